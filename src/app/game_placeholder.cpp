@@ -1,0 +1,1 @@
+namespace astro_placeholder { int unused = 0; }

@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  int frames = -1;  // -1: run until closed
+  std::string scene;
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string screenshot;
+  bool autopilot = false;
+};
+
+bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);
+std::string usage();
+// Runs the game; returns the process exit code.
+int run(const Options& opt);
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// Debug log: every line goes to stderr and, once a log file is set, to that file.
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+void logLine(LogLevel level, std::string_view text);
+void setLogFile(const std::string& path);  // empty closes it
+void setLogQuiet(bool quiet);              // tests: keep stderr clean (file still written)
+// Number of warning and error lines written since start (tests use it).
+int logCount(LogLevel level);
+const std::string& lastLogLine();
+
+template <class... A>
+std::string concat(const A&... parts) {
+  std::ostringstream os;
+  os.imbue(std::locale::classic());
+  (os << ... << parts);
+  return os.str();
+}
+
+template <class... A> void logInfo(const A&... parts) { logLine(LogLevel::Info, concat(parts...)); }
+template <class... A> void logWarning(const A&... parts) { logLine(LogLevel::Warning, concat(parts...)); }
+template <class... A> void logError(const A&... parts) { logLine(LogLevel::Error, concat(parts...)); }
+
+}  // namespace engine

@@ -1,0 +1,351 @@
+#pragma once
+// Scene objects, transforms, components, behaviours and safe references.
+//
+// Ownership: the World owns every GameObject; a GameObject owns its components.
+// Links between objects are kept as Ref<T>, which tests false once its target
+// is destroyed and never dangles.
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+class World;
+class Scene;
+class GameObject;
+class Transform;
+class Collider;
+struct TypeInfo;
+
+// Liveness shared between an object and every Ref to it.
+struct LifeToken {
+  bool alive = true;
+};
+
+// Base of everything a Ref can point at.
+class Object {
+ public:
+  Object() : life_(std::make_shared<LifeToken>()) {}
+  Object(const Object&) : life_(std::make_shared<LifeToken>()) {}
+  Object& operator=(const Object&) { return *this; }
+  virtual ~Object() { life_->alive = false; }
+  const std::shared_ptr<LifeToken>& lifeToken() const { return life_; }
+
+ private:
+  std::shared_ptr<LifeToken> life_;
+};
+
+// Thrown when a dead Ref is dereferenced; the world logs it and goes on.
+struct MissingReference : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* p) : ptr_(p), life_(p ? p->lifeToken() : nullptr) {}
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+  Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
+
+  T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
+  explicit operator bool() const { return get() != nullptr; }
+  T* operator->() const {
+    T* p = get();
+    if (!p) throw MissingReference(std::string("missing reference to ") + typeid(T).name());
+    return p;
+  }
+  T& operator*() const { return *operator->(); }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(const T* o) const { return get() == o; }
+  void reset() {
+    ptr_ = nullptr;
+    life_.reset();
+  }
+
+ private:
+  T* ptr_ = nullptr;
+  std::shared_ptr<LifeToken> life_;
+};
+
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : owner_(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& gameObject() const { return *owner_; }
+
+  // Local values, relative to the parent.
+  glm::vec3 localPosition() const { return localPosition_; }
+  void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  glm::quat localRotation() const { return localRotation_; }
+  void setLocalRotation(const glm::quat& q);
+  glm::vec3 localScale() const { return localScale_; }
+  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+  glm::vec3 localEulerAngles() const;
+  void setLocalEulerAngles(const glm::vec3& degrees);
+
+  // World values.
+  glm::vec3 position() const;
+  void setPosition(const glm::vec3& p);
+  glm::quat rotation() const;
+  void setRotation(const glm::quat& q);
+  glm::vec3 eulerAngles() const;
+  void setEulerAngles(const glm::vec3& degrees);
+  glm::vec3 lossyScale() const;
+
+  glm::vec3 forward() const;  // +z
+  glm::vec3 up() const;       // +y
+  glm::vec3 right() const;    // +x
+
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+  glm::vec3 transformPoint(const glm::vec3& p) const;
+  glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
+  glm::vec3 transformDirection(const glm::vec3& d) const;
+  glm::vec3 inverseTransformDirection(const glm::vec3& d) const;
+
+  void translate(const glm::vec3& delta, bool worldSpace = false);
+  void rotate(const glm::vec3& eulerDegrees, bool worldSpace = false);
+  void rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees);
+  void lookAt(const glm::vec3& target, const glm::vec3& worldUp = {0, 1, 0});
+
+  // Hierarchy.
+  Transform* parent() const { return parent_; }
+  void setParent(Transform* parent, bool worldPositionStays = true);
+  Transform* root();
+  size_t childCount() const { return children_.size(); }
+  Transform* child(size_t i) const { return i < children_.size() ? children_[i] : nullptr; }
+  const std::vector<Transform*>& children() const { return children_; }
+  // Child path "a/b/c" below this transform (inactive children included).
+  Transform* find(std::string_view path) const;
+  int siblingIndex() const;
+  void setSiblingIndex(int index);
+  void setAsLastSibling();
+  void setAsFirstSibling();
+  bool isChildOf(const Transform& other) const;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+};
+
+// Euler angles in degrees as the game uses them: z, then x, then y.
+glm::quat eulerToQuat(const glm::vec3& degrees);
+glm::vec3 quatToEuler(const glm::quat& q);  // each angle in [0, 360)
+
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component&) = default;
+  ~Component() override = default;
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  const std::string& tag() const;
+  bool compareTag(std::string_view tag) const;
+  // Type information of the registered type (null for unregistered ones).
+  const TypeInfo* typeInfo() const { return typeInfo_; }
+  // The registered type name ("" when unregistered).
+  const std::string& typeName() const;
+  virtual bool isBehaviour() const { return false; }
+  // Called by the world when the owning object becomes active / inactive or is destroyed.
+  virtual void onAttach() {}
+  virtual void onActiveChanged(bool /*active*/) {}
+  virtual void onRemoved() {}
+
+ protected:
+  friend class GameObject;
+  friend class World;
+  GameObject* gameObject_ = nullptr;
+
+ private:
+  const TypeInfo* typeInfo_ = nullptr;
+};
+
+class SequenceRunner;
+class Sequence;
+
+// A scripted component with lifecycle callbacks.
+//
+// Order, documented once: when an object is created (scene load or instantiate)
+// every behaviour on it and its children gets awake() (only when active in the
+// hierarchy; an object created inactive wakes when first activated), then
+// onEnable(). start() runs once before the behaviour's first fixedUpdate/update.
+// Each fixed step (0.02 s of game time): fixedUpdate() on every enabled behaviour
+// of active objects, then physics, then onTriggerEnter/Stay/Exit, then sequences
+// waiting for the fixed step. Each frame: update(), then sequences waiting for a
+// frame or for seconds, then lateUpdate(), then onGui(). Destroys requested
+// during a step or frame take effect at its end, with onDisable() and onDestroy().
+// Inactive objects get no callbacks; disabled behaviours get only trigger calls.
+class Behaviour : public Component {
+ public:
+  Behaviour() = default;
+  Behaviour(const Behaviour&);
+  ~Behaviour() override;
+
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void onDisable() {}
+  virtual void start() {}
+  virtual void fixedUpdate() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onGui() {}
+  virtual void onTriggerEnter(Collider& /*other*/) {}
+  virtual void onTriggerStay(Collider& /*other*/) {}
+  virtual void onTriggerExit(Collider& /*other*/) {}
+  virtual void onDestroy() {}
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  // Enabled and on an object active in the hierarchy.
+  bool isActiveAndEnabled() const;
+  bool isBehaviour() const override { return true; }
+
+  // Timed sequences (coroutines); stopped when the object is disabled or destroyed.
+  void startSequence(Sequence seq);
+  void stopAllSequences();
+  size_t runningSequences() const;
+
+  // Calls a registered operation of this behaviour by name; false when none.
+  bool invoke(std::string_view operation);
+  // Calls the named operation after a delay in game seconds (like a timer).
+  void invokeLater(std::string_view operation, float seconds);
+
+  void onActiveChanged(bool active) override;
+  void onRemoved() override;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  void enableCallbacks();
+  void disableCallbacks();
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // onEnable delivered and onDisable not yet
+  std::vector<std::unique_ptr<SequenceRunner>> sequences_;
+};
+
+class GameObject : public Object {
+ public:
+  explicit GameObject(std::string name = "GameObject");
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject() override;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string n) { name_ = std::move(n); }
+  const std::string& tag() const { return tag_; }
+  void setTag(const std::string& tag);
+  bool compareTag(std::string_view tag) const { return tag_ == tag; }
+  int layer() const { return layer_; }
+  void setLayer(int layer) { layer_ = layer; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  void setActive(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  Scene* scene() const { return scene_; }
+  World& world() const { return *world_; }
+  // True once destroy() was asked for (the object still answers reads until it goes).
+  bool destroyPending() const { return destroyPending_; }
+  // Unique number of this object within its world.
+  uint64_t serial() const { return serial_; }
+
+  template <class T, class... Args>
+  T* addComponent(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    attach(std::move(c));
+    return raw;
+  }
+  // Adds a registered component by type name; null when the name is unknown.
+  Component* addComponent(std::string_view typeName);
+  void attach(std::unique_ptr<Component> c, bool wake = true);
+
+  template <class T>
+  T* getComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponents() const {
+    std::vector<T*> out;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* getComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = getComponent<T>()) return t;
+    for (Transform* ch : transform_.children())
+      if (auto* t = ch->gameObject().getComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    collectInChildren<T>(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* getComponentInParent() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+      if (auto* c = t->gameObject().getComponent<T>()) return c;
+    return nullptr;
+  }
+  Component* getComponent(std::string_view typeName) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Removes (and deletes at the end of the step) one component.
+  void removeComponent(Component* c);
+
+  // Calls the named operation on every behaviour of this object; returns how many had it.
+  int sendMessage(std::string_view operation);
+
+ private:
+  friend class World;
+  friend class Transform;
+  friend class Behaviour;
+  template <class T>
+  void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* ch : transform_.children()) ch->gameObject().collectInChildren<T>(out, includeInactive);
+  }
+  void propagateActive(bool wasActive);
+
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool destroyPending_ = false;
+  bool created_ = false;  // fully built (scene load / instantiate finished)
+  Transform transform_;
+  std::vector<std::unique_ptr<Component>> components_;
+  Scene* scene_ = nullptr;
+  World* world_ = nullptr;
+  uint64_t serial_ = 0;
+};
+
+}  // namespace engine

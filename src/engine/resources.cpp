@@ -1,0 +1,137 @@
+#include "engine/resources.hpp"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unistd.h>
+
+#include "engine/log.hpp"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+
+namespace {
+struct Cache {
+  std::string root;
+  std::map<std::string, std::unique_ptr<Json>, std::less<>> json;  // null entries: known missing
+};
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+std::string findRoot() {
+  if (const char* env = std::getenv("ASTROVOYAGE_RESOURCES"); env && *env) return env;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    for (fs::path p : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources",
+                       exe.parent_path().parent_path().parent_path() / "resources"})
+      if (fs::exists(p / "scenes" / "list.json", ec)) return p.string();
+  }
+  return ASTRO_RESOURCE_DIR;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+}  // namespace
+
+const std::string& Resources::root() {
+  auto& c = cache();
+  if (c.root.empty()) c.root = findRoot();
+  return c.root;
+}
+
+void Resources::setRoot(std::string dir) {
+  cache().root = std::move(dir);
+  clearCache();
+}
+
+bool Resources::isSafePath(std::string_view rel) {
+  if (rel.empty() || rel.front() == '/' || rel.find('\\') != std::string_view::npos ||
+      rel.find('\0') != std::string_view::npos)
+    return false;
+  size_t start = 0;
+  while (start <= rel.size()) {
+    size_t slash = rel.find('/', start);
+    std::string_view part = rel.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (part == "..") return false;
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  return true;
+}
+
+std::string Resources::fullPath(std::string_view rel) {
+  if (!isSafePath(rel)) return {};
+  return root() + "/" + std::string(rel);
+}
+
+bool Resources::fileExists(std::string_view rel) {
+  std::string p = fullPath(rel);
+  std::error_code ec;
+  return !p.empty() && fs::is_regular_file(p, ec);
+}
+
+std::optional<std::string> Resources::readText(std::string_view path) {
+  if (!isSafePath(path)) {
+    logError("resource path \"", path, "\" is not allowed");
+    return std::nullopt;
+  }
+  std::string base = fullPath(path);
+  if (auto t = readFile(base + ".txt")) return t;
+  std::error_code ec;
+  if (fs::is_regular_file(base, ec))
+    if (auto t = readFile(base)) return t;
+  return std::nullopt;
+}
+
+const Json* Resources::json(std::string_view path) {
+  auto& c = cache();
+  auto it = c.json.find(path);
+  if (it != c.json.end()) return it->second.get();
+  std::unique_ptr<Json> parsed;
+  if (!isSafePath(path)) {
+    logError("resource path \"", path, "\" is not allowed");
+  } else if (auto text = readFile(fullPath(path) + ".json")) {
+    Json j = Json::parse(*text, nullptr, false, true);
+    if (j.is_discarded())
+      logError("resource \"", path, ".json\" is not valid JSON");
+    else
+      parsed = std::make_unique<Json>(std::move(j));
+  }
+  Json* raw = parsed.get();
+  c.json.emplace(std::string(path), std::move(parsed));
+  return raw;
+}
+
+const Json* Resources::templateJson(std::string_view path) { return json(path); }
+
+bool Resources::templateExists(std::string_view path) {
+  return isSafePath(path) && fileExists(std::string(path) + ".json");
+}
+
+std::vector<std::string> Resources::templatesIn(std::string_view folder) {
+  std::vector<std::string> out;
+  if (!isSafePath(folder)) return out;
+  std::error_code ec;
+  for (auto& e : fs::directory_iterator(fullPath(folder), ec)) {
+    if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+    out.push_back(std::string(folder) + "/" + e.path().stem().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+const Json* Resources::sceneJson(std::string_view name) { return json(std::string("scenes/") + std::string(name)); }
+
+void Resources::clearCache() { cache().json.clear(); }
+
+}  // namespace engine

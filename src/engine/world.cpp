@@ -1,0 +1,940 @@
+#include "engine/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/log.hpp"
+#include "engine/registry.hpp"
+#include "engine/resources.hpp"
+#include "engine/sequence.hpp"
+#include "engine/settings.hpp"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+constexpr int kMaxTemplateDepth = 16;
+}  // namespace
+
+struct World::BuildState {
+  GameObject* root = nullptr;
+  std::vector<GameObject*> created;
+  struct Pending {
+    Component* component;
+    const Json* fields;
+    GameObject* root;
+  };
+  std::vector<Pending> fields;
+  std::vector<Json> ownedNodes;  // keeps generated JSON alive while building
+};
+
+// ---- Scene --------------------------------------------------------------------
+
+std::vector<GameObject*> Scene::rootObjects() const {
+  std::vector<GameObject*> out;
+  if (!World::exists()) return out;
+  for (GameObject* o : World::current().allObjects(true))
+    if (o->scene() == this && !o->transform().parent() && !o->destroyPending()) out.push_back(o);
+  return out;
+}
+
+// ---- World life ---------------------------------------------------------------
+
+World::World() {
+  previous_ = g_current;
+  g_current = this;
+}
+
+World::~World() {
+  for (auto* r : sequences_) (void)r;
+  sequences_.clear();
+  for (auto& o : objects_)
+    for (auto& c : o->components_)
+      if (c->isBehaviour()) static_cast<Behaviour*>(c.get())->sequences_.clear();
+  retiredSequences_.clear();
+  // Children first so no transform points at a deleted parent while it goes.
+  while (!objects_.empty()) objects_.pop_back();
+  systems_.clear();
+  systemIndex_.clear();
+  if (g_current == this) g_current = previous_;
+}
+
+World& World::current() {
+  if (!g_current) {
+    static World fallback;
+    return fallback;
+  }
+  return *g_current;
+}
+
+bool World::exists() { return g_current != nullptr; }
+
+void World::addSystem(std::type_index key, std::unique_ptr<System> s) {
+  systemIndex_[key] = s.get();
+  systems_.push_back(std::move(s));
+  std::stable_sort(systems_.begin(), systems_.end(), [](auto& a, auto& b) { return a->order() < b->order(); });
+}
+
+void World::reportException(Component* c, const char* what, const char* message) {
+  std::string who = c && c->gameObject_ ? c->gameObject_->name() : std::string("?");
+  std::string type = c ? c->typeName() : std::string();
+  logError(who, type.empty() ? "" : ".", type, " ", what, ": ", message);
+}
+
+// ---- Time ---------------------------------------------------------------------
+
+void World::setFixedDeltaTime(double seconds) {
+  int64_t us = static_cast<int64_t>(std::llround(seconds * 1e6));
+  if (us <= 0) {
+    logWarning("fixed step must be positive; kept ", fixedStepUs_, " us");
+    return;
+  }
+  // Keep game time continuous: ticks are re-based on the new step.
+  int64_t now = gameMicros();
+  fixedStepUs_ = us;
+  ticks_ = now / us;
+}
+
+void World::setTimeScale(float s) {
+  if (!(s >= 0.0f) || !std::isfinite(s)) s = 0.0f;
+  if (s > 100.0f) s = 100.0f;
+  timeScale_ = s;
+}
+
+bool World::isMultipleOf(double period) const {
+  int64_t p = static_cast<int64_t>(std::llround(period * 1e6));
+  if (p <= 0) return false;
+  return gameMicros() % p == 0;
+}
+
+// ---- Loop ---------------------------------------------------------------------
+
+void World::step(double realSeconds) {
+  if (!(realSeconds >= 0) || !std::isfinite(realSeconds)) realSeconds = 0;
+  ++stepDepth_;
+  int64_t realUs = static_cast<int64_t>(std::llround(realSeconds * 1e6));
+  unscaledMicros_ += realUs;
+  unscaledDelta_ = realSeconds;
+  accumulatorUs_ += static_cast<int64_t>(std::llround(static_cast<double>(realUs) * timeScale_));
+  int n = 0;
+  while (accumulatorUs_ >= fixedStepUs_ && n < maxFixedStepsPerFrame) {
+    accumulatorUs_ -= fixedStepUs_;
+    fixedStep();
+    ++n;
+  }
+  // A stall never spirals: the backlog beyond the cap is dropped.
+  if (accumulatorUs_ >= fixedStepUs_) accumulatorUs_ %= fixedStepUs_;
+  deltaTime_ = realSeconds * timeScale_;
+  smoothDelta_ = smoothDelta_ * 0.8 + deltaTime_ * 0.2;
+  frame();
+  --stepDepth_;
+}
+
+void World::stepFixedFrames(int frames) {
+  for (int i = 0; i < frames; ++i) step(fixedStepUs_ * 1e-6);
+}
+
+void World::runFor(double gameSeconds) {
+  int64_t until = gameMicros() + static_cast<int64_t>(std::llround(gameSeconds * 1e6));
+  int guard = 0;
+  while (gameMicros() < until && guard++ < 10'000'000) {
+    if (timeScale_ <= 0.0f) {
+      step(fixedStepUs_ * 1e-6);
+      break;
+    }
+    step(fixedStepUs_ * 1e-6 / timeScale_ + 1e-9);
+  }
+}
+
+void World::runStarts() {
+  while (!pendingStarts_.empty()) {
+    auto batch = std::move(pendingStarts_);
+    pendingStarts_.clear();
+    for (auto& r : batch) {
+      Behaviour* b = r.get();
+      if (!b || b->started_ || !b->isActiveAndEnabled()) {
+        if (b && !b->started_ && !b->gameObject().destroyPending()) {
+          // Not active now: start waits until it is enabled again.
+        }
+        continue;
+      }
+      b->started_ = true;
+      safeCall(b, "start", [&] { b->start(); });
+    }
+  }
+}
+
+void World::queueStart(Behaviour* b) { pendingStarts_.push_back(b); }
+
+void World::fixedStep() {
+  inFixedStep_ = true;
+  ++ticks_;
+  runStarts();
+  size_t n = objects_.size();
+  for (size_t i = 0; i < n && i < objects_.size(); ++i) {
+    GameObject* o = objects_[i].get();
+    if (o->destroyPending_ || !o->created_ || !o->activeInHierarchy()) continue;
+    for (size_t k = 0; k < o->components_.size(); ++k) {
+      Component* c = o->components_[k].get();
+      if (!c->isBehaviour()) continue;
+      auto* b = static_cast<Behaviour*>(c);
+      if (!b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
+      safeCall(b, "fixedUpdate", [&] { b->fixedUpdate(); });
+    }
+  }
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep();
+  resumeSequences(WaitKind::NextFixedStep);
+  inFixedStep_ = false;
+  flushDestroyed();
+}
+
+void World::frame() {
+  ++frameCount_;
+  processTimers();
+  runStarts();
+  size_t n = objects_.size();
+  auto each = [&](const char* what, void (Behaviour::*fn)()) {
+    size_t count = std::min(n, objects_.size());
+    for (size_t i = 0; i < count && i < objects_.size(); ++i) {
+      GameObject* o = objects_[i].get();
+      if (o->destroyPending_ || !o->created_ || !o->activeInHierarchy()) continue;
+      for (size_t k = 0; k < o->components_.size(); ++k) {
+        Component* c = o->components_[k].get();
+        if (!c->isBehaviour()) continue;
+        auto* b = static_cast<Behaviour*>(c);
+        if (!b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
+        safeCall(b, what, [&] { (b->*fn)(); });
+      }
+    }
+  };
+  each("update", &Behaviour::update);
+  resumeSequences(WaitKind::NextFrame);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frame();
+  runStarts();
+  each("lateUpdate", &Behaviour::lateUpdate);
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->lateFrame();
+  each("onGui", &Behaviour::onGui);
+
+  // Background loads.
+  for (auto& op : asyncOps_) {
+    if (op->done_) continue;
+    op->framesLoading_++;
+    if (op->framesLoading_ == 1) Resources::sceneJson(op->scene_);  // parse now
+    op->progress_ = std::min(0.9f, 0.18f * static_cast<float>(op->framesLoading_));
+    if (op->progress_ >= 0.9f && op->allowSceneActivation) {
+      pendingLoads_.push_back({op->scene_, op->additive_});
+      op->progress_ = 1.0f;
+      op->done_ = true;
+    }
+  }
+  flushDestroyed();
+  if (!pendingLoads_.empty()) {
+    auto loads = std::move(pendingLoads_);
+    pendingLoads_.clear();
+    for (auto& l : loads) performSceneLoad(l.name, l.additive);
+  }
+  std::erase_if(asyncOps_, [](auto& op) { return op->done_ && op->framesLoading_ > 1000000; });
+  freeRetiredSequences();
+  saveSettingsIfLoaded();
+}
+
+void World::processTimers() {
+  int64_t now = gameMicros();
+  if (!delayedDestroys_.empty()) {
+    auto list = std::move(delayedDestroys_);
+    delayedDestroys_.clear();
+    for (auto& [at, ref] : list) {
+      if (!ref) continue;
+      if (now >= at)
+        destroy(ref.get());
+      else
+        delayedDestroys_.push_back({at, ref});
+    }
+  }
+  if (!invokes_.empty()) {
+    auto list = std::move(invokes_);
+    invokes_.clear();
+    std::vector<InvokeTimer> keep;
+    for (auto& t : list) {
+      if (!t.target) continue;
+      if (now >= t.at) {
+        if (t.target->isActiveAndEnabled() || t.target->gameObject().activeInHierarchy()) t.target->invoke(t.op);
+      } else {
+        keep.push_back(std::move(t));
+      }
+    }
+    for (auto& t : invokes_) keep.push_back(std::move(t));
+    invokes_ = std::move(keep);
+  }
+}
+
+void World::scheduleInvoke(Behaviour* b, std::string op, double seconds) {
+  invokes_.push_back({gameMicros() + static_cast<int64_t>(std::llround(seconds * 1e6)), b, std::move(op)});
+}
+
+void World::registerSequence(SequenceRunner* r) { sequences_.push_back(r); }
+void World::unregisterSequence(SequenceRunner* r) { std::erase(sequences_, r); }
+void World::retireSequence(std::unique_ptr<SequenceRunner> r) {
+  unregisterSequence(r.get());
+  retiredSequences_.push_back(std::move(r));
+  if (resumeDepth_ == 0 && stepDepth_ == 0) freeRetiredSequences();
+}
+void World::freeRetiredSequences() {
+  if (resumeDepth_ == 0) retiredSequences_.clear();
+}
+
+void World::resumeSequences(WaitKind phase) {
+  auto list = sequences_;
+  ++resumeDepth_;
+  for (SequenceRunner* r : list) {
+    if (std::find(sequences_.begin(), sequences_.end(), r) == sequences_.end()) continue;
+    Behaviour* b = r->owner;
+    if (!b || !b->isActiveAndEnabled()) continue;
+    if (!r->poll(phase)) {
+      unregisterSequence(r);
+      auto& v = b->sequences_;
+      for (auto it = v.begin(); it != v.end(); ++it)
+        if (it->get() == r) {
+          retiredSequences_.push_back(std::move(*it));
+          v.erase(it);
+          break;
+        }
+    }
+  }
+  --resumeDepth_;
+  freeRetiredSequences();
+}
+
+// ---- Objects ------------------------------------------------------------------
+
+GameObject* World::newObject(std::string name, Scene* scene) {
+  if (!scene) scene = active_ ? active_ : createScene("Untitled");
+  auto o = std::make_unique<GameObject>(std::move(name));
+  GameObject* raw = o.get();
+  raw->world_ = this;
+  raw->scene_ = scene;
+  raw->serial_ = nextSerial_++;
+  bySerial_[raw->serial_] = raw;
+  tagIndex_[raw->tag_].push_back(raw);
+  objects_.push_back(std::move(o));
+  return raw;
+}
+
+GameObject* World::createObject(std::string name, Scene* scene) {
+  GameObject* o = newObject(std::move(name), scene);
+  o->created_ = true;
+  return o;
+}
+
+GameObject* World::objectBySerial(uint64_t serial) const {
+  auto it = bySerial_.find(serial);
+  return it == bySerial_.end() ? nullptr : it->second;
+}
+
+std::vector<GameObject*> World::allObjects(bool includeInactive) const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  for (auto& o : objects_)
+    if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy())) out.push_back(o.get());
+  return out;
+}
+
+GameObject* World::find(std::string_view path, bool includeInactive) const {
+  auto usable = [&](const GameObject* o) {
+    return !o->destroyPending_ && o->created_ && (includeInactive || o->activeInHierarchy());
+  };
+  if (path.find('/') != std::string_view::npos) {
+    bool rootOnly = path.front() == '/';
+    if (rootOnly) path.remove_prefix(1);
+    size_t slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    for (auto& o : objects_) {
+      if (o->name_ != first || o->transform_.parent() || o->destroyPending_) continue;
+      Transform* t = rest.empty() ? &o->transform_ : o->transform_.find(rest);
+      if (t && usable(&t->gameObject())) return &t->gameObject();
+    }
+    return nullptr;
+  }
+  for (auto& o : objects_)
+    if (o->name_ == path && usable(o.get())) return o.get();
+  return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag, bool includeInactive) const {
+  auto it = tagIndex_.find(std::string(tag));
+  if (it == tagIndex_.end()) return nullptr;
+  for (GameObject* o : it->second)
+    if (!o->destroyPending_ && o->created_ && (includeInactive || o->activeInHierarchy())) return o;
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag, bool includeInactive) const {
+  std::vector<GameObject*> out;
+  auto it = tagIndex_.find(std::string(tag));
+  if (it == tagIndex_.end()) return out;
+  for (GameObject* o : it->second)
+    if (!o->destroyPending_ && o->created_ && (includeInactive || o->activeInHierarchy())) out.push_back(o);
+  return out;
+}
+
+void World::tagChanged(GameObject& o, const std::string& oldTag) {
+  auto it = tagIndex_.find(oldTag);
+  if (it != tagIndex_.end()) std::erase(it->second, &o);
+  auto& v = tagIndex_[o.tag_];
+  // Keep creation order so lookups answer the same object every time.
+  auto pos = std::lower_bound(v.begin(), v.end(), &o, [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
+  v.insert(pos, &o);
+}
+
+void World::removeFromTagIndex(GameObject& o) {
+  auto it = tagIndex_.find(o.tag_);
+  if (it != tagIndex_.end()) std::erase(it->second, &o);
+}
+
+void World::destroy(GameObject* obj, double delay) {
+  if (!obj || obj->world_ != this) return;
+  if (delay > 0) {
+    delayedDestroys_.push_back({gameMicros() + static_cast<int64_t>(std::llround(delay * 1e6)), obj});
+    return;
+  }
+  if (obj->destroyPending_) return;
+  std::vector<GameObject*> stack{obj};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->destroyPending_ = true;
+    for (auto* c : g->transform_.children_) stack.push_back(&c->gameObject());
+  }
+  destroyQueue_.push_back(obj);
+}
+
+void World::destroy(Component* c) {
+  if (!c) return;
+  if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c) == componentDestroyQueue_.end())
+    componentDestroyQueue_.push_back(c);
+}
+
+void World::flushDestroyed() {
+  int rounds = 0;
+  while ((!destroyQueue_.empty() || !componentDestroyQueue_.empty()) && rounds++ < 64) {
+    auto comps = std::move(componentDestroyQueue_);
+    componentDestroyQueue_.clear();
+    for (Component* c : comps) {
+      GameObject& o = c->gameObject();
+      if (o.destroyPending_) continue;  // goes with its object
+      auto it = std::find_if(o.components_.begin(), o.components_.end(), [&](auto& p) { return p.get() == c; });
+      if (it == o.components_.end()) continue;
+      safeCall(c, "destroy", [&] { c->onRemoved(); });
+      for (auto& s : systems_) s->componentDestroyed(*c);
+      auto it2 = std::find_if(o.components_.begin(), o.components_.end(), [&](auto& p) { return p.get() == c; });
+      if (it2 != o.components_.end()) o.components_.erase(it2);
+    }
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    std::vector<GameObject*> doomed;
+    for (GameObject* root : queue) {
+      std::vector<GameObject*> stack{root};
+      while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        doomed.push_back(g);
+        for (auto* c : g->transform_.children_) stack.push_back(&c->gameObject());
+      }
+    }
+    for (GameObject* g : doomed) {
+      for (size_t i = 0; i < g->components_.size(); ++i) {
+        Component* c = g->components_[i].get();
+        if (g->created_) safeCall(c, "destroy", [&] { c->onRemoved(); });
+      }
+    }
+    std::unordered_set<GameObject*> dead(doomed.begin(), doomed.end());
+    for (GameObject* g : doomed) {
+      for (auto& c : g->components_)
+        for (auto& s : systems_) s->componentDestroyed(*c);
+      for (auto& s : systems_) s->objectDestroyed(*g);
+      removeFromTagIndex(*g);
+      bySerial_.erase(g->serial_);
+      Transform* p = g->transform_.parent_;
+      if (p && !dead.count(&p->gameObject())) std::erase(p->children_, &g->transform_);
+    }
+    // Children of a doomed parent: unlink before deleting so no dangling parent pointers remain.
+    for (GameObject* g : doomed) {
+      g->transform_.children_.clear();
+      g->transform_.parent_ = nullptr;
+    }
+    std::erase_if(objects_, [&](auto& p) { return dead.count(p.get()) > 0; });
+    std::erase_if(pendingStarts_, [](auto& r) { return !r; });
+  }
+}
+
+void World::dontDestroyOnLoad(GameObject* obj) {
+  if (!obj) return;
+  if (obj->transform_.parent()) {
+    logWarning("dontDestroyOnLoad works on root objects; keeping the root of ", obj->name());
+    obj = &obj->transform_.root()->gameObject();
+  }
+  Scene* keep = persistentScene();
+  std::vector<GameObject*> stack{obj};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->scene_ = keep;
+    for (auto* c : g->transform_.children_) stack.push_back(&c->gameObject());
+  }
+}
+
+Scene* World::persistentScene() {
+  for (auto& s : scenes_)
+    if (s->persistent_) return s.get();
+  auto s = std::make_unique<Scene>();
+  s->name_ = "DontDestroyOnLoad";
+  s->persistent_ = true;
+  s->loaded_ = true;
+  scenes_.push_back(std::move(s));
+  return scenes_.back().get();
+}
+
+// ---- Building from JSON -----------------------------------------------------
+
+namespace {
+glm::vec3 readVec(const Json& j, const char* key, glm::vec3 def) {
+  if (!j.contains(key)) return def;
+  CodecContext c;
+  glm::vec3 v = def;
+  if (!Codec<glm::vec3>::decode(j[key], v, c)) logWarning("bad ", key, " in object ", j.value("name", "?"));
+  return v;
+}
+}  // namespace
+
+GameObject* World::buildNode(const Json& node, Transform* parent, Scene* scene, BuildState& st, int depth) {
+  if (!node.is_object()) {
+    logError("object description is not a JSON object");
+    return nullptr;
+  }
+  if (depth > kMaxTemplateDepth) {
+    logError("templates nest too deep (a template that contains itself?)");
+    return nullptr;
+  }
+  GameObject* o = nullptr;
+  bool isInstance = node.contains("template") && node["template"].is_string();
+  if (isInstance) {
+    std::string path = node["template"].get<std::string>();
+    const Json* t = Resources::templateJson(path);
+    if (!t) {
+      logError("template \"", path, "\" not found");
+      return nullptr;
+    }
+    o = buildNode(*t, parent, scene, st, depth + 1);
+    if (!o) return nullptr;
+  } else {
+    o = newObject(node.value("name", std::string("GameObject")), scene);
+    if (parent) {
+      o->transform_.parent_ = parent;
+      parent->children_.push_back(&o->transform_);
+      o->scene_ = parent->gameObject().scene_;
+    }
+    st.created.push_back(o);
+  }
+  if (!st.root) st.root = o;
+  if (node.contains("name") && node["name"].is_string()) o->name_ = node["name"].get<std::string>();
+  if (node.contains("tag") && node["tag"].is_string()) o->setTag(node["tag"].get<std::string>());
+  if (node.contains("layer") && node["layer"].is_number_integer()) o->layer_ = node["layer"].get<int>();
+  if (node.contains("active") && node["active"].is_boolean()) o->activeSelf_ = node["active"].get<bool>();
+  Transform& t = o->transform_;
+  t.localPosition_ = readVec(node, "position", t.localPosition_);
+  if (node.contains("rotationQuat") && node["rotationQuat"].is_array() && node["rotationQuat"].size() == 4) {
+    auto& q = node["rotationQuat"];
+    t.localRotation_ = glm::quat(q[3].get<float>(), q[0].get<float>(), q[1].get<float>(), q[2].get<float>());
+  } else if (node.contains("rotation")) {
+    t.localRotation_ = eulerToQuat(readVec(node, "rotation", glm::vec3(0.0f)));
+  }
+  t.localScale_ = readVec(node, "scale", t.localScale_);
+
+  if (node.contains("components")) {
+    const Json& comps = node["components"];
+    if (!comps.is_array()) {
+      logError("\"components\" of ", o->name_, " is not an array");
+    } else {
+      for (const Json& cj : comps) {
+        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+          logError("component of ", o->name_, " has no type");
+          continue;
+        }
+        std::string type = cj["type"].get<std::string>();
+        const TypeInfo* ti = Registry::find(type);
+        if (!ti || !ti->create) {
+          logError("unknown component type \"", type, "\" on ", o->name_);
+          continue;
+        }
+        // A template instance overrides fields of a component the template has.
+        Component* c = nullptr;
+        if (isInstance)
+          for (auto& existing : o->components_)
+            if (existing->typeInfo_ == ti) {
+              c = existing.get();
+              break;
+            }
+        if (!c) {
+          auto made = ti->create();
+          made->typeInfo_ = ti;
+          c = made.get();
+          o->attach(std::move(made), false);
+        }
+        if (cj.contains("enabled") && cj["enabled"].is_boolean() && c->isBehaviour())
+          static_cast<Behaviour*>(c)->enabled_ = cj["enabled"].get<bool>();
+        const Json* fields = &cj;
+        if (cj.contains("fields") && cj["fields"].is_object()) fields = &cj["fields"];
+        st.fields.push_back({c, fields, st.root});
+      }
+    }
+  }
+  if (node.contains("children")) {
+    const Json& ch = node["children"];
+    if (ch.is_array())
+      for (const Json& cn : ch) buildNode(cn, &o->transform_, o->scene_, st, depth + 1);
+  }
+  return o;
+}
+
+void World::applyFields(BuildState& st) {
+  for (auto& p : st.fields) {
+    const TypeInfo* ti = p.component->typeInfo();
+    if (!ti) continue;
+    CodecContext ctx;
+    ctx.world = this;
+    ctx.root = p.root;
+    for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
+      const std::string& key = it.key();
+      if (key == "type" || key == "enabled" || key == "fields") continue;
+      const FieldInfo* f = ti->field(key);
+      if (!f) {
+        logWarning("\"", ti->name, "\" on ", p.component->gameObject().name(), " has no field \"", key, "\"");
+        continue;
+      }
+      ctx.error.clear();
+      if (!f->set(*p.component, it.value(), ctx, true))
+        logWarning("field ", ti->name, ".", key, " on ", p.component->gameObject().name(), ": ", ctx.error);
+    }
+  }
+}
+
+// Fields (references may point forward), then every attach, then every
+// awake / onEnable in creation order; starts run before the next step.
+void World::finishBuild(BuildState& st) {
+  applyFields(st);
+  for (GameObject* g : st.created) g->created_ = true;
+  for (GameObject* g : st.created) {
+    if (g->destroyPending_) continue;
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
+      safeCall(c, "attach", [&] { c->onAttach(); });
+    }
+  }
+  for (GameObject* g : st.created) {
+    if (g->destroyPending_ || !g->activeInHierarchy()) continue;
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
+      safeCall(c, "activation", [&] { c->onActiveChanged(true); });
+    }
+  }
+}
+
+GameObject* World::build(const Json& node, Transform* parent, Scene* scene) {
+  BuildState st;
+  ++stepDepth_;
+  GameObject* root = buildNode(node, parent, scene ? scene : (parent ? parent->gameObject().scene_ : nullptr), st, 0);
+  --stepDepth_;
+  if (!root) {
+    for (GameObject* g : st.created) destroy(g);
+    flushDestroyed();
+    return nullptr;
+  }
+  finishBuild(st);
+  return root;
+}
+
+GameObject* World::instantiate(const Template& t) {
+  const Json* j = Resources::templateJson(t.path);
+  if (!j) {
+    logError("instantiate: template \"", t.path, "\" not found");
+    return nullptr;
+  }
+  glm::vec3 pos = readVec(*j, "position", glm::vec3(0.0f));
+  glm::quat rot = j->contains("rotation") ? eulerToQuat(readVec(*j, "rotation", glm::vec3(0.0f))) : glm::quat(1, 0, 0, 0);
+  return instantiate(t, pos, rot, nullptr);
+}
+
+GameObject* World::instantiate(const Template& t, const glm::vec3& position, const glm::quat& rotation,
+                               Transform* parent) {
+  const Json* j = Resources::templateJson(t.path);
+  if (!j) {
+    logError("instantiate: template \"", t.path, "\" not found");
+    return nullptr;
+  }
+  Json node = *j;
+  node.erase("position");
+  node.erase("rotation");
+  node.erase("rotationQuat");
+  BuildState st;
+  GameObject* root = nullptr;
+  {
+    ++stepDepth_;
+    root = buildNode(node, parent, parent ? parent->gameObject().scene_ : nullptr, st, 0);
+    --stepDepth_;
+  }
+  if (!root) return nullptr;
+  root->name_ += "(Clone)";
+  root->transform_.setPosition(position);
+  root->transform_.setRotation(rotation);
+  finishBuild(st);
+  return root;
+}
+
+GameObject* World::instantiateUnder(const Template& t, Transform* parent, bool worldPositionStays) {
+  const Json* j = Resources::templateJson(t.path);
+  if (!j) {
+    logError("instantiate: template \"", t.path, "\" not found");
+    return nullptr;
+  }
+  glm::vec3 pos = readVec(*j, "position", glm::vec3(0.0f));
+  glm::quat rot = j->contains("rotation") ? eulerToQuat(readVec(*j, "rotation", glm::vec3(0.0f))) : glm::quat(1, 0, 0, 0);
+  if (!worldPositionStays && parent) {
+    pos = parent->transformPoint(pos);
+    rot = parent->rotation() * rot;
+  }
+  return instantiate(t, pos, rot, parent);
+}
+
+Json World::serialize(const GameObject& root) const {
+  CodecContext ctx;
+  ctx.world = const_cast<World*>(this);
+  ctx.encodeRoot = &root;
+  ctx.allFields = true;
+  std::function<Json(const GameObject&)> rec = [&](const GameObject& g) {
+    Json n = Json::object();
+    n["name"] = g.name_;
+    n["tag"] = g.tag_;
+    n["layer"] = g.layer_;
+    n["active"] = g.activeSelf_;
+    const Transform& t = g.transform_;
+    n["position"] = {t.localPosition_.x, t.localPosition_.y, t.localPosition_.z};
+    n["rotationQuat"] = {t.localRotation_.x, t.localRotation_.y, t.localRotation_.z, t.localRotation_.w};
+    n["scale"] = {t.localScale_.x, t.localScale_.y, t.localScale_.z};
+    Json comps = Json::array();
+    for (auto& c : g.components_) {
+      const TypeInfo* ti = c->typeInfo();
+      if (!ti) continue;
+      if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c.get()) != componentDestroyQueue_.end())
+        continue;
+      Json cj = Json::object();
+      cj["type"] = ti->name;
+      if (c->isBehaviour()) cj["enabled"] = static_cast<const Behaviour&>(*c).enabled();
+      Json fields = Json::object();
+      for (auto& f : ti->fields()) fields[f.name] = f.get(*c, ctx);
+      cj["fields"] = std::move(fields);
+      comps.push_back(std::move(cj));
+    }
+    n["components"] = std::move(comps);
+    Json ch = Json::array();
+    for (auto* c : t.children_)
+      if (!c->gameObject().destroyPending_) ch.push_back(rec(c->gameObject()));
+    n["children"] = std::move(ch);
+    return n;
+  };
+  return rec(root);
+}
+
+GameObject* World::instantiate(const GameObject& original) {
+  return instantiate(original, original.transform().position(), original.transform().rotation(), nullptr);
+}
+
+GameObject* World::instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                               Transform* parent) {
+  Json node = serialize(original);
+  BuildState st;
+  ++stepDepth_;
+  GameObject* root = buildNode(node, parent, parent ? parent->gameObject().scene_ : original.scene_, st, 0);
+  --stepDepth_;
+  if (!root) return nullptr;
+  root->name_ = original.name_ + "(Clone)";
+  root->transform_.setPosition(position);
+  root->transform_.setRotation(rotation);
+  finishBuild(st);
+  return root;
+}
+
+// ---- Scenes ------------------------------------------------------------------
+
+std::vector<std::string> World::sceneList() {
+  std::vector<std::string> out;
+  const Json* j = Resources::json("scenes/list");
+  if (!j) return out;
+  const Json& arr = j->is_object() && j->contains("scenes") ? (*j)["scenes"] : *j;
+  if (!arr.is_array()) return out;
+  for (auto& e : arr)
+    if (e.is_string()) out.push_back(e.get<std::string>());
+  return out;
+}
+
+int World::sceneIndex(std::string_view name) {
+  auto list = sceneList();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+bool World::sceneExists(std::string_view name) {
+  return Resources::isSafePath(name) && Resources::fileExists(std::string("scenes/") + std::string(name) + ".json");
+}
+
+bool World::loadScene(std::string_view name, bool additive) {
+  if (!sceneExists(name)) {
+    logError("no scene named \"", name, "\"");
+    return false;
+  }
+  if (stepDepth_ > 0) {
+    pendingLoads_.push_back({std::string(name), additive});
+    return true;
+  }
+  performSceneLoad(std::string(name), additive);
+  return true;
+}
+
+bool World::loadScene(int index, bool additive) {
+  auto list = sceneList();
+  if (index < 0 || index >= static_cast<int>(list.size())) {
+    logError("no scene number ", index, " in the scene list");
+    return false;
+  }
+  return loadScene(list[static_cast<size_t>(index)], additive);
+}
+
+AsyncOperation* World::loadSceneAsync(std::string_view name, bool additive) {
+  if (!sceneExists(name)) {
+    logError("no scene named \"", name, "\"");
+    return nullptr;
+  }
+  auto op = std::make_unique<AsyncOperation>();
+  op->scene_ = std::string(name);
+  op->additive_ = additive;
+  asyncOps_.push_back(std::move(op));
+  return asyncOps_.back().get();
+}
+
+AsyncOperation* World::loadSceneAsync(int index, bool additive) {
+  auto list = sceneList();
+  if (index < 0 || index >= static_cast<int>(list.size())) {
+    logError("no scene number ", index, " in the scene list");
+    return nullptr;
+  }
+  return loadSceneAsync(list[static_cast<size_t>(index)], additive);
+}
+
+Scene* World::createScene(std::string name) {
+  auto s = std::make_unique<Scene>();
+  s->name_ = std::move(name);
+  s->loaded_ = true;
+  s->buildIndex_ = sceneIndex(s->name_);
+  scenes_.push_back(std::move(s));
+  active_ = scenes_.back().get();
+  return active_;
+}
+
+Scene* World::sceneByName(std::string_view name) const {
+  for (auto& s : scenes_)
+    if (s->name_ == name && s->loaded_) return s.get();
+  return nullptr;
+}
+
+std::vector<Scene*> World::loadedScenes() const {
+  std::vector<Scene*> out;
+  for (auto& s : scenes_)
+    if (s->loaded_ && !s->persistent_) out.push_back(s.get());
+  return out;
+}
+
+void World::unloadScene(Scene* scene) {
+  if (!scene || scene->persistent_) return;
+  for (auto& o : objects_)
+    if (o->scene_ == scene && !o->transform_.parent()) destroy(o.get());
+  flushDestroyed();
+  scene->loaded_ = false;
+  if (active_ == scene) {
+    active_ = nullptr;
+    for (auto& s : scenes_)
+      if (s->loaded_ && !s->persistent_) active_ = s.get();
+  }
+  std::erase_if(scenes_, [&](auto& s) { return s.get() == scene; });
+}
+
+void World::performSceneLoad(const std::string& name, bool additive) {
+  if (!additive) {
+    std::vector<Scene*> old;
+    for (auto& s : scenes_)
+      if (!s->persistent_) old.push_back(s.get());
+    for (Scene* s : old) unloadScene(s);
+  }
+  buildScene(name, additive);
+}
+
+bool World::buildScene(const std::string& name, bool additive) {
+  const Json* j = Resources::sceneJson(name);
+  Scene* prevActive = active_;
+  Scene* scene = createScene(name);
+  if (additive && prevActive) active_ = prevActive;
+  if (!j) {
+    logError("scene \"", name, "\" could not be read");
+    return false;
+  }
+  const Json& objs = j->is_object() && j->contains("objects") ? (*j)["objects"] : *j;
+  if (!objs.is_array()) {
+    logError("scene \"", name, "\" has no object list");
+    return false;
+  }
+  if (j->is_object() && j->contains("fixedDeltaTime") && (*j)["fixedDeltaTime"].is_number())
+    setFixedDeltaTime((*j)["fixedDeltaTime"].get<double>());
+  // All objects first, then all fields (references may point forward), then
+  // every awake in file order; starts run before the first step.
+  BuildState all;
+  ++stepDepth_;
+  for (const Json& node : objs) {
+    BuildState st;
+    GameObject* root = buildNode(node, nullptr, scene, st, 0);
+    if (!root) continue;
+    all.created.insert(all.created.end(), st.created.begin(), st.created.end());
+    all.fields.insert(all.fields.end(), st.fields.begin(), st.fields.end());
+  }
+  --stepDepth_;
+  finishBuild(all);
+  return true;
+}
+
+// ---- Shorthands -----------------------------------------------------------------
+
+GameObject* find(std::string_view p) { return World::current().find(p); }
+GameObject* findWithTag(std::string_view t) { return World::current().findWithTag(t); }
+std::vector<GameObject*> findAllWithTag(std::string_view t) { return World::current().findAllWithTag(t); }
+GameObject* instantiate(const Template& t, const glm::vec3& p, const glm::quat& r, Transform* parent) {
+  return World::current().instantiate(t, p, r, parent);
+}
+GameObject* instantiate(const GameObject& o, const glm::vec3& p, const glm::quat& r, Transform* parent) {
+  return World::current().instantiate(o, p, r, parent);
+}
+void destroy(GameObject* o, double d) { World::current().destroy(o, d); }
+void destroy(Component* c) { World::current().destroy(c); }
+
+double Time::time() { return World::current().time(); }
+double Time::deltaTime() { return World::current().deltaTime(); }
+double Time::fixedDeltaTime() { return World::current().fixedStepMicros() * 1e-6; }
+double Time::unscaledTime() { return World::current().unscaledTime(); }
+double Time::unscaledDeltaTime() { return World::current().unscaledDeltaTime(); }
+double Time::smoothDeltaTime() { return World::current().smoothDeltaTime(); }
+float Time::timeScale() { return World::current().timeScale(); }
+void Time::setTimeScale(float s) { World::current().setTimeScale(s); }
+int64_t Time::ticks() { return World::current().ticks(); }
+uint64_t Time::frameCount() { return World::current().frameCount(); }
+bool Time::isMultipleOf(double p) { return World::current().isMultipleOf(p); }
+
+}  // namespace engine

@@ -1,0 +1,310 @@
+#pragma once
+// The world: every loaded scene and object, the fixed-step loop, time, finds,
+// instantiate / destroy and scene loading.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/object.hpp"
+#include "engine/sequence.hpp"
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+// A reference to an object template under resources/ ("enemigos/Enemigo3").
+struct Template {
+  std::string path;
+  bool empty() const { return path.empty(); }
+};
+
+class Scene {
+ public:
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  bool isLoaded() const { return loaded_; }
+  // Root objects in scene-file / creation order.
+  std::vector<GameObject*> rootObjects() const;
+
+ private:
+  friend class World;
+  std::string name_;
+  int buildIndex_ = -1;
+  bool loaded_ = false;
+  bool persistent_ = false;
+};
+
+// A background scene load: progress stops at 0.9 until activation is allowed.
+class AsyncOperation {
+ public:
+  float progress() const { return progress_; }
+  bool isDone() const { return done_; }
+  bool allowSceneActivation = true;
+  const std::string& sceneName() const { return scene_; }
+
+ private:
+  friend class World;
+  std::string scene_;
+  bool additive_ = false;
+  float progress_ = 0.0f;
+  bool done_ = false;
+  bool failed_ = false;
+  int framesLoading_ = 0;
+};
+
+// Services (physics, animation, audio, ...) hook into the loop through this.
+class System {
+ public:
+  virtual ~System() = default;
+  // Order among systems: lower runs first.
+  virtual int order() const { return 0; }
+  // After every behaviour's fixedUpdate (physics integrates and reports contacts here).
+  virtual void fixedStep() {}
+  // After update and the frame sequences, before lateUpdate.
+  virtual void frame() {}
+  // After lateUpdate.
+  virtual void lateFrame() {}
+  // An object is about to be deleted.
+  virtual void objectDestroyed(GameObject&) {}
+  // A component is about to be deleted.
+  virtual void componentDestroyed(Component&) {}
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+  // The world that free functions and Time refer to (the last one created).
+  static World& current();
+  static bool exists();
+
+  // --- Loop ---------------------------------------------------------------
+  // One frame: as many fixed steps as the elapsed game time allows (at most
+  // maxFixedStepsPerFrame), then the frame callbacks. Real seconds in.
+  void step(double realSeconds);
+  // Steps frames of exactly one fixed step each.
+  void stepFixedFrames(int frames);
+  // Runs frames until the given game seconds have passed (tests).
+  void runFor(double gameSeconds);
+  int maxFixedStepsPerFrame = 8;
+
+  // --- Time -----------------------------------------------------------------
+  int64_t ticks() const { return ticks_; }
+  int64_t fixedStepMicros() const { return fixedStepUs_; }
+  void setFixedDeltaTime(double seconds);
+  double time() const { return static_cast<double>(gameMicros()) * 1e-6; }
+  int64_t gameMicros() const { return ticks_ * fixedStepUs_; }
+  double deltaTime() const { return inFixedStep_ ? fixedStepUs_ * 1e-6 : deltaTime_; }
+  double unscaledTime() const { return unscaledMicros_ * 1e-6; }
+  int64_t unscaledMicros() const { return unscaledMicros_; }
+  double unscaledDeltaTime() const { return unscaledDelta_; }
+  double smoothDeltaTime() const { return smoothDelta_; }
+  float timeScale() const { return timeScale_; }
+  void setTimeScale(float s);
+  uint64_t frameCount() const { return frameCount_; }
+  bool inFixedStep() const { return inFixedStep_; }
+  bool isMultipleOf(double periodSeconds) const;
+
+  // --- Objects --------------------------------------------------------------
+  GameObject* createObject(std::string name = "GameObject", Scene* scene = nullptr);
+  // Active objects only unless asked; a name with '/' is a path from a root.
+  GameObject* find(std::string_view nameOrPath, bool includeInactive = false) const;
+  GameObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  std::vector<GameObject*> allObjects(bool includeInactive = true) const;
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    for (auto& o : objects_)
+      if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy()))
+        if (auto* c = o->getComponent<T>()) return c;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto& o : objects_)
+      if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy()))
+        for (auto* c : o->getComponents<T>()) out.push_back(c);
+    return out;
+  }
+  size_t objectCount() const { return objects_.size(); }
+
+  // Creates a copy of a template or of a live object; awake runs at once.
+  // The copy is named "<name>(Clone)". Null (with a log line) when the
+  // template does not exist.
+  GameObject* instantiate(const Template& t);
+  GameObject* instantiate(const Template& t, const glm::vec3& position, const glm::quat& rotation,
+                          Transform* parent = nullptr);
+  GameObject* instantiate(const GameObject& original);
+  GameObject* instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                          Transform* parent = nullptr);
+  GameObject* instantiateUnder(const Template& t, Transform* parent, bool worldPositionStays = false);
+  // Builds objects from a JSON node (one object with its children).
+  GameObject* build(const Json& node, Transform* parent = nullptr, Scene* scene = nullptr);
+
+  // Takes effect at the end of the current step or frame (or after the delay,
+  // in game seconds). May be called again; the object still answers reads.
+  void destroy(GameObject* obj, double delaySeconds = 0);
+  void destroy(Component* c);
+  void dontDestroyOnLoad(GameObject* obj);
+  // Deletes everything pending now (the loop calls it; tests may too).
+  void flushDestroyed();
+
+  // --- Scenes ---------------------------------------------------------------
+  // Scene list: number -> name, from resources/scenes/list.json.
+  static std::vector<std::string> sceneList();
+  static int sceneIndex(std::string_view name);
+  // Loads a scene by name or number; replace (default) or additive. When called
+  // inside a step the load happens at the end of that frame. False when the
+  // scene does not exist (with a log line).
+  bool loadScene(std::string_view name, bool additive = false);
+  bool loadScene(int buildIndex, bool additive = false);
+  static bool sceneExists(std::string_view name);
+  AsyncOperation* loadSceneAsync(std::string_view name, bool additive = false);
+  AsyncOperation* loadSceneAsync(int buildIndex, bool additive = false);
+  Scene* activeScene() const { return active_; }
+  Scene* sceneByName(std::string_view name) const;
+  std::vector<Scene*> loadedScenes() const;
+  void unloadScene(Scene* scene);
+  // A fresh empty scene made active (tests and tools).
+  Scene* createScene(std::string name);
+
+  // --- Systems --------------------------------------------------------------
+  template <class S>
+  S& system() {
+    auto key = std::type_index(typeid(S));
+    auto it = systemIndex_.find(key);
+    if (it != systemIndex_.end()) return *static_cast<S*>(it->second);
+    auto s = std::make_unique<S>();
+    S* raw = s.get();
+    addSystem(key, std::move(s));
+    return *raw;
+  }
+  template <class S>
+  S* findSystem() const {
+    auto it = systemIndex_.find(std::type_index(typeid(S)));
+    return it == systemIndex_.end() ? nullptr : static_cast<S*>(it->second);
+  }
+
+  // --- Internal hooks used by objects ----------------------------------------
+  void tagChanged(GameObject& o, const std::string& oldTag);
+  void queueStart(Behaviour* b);
+  void scheduleInvoke(Behaviour* b, std::string op, double seconds);
+  // Runs a callback on a behaviour, logging (never propagating) its exceptions.
+  template <class F>
+  void safeCall(Component* c, const char* what, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      reportException(c, what, e.what());
+    } catch (...) {
+      reportException(c, what, "unknown exception");
+    }
+  }
+  void reportException(Component* c, const char* what, const char* message);
+  void registerSequence(SequenceRunner* r);
+  void unregisterSequence(SequenceRunner* r);
+  void retireSequence(std::unique_ptr<SequenceRunner> r);
+  GameObject* objectBySerial(uint64_t serial) const;
+
+ private:
+  struct BuildState;
+  void addSystem(std::type_index key, std::unique_ptr<System> s);
+  void fixedStep();
+  void frame();
+  void runStarts();
+  void resumeSequences(WaitKind phase);
+  void performSceneLoad(const std::string& name, bool additive);
+  bool buildScene(const std::string& name, bool additive);
+  void processTimers();
+  void finishBuild(BuildState& st);
+  void destroyNow(GameObject* obj);
+  void removeFromTagIndex(GameObject& o);
+  GameObject* newObject(std::string name, Scene* scene);
+  GameObject* buildNode(const Json& node, Transform* parent, Scene* scene, BuildState& st, int depth);
+  void applyFields(BuildState& st);
+  Json serialize(const GameObject& root) const;
+  Scene* persistentScene();
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::unordered_map<uint64_t, GameObject*> bySerial_;
+  std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  std::vector<Ref<Behaviour>> pendingStarts_;
+  std::vector<std::pair<int64_t, Ref<GameObject>>> delayedDestroys_;  // game micros
+  struct InvokeTimer {
+    int64_t at;
+    Ref<Behaviour> target;
+    std::string op;
+  };
+  std::vector<InvokeTimer> invokes_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<SequenceRunner*> sequences_;
+  std::vector<std::unique_ptr<SequenceRunner>> retiredSequences_;
+  int resumeDepth_ = 0;
+  void freeRetiredSequences();
+  std::vector<std::unique_ptr<AsyncOperation>> asyncOps_;
+  struct PendingLoad {
+    std::string name;
+    bool additive;
+  };
+  std::vector<PendingLoad> pendingLoads_;
+  std::vector<std::unique_ptr<System>> systems_;
+  std::unordered_map<std::type_index, System*> systemIndex_;
+
+  int64_t ticks_ = 0;
+  int64_t fixedStepUs_ = 20000;
+  int64_t accumulatorUs_ = 0;
+  int64_t unscaledMicros_ = 0;
+  double deltaTime_ = 0;
+  double unscaledDelta_ = 0;
+  double smoothDelta_ = 0.02;
+  float timeScale_ = 1.0f;
+  uint64_t frameCount_ = 0;
+  bool inFixedStep_ = false;
+  int stepDepth_ = 0;  // >0 while a step or frame runs
+  uint64_t nextSerial_ = 1;
+  World* previous_ = nullptr;
+};
+
+// Shorthands on the current world.
+GameObject* find(std::string_view nameOrPath);
+GameObject* findWithTag(std::string_view tag);
+std::vector<GameObject*> findAllWithTag(std::string_view tag);
+GameObject* instantiate(const Template& t, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent = nullptr);
+GameObject* instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
+                        Transform* parent = nullptr);
+void destroy(GameObject* obj, double delaySeconds = 0);
+void destroy(Component* c);
+
+// Game time and the clock of the current world.
+struct Time {
+  static double time();
+  static float timef() { return static_cast<float>(time()); }
+  static double deltaTime();
+  static float deltaTimef() { return static_cast<float>(deltaTime()); }
+  static double fixedDeltaTime();
+  static double unscaledTime();
+  static double unscaledDeltaTime();
+  static double smoothDeltaTime();
+  static double realtimeSinceStartup() { return unscaledTime(); }
+  static float timeScale();
+  static void setTimeScale(float s);
+  static int64_t ticks();
+  static uint64_t frameCount();
+  // True at a fixed step whose game time is an exact multiple of the period.
+  static bool isMultipleOf(double periodSeconds);
+};
+
+}  // namespace engine
