@@ -342,7 +342,7 @@ std::vector<GameObject*> World::allObjects(bool includeInactive) const {
 
 GameObject* World::find(std::string_view path, bool includeInactive) const {
   auto usable = [&](const GameObject* o) {
-    return !o->destroyPending_ && o->created_ && (includeInactive || o->activeInHierarchy());
+    return !o->destroyPending_ && (includeInactive || (o->created_ && o->activeInHierarchy()));
   };
   if (path.find('/') != std::string_view::npos) {
     bool rootOnly = path.front() == '/';

@@ -1,0 +1,54 @@
+// Engine core: the fixed step over many objects, and tag lookups among them.
+#include <benchmark/benchmark.h>
+
+#include "engine/engine.hpp"
+
+namespace {
+class Spinner : public engine::Behaviour {
+ public:
+  float angle = 0;
+  void fixedUpdate() override {
+    angle += 1.5f;
+    transform().setLocalPosition(transform().localPosition() + glm::vec3(0.01f, 0, 0));
+  }
+};
+
+void populate(engine::World& w, int n) {
+  for (int i = 0; i < n; ++i) {
+    auto* o = w.createObject("o" + std::to_string(i));
+    o->setTag(i % 10 == 0 ? "enemigo1" : "Untagged");
+    o->addComponent<Spinner>();
+  }
+  w.createObject("nave")->setTag("nave");
+}
+}  // namespace
+
+static void BM_FixedStep2000Objects(benchmark::State& state) {
+  engine::World w;
+  populate(w, 2000);
+  w.step(0.02);
+  for (auto _ : state) w.step(0.02);
+  state.SetItemsProcessed(state.iterations() * 2000);
+}
+BENCHMARK(BM_FixedStep2000Objects)->Unit(benchmark::kMicrosecond);
+
+static void BM_FindWithTagAmong2000(benchmark::State& state) {
+  engine::World w;
+  populate(w, 2000);
+  for (auto _ : state) benchmark::DoNotOptimize(w.findWithTag("nave"));
+}
+BENCHMARK(BM_FindWithTagAmong2000);
+
+static void BM_FindAllWithTag200Of2000(benchmark::State& state) {
+  engine::World w;
+  populate(w, 2000);
+  for (auto _ : state) benchmark::DoNotOptimize(w.findAllWithTag("enemigo1"));
+}
+BENCHMARK(BM_FindAllWithTag200Of2000)->Unit(benchmark::kMicrosecond);
+
+static void BM_FindByName(benchmark::State& state) {
+  engine::World w;
+  populate(w, 2000);
+  for (auto _ : state) benchmark::DoNotOptimize(w.find("nave"));
+}
+BENCHMARK(BM_FindByName)->Unit(benchmark::kMicrosecond);

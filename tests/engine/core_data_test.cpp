@@ -1,0 +1,178 @@
+#include <filesystem>
+#include <fstream>
+
+#include "core_support.hpp"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+struct Box {
+  float xMin = -20, xMax = 5;
+  short flag = 1;
+};
+ENGINE_STRUCT(Box, xMin, xMax, flag)
+
+namespace {
+class Profile : public Behaviour {
+ public:
+  int lives = 3;
+  float money = 0.1f;
+  std::string name = "ship";
+  std::array<int, 3> counts{1, 2, 3};
+  std::vector<std::string> skills{"a"};
+  Box limit;
+  int secret = 7;  // not stored
+};
+}  // namespace
+
+ENGINE_TYPE(Profile) {
+  t.field("lives", &Profile::lives);
+  t.field("money", &Profile::money);
+  t.field("name", &Profile::name);
+  t.field("counts", &Profile::counts);
+  t.field("skills", &Profile::skills);
+  t.field("limit", &Profile::limit);
+  t.field("secret", &Profile::secret, NotStored);
+}
+
+TEST_F(EngineTest, ToJsonWritesStoredFieldsInDeclarationOrderShortestFloats) {
+  auto* p = world.createObject("p")->addComponent<Profile>();
+  EXPECT_EQ(toJson(*p),
+            R"({"lives":3,"money":0.1,"name":"ship","counts":[1,2,3],"skills":["a"],)"
+            R"("limit":{"xMin":-20.0,"xMax":5.0,"flag":1}})");
+}
+
+TEST_F(EngineTest, OverwriteKeepsAbsentIgnoresUnknownAndRoundTrips) {
+  auto* p = world.createObject("p")->addComponent<Profile>();
+  EXPECT_EQ(overwriteFromJson(*p, R"({"lives":9,"unknown":true,"counts":[7],"limit":{"xMax":8}})"), "");
+  EXPECT_EQ(p->lives, 9);
+  EXPECT_EQ(p->name, "ship");
+  EXPECT_EQ(p->counts, (std::array<int, 3>{7, 2, 3})) << "fixed arrays copy as far as both reach";
+  EXPECT_EQ(p->limit.xMax, 8);
+  EXPECT_EQ(p->limit.xMin, -20);
+
+  p->money = 1234.5678f;
+  std::string text = toJson(*p);
+  auto* q = world.createObject("q")->addComponent<Profile>();
+  EXPECT_EQ(overwriteFromJson(*q, text), "");
+  EXPECT_EQ(toJson(*q), text);
+  EXPECT_EQ(q->money, p->money) << "bit for bit";
+}
+
+TEST_F(EngineTest, OverwriteWithBadTextChangesNothing) {
+  auto* p = world.createObject("p")->addComponent<Profile>();
+  std::string before = toJson(*p);
+  for (const char* bad : {R"({"lives":4,"name":5})", R"({"lives":4.5})", R"({"lives":"4"})", R"({"lives":4)",
+                          "", "[]", R"({"counts":{"a":1}})", R"({"lives":99999999999})", R"({"limit":[1,2]})"}) {
+    EXPECT_NE(overwriteFromJson(*p, bad), "") << bad;
+    EXPECT_EQ(toJson(*p), before) << bad;
+  }
+  EXPECT_EQ(overwriteFromJson(*p, R"({"secret":1})"), "");
+  EXPECT_EQ(p->secret, 7) << "fields not stored are not read from snapshots";
+}
+
+TEST_F(EngineTest, TextResourcesAndFoldersRefuseUnsafePaths) {
+  EXPECT_FALSE(Resources::readText("../scenes/list").has_value());
+  EXPECT_FALSE(Resources::isSafePath("/etc/passwd"));
+  EXPECT_FALSE(Resources::isSafePath("a/../../b"));
+  EXPECT_TRUE(Resources::isSafePath("archivosDatas/elementos_y_combinatorias-4"));
+  auto list = Resources::templatesIn("things");
+  EXPECT_EQ(list, (std::vector<std::string>{"things/loop", "things/ship"}));
+  EXPECT_EQ(World::sceneList(), (std::vector<std::string>{"first", "second"}));
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("astro-settings-" + std::to_string(::getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    file = (dir / "settings.json").string();
+    setLogQuiet(true);
+  }
+  void TearDown() override {
+    fs::remove_all(dir);
+    setLogQuiet(false);
+  }
+  fs::path dir;
+  std::string file;
+};
+
+TEST_F(SettingsTest, ValuesSurviveSaveAndReload) {
+  {
+    Settings s(file);
+    s.setInt("vidas", 3);
+    s.setFloat("dinero", 0.1f);
+    s.setString("dataAntesEntrarPlanetaItemsNave", "{\"a\":\"ñ\"}");
+    EXPECT_TRUE(s.save());
+  }
+  Settings s(file);
+  EXPECT_EQ(s.getInt("vidas"), 3);
+  EXPECT_EQ(s.getFloat("dinero"), 0.1f);
+  EXPECT_EQ(s.getString("dataAntesEntrarPlanetaItemsNave"), "{\"a\":\"ñ\"}");
+  EXPECT_EQ(s.getInt("dinero", -1), -1) << "a key read as another type gives the default";
+  EXPECT_FALSE(s.hasKey("nope"));
+  s.deleteKey("vidas");
+  EXPECT_FALSE(s.hasKey("vidas"));
+  s.deleteAll();
+  EXPECT_EQ(s.size(), 0u);
+}
+
+TEST_F(SettingsTest, CrashBetweenWriteAndRenameKeepsThePreviousState) {
+  Settings s(file);
+  s.setInt("score", 100);
+  ASSERT_TRUE(s.save());
+  s.setInt("score", 200);
+  ASSERT_TRUE(s.saveCrashingBeforeRename());
+  Settings after(file);
+  EXPECT_EQ(after.getInt("score"), 100);
+}
+
+TEST_F(SettingsTest, CorruptFileIsKeptAsideAndDefaultsStart) {
+  { std::ofstream(file) << "{\"score\": {\"i\": 5}, "; }
+  Settings s(file);
+  EXPECT_FALSE(s.hasKey("score"));
+  EXPECT_TRUE(fs::exists(file + ".corrupt"));
+  s.setInt("score", 1);
+  EXPECT_TRUE(s.save());
+  Settings again(file);
+  EXPECT_EQ(again.getInt("score"), 1);
+}
+
+TEST(TextTest, FormattingParsingAndCasing) {
+  EXPECT_EQ(formatShortest(0.1f), "0.1");
+  EXPECT_EQ(formatShortest(3.0f), "3");
+  EXPECT_EQ(formatNumber(2.345, "F1"), "2.3");
+  EXPECT_EQ(formatNumber(2.5, "F0"), "2");
+  EXPECT_EQ(formatNumber(-0.001, "F2"), "0.00");
+  EXPECT_EQ(formatFixed(1234.5, 2), "1234.50");
+  EXPECT_EQ(parseInt32(" 42 "), 42);
+  EXPECT_EQ(parseInt32("4x"), std::nullopt);
+  EXPECT_EQ(parseInt32("99999999999"), std::nullopt);
+  EXPECT_EQ(parseInt32(""), std::nullopt);
+  EXPECT_EQ(parseIntOr("abc", -1), -1);
+  EXPECT_EQ(toUpper("¿comprar? ¡sí! niño, acción, über"), "¿COMPRAR? ¡SÍ! NIÑO, ACCIÓN, ÜBER");
+  EXPECT_EQ(toLower("ÁÉÍÓÚ Ñ"), "áéíóú ñ");
+  EXPECT_EQ(utf8DropFirst("Oro", 8), "");
+  EXPECT_EQ(utf8DropFirst("ElementoÑandú", 8), "Ñandú");
+}
+
+TEST(RandomTest, RangesAndEmptyRanges) {
+  Random::seed(7);
+  for (int i = 0; i < 1000; ++i) {
+    int v = Random::range(0, 3);
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 3);
+    float f = Random::range(-1.0f, 1.0f);
+    EXPECT_GE(f, -1.0f);
+    EXPECT_LE(f, 1.0f);
+    EXPECT_LE(glm::length(Random::insideUnitSphere()), 1.0f + 1e-6f);
+  }
+  EXPECT_EQ(Random::range(100, 100), 100);
+  EXPECT_EQ(Random::range(5, -1), 5);
+  Random::seed(9);
+  int a = Random::range(0, 1000000);
+  Random::seed(9);
+  EXPECT_EQ(Random::range(0, 1000000), a);
+}
