@@ -1,0 +1,184 @@
+#include "interface/class_idiomas.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+namespace {
+
+using Campo = std::string class_idiomas::*;
+
+struct Entrada {
+  std::string_view clave;
+  Campo campo;
+};
+
+#define CLASS_IDIOMAS_ENTRADA(clave) Entrada{#clave, &class_idiomas::clave},
+const Entrada kEntradas[] = {CLASS_IDIOMAS_TEXTOS(CLASS_IDIOMAS_ENTRADA)};
+#undef CLASS_IDIOMAS_ENTRADA
+
+constexpr size_t kNumeroClaves = std::size(kEntradas);
+static_assert(kNumeroClaves == 237, "the text table holds 237 keys");
+
+const std::unordered_map<std::string_view, Campo>& indice() {
+  static const std::unordered_map<std::string_view, Campo> mapa = [] {
+    std::unordered_map<std::string_view, Campo> m;
+    for (const auto& e : kEntradas) m.emplace(e.clave, e.campo);
+    return m;
+  }();
+  return mapa;
+}
+
+// Keys stored upper-cased whatever the language.
+constexpr std::string_view kMayusculasSiempre[] = {
+    "mensajeAlerta", "infoVideo", "cheats", "sinCapacidad", "continueUPs", "none", "usarExtincion", "rage",
+    "noPuedesLLevarEsaCapacidad", "peso", "onehand", "avisoNoEntrar", "creditos", "sonidoFx", "sonidoMusica",
+    "irMenuMain", "juegoNuevo", "CargarJuego", "Opciones", "libreria", "cantidadmala", "sincantidad", "howsell",
+    "carrera", "sell", "lotienes", "manufacture", "givepowerUpsEnemigo", "energiaEnemigo", "comprar", "limpiar",
+    "menuLabWeapons", "DetieneClimas", "DetienePlanetas", "DestruyeFlora", "nextFoes", "next", "CONTGOLPES",
+    "especiales", "salida", "aGalaxia", "alMenu", "salirJuego", "Graficos", "CantEnBotones", "removeLuminousObjects",
+    "critical", "nivelAumentado", "cash", "destroyedAsteroids", "destroyedEnemys", "Lostlives", "summary",
+    "Mundollegada", "BonusNombre", "nextLevellegada", "cashLlegada", "Done", "ExperienciaGanada", "continuar",
+    "continues", "status", "elementos", "controles", "graficos", "salir"};
+constexpr std::string_view kMayusculasIngles[] = {"infoCashPowerups", "cockpit", "stars",  "lights", "polvo_cosmic",
+                                                  "fog",              "pointer", "moverx", "movery", "SpecialsPowers"};
+constexpr std::string_view kMayusculasEspanol[] = {"kills", "mundo"};
+
+template <size_t N>
+bool contiene(const std::string_view (&lista)[N], std::string_view clave) {
+  return std::find(std::begin(lista), std::end(lista), clave) != std::end(lista);
+}
+
+// Keys a language leaves as they are.
+bool omitida(std::string_view clave, std::string_view code) { return code == "es" && clave == "cantidad"; }
+
+// A text field (such as "IdiomaElegido") of any registered component on the object.
+std::optional<std::string> leerCampoTexto(const engine::GameObject& objeto, std::string_view nombre) {
+  for (const auto& c : objeto.components()) {
+    const engine::TypeInfo* info = c->typeInfo();
+    if (!info) continue;
+    const engine::FieldInfo* f = info->field(nombre);
+    if (!f) continue;
+    engine::CodecContext ctx;
+    engine::Json v = f->get(*c, ctx);
+    if (v.is_string()) return v.get<std::string>();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+class_idiomas::class_idiomas() {
+  retorno = "nada";
+  nivel.clear();
+  nextNivel.clear();
+  critical.clear();
+  suerte.clear();
+  nivelAumentado.clear();
+  continueUPs.clear();
+}
+
+void class_idiomas::awake() {
+  // The carriers are kept for whoever needs them; the stored key has the last word.
+  if (engine::GameObject* menu = engine::findWithTag("pasarObjetosParametrosMenuPrincipal")) {
+    pasarObjetosParametrosMenuPrincipal = menu;
+    if (auto code = leerCampoTexto(*menu, "IdiomaElegido")) IDIOMA = *code;
+  } else if (engine::GameObject* params = engine::find("pasarObjetosParametros")) {
+    pasarObjetosParametros = params;
+    if (auto code = leerCampoTexto(*params, "IdiomaElegido")) IDIOMA = *code;
+  } else {
+    IDIOMA = "en";
+  }
+
+  if (engine::GameObject* fin = engine::findWithTag("pasarObjetosParametrosFinalNivel")) {
+    pasarObjetosParametrosFinalNivel = fin;
+    std::string code = leerCampoTexto(*fin, "IDIOMA").value_or("");
+    engine::logInfo("pasarObjetosParametrosFinalNivel ", code);
+  }
+
+  std::string elegido = engine::settings().getString("IdiomaElegido", "NOEXISTE");
+  if (elegido == "NOEXISTE") elegido = "en";
+  ajustarIdioma(elegido);
+  engine::logInfo("Cargando IDIOMA: ", elegido);
+}
+
+void class_idiomas::ajustarIdioma(std::string code) {
+  IDIOMA = code;
+  // Only the two known codes name a file: a stored code never reaches a path.
+  if (code != "en" && code != "es") return;
+  const engine::Json* textos = engine::Resources::json("idiomas/" + code);
+  if (!textos) {
+    engine::logError("texts for language \"", code, "\" (idiomas/", code,
+                     ".json) are missing or unreadable; the texts keep their values");
+    return;
+  }
+  if (!aplicarTextos(*textos, code))
+    engine::logError("texts for language \"", code, "\" (idiomas/", code,
+                     ".json) are not an object of key and text; the texts keep their values");
+}
+
+bool class_idiomas::aplicarTextos(const engine::Json& textos, std::string_view code) {
+  if (!textos.is_object()) return false;
+  std::string faltan;
+  int numeroFaltan = 0;
+  for (const auto& e : kEntradas) {
+    if (omitida(e.clave, code)) continue;
+    auto it = textos.find(std::string(e.clave));
+    if (it == textos.end() || !it->is_string()) {
+      if (++numeroFaltan <= 5) faltan += (faltan.empty() ? "" : ", ") + std::string(e.clave);
+      continue;
+    }
+    std::string valor = it->get<std::string>();
+    this->*e.campo = guardaMayusculas(e.clave, code) ? engine::toUpper(valor) : std::move(valor);
+  }
+  for (const auto& [clave, valor] : textos.items())
+    if (!indice().count(clave)) engine::logWarning("language \"", code, "\" has an unknown text key \"", clave, "\"");
+  if (numeroFaltan > 0)
+    engine::logWarning("language \"", code, "\" has no text for ", numeroFaltan, " key(s) (", faltan,
+                       numeroFaltan > 5 ? ", ..." : "", "); they keep their values");
+  return true;
+}
+
+const std::string& class_idiomas::texto(std::string_view key) const {
+  if (const std::string* c = campo(key)) return *c;
+  static const std::string vacio;
+  engine::logWarning("unknown text key \"", key, "\"");
+  return vacio;
+}
+
+std::string* class_idiomas::campo(std::string_view key) {
+  auto it = indice().find(key);
+  return it == indice().end() ? nullptr : &(this->*(it->second));
+}
+
+const std::string* class_idiomas::campo(std::string_view key) const {
+  auto it = indice().find(key);
+  return it == indice().end() ? nullptr : &(this->*(it->second));
+}
+
+const std::array<std::string_view, 237>& class_idiomas::claves() {
+  static const std::array<std::string_view, 237> lista = [] {
+    std::array<std::string_view, 237> a{};
+    for (size_t i = 0; i < kNumeroClaves; ++i) a[i] = kEntradas[i].clave;
+    return a;
+  }();
+  return lista;
+}
+
+bool class_idiomas::guardaMayusculas(std::string_view key, std::string_view code) {
+  if (contiene(kMayusculasSiempre, key)) return true;
+  if (code == "en") return contiene(kMayusculasIngles, key);
+  if (code == "es") return contiene(kMayusculasEspanol, key);
+  return false;
+}
+
+ENGINE_TYPE(class_idiomas) {
+  t.field("IDIOMA", &class_idiomas::IDIOMA);
+#define CLASS_IDIOMAS_REGISTRO(clave) t.field(#clave, &class_idiomas::clave);
+  CLASS_IDIOMAS_TEXTOS(CLASS_IDIOMAS_REGISTRO)
+#undef CLASS_IDIOMAS_REGISTRO
+  t.field("pasarObjetosParametrosMenuPrincipal", &class_idiomas::pasarObjetosParametrosMenuPrincipal, engine::NotStored);
+  t.field("pasarObjetosParametros", &class_idiomas::pasarObjetosParametros, engine::NotStored);
+  t.field("pasarObjetosParametrosFinalNivel", &class_idiomas::pasarObjetosParametrosFinalNivel, engine::NotStored);
+  t.op("ajustarIdioma", &class_idiomas::ajustarIdioma);
+}
