@@ -1,0 +1,24 @@
+#pragma once
+// Rules of the asteroids, free of the engine so they are tested alone.
+#include <string>
+#include <utility>
+
+namespace asteroides {
+
+// The two bounds of the random size for a world number (either may be the larger).
+std::pair<float, float> rangoTamano(int mundoActual);
+// Resistance of an asteroid of size s: int(s x 6.5), truncated.
+int resistencia(float tamano);
+// Experience of a kill: (base + world / 4) / level, integer divisions, at least 1.
+// A level of 0 or less counts as 1.
+int premioExperiencia(int base, int mundoActual, int niveles);
+// Ram damage of an asteroid of x scale s: int(10 x s).
+int danoEmbestida(float escalaX);
+
+enum class Caida { Nada, Elemento, Moneda };
+// The drop for a roll r against the element and coin thresholds.
+Caida caida(int r, int umbralElemento, int umbralMoneda);
+// The element key for a draw in [0, 4).
+const char* elementoDeCaida(int tirada);
+
+}  // namespace asteroides
