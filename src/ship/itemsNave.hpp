@@ -1,0 +1,197 @@
+#pragma once
+// The ship profile: the player's ship data between flights (stats, money,
+// element counts, missile, bomb and special stock, the skill table, the relic
+// flags and the map pose) with the carried load, the special weights, the
+// skill table and the status panel. The profile that counts is the one on the
+// map carrier "pasarObjetosParametros".
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/object.hpp"
+#include "ship/propiedades.hpp"
+#include "ship/valoresGuardados.hpp"
+
+class itemNave2;
+
+// Implemented by an element box: shows (n > 0) or hides (n <= 0) the cell of
+// grid row i and column j with the count n.
+class vistaCajaElementos {
+ public:
+  virtual ~vistaCajaElementos() = default;
+  virtual void mostrarCeldaElemento(int i, int j, int cantidad) = 0;
+};
+
+// Names and weights of the ten specials, by special index.
+inline constexpr int numeroEspeciales = 10;
+inline constexpr int numeroHabilidades = 40;
+inline constexpr int numeroElementos = 25;
+extern const std::array<const char*, numeroEspeciales> nombresEspecialesBase;
+extern const std::array<int, numeroEspeciales> pesosEspecialesBase;
+// Text keys of the localized special names, by special index.
+extern const std::array<const char*, numeroEspeciales> clavesEspeciales;
+
+class itemsNave : public engine::Behaviour {
+ public:
+  static constexpr int columnas = 5;
+  static constexpr int filas = 5;
+
+  // Localized special names (upper case), set by iniciarPrimeraVez in a scene with the status panel.
+  std::string torrent, cosmic, diffusion, enigma, rex, constriction, stellar, dispersal, devastation, extinction;
+
+  std::vector<int> cantElementos = std::vector<int>(numeroElementos, 0);
+  std::vector<std::string> nombreElementos = std::vector<std::string>(40);
+  std::vector<std::vector<int>> elementosQuimicosNave;
+  int experiencia = 0;
+  int i_espec = 0;
+  int energia = 0;
+  int shield = 0;
+  int misiles = 0;
+  int bombas = 0;
+  int vidas = 0;
+  int nivels = 0;
+  int continues = 0;
+  int salvados = 0;
+  int capacidad = 0;
+  int llevar_salud = 0;
+  int attack1 = 0;
+  int suerte = 0;
+  int totalDisparos = 0;
+  float dinero = 0.0f;
+  float velocidad = 0.0f;
+  int velocidad_balas = 0;
+  int score = 0;
+  int pasos_balas = 0;
+  int x_balas = 0;
+  int y_balas = 0;
+  int cant_balas = 0;
+  int Max_balas = 0;
+  int mundo = 0;
+  int recorrido = 0;
+  int kills1 = 0;
+  int turbo1 = 0;
+  int critical1 = 0;
+  int maxturbo1 = 0;
+  int mundoSeleccionadoAEntrar = -1;
+  int16_t dificultad = 0;
+  int MAXSHIELD = 80;
+  int MAXTURBO = 10;
+  int MAXENERGIA = 1;
+  int MAXVELOCIDAD = 1;
+  int NEXTLEVEL = 1;
+  std::vector<std::string> nombreHabilidades = std::vector<std::string>(numeroHabilidades, "-1");
+  engine::Ref<engine::GameObject> pasarObjetosParametrosFinalNivel;
+  std::vector<int> cantidadHabilidades = std::vector<int>(numeroHabilidades, 0);
+  RefGuardada objSkillsPowerups;
+  std::vector<std::string> nombreEspeciales{nombresEspecialesBase.begin(), nombresEspecialesBase.end()};
+  std::vector<int> cantidadEspeciales = std::vector<int>(numeroEspeciales, 0);
+  std::vector<float> precioElementos = std::vector<float>(numeroElementos, 0.0f);
+  RefGuardada cajaElementosQuimico;
+  engine::Ref<engine::GameObject> cajaElementosQuimicoVender;
+  int idObjetoAVender = 0;
+  int TAM = 5;
+  engine::Ref<engine::Component> CI;
+  int experienciaGanada = 0;
+  Vector3Guardado posicionPlanetaria;
+  Vector3Guardado rotacionPlanetaria;
+  std::vector<int> pesosDeEspeciales{pesosEspecialesBase.begin(), pesosEspecialesBase.end()};
+  int CapacidadActual = 0;
+  int varibleGlobalIndiceHabilidad = 0;
+  bool conteoGolpesParedesMineral = false;
+  bool destruyeFloras = false;
+  bool detienePlanetasGO = false;
+  bool quitaClimasGO = false;
+  bool nextFoes = false;
+  bool usarExtincion = false;
+
+  // --- Properties ---------------------------------------------------------------
+  PROPIEDAD(int, Suerte, suerte)
+  PROPIEDAD(int, Energia, energia)
+  PROPIEDAD(int, Misiles, misiles)
+  PROPIEDAD(int, Bombas, bombas)
+  PROPIEDAD(int, Vidas, vidas)
+  PROPIEDAD(int, Nivels, nivels)
+  PROPIEDAD(int, Continues, continues)
+  PROPIEDAD(int, Salvados, salvados)
+  PROPIEDAD(float, Dinero, dinero)
+  PROPIEDAD(int, Capacidad, capacidad)
+  PROPIEDAD(int, Llevar_salud, llevar_salud)
+  PROPIEDAD(int, Velocidad_balas, velocidad_balas)
+  PROPIEDAD(int, Pasos_balas, pasos_balas)
+  PROPIEDAD(int, X_balas, x_balas)
+  PROPIEDAD(int, Y_balas, y_balas)
+  PROPIEDAD(int, Cant_balas, cant_balas)
+  PROPIEDAD(int, Max_balas1, Max_balas)
+  PROPIEDAD(int, Mundo, mundo)
+  PROPIEDAD(int, Recorrido, recorrido)
+  PROPIEDAD(int, Scores, score)
+  PROPIEDAD(int, Experiencia, experiencia)
+  PROPIEDAD(int, Escudo, shield)
+  PROPIEDAD(int, Muertos, kills1)
+  PROPIEDAD(float, Velocidad, velocidad)
+  PROPIEDAD(int, IdObjetoAVender, idObjetoAVender)
+  PROPIEDAD(int, TotalDisparos, totalDisparos)
+  PROPIEDAD_REF(std::vector<int>, CantidadEspeciales, cantidadEspeciales)
+  PROPIEDAD_REF(std::vector<float>, PrecioElementos, precioElementos)
+  PROPIEDAD_REF(std::vector<int>, CantidadHabilidades, cantidadHabilidades)
+  PROPIEDAD_REF(std::vector<std::string>, NombreHabilidades, nombreHabilidades)
+  PROPIEDAD_REF(engine::Ref<engine::GameObject>, CajaElementosQuimicoVender, cajaElementosQuimicoVender)
+  engine::GameObject* CajaElementosQuimico() const { return cajaElementosQuimico.get(); }
+  void CajaElementosQuimico(engine::GameObject* o) { cajaElementosQuimico = o; }
+  PROPIEDAD(bool, ConteoGolpesParedesMineral, conteoGolpesParedesMineral)
+  PROPIEDAD(bool, DestruyeFloras, destruyeFloras)
+  PROPIEDAD(bool, DetienePlanetasGO, detienePlanetasGO)
+  PROPIEDAD(bool, QuitaClimasGO, quitaClimasGO)
+  PROPIEDAD(bool, NextFoes, nextFoes)
+  PROPIEDAD(bool, UsarExtincion, usarExtincion)
+
+  // --- Operations -----------------------------------------------------------------
+  // True when the first slot named exactly `skills` has a count above 0; the
+  // slot goes into varibleGlobalIndiceHabilidad (0 when no slot has the name).
+  bool encontrarHabilidad(const std::string& skills);
+  // Sets the count of the named slot to 1 when it is not owned (true); false
+  // when it is owned already or no slot has the name.
+  bool agregarPowerUps(const std::string& c);
+  // The carried load: missiles + bombs + the special stock times its weights.
+  int calcularCapacidad();
+  // The load weight of a special by its localized name (any letter case); 0
+  // while the localized names are unknown or when no special has that name.
+  int pesosCapacidadEspecial(const std::string& special);
+  void inicializarPesosCapacidadEspeciales();
+  void rellenarMatrixGrafica();
+  void rellenarMatrixGraficaVender();
+  void colocarValoresCajaHerramientas();
+  // The stage-end copy from the record on the stage-end carrier found at creation.
+  void recargarVariablesAMenuPlanetario();
+  void salvarestado2() { recargarVariablesAMenuPlanetario(); }
+  void salvarestadoAntesEntrarAlPlaneta() {}
+  void venderElementos() {}
+  void activarSkills(const std::string&) {}
+  void iniciarPrimeraVez();
+
+  // The creation step (weights, element grid, skill names "-1", the stage-end
+  // carrier); runs once, at awake or before the first restore into this profile.
+  void asegurarCreacion();
+  bool creado() const { return creado_; }
+
+  // The count of element k (0 outside the array).
+  int cantidadElemento(size_t k) const { return k < cantElementos.size() ? cantElementos[k] : 0; }
+  // The side of the element grid actually used (TAM, kept within 0..64).
+  int ladoRejilla() const;
+  // Rebuilds elementosQuimicosNave from cantElementos.
+  void construirRejilla();
+  // True once the localized special names are known (a scene with the status panel).
+  bool nombresEspecialesListos() const { return nombresListos_; }
+  // The status panel: (label object name, text) in panel order.
+  std::vector<std::pair<std::string, std::string>> textosPanelEstado();
+
+  void awake() override;
+  void start() override;
+
+ private:
+  std::string* nombreLocalizado(int k);
+  bool creado_ = false;
+  bool nombresListos_ = false;
+};
