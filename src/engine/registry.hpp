@@ -187,6 +187,16 @@ struct Codec<glm::quat> {
   }
 };
 
+// Free-form values (arguments of bindings) are kept as they stand.
+template <>
+struct Codec<Json> {
+  static Json encode(const Json& v, CodecContext&) { return v; }
+  static bool decode(const Json& j, Json& v, CodecContext&) {
+    v = j;
+    return true;
+  }
+};
+
 template <class T>
 struct Codec<std::vector<T>> {
   static Json encode(const std::vector<T>& v, CodecContext& c) {

@@ -113,6 +113,7 @@ bool World::isMultipleOf(double period) const {
 void World::step(double realSeconds) {
   if (!(realSeconds >= 0) || !std::isfinite(realSeconds)) realSeconds = 0;
   ++stepDepth_;
+  for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beginStep();
   int64_t realUs = static_cast<int64_t>(std::llround(realSeconds * 1e6));
   unscaledMicros_ += realUs;
   unscaledDelta_ = realSeconds;

@@ -64,6 +64,8 @@ class System {
   virtual ~System() = default;
   // Order among systems: lower runs first.
   virtual int order() const { return 0; }
+  // At the start of every frame, before its fixed steps (input is taken in here).
+  virtual void beginStep() {}
   // After every behaviour's fixedUpdate (physics integrates and reports contacts here).
   virtual void fixedStep() {}
   // After update and the frame sequences, before lateUpdate.
