@@ -608,7 +608,9 @@ void World::applyFields(BuildState& st) {
     ctx.root = p.root;
     for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
       const std::string& key = it.key();
-      if (key == "type" || key == "enabled" || key == "fields") continue;
+      if (key == "type" || key == "fields") continue;
+      // "enabled" belongs to behaviours, or is a field of components that declare one.
+      if (key == "enabled" && (p.component->isBehaviour() || !ti->field(key))) continue;
       const FieldInfo* f = ti->field(key);
       if (!f) {
         logWarning("\"", ti->name, "\" on ", p.component->gameObject().name(), " has no field \"", key, "\"");

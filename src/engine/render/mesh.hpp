@@ -1,0 +1,143 @@
+#pragma once
+// Meshes: vertex arrays with triangles, built-in primitives and grids built at
+// run time. Left-handed: a triangle's front face is the side from which its
+// vertices run clockwise; its normal is cross(b - a, c - a).
+#include <cstdint>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/assets.hpp"
+
+namespace engine {
+
+// Axis-aligned box given by its centre and half size.
+struct Bounds {
+  glm::vec3 center{0.0f};
+  glm::vec3 extents{0.0f};
+  Bounds() = default;
+  Bounds(const glm::vec3& c, const glm::vec3& size) : center(c), extents(size * 0.5f) {}
+  static Bounds fromMinMax(const glm::vec3& mn, const glm::vec3& mx) { return Bounds((mn + mx) * 0.5f, mx - mn); }
+  glm::vec3 size() const { return extents * 2.0f; }
+  glm::vec3 min() const { return center - extents; }
+  glm::vec3 max() const { return center + extents; }
+  bool contains(const glm::vec3& p) const;
+  bool intersects(const Bounds& o) const;
+  void encapsulate(const glm::vec3& p);
+  // The box around this one carried through a transform matrix.
+  Bounds transformed(const glm::mat4& m) const;
+};
+
+enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
+
+// "cube", "Sphere", ... -> type; false when the name is none of them.
+bool primitiveFromName(std::string_view name, PrimitiveType& out);
+const char* primitiveName(PrimitiveType t);
+
+class Mesh {
+ public:
+  std::string name;  // a primitive's name, or empty for meshes built at run time
+
+  const std::vector<glm::vec3>& vertices() const { return vertices_; }
+  const std::vector<glm::vec3>& normals() const { return normals_; }
+  const std::vector<glm::vec2>& uv() const { return uv_; }
+  const std::vector<Color>& colors() const { return colors_; }
+  const std::vector<uint32_t>& triangles() const { return triangles_; }
+  int vertexCount() const { return static_cast<int>(vertices_.size()); }
+
+  void setVertices(std::vector<glm::vec3> v);
+  void setNormals(std::vector<glm::vec3> n);
+  void setUV(std::vector<glm::vec2> uv);
+  void setColors(std::vector<Color> c);
+  // Indices, three per triangle; indices past the vertex array are dropped
+  // (whole triangles) with a log line.
+  void setTriangles(std::vector<uint32_t> t);
+  // Changes one vertex height (y); out-of-range indexes are ignored.
+  void setVertexHeight(int index, float y);
+  void clear();
+
+  // Area-weighted average of the face normals around each vertex.
+  void recalculateNormals();
+  void recalculateBounds();
+  const Bounds& bounds() const { return bounds_; }
+
+  // Bumped on every change: the renderer uploads the mesh again.
+  uint64_t version() const { return version_; }
+
+  // The shared, read-only built-in primitive (never change it: take a copy).
+  static std::shared_ptr<Mesh> primitive(PrimitiveType t);
+  // A new primitive mesh of one's own.
+  static std::shared_ptr<Mesh> createPrimitive(PrimitiveType t);
+  // A flat grid on the x-z plane centred on the origin, facing +y:
+  // columns x rows vertices, vertex k on row k / columns (z) and column
+  // k % columns (x), x and z growing with the column and the row.
+  static std::shared_ptr<Mesh> grid(int columns, int rows, float width, float depth);
+
+ private:
+  std::vector<glm::vec3> vertices_;
+  std::vector<glm::vec3> normals_;
+  std::vector<glm::vec2> uv_;
+  std::vector<Color> colors_;
+  std::vector<uint32_t> triangles_;
+  Bounds bounds_;
+  uint64_t version_ = 1;
+};
+
+// In fields: a primitive name ("cube"), {"primitive": "plane"},
+// {"grid": [columns, rows], "size": [width, depth]}, or explicit
+// {"vertices": [[x,y,z]...], "triangles": [...], "uv": [[u,v]...]}.
+// Meshes built at run time keep their identity when an object is cloned.
+template <>
+struct Codec<std::shared_ptr<Mesh>> {
+  static Json encode(const std::shared_ptr<Mesh>& m, CodecContext& c);
+  static bool decode(const Json& j, std::shared_ptr<Mesh>& m, CodecContext& c);
+};
+
+// Keeps run-time assets alive by number while a clone is being built.
+template <class A>
+class LiveAssetTable {
+ public:
+  static uint64_t put(const std::shared_ptr<A>& a) {
+    auto& m = table();
+    auto& r = reverse();
+    if (auto it = r.find(a.get()); it != r.end()) {
+      auto found = m.find(it->second);
+      if (found != m.end() && found->second.lock() == a) return it->second;
+    }
+    if (m.size() > 4096) {
+      for (auto it = m.begin(); it != m.end();) it = it->second.expired() ? m.erase(it) : std::next(it);
+      for (auto it = r.begin(); it != r.end();) it = m.count(it->second) ? std::next(it) : r.erase(it);
+    }
+    uint64_t id = nextId()++;
+    m[id] = a;
+    r[a.get()] = id;
+    return id;
+  }
+  static std::shared_ptr<A> get(uint64_t id) {
+    auto& m = table();
+    auto it = m.find(id);
+    return it == m.end() ? nullptr : it->second.lock();
+  }
+
+ private:
+  static std::map<uint64_t, std::weak_ptr<A>>& table() {
+    static std::map<uint64_t, std::weak_ptr<A>> m;
+    return m;
+  }
+  static std::map<const A*, uint64_t>& reverse() {
+    static std::map<const A*, uint64_t> r;
+    return r;
+  }
+  static uint64_t& nextId() {
+    static uint64_t n = 1;
+    return n;
+  }
+};
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#pragma once
+// Keeps the lists of renderers, lights and cameras of a world, advances
+// particles and trails every frame and works out what each camera sees.
+#include <vector>
+
+#include "engine/object.hpp"
+#include "engine/world.hpp"
+
+namespace engine {
+
+class Renderer;
+class Camera;
+class Light;
+
+class RenderSystem : public System {
+ public:
+  int order() const override { return 100; }
+  // Particles advance by the frame's game time.
+  void frame() override;
+  // Trails lay their points and visibility is worked out after lateUpdate.
+  void lateFrame() override;
+
+  void add(Renderer* r);
+  void add(Camera* c);
+  void add(Light* l);
+
+  // Live ones, in the order they were made (dead ones dropped).
+  const std::vector<Ref<Renderer>>& renderers();
+  const std::vector<Ref<Camera>>& cameras();
+  const std::vector<Ref<Light>>& lights();
+
+  // The system of the current world (made on first use).
+  static RenderSystem& get();
+
+ private:
+  template <class T>
+  static void prune(std::vector<Ref<T>>& v);
+  std::vector<Ref<Renderer>> renderers_;
+  std::vector<Ref<Camera>> cameras_;
+  std::vector<Ref<Light>> lights_;
+};
+
+}  // namespace engine
