@@ -1,0 +1,437 @@
+#include "stages/LevelGeneration.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// ---- Pure rules -----------------------------------------------------------------
+
+namespace terrain {
+
+int tileIndex(int column, int row, int rows) { return column * rows + row; }
+
+std::string tileName(int index) { return std::to_string(index); }
+
+std::optional<int> tileIndexOf(std::string_view name) {
+  if (name.empty() || name.front() == ' ' || name.back() == ' ') return std::nullopt;
+  return engine::parseInt32(name);
+}
+
+std::optional<Landmark> landmarkFor(int mundoActual) {
+  switch (mundoActual) {
+    case 11: return Landmark{"piramide", 60};
+    case 21: return Landmark{"castillo", 50};
+    case 31: return Landmark{"monolito", 120};
+    case 41: return Landmark{"ectoplasma", 90};
+    case 51: return Landmark{"ruedaGigante", 70};
+    case 61: return Landmark{"volcan", 120};
+    default: return std::nullopt;
+  }
+}
+
+bool spreadFitsLandmark(float spread) { return spread > 0.0f && spread <= 2.1f; }
+
+WaterPlan waterPlanFor(const std::vector<int>& codes) {
+  WaterPlan plan;
+  auto particle = [&](const char* name) { plan.particles.emplace_back(name); };
+  for (int code : codes) switch (code) {
+      case 1:
+        plan.lakePosition = glm::vec3(-8.5f, -17.3f, -9.0f);
+        plan.pool = true;
+        break;
+      case 2:
+        plan.pool = true;
+        plan.lakePosition = glm::vec3(-8.5f, -17.2f, -9.0f);
+        break;
+      case 3: particle("particulasFrio"), plan.pool = true; break;
+      case 5: particle("particulasArenisca"), plan.pool = true; break;
+      case 6: particle("particulasTormentoso"), plan.pool = true; break;
+      case 7: particle("particulasElectrico"), plan.pool = true; break;
+      case 8: particle("particulasNeblina"), plan.pool = true; break;
+      case 9: particle("particulasRadiacion"), plan.pool = true; break;
+      case 4:
+        particle("particulasCalor");
+        plan.lakePosition = glm::vec3(-8.5f, -18.3f, -9.0f);
+        plan.lavaSurface = true;
+        plan.lavaPool = true;
+        break;
+      default:
+        break;
+    }
+  return plan;
+}
+
+namespace {
+uint8_t toByte(float c) { return static_cast<uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f)); }
+}  // namespace
+
+engine::Color blendColor32(const engine::Color& a, const engine::Color& b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  engine::Color out;
+  for (int i = 0; i < 4; ++i) {
+    const float from = toByte(a[i]), to = toByte(b[i]);
+    out[i] = static_cast<float>(static_cast<uint8_t>(from + (to - from) * t)) / 255.0f;
+  }
+  return out;
+}
+
+std::vector<TerrainType> planetBands(const engine::Color& color1, const engine::Color& color2, float picoMaximo) {
+  std::vector<TerrainType> bands(25);
+  for (int i = 0; i < 25; ++i) {
+    TerrainType& b = bands[static_cast<size_t>(i)];
+    b.height = (static_cast<float>(i) + 0.001f) / 25.0f;
+    b.color = b.height > 0.85f && b.height >= picoMaximo ? engine::colors::white
+                                                         : blendColor32(color1, color2, static_cast<float>(i) / 26.0f);
+  }
+  return bands;
+}
+
+WaveShape waveShapeFor(float semillaAngulo) {
+  WaveShape s;
+  for (size_t i = 0; i < 5; ++i) {
+    s.frequencies[i] = semillaAngulo / 360.0f;
+    s.amplitudes[i] = 1.0f / s.frequencies[i];
+  }
+  return s;
+}
+
+bool rowStartsHidden(int row) { return row >= 6; }
+
+bool rowLoweredAtStart(int row, int rows) {
+  return row >= 0 && row < rows && (row == 0 || row == 1 || row == rows - 2 || row == rows - 1);
+}
+
+int terrainCullingMask(bool visionNocturna, int mundoActual) {
+  if (!visionNocturna && mundoActual >= 70 && mundoActual <= 79) return (1 << 21) - 1;
+  return (1 << 23) - 1;
+}
+
+}  // namespace terrain
+
+// ---- Reading the carrier ------------------------------------------------------------
+
+namespace {
+
+// A registered field of a component, read by name (null when it has none).
+engine::Json readField(const engine::Component& c, const char* name) {
+  const engine::TypeInfo* ti = c.typeInfo();
+  const engine::FieldInfo* f = ti ? ti->field(name) : nullptr;
+  if (!f) return nullptr;
+  engine::CodecContext ctx;
+  ctx.world = &c.gameObject().world();
+  return f->get(c, ctx);
+}
+
+// The named fields of a component as one JSON object.
+engine::Json readFields(const engine::Component& c, std::initializer_list<const char*> names) {
+  engine::Json j = engine::Json::object();
+  for (const char* n : names)
+    if (engine::Json v = readField(c, n); !v.is_null()) j[n] = std::move(v);
+  return j;
+}
+
+float jsonFloat(const engine::Json& j, const char* key, float fallback) {
+  return j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
+}
+int jsonInt(const engine::Json& j, const char* key, int fallback) {
+  return j.contains(key) && j[key].is_number_integer() ? j[key].get<int>() : fallback;
+}
+engine::Color jsonColor32(const engine::Json& j, const char* key) {
+  engine::Color c{0, 0, 0, 0};
+  if (!j.contains(key) || !j[key].is_object()) return c;
+  const char* names[] = {"r", "g", "b", "a"};
+  for (int i = 0; i < 4; ++i) c[i] = static_cast<float>(std::clamp(jsonInt(j[key], names[i], 0), 0, 255)) / 255.0f;
+  return c;
+}
+
+}  // namespace
+
+std::optional<EntradasEtapa> LevelGeneration::leerEntradas(const engine::GameObject* carrier) {
+  if (!carrier) return std::nullopt;
+  const engine::Component* datos = carrier->getComponent("datosEnEscenas");
+  if (!datos) return std::nullopt;
+  const engine::Json j = readFields(*datos, {"semillaPicos", "semillaSumatoriaTerreno", "color1", "color2",
+                                             "longitudRuta", "tipoMundo", "mundoActual"});
+  EntradasEtapa e;
+  e.semillaPicos = jsonFloat(j, "semillaPicos", 0.0f);
+  e.semillaSumatoriaTerreno = jsonFloat(j, "semillaSumatoriaTerreno", 0.0f);
+  e.color1 = jsonColor32(j, "color1");
+  e.color2 = jsonColor32(j, "color2");
+  e.longitudRuta = std::max(jsonInt(j, "longitudRuta", 0), 0);
+  if (j.contains("tipoMundo") && j["tipoMundo"].is_array())
+    for (const auto& v : j["tipoMundo"]) e.tipoMundo.push_back(v.is_number_integer() ? v.get<int>() : 0);
+  e.mundoActual = jsonInt(j, "mundoActual", -1);
+  return e;
+}
+
+// ---- Set-up -----------------------------------------------------------------------
+
+engine::GameObject* LevelGeneration::buscar(std::string_view name, bool includeInactive) const {
+  return gameObject().world().find(name, includeInactive);
+}
+
+void LevelGeneration::awake() {
+  engine::Ref<engine::GameObject>* particulas[] = {&particulasFrio,       &particulasCalor,    &particulasArenisca,
+                                                   &particulasTormentoso, &particulasElectrico, &particulasNeblina,
+                                                   &particulasRadiacion};
+  const char* nombres[] = {"particulasFrio",      "particulasCalor",   "particulasArenisca", "particulasTormentoso",
+                           "particulasElectrico", "particulasNeblina", "particulasRadiacion"};
+  for (size_t i = 0; i < 7; ++i) {
+    *particulas[i] = buscar(nombres[i], true);
+    if (*particulas[i]) (*particulas[i])->setActive(false);
+  }
+
+  pasarObjetosParametros = buscar("pasarObjetosParametros", true);
+  entradas = leerEntradas(pasarObjetosParametros.get());
+  if (entradas) {
+    semillaSumaAngulosVertices = entradas->semillaSumatoriaTerreno;
+    semillaAngulo = entradas->semillaPicos;
+  } else {
+    engine::logError("LevelGeneration: no stage inputs (\"pasarObjetosParametros\" with datosEnEscenas)");
+  }
+
+  lago = buscar("lago", true);
+  charcoLava = buscar("charcoLava", true);
+  charco = buscar("charco", true);
+  if (entradas) aplicarAguas(terrain::waterPlanFor(entradas->tipoMundo));
+
+  if (entradas) {
+    mapDepthInTiles = entradas->longitudRuta;
+    tejasDescartadas.assign(static_cast<size_t>(std::max(mapDepthInTiles, 0)), false);
+  }
+  movimiento = glm::vec3(0.0f);
+  movimientoZ = 0.0f;
+  objNave = buscar("nave");
+  velocidadTurboTiempoTejas = velocidadTiempo;
+}
+
+void LevelGeneration::aplicarAguas(const terrain::WaterPlan& plan) {
+  for (const std::string& name : plan.particles) {
+    for (auto* p : {&particulasFrio, &particulasCalor, &particulasArenisca, &particulasTormentoso, &particulasElectrico,
+                    &particulasNeblina, &particulasRadiacion})
+      if (*p && (*p)->name() == name) (*p)->setActive(true);
+  }
+  if (plan.lakePosition && lago) lago->transform().setLocalPosition(*plan.lakePosition);
+  if (plan.lavaSurface && lago) {
+    // The lake's second surface is the lava one.
+    if (lago->transform().childCount() > 1)
+      lago->transform().child(1)->setLocalPosition(glm::vec3(0.0f, 0.5f, 0.0f));
+  }
+  if (plan.pool || plan.lavaPool) charcosVisiles(plan.lavaPool, plan.pool);
+}
+
+void LevelGeneration::charcosVisiles(bool charcoLavaB, bool charcoB) {
+  if (charcoLavaB && charcoLava) charcoLava->setActive(true);
+  if (charcoB && charco) charco->setActive(true);
+}
+
+void LevelGeneration::start() {
+  limiteFronterizoenZ = buscar("limiteFronterizoenZ");
+  if (limiteFronterizoenZ) posicionEnZetaParaBorrar = limiteFronterizoenZ->transform().position().z;
+  iniciarTodo();
+}
+
+int LevelGeneration::mundoActualEtapa() const {
+  if (objNave)
+    if (const engine::Component* nave = objNave->getComponent("class_nave")) {
+      const engine::Json j = readField(*nave, "mundoActual");
+      if (j.is_number_integer()) return j.get<int>();
+    }
+  return entradas ? entradas->mundoActual : -1;
+}
+
+void LevelGeneration::iniciarTodo() {
+  divisorTejasllegada = buscar("divisorTejasllegada");
+  if (engine::GameObject* canvas = buscar("Canvas")) topellegadaMapa = canvas->transform().position();
+  llegadaMapa = buscar("entradaMundo");
+  if (llegadaMapa) llegadaMapa->setActive(false);
+  todasLasTejas.clear();
+  GenerateMap();
+  startSequence(escalarMundo());
+  cantidadTejasAColocarPlaneta = mapWidthInTiles * mapDepthInTiles;
+  if (objNave) escaladaNave = objNave->transform().localScale();
+  posicionAntesTurbo = transform().position();
+  posicionDespuesTurbo = glm::vec3(posicionAntesTurbo.x, -100.0f, posicionAntesTurbo.z);
+  transform().setPosition(posicionDespuesTurbo);
+  CamaraTerreno = buscar("Main Camera");
+  bool vision = false;
+  if (objNave)
+    if (const engine::Component* nave = objNave->getComponent("class_nave")) {
+      const engine::Json j = readField(*nave, "VisionNocturna");
+      vision = j.is_boolean() && j.get<bool>();
+    }
+  mascaraCamaraTerreno = terrain::terrainCullingMask(vision, mundoActualEtapa());
+}
+
+// ---- The grid -----------------------------------------------------------------------
+
+void LevelGeneration::recalcularAmplitudesFrecuencias() {
+  const terrain::WaveShape s = terrain::waveShapeFor(semillaAngulo);
+  AleatoriosFrecuencias = s.frequencies;
+  AleatoriosAmplitudes = s.amplitudes;
+}
+
+void LevelGeneration::cambiarSemillas(TileGeneration& tile) {
+  tile.waves.resize(5);
+  for (size_t i = 0; i < 5; ++i) {
+    tile.waves[i].seed = semillaSumaAngulosVertices;
+    tile.waves[i].frequency = AleatoriosFrecuencias[i];
+    tile.waves[i].amplitude = AleatoriosAmplitudes[i];
+  }
+}
+
+void LevelGeneration::recalcularSemillasTodos(TileGeneration& tile) {
+  if (entradas) {
+    color1 = entradas->color1;
+    color2 = entradas->color2;
+  }
+  tile.terrainTypes = terrain::planetBands(color1, color2, tile.PicoMaximoMontana());
+}
+
+void LevelGeneration::GenerateMap() {
+  recalcularAmplitudesFrecuencias();
+  TileGeneration* plantilla = tileTemplate ? tileTemplate->getComponent<TileGeneration>() : nullptr;
+  if (!plantilla) {
+    engine::logError("LevelGeneration: the tile template is missing; no terrain");
+    borrandoTodo = false;
+    return;
+  }
+  // Tile size from the template's mesh extent.
+  float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+  const auto& verts = plantilla->vertices();
+  for (size_t k = 0; k < verts.size(); ++k) {
+    if (k == 0 || verts[k].x < minX) minX = verts[k].x;
+    if (k == 0 || verts[k].x > maxX) maxX = verts[k].x;
+    if (k == 0 || verts[k].z < minZ) minZ = verts[k].z;
+    if (k == 0 || verts[k].z > maxZ) maxZ = verts[k].z;
+  }
+  const glm::vec3 escala = tileTemplate->transform().lossyScale();
+  const int W = terrain::truncToInt((maxX - minX) * std::fabs(escala.x));
+  const int H = terrain::truncToInt((maxZ - minZ) * std::fabs(escala.z));
+  anchoTilde = W;
+  continuacionMapDepthZ = mapDepthInTiles;
+  const glm::vec3 P = transform().position();
+  auto& world = gameObject().world();
+  const int mundo = mundoActualEtapa();
+
+  for (int c = 0; c < mapWidthInTiles; ++c) {
+    for (int r = 0; r < mapDepthInTiles; ++r) {
+      const glm::vec3 pos(static_cast<float>(c * W) + P.x, P.y, static_cast<float>(r * H) + P.z);
+      engine::GameObject* teja = world.instantiate(*tileTemplate, pos, glm::quat(1, 0, 0, 0));
+      if (!teja) continue;
+      TileGeneration* tile = teja->getComponent<TileGeneration>();
+      if (habilitarEscrituraInternaMapeo && tile) {
+        tile->heightMultiplier = multiplicadorAltura;
+        cambiarSemillas(*tile);
+        recalcularSemillasTodos(*tile);
+      }
+      teja->transform().setParent(&transform(), false);
+      teja->transform().setLocalPosition(pos);
+      teja->setName(terrain::tileName(colocadorEtiquetasNumericas++));
+      todasLasTejas.emplace_back(teja);
+      ++contadorTejasAColocarPlaneta;
+      if (habilitarEscrituraInternaObjetos && tile) {
+        tile->GenerateTile();
+        if (!ubicarUnSoloObjetoEnTodoElMapa && terrain::spreadFitsLandmark(tile->totalesDiferenciasPicos)) {
+          engine::logInfo("nombre: ", teja->name(), " colocada suma: ", tile->totalesDiferenciasPicos);
+          tile->Resist_terreno(20);
+          if (auto lm = terrain::landmarkFor(mundo)) tile->ubicarUnSoloObjetoEnTodoElMapa(lm->kind, lm->resistance, {});
+          ubicarUnSoloObjetoEnTodoElMapa = true;
+        } else if (entradas) {
+          for (int code : entradas->tipoMundo) tile->recorrerMeshVerticesUbicarObjetos(code);
+        }
+      }
+    }
+    ++indiceTodasLasTejas;
+  }
+  borrandoTodo = false;
+}
+
+void LevelGeneration::optimizarTilesFalses() {
+  const int rows = mapDepthInTiles;
+  if (rows <= 0) return;
+  for (size_t i = 0; i < todasLasTejas.size(); ++i) {
+    engine::GameObject* teja = todasLasTejas[i].get();
+    if (!teja) continue;
+    const int row = static_cast<int>(i % static_cast<size_t>(rows));
+    if (terrain::rowStartsHidden(row)) teja->setActive(false);
+    if (terrain::rowLoweredAtStart(row, rows))
+      if (auto* tile = teja->getComponent<TileGeneration>()) tile->reemplazarTerrenoConDestruidoInicial();
+  }
+}
+
+engine::Sequence LevelGeneration::escalarMundo() {
+  co_await engine::waitSeconds(3.0);
+  transform().setPosition(posicionAntesTurbo);
+  const int rows = mapDepthInTiles;
+  escaladaConteoTejasPasadas = divisionEstrictaMaximaSuperior != 0 ? rows / divisionEstrictaMaximaSuperior : 0;
+  engine::logInfo("escaladaConteoTejasPasadas: ", escaladaConteoTejasPasadas);
+  transform().setLocalScale(glm::vec3(2.1f));
+  tamanUnaTeja = 0.0f;
+  if (todasLasTejas.size() >= 2 && todasLasTejas[0] && todasLasTejas[1])
+    tamanUnaTeja = std::fabs(todasLasTejas[0]->transform().position().z - todasLasTejas[1]->transform().position().z);
+  engine::logInfo("tamanUnaTeja: ", tamanUnaTeja);
+  maximoSliderLlegadaPlaneta = topellegadaMapa.z;
+  if (rows >= 1 && static_cast<size_t>(rows - 1) < todasLasTejas.size() && todasLasTejas[static_cast<size_t>(rows - 1)])
+    maximoSliderLlegadaPlaneta += todasLasTejas[static_cast<size_t>(rows - 1)]->transform().position().z;
+  engine::logInfo("ultima coordenada de teja: ", maximoSliderLlegadaPlaneta);
+  optimizarTilesFalses();
+  limitesDivisionEstrictaMaximaSuperior =
+      divisionEstrictaMaximaSuperior != 0 ? maximoSliderLlegadaPlaneta / static_cast<float>(divisionEstrictaMaximaSuperior)
+                                          : 0.0f;
+  engine::logInfo("cortes de :", limitesDivisionEstrictaMaximaSuperior);
+  pasadasDivisionEstrictaMaximaSuperior = 1.0f;
+  mundoCreado = true;
+}
+
+// ---- Operations kept for tools ------------------------------------------------------
+
+void LevelGeneration::destruirTilesPresentes() {
+  borrandoTodo = true;
+  todasLasTejas.clear();
+  auto& world = gameObject().world();
+  for (engine::GameObject* o : world.findAllWithTag("levelTile"))
+    if (o->transform().position().x != -46.0f) world.destroy(o);
+}
+
+void LevelGeneration::cambiarColoresAltura(TileGeneration& tile) {
+  const engine::Color colores[] = {color1, color2, color3, color4, color5};
+  for (size_t i = 0; i < 5 && i < tile.terrainTypes.size(); ++i) tile.terrainTypes[i].color = colores[i];
+}
+
+void LevelGeneration::cambiarAlturas(TileGeneration& tile) {
+  const float alturas[] = {altura1, altura2, altura3, altura4, altura5};
+  for (size_t i = 0; i < 5 && i < tile.terrainTypes.size(); ++i) tile.terrainTypes[i].height = alturas[i];
+  tile.heightMultiplier = multiplicadorAltura;
+}
+
+ENGINE_TYPE(LevelGeneration) {
+  t.field("mapWidthInTiles", &LevelGeneration::mapWidthInTiles);
+  t.field("mapDepthInTiles", &LevelGeneration::mapDepthInTiles);
+  t.field("tileTemplate", &LevelGeneration::tileTemplate);
+  t.field("color1", &LevelGeneration::color1);
+  t.field("color2", &LevelGeneration::color2);
+  t.field("color3", &LevelGeneration::color3);
+  t.field("color4", &LevelGeneration::color4);
+  t.field("color5", &LevelGeneration::color5);
+  t.field("altura1", &LevelGeneration::altura1);
+  t.field("altura2", &LevelGeneration::altura2);
+  t.field("altura3", &LevelGeneration::altura3);
+  t.field("altura4", &LevelGeneration::altura4);
+  t.field("altura5", &LevelGeneration::altura5);
+  t.field("multiplicadorAltura", &LevelGeneration::multiplicadorAltura);
+  t.field("movimientoEjeZ", &LevelGeneration::movimientoEjeZ);
+  t.field("velocidadTiempo", &LevelGeneration::velocidadTiempo);
+  t.field("posicionEnZetaParaBorrar", &LevelGeneration::posicionEnZetaParaBorrar);
+  t.field("habilitarEscrituraInternaMapeo", &LevelGeneration::habilitarEscrituraInternaMapeo);
+  t.field("habilitarEscrituraInternaObjetos", &LevelGeneration::habilitarEscrituraInternaObjetos);
+  t.field("semillaAngulo", &LevelGeneration::semillaAngulo);
+  t.field("semillaSumaAngulosVertices", &LevelGeneration::semillaSumaAngulosVertices);
+  t.field("totalQuitarClima", &LevelGeneration::totalQuitarClima);
+  t.field("divisionEstrictaMaximaSuperior", &LevelGeneration::divisionEstrictaMaximaSuperior);
+  t.field("mundoCreado", &LevelGeneration::mundoCreado, engine::NotStored);
+  t.field("borrandoTodo", &LevelGeneration::borrandoTodo, engine::NotStored);
+  t.op("GenerateMap", &LevelGeneration::GenerateMap);
+  t.op("optimizarTilesFalses", &LevelGeneration::optimizarTilesFalses);
+  t.op("destruirTilesPresentes", &LevelGeneration::destruirTilesPresentes);
+}
