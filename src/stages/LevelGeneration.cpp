@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "ship/datosEnEscenas.hpp"
+
 // ---- Pure rules -----------------------------------------------------------------
 
 namespace terrain {
@@ -122,45 +124,20 @@ engine::Json readField(const engine::Component& c, const char* name) {
   return f->get(c, ctx);
 }
 
-// The named fields of a component as one JSON object.
-engine::Json readFields(const engine::Component& c, std::initializer_list<const char*> names) {
-  engine::Json j = engine::Json::object();
-  for (const char* n : names)
-    if (engine::Json v = readField(c, n); !v.is_null()) j[n] = std::move(v);
-  return j;
-}
-
-float jsonFloat(const engine::Json& j, const char* key, float fallback) {
-  return j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
-}
-int jsonInt(const engine::Json& j, const char* key, int fallback) {
-  return j.contains(key) && j[key].is_number_integer() ? j[key].get<int>() : fallback;
-}
-engine::Color jsonColor32(const engine::Json& j, const char* key) {
-  engine::Color c{0, 0, 0, 0};
-  if (!j.contains(key) || !j[key].is_object()) return c;
-  const char* names[] = {"r", "g", "b", "a"};
-  for (int i = 0; i < 4; ++i) c[i] = static_cast<float>(std::clamp(jsonInt(j[key], names[i], 0), 0, 255)) / 255.0f;
-  return c;
-}
 
 }  // namespace
 
 std::optional<EntradasEtapa> LevelGeneration::leerEntradas(const engine::GameObject* carrier) {
-  if (!carrier) return std::nullopt;
-  const engine::Component* datos = carrier->getComponent("datosEnEscenas");
+  const datosEnEscenas* datos = carrier ? carrier->getComponent<datosEnEscenas>() : nullptr;
   if (!datos) return std::nullopt;
-  const engine::Json j = readFields(*datos, {"semillaPicos", "semillaSumatoriaTerreno", "color1", "color2",
-                                             "longitudRuta", "tipoMundo", "mundoActual"});
   EntradasEtapa e;
-  e.semillaPicos = jsonFloat(j, "semillaPicos", 0.0f);
-  e.semillaSumatoriaTerreno = jsonFloat(j, "semillaSumatoriaTerreno", 0.0f);
-  e.color1 = jsonColor32(j, "color1");
-  e.color2 = jsonColor32(j, "color2");
-  e.longitudRuta = std::max(jsonInt(j, "longitudRuta", 0), 0);
-  if (j.contains("tipoMundo") && j["tipoMundo"].is_array())
-    for (const auto& v : j["tipoMundo"]) e.tipoMundo.push_back(v.is_number_integer() ? v.get<int>() : 0);
-  e.mundoActual = jsonInt(j, "mundoActual", -1);
+  e.semillaPicos = datos->getSemilla();
+  e.semillaSumatoriaTerreno = datos->getSemillaSumatoria();
+  e.color1 = datos->color1.toColor();
+  e.color2 = datos->color2.toColor();
+  e.longitudRuta = std::max(datos->longitudRuta, 0);
+  e.tipoMundo = datos->tipoMundo;
+  e.mundoActual = datos->MundoActual();
   return e;
 }
 
