@@ -1,0 +1,474 @@
+#pragma once
+// The player ship, and the shared state of a stage: other behaviours find it by
+// the name or tag "nave" and read and change its public fields directly.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/object.hpp"
+#include "engine/world.hpp"
+#include "ship/cuadrado.hpp"
+#include "ship/nave_rules.hpp"
+
+class class_variables;
+
+// The controls the ship reads in a physics step.
+struct EntradaNave {
+  float horizontal = 0.0f;  // virtual axis "Horizontal"
+  float vertical = 0.0f;    // virtual axis "Vertical"
+  bool gun = false;         // "gun" or Space held
+  bool turbo = false;       // "turbo" or T pressed in this step
+  bool bomba = false;       // "bomba" or B held
+  bool misil = false;       // "misil" or M held
+  bool flechas = false;     // an arrow key held
+  float teclaHorizontal = 0.0f;  // keyboard axes
+  float teclaVertical = 0.0f;
+};
+
+// A stand-in for the speed slider "velocidadActual".
+struct SliderVelocidad {
+  float minValue = 10.0f;
+  float maxValue = 10.0f;
+  float value = 10.0f;
+  // The value kept inside the range (the minimum when the range is inverted).
+  float valor() const;
+};
+
+class class_nave : public engine::Behaviour {
+ public:
+  class_nave();
+
+  void awake() override;
+  void start() override;
+  void fixedUpdate() override;
+
+  // --- Profile values -------------------------------------------------------
+  int nivels = 0;
+  int experiencia = 0;
+  int score = 0;
+  int energia = 0;
+  int shield = 0;
+  int misiles = 0;
+  int bombas = 0;
+  int vidas = 0;
+  int continues = 0;
+  float dinero = 0.0f;
+  int capacidad = 0;
+  int muertos = 0;
+  int velocidadDisparos = 0;
+  int totalDisparos = 5;
+  int suerte = 1;
+  int MAXSHIELD = 80;
+  int16_t MAXVELOCIDAD = -1;
+  int MAXTURBO = 10;
+  int MAXENERGIA = 110;
+  int NEXTLEVEL = 1600;
+  float Velocidad = 0.0f;
+  int16_t dificultad = -1;
+  int mundoActual = 10;
+  std::vector<std::string> nombreHabilidades;
+  std::vector<int> cantidadHabilidades;
+  std::array<std::string, 10> nombreEspeciales{"Torrent", "Cosmic",      "Difusion", "Enigma",    "Rex",
+                                               "Constriction", "Stellar", "Dispersion", "Devastation",
+                                               "Extinction"};
+  std::array<int, 10> cantidadEspeciales{};
+  bool boolconteoGolpesParedesMineral = false;
+  bool booldestruyeFloras = false;
+  bool booldetienePlanetasGO = false;
+  bool boolquitaClimasGO = false;
+  bool boolnextFoes = false;
+  bool boolUsarExtincion = false;
+
+  // --- Live combat values ---------------------------------------------------
+  int conteoShield = 100;
+  float conteoTurbo = 10.0f;
+  int potenciaDisparo = 0;
+  int Hit_critical = 2;
+  int quitarResistenciaBombazo = -1;
+  int quitarResistenciaMisilazo = 0;
+  int16_t QUITAR_BALA_PERFORANTE = 2;
+  int16_t QUITAR_BALA_ELECTRICA = 4;
+  int16_t QUITAR_BALA_FRIO = 3;
+  float proporcion_experiencia_alcanzada = 1.0f;
+  int proximoNivel = 0;
+  int energiaInicial_ = 100;
+
+  // Level-up and continue constants.
+  int16_t CONST_ATAQUE = 2;
+  int16_t CONST_ARMADURA = 10;
+  int16_t CONST_CRITICO = 2;
+  int16_t CONST_SUERTE = 9;
+  int16_t CONST_TURBO = 2;
+  int16_t CONST_VELOCIDAD = 2;
+  int16_t CONST_VELOCIDAD_DISPARO = 3;
+  int16_t CONST_CAPACIDAD = 200;
+  int16_t CONST_ENERGIA = 20;
+  int CONST_PUNTAJE_CONTINUE = 15000;
+  float CONST_ESPERA_DE_5SEG = 3.0f;
+
+  // --- Weapon timing and steering -------------------------------------------
+  int conteoDisparos = 0;
+  float frecuenciaDisparo = 0.1f;
+  float proximoDisparo = 0.0f;
+  float frecuenciaBomba = 0.3f;
+  float proximaBomba = 0.0f;
+  float tiempoAutoDestrucionBomba = 5.0f;
+  float frecuenciaMisil = 0.1f;
+  float proximaMisil = 0.0f;
+  bool misilPorDerecha = true;
+  glm::vec3 direccionMisiles{0.0f};
+  int segundero = 0;
+  float segunderoTurbo = 1.0f;
+  glm::vec3 Dirx{0.0f};
+  glm::vec3 Dirz{0.0f};
+  glm::vec3 direccionNave{0.0f};
+  glm::vec3 direccionMoverNave{0.0f};
+  bool esUnaMano = false;
+  bool naveSinVelocidad = true;
+  bool moverSolo = false;
+
+  // --- State flags ----------------------------------------------------------
+  bool invencible = false;
+  bool muerto = false;
+  bool gameOver = false;
+  bool pausaMenu = false;
+  bool aterrizarNavePlaneta = false;
+  bool inabilitarTurbo = false;
+  bool nivelAumentado = false;
+  float nivelAumentadoTime = 0.0f;
+  bool mostrarTablero = true;
+  bool conarena = false;
+  bool connieve = false;
+  bool entrarUnaPorVezAnimacion = true;
+  bool videoVisto = false;
+
+  // --- Invincibility window and rage rule -----------------------------------
+  float tiempoInvencibilidad = 3.0f;
+  float conteotiempoInvencibilidad = 0.0f;
+  float topetiempoInvencibilidadTexto = 0.0f;
+  float conteotiempoInvencibilidadTexto = 0.0f;
+  float valorTemporal = 0.0f;
+  float tiempoEntreMuertesInicial = 0.0f;
+  float tiempoEntreMuertesFinal = 0.0f;
+  int muertesSeguidas = 0;
+
+  // --- Continues --------------------------------------------------------------
+  int puntajeContinues = 0;
+  int puntajeActualContinues = 0;
+  float espera_de_5Seg = 0.0f;
+  static std::string outputMessage;
+
+  // --- Stage counters -------------------------------------------------------
+  int dineroObtenido = 0;
+  int conteoAsteroide = 0;
+  int conteoEnemigosDestruidos = 0;
+  int conteoMuertesNave = 0;
+  int conteoExpNivel = 0;
+  int enemigosPorEtapasAdestruir = 0;
+  int totalCantidadAsteroides = 0;
+  int variablePivoteResultadoAnterior = 0;
+  int totalElementosADar = 0;
+  std::string bonusObtenidos = " ";
+  int recorrido = 0;
+
+  // --- Skill flags ------------------------------------------------------------
+  bool turboII = false;
+  bool imantadorI = false;
+  bool imantadorII = false;
+  bool bombExpansivaI = false;
+  bool bombExpansivaII = false;
+  bool balasPerforantes = true;
+  bool balasElectricas = true;
+  bool balasFrias = true;
+  bool visionNocturna = false;
+  bool ralentizarMundo = false;
+  bool emisionDaninaI = false;
+  bool emisionDaninaII = false;
+  bool repararEscudoI = false;
+  bool PROTECCION_V = false;
+  bool PROTECCION_VI = false;
+  bool danoCriticoI = false;
+  bool misilesMagneticas = false;
+  bool AntiElemental = false;
+  bool antielementalRevisado = false;
+
+  // --- Power-up switches ------------------------------------------------------
+  bool powerUps1 = false;
+  bool powerUps2 = true;
+  bool powerUps3 = true;
+  bool powerUps5 = false;
+  bool powerUps6 = false;
+  float contadorDetienePlanetas = 3.0f;
+  bool UImostrarCantidadEnBotones = true;
+  int capacidadActual = 0;
+
+  // --- Element lists ----------------------------------------------------------
+  int TAM = 5;
+  std::vector<std::string> listasDeElementos;
+  std::vector<std::string> listasDeElementosIdioma;
+  std::vector<std::string> listasDeElementosDescripcion;
+  std::vector<std::string> itemStandardsAleatorios;
+  std::vector<std::string> itemStandardsAleatoriosIdiomas;
+  // Element counts of the carried profile (empty without the map carrier).
+  std::vector<int> cantElementosPerfil;
+
+  // --- Landing and pose -------------------------------------------------------
+  engine::Ref<engine::GameObject> landingShip;
+  glm::vec3 moverSololandingShip{0.0f};
+  float deltaAterrizaje = 0.5f;
+  glm::vec3 posicionAntesDeEncojer{0.0f};
+  glm::vec3 escaladaNave{0.0f};
+  glm::vec3 vecTra{0.0f};
+
+  // --- Camera -----------------------------------------------------------------
+  engine::Ref<engine::GameObject> m_MainCamera;
+  glm::vec3 vectorCamara{0.0f};
+  glm::vec3 vectorCamaraAntes{0.0f};
+  int conteo = 0;
+
+  // --- Set in the scene ---------------------------------------------------------
+  engine::Template disparo;
+  engine::Template explosion;
+  engine::Ref<engine::GameObject> cañonDisparo;
+  engine::Ref<engine::GameObject> toqueRelampago;
+  engine::Ref<engine::GameObject> toqueRelampago2;
+  engine::Ref<engine::GameObject> objdestirarFuegoTurbina;
+  float velocidadTurbo = 1.0f;
+  engine::Ref<engine::GameObject> segunderoTexto;
+  cuadrado Limite;
+
+  // --- Found at set-up ------------------------------------------------------------
+  engine::Ref<engine::GameObject> objIdioma;
+  engine::Ref<engine::GameObject> proximoFoe;
+  engine::Ref<engine::GameObject> pasarObjetosParametros;
+  engine::Ref<engine::GameObject> pasarObjetosParametrosFinalNivel;
+  engine::Ref<engine::GameObject> CanvasControlarNave;
+  engine::Ref<engine::GameObject> checkunmano;
+  engine::Ref<engine::GameObject> soporteJoystick;
+  engine::Ref<engine::GameObject> resetPosicionCruceta;
+  engine::Ref<engine::GameObject> lanzarRodillosConstricion;
+  engine::Ref<engine::GameObject> specialDevastation;
+  engine::Ref<engine::GameObject> specialEnigma;
+  engine::Ref<engine::GameObject> specialStellar;
+  engine::Ref<engine::GameObject> specialConstriccion;
+  engine::Ref<engine::GameObject> rexRailguns;
+  engine::Ref<engine::GameObject> animacionRailsGuns;
+  engine::Ref<engine::GameObject> fuegoAlDisparo;
+  engine::Ref<engine::GameObject> fuegoAlDisparoMisil;
+  engine::Ref<engine::GameObject> sinInventiario;
+  engine::Ref<engine::GameObject> velocidadTurboAire;
+  engine::Ref<engine::GameObject> chispas;
+  std::array<engine::Ref<engine::GameObject>, 3> motoresTurbina;
+  engine::Ref<class_variables> variables;
+  // HUD.
+  engine::Ref<engine::GameObject> gameOverTexto, cuidado, conteoDetienePlanetas, MenuScoreLlegadaAsteroide,
+      recuperacionInvencibilidad, energiaTexto, vidaTexto, scoreTexto, misilesTexto, bombasTexto, turboTexto,
+      Armadura, experienciaTexto, nivelTexto, proxNivelTexto, continuandoTexto, hitCriticalTexto, Suerte,
+      maxDisparos, maxshield, maxturbo, capacidadNave, maxspeed, SpecialSeleccionado, continuar, yes, no,
+      dimantePadre, velocidadNave, kills, world, cash, velocidadActualSlider, TurboMarcador, MisilesMarcador,
+      BombaMarcador, detienePlanetasToggle, quitaClimasToggle;
+  // Relic objects of the pause menu.
+  engine::Ref<engine::GameObject> conteoGolpesParedesMineralGO, destruyeFlorasGO, detienePlanetasGO,
+      quitaClimasGO, nextFoeText, nextFoesGO, usarExtincionGO;
+  SliderVelocidad velocidadActual;
+
+  // --- Seams to the services ----------------------------------------------------
+  // The controls of this step (the input service feeds it; tests may too).
+  EntradaNave entrada;
+  // The physics body's velocity.
+  glm::vec3 velocidadCuerpo{0.0f};
+  // The turbo sound plays: the turbo is on.
+  bool fxTurboSonando = false;
+  // Times the out-of-ammunition sound played.
+  int sonidosSinInventario = 0;
+
+  // --- Properties -------------------------------------------------------------------
+  std::vector<std::string>& NombreHabilidades() { return nombreHabilidades; }
+  std::vector<int>& CantidadHabilidades() { return cantidadHabilidades; }
+  glm::vec3 MoverSololandingShip() const { return moverSololandingShip; }
+  void MoverSololandingShip(const glm::vec3& v) { moverSololandingShip = v; }
+  bool EntrarUnaPorVezAnimacion() const { return entrarUnaPorVezAnimacion; }
+  void EntrarUnaPorVezAnimacion(bool v) { entrarUnaPorVezAnimacion = v; }
+  bool GameOver() const { return gameOver; }
+  void GameOver(bool v) { gameOver = v; }
+  bool MostrarTablero() const { return mostrarTablero; }
+  void MostrarTablero(bool v) { mostrarTablero = v; }
+  int TotalCantidadAsteroides() const { return totalCantidadAsteroides; }
+  void TotalCantidadAsteroides(int v) { totalCantidadAsteroides = v; }
+  int EnemigosPorEtapasAdestruir() const { return enemigosPorEtapasAdestruir; }
+  void EnemigosPorEtapasAdestruir(int v) { enemigosPorEtapasAdestruir = v; }
+  std::vector<std::string>& ListasDeElementos() { return listasDeElementos; }
+  std::vector<std::string>& ListasDeElementosIdioma() { return listasDeElementosIdioma; }
+  int CapacidadActual() const { return capacidadActual; }
+  void CapacidadActual(int v) { capacidadActual = v; }
+  int Capacidad() const { return capacidad; }
+  void Capacidad(int v) { capacidad = v; }
+  int cargaMisiles() const { return misiles; }
+  void cargaMisiles(int v) { misiles = v; }
+  int cargaBombas() const { return bombas; }
+  void cargaBombas(int v) { bombas = v; }
+  int Continues() const { return continues; }
+  void Continues(int v) { continues = v; }
+  engine::GameObject* LandingShip() const { return landingShip.get(); }
+  float ajustarContadorDetienePlanetas() const { return contadorDetienePlanetas; }
+  void ajustarContadorDetienePlanetas(float v) { contadorDetienePlanetas = v; }
+  bool NaveSinVelocidad() const { return naveSinVelocidad; }
+  void NaveSinVelocidad(bool v) { naveSinVelocidad = v; }
+  static void OutputMessage(const std::string& v) { outputMessage = v; }
+  bool BalasMagneticas() const { return misilesMagneticas; }
+  bool ImantadorI() const { return imantadorI; }
+  bool BombExpansivaI() const { return bombExpansivaI; }
+  bool BombExpansivaII() const { return bombExpansivaII; }
+  bool BalasPerforantes() const { return balasPerforantes; }
+  bool BalasElectricas() const { return balasElectricas; }
+  bool BalasFrias() const { return balasFrias; }
+  bool VisionNocturna() const { return visionNocturna; }
+  bool RalentizarMundo() const { return ralentizarMundo; }
+  bool EmisionDaninaI() const { return emisionDaninaI; }
+  bool EmisionDaninaII() const { return emisionDaninaII; }
+  bool RepararEscudoI() const { return repararEscudoI; }
+  bool PROTECCIONV() const { return PROTECCION_V; }
+  bool PROTECCIONVI() const { return PROTECCION_VI; }
+  bool ConteoGolpesParedesMineral() const { return boolconteoGolpesParedesMineral; }
+  void ConteoGolpesParedesMineral(bool v) { boolconteoGolpesParedesMineral = v; }
+  bool DestruyeFloras() const { return booldestruyeFloras; }
+  void DestruyeFloras(bool v) { booldestruyeFloras = v; }
+  bool DetienePlanetasGO() const { return booldetienePlanetasGO; }
+  void DetienePlanetasGO(bool v) { booldetienePlanetasGO = v; }
+  bool QuitaClimasGO() const { return boolquitaClimasGO; }
+  void QuitaClimasGO(bool v) { boolquitaClimasGO = v; }
+  bool NextFoes() const { return boolnextFoes; }
+  void NextFoes(bool v) { boolnextFoes = v; }
+  bool UsarExtincion() const { return boolUsarExtincion; }
+  void UsarExtincion(bool v) { boolUsarExtincion = v; }
+  engine::GameObject* RexRailguns() const { return rexRailguns.get(); }
+  engine::GameObject* SpecialDevastation() const { return specialDevastation.get(); }
+  engine::GameObject* SpecialStellar() const { return specialStellar.get(); }
+  engine::GameObject* SpecialEnigma() const { return specialEnigma.get(); }
+  engine::GameObject* SpecialConstriccion() const { return specialConstriccion.get(); }
+  engine::GameObject* LanzarRodillosConstricion() const { return lanzarRodillosConstricion.get(); }
+
+  // --- Accessors --------------------------------------------------------------------
+  int getShield() const { return conteoShield; }
+  void setShield(int a) { conteoShield = a; }
+  int getEnergia() const { return energia; }
+  // Stores its argument minus the level: callers pass energy + level - d.
+  void setEnergia(int ener) { energia = nave_rules::energiaGuardada(ener, nivels); }
+  int getNiveles() const { return nivels; }
+  void setNiveles(int n) { nivels = n; }
+  int getVidas() const { return vidas; }
+  void setVidas(int v) { vidas = v; }
+  int getScore() const { return score; }
+  void setScore(int a);
+  int getExperiencia() const { return experiencia; }
+  int getMAXEnergia() const { return MAXENERGIA; }
+  void setMAXNiveles(int v) { MAXENERGIA = v; }
+  int getCritical() const { return Hit_critical; }
+  void setCritical(int v) { Hit_critical = v; }
+  int getVelocidadDisparos() const { return velocidadDisparos; }
+  void setVelocidadDisparos(int v) { velocidadDisparos = v; }
+  float getVelocidad() const { return Velocidad; }
+  int getSuerte() const { return suerte; }
+  void setSuerte(int v) { suerte = v; }
+  float getDinero() const { return dinero; }
+  void setDinero(float v);
+  int getAsteroidesDestruidos() const { return conteoAsteroide; }
+  void setAsteroidesDestruidos(int v) { conteoAsteroide = v; }
+  int getEnemigosDestruidos() const { return conteoEnemigosDestruidos; }
+  void setEnemigosDestruidos(int v) { conteoEnemigosDestruidos = v; }
+  int getExpNivel() const { return conteoExpNivel; }
+  void setExpNivel(float v);
+  const std::string& getbonusObtenidos() const { return bonusObtenidos; }
+  void setbonusObtenidos(const std::string& v) { bonusObtenidos = v; }
+  void setRecorrido(int v) { recorrido = v; }
+  int geRecorrido() const { return recorrido; }
+  float getPositionX() const;
+  float getPositionZ() const;
+  int totalPtsMaximoTrazadoRuta() const;
+  void desabilitarControles(bool v) { moverSolo = v; }
+  void detenerNave();
+  void playTurboSalidaPlaneta() { fxTurboSonando = true; }
+  void actualizarNivelesVacios();
+  void setNivel(int) {}
+
+  // --- Flight, firing and turbo -----------------------------------------------------
+  void estirarTurbo();
+  void desestirarTurbo();
+  void validarJoystick();
+  void validarLeer();
+  bool turboEncendido() const { return fxTurboSonando; }
+
+  // --- Damage protocol (every damage source goes through these) ---------------------
+  // Direct hit of d; `probarInvencible` false for the sources that hit through
+  // the invincibility window (climate hazards, the Extinction drain, the boss head).
+  nave_rules::ResultadoGolpe recibirGolpeDirecto(int d, bool probarInvencible = true);
+  // Shielded hit of d.
+  nave_rules::ResultadoGolpe recibirGolpeConEscudo(int d);
+  // The death steps: explosion, respawn point, game-over test. Runs at most
+  // once per step, and never while the game is over.
+  void pasosMuerte();
+  void animarExplotar();
+  void verficiarGameOver(int v);
+  void volverInvencible();
+  void shakeCamara(float tiempo);
+  glm::vec3 puntoRespawn() const { return nave_rules::puntoRespawn(Limite); }
+
+  // --- Experience and the level-up rule --------------------------------------------
+  void setExperiencia(int x);
+  int proximo_nivel() const { return nave_rules::umbralNivel(nivels, NEXTLEVEL); }
+  bool ajustar_nivel();
+  void calibrarNivelActualBase();
+  void mostrarNivelAumentado();
+
+  // --- Skills, relics and power-up switches -------------------------------------------
+  void habilitarSkillsExternamente();
+  bool encontrarHabilidad(const std::string& skill) const;
+  bool buscarSkills(const std::string& skillES, const std::string& skillsEN) const;
+  bool antielemental();
+  void expandirRadioDaninaII();
+  void expandirRadioImantadorII();
+  void validarReliquias();
+  void validarBooleanosReliquias();
+  void ajustarUImostrarCantidadEnBotones();
+  void ajustarConteoGolpes();
+  void ajustardestruyeFlora();
+  void ajustarpowerUp1Boton();
+  void ajustarPowerUp1NextFoe();
+  bool AjustarDetienePlanetas();
+  bool AjustarQuitaClimas();
+  void ajustarPowerUp5DetienePlanetas();
+  void ajustarPowerUp6quitaClimas();
+
+  // --- Body -------------------------------------------------------------------------
+  glm::vec3 posicionCuerpo() const;
+  void colocarCuerpo(const glm::vec3& p);
+
+  // Text of a text-table entry on "objetoIdioma" ("" when missing).
+  static std::string textoIdioma(const std::string& clave);
+
+ private:
+  void leerEntrada();
+  void disparar(double ahora);
+  void lanzarBombasYMisiles(double ahora);
+  void cambiarTurbo();
+  void contarTurboPaso();
+  void contarInvencibilidad();
+  void ajustarPosicion();
+  void cargarListaNombreDeElementos();
+  void construirMatrizElementos();
+  void colocarTexturaAPlanetas();
+  void reglaPortadorFinal();
+  void ponerCaptions();
+  void muerteNave();
+  nave_rules::StatsNivel leerStats() const;
+  void escribirStats(const nave_rules::StatsNivel& s);
+  nave_rules::HabilidadesNivel habilidadesNivel() const;
+  void mostrarEtiqueta(const engine::Ref<engine::GameObject>& o, bool visible);
+  engine::GameObject* crearLeyenda(const engine::Template& t, const std::string& texto, glm::vec3 offset,
+                                   double vida);
+
+  int64_t tickUltimaMuerte_ = -1;
+};

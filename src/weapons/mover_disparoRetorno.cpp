@@ -1,0 +1,43 @@
+#include "weapons/mover_disparoRetorno.hpp"
+
+#include "engine/registry.hpp"
+#include "ship/class_nave.hpp"
+#include "weapons/tabla_objetivos.hpp"
+
+void mover_disparoRetorno::awake() {
+  if (engine::GameObject* n = engine::findWithTag("nave")) obj_Nave = n->getComponent<class_nave>();
+}
+
+void mover_disparoRetorno::start() { AjustarVelocidad(); }
+
+void mover_disparoRetorno::AjustarVelocidad() {
+  int extra = obj_Nave ? obj_Nave->velocidadDisparos : 0;
+  velocidadCuerpo = transform().up() * (velocidad + static_cast<float>(extra));
+}
+
+void mover_disparoRetorno::fixedUpdate() {
+  if (terminado_) return;
+  if (transform().position().z > obj_limite.zMax) {
+    terminado_ = true;
+    engine::destroy(&gameObject());
+    return;
+  }
+  transform().setPosition(transform().position() + velocidadCuerpo * static_cast<float>(engine::Time::fixedDeltaTime()));
+}
+
+void mover_disparoRetorno::alTocar(engine::GameObject& otro) {
+  if (terminado_) return;
+  auto r = golpearObjetivo(Arma::Retorno, otro, &gameObject(), obj_Nave.get());
+  if (r.tipo == ResultadoImpacto::Golpeado) {
+    terminado_ = true;
+    engine::destroy(&gameObject());
+  }
+}
+
+ENGINE_TYPE(mover_disparoRetorno) {
+  t.base<engine::Behaviour>();
+  t.field("velocidad", &mover_disparoRetorno::velocidad);
+  t.field("obj_limite", &mover_disparoRetorno::obj_limite);
+  t.field("obj_Nave", &mover_disparoRetorno::obj_Nave, engine::NotStored);
+  t.op("AjustarVelocidad", &mover_disparoRetorno::AjustarVelocidad);
+}

@@ -1,0 +1,281 @@
+#include "ship/class_nave.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
+#include "engine/settings.hpp"
+#include "etapa_prueba.hpp"
+#include "weapons/mover_disparo.hpp"
+
+namespace {
+
+float anguloZ(const class_nave& n) {
+  glm::vec3 e = n.transform().eulerAngles();
+  return e.z;
+}
+
+}  // namespace
+
+TEST(ClassNave, ArrancaEnElPuntoDeRespawnInvencibleYConSusValores) {
+  EtapaPrueba e;
+  ASSERT_NE(e.nave, nullptr);
+  e.pasos(1);
+  class_nave& n = *e.nave;
+  EXPECT_TRUE(n.invencible);
+  EXPECT_EQ(n.dificultad, 2);
+  EXPECT_EQ(n.potenciaDisparo, 1);
+  EXPECT_EQ(n.Hit_critical, 2);
+  EXPECT_EQ(n.quitarResistenciaBombazo, -1);
+  EXPECT_EQ(n.quitarResistenciaMisilazo, 0);
+  EXPECT_EQ(n.puntajeContinues, 15000);
+  EXPECT_TRUE(n.esUnaMano);
+  EXPECT_TRUE(n.variables);
+  EXPECT_TRUE(n.cañonDisparo);
+  // The three bullet flags follow the skill table: none owned here.
+  EXPECT_FALSE(n.balasPerforantes);
+  EXPECT_FALSE(n.balasElectricas);
+  EXPECT_FALSE(n.balasFrias);
+  glm::vec3 p = n.transform().position();
+  EXPECT_FLOAT_EQ(p.x, -7.5f);
+  EXPECT_FLOAT_EQ(p.z, -17.0f);
+  // The weapon templates are made once, parked outside the flight rectangle.
+  EXPECT_EQ(e.contarTag("misil"), 1);
+  EXPECT_EQ(e.contarTag("bomba"), 1);
+  // Hidden at set-up.
+  EXPECT_EQ(e.world.find("GAME OVER"), nullptr);
+  EXPECT_EQ(e.world.find("recuperacionInvencibilidad"), nullptr);
+  EXPECT_NE(e.world.find("GAME OVER", true), nullptr);
+}
+
+TEST(ClassNave, SinPortadorDelMapaEmpiezaConSusValoresYSinCuadricula) {
+  int avisos = engine::logCount(engine::LogLevel::Warning);
+  EtapaPrueba e;
+  e.pasos(2);
+  EXPECT_GT(engine::logCount(engine::LogLevel::Warning), avisos);
+  EXPECT_FALSE(e.nave->pasarObjetosParametros);
+  EXPECT_EQ(e.nave->vidas, 2);
+  EXPECT_EQ(e.nave->listasDeElementos.size(), 25u);
+  EXPECT_EQ(e.nave->itemStandardsAleatorios.size(), 11u);
+  EXPECT_EQ(e.nave->itemStandardsAleatorios[8], "elementoPlomo");
+  EXPECT_EQ(e.nave->itemStandardsAleatorios[10], "elementoBismuto");
+  // No text table here: the short names are empty, never a crash.
+  for (auto& s : e.nave->itemStandardsAleatoriosIdiomas) EXPECT_EQ(s, "");
+  EXPECT_EQ(e.world.find("cajaElementos", true)->transform().childCount(), 0u);
+}
+
+TEST(ClassNave, SeQuedaDentroDeSuLimite) {
+  EtapaPrueba e;
+  class_nave& n = *e.nave;
+  struct Caso {
+    float h, v;
+    float x, z;
+  } casos[] = {{1, 0, 5, -17}, {-1, 0, -20, -17}, {0, 1, -20, 10}, {1, 1, 5, 10}, {-1, -1, -20, -17}};
+  for (auto c : casos) {
+    n.entrada.horizontal = c.h;
+    n.entrada.vertical = c.v;
+    e.pasos(200);
+    EXPECT_FLOAT_EQ(n.direccionMoverNave.x, c.x) << c.h << "," << c.v;
+    EXPECT_FLOAT_EQ(n.direccionMoverNave.z, c.z) << c.h << "," << c.v;
+    EXPECT_FLOAT_EQ(n.direccionMoverNave.y, 0.0f);
+  }
+}
+
+TEST(ClassNave, SeInclinaSegunSuVelocidadLateral) {
+  EtapaPrueba e;
+  class_nave& n = *e.nave;
+  e.pasos(2);
+  // At rest: -180 degrees about z.
+  EXPECT_NEAR(std::fmod(anguloZ(n) + 360.0f, 360.0f), 180.0f, 1e-3);
+  n.entrada.horizontal = 1;
+  e.pasos(1);
+  EXPECT_FLOAT_EQ(n.velocidadCuerpo.x, 12.0f);
+  // 12 * -3.1 - 180 = -217.2, that is 142.8 in [0, 360).
+  EXPECT_NEAR(anguloZ(n), 142.8f, 1e-3);
+}
+
+TEST(ClassNave, EnArenaONieveVaALaMitad) {
+  EtapaPrueba e;
+  e.nave->conarena = true;
+  e.nave->entrada.horizontal = 1;
+  e.pasos(2);
+  EXPECT_FLOAT_EQ(e.nave->Velocidad, 6.0f);
+}
+
+TEST(ClassNave, DisparaCadaDecimaDeSegundoDentroDeSusRanuras) {
+  EtapaPrueba e;
+  class_nave& n = *e.nave;
+  n.totalDisparos = 100;
+  n.entrada.gun = true;
+  std::vector<int64_t> ticks;
+  int antes = 0;
+  for (int i = 0; i < 40; ++i) {
+    e.pasos(1);
+    if (n.conteoDisparos != antes) ticks.push_back(e.world.ticks());
+    antes = n.conteoDisparos;
+  }
+  ASSERT_GE(ticks.size(), 3u);
+  for (size_t i = 1; i < ticks.size(); ++i) EXPECT_EQ(ticks[i] - ticks[i - 1], 5) << i;
+  // Each shot knows its ship and starts at the cannon point turned 90 degrees about x.
+  auto shots = e.world.findAllWithTag("disparo");
+  ASSERT_FALSE(shots.empty());
+  auto* md = shots.front()->getComponent<mover_disparo>();
+  ASSERT_NE(md, nullptr);
+  EXPECT_TRUE(md->obj_Nave == &n);
+  EXPECT_EQ(md->vecesSonado, 1);
+  EXPECT_NEAR(md->velocidadCuerpo.z, 30.0f, 1e-4);
+}
+
+TEST(ClassNave, ConTodasLasRanurasOcupadasNoDispara) {
+  EtapaPrueba e;
+  class_nave& n = *e.nave;
+  e.pasos(1);
+  n.conteoDisparos = n.totalDisparos;
+  n.entrada.gun = true;
+  e.pasos(20);
+  EXPECT_EQ(e.contarTag("disparo"), 0);
+  EXPECT_FALSE(e.world.find("fuegoAlDisparo"));
+}
+
+TEST(ClassNave, ConRanuraLibrePeroDisparosVivosSoloMuestraElFogonazo) {
+  EtapaPrueba e;
+  class_nave& n = *e.nave;
+  e.pasos(1);
+  for (int i = 0; i < n.totalDisparos; ++i) {
+    engine::GameObject* o = e.world.createObject("otro");
+    o->setTag("disparo");
+  }
+  n.entrada.gun = true;
+  e.pasos(1);
+  EXPECT_EQ(n.conteoDisparos, 0);
+  EXPECT_EQ(e.contarTag("disparo"), n.totalDisparos);
+  EXPECT_TRUE(e.world.find("fuegoAlDisparo"));
+}
+
+TEST(ClassNave, SinControlesNoSeMueveNiDisparaPeroSeInclinaYCuenta) {
+  EtapaPrueba e;
+  class_nave& n = *e.nave;
+  e.pasos(1);
+  n.moverSolo = true;
+  n.velocidadCuerpo = {5, 0, 0};
+  n.entrada.gun = true;
+  n.entrada.horizontal = 1;
+  n.entrada.turbo = true;
+  glm::vec3 antes = n.transform().position();
+  e.pasos(60);
+  EXPECT_EQ(n.conteoDisparos, 0);
+  EXPECT_EQ(e.contarTag("disparo"), 0);
+  EXPECT_FALSE(n.turboEncendido());
+  EXPECT_EQ(n.transform().position(), antes);
+  EXPECT_NEAR(std::fmod(anguloZ(n) + 360.0f, 360.0f), 180.0f, 1e-3);
+  // The invincible start still counts down: 3 s plus the fourth whole-second tick.
+  e.pasos(200);
+  EXPECT_FALSE(n.invencible);
+}
+
+TEST(ClassNave, BombasYMisiles) {
+  EtapaPrueba e;
+  class_nave& n = *e.nave;
+  e.pasos(1);
+  glm::vec3 canon = n.cañonDisparo->transform().position();
+  n.entrada.misil = true;
+  e.pasos(1);
+  EXPECT_NEAR(n.direccionMisiles.x, canon.x - 2.0f, 1e-4);
+  e.pasos(4);
+  EXPECT_EQ(n.misiles, 9);  // cool-down 0.1 s: five steps
+  e.pasos(1);
+  EXPECT_EQ(n.misiles, 8);
+  EXPECT_NEAR(n.direccionMisiles.x, n.cañonDisparo->transform().position().x + 2.0f, 1e-4);
+  n.entrada.misil = false;
+
+  n.entrada.bomba = true;
+  int64_t t0 = e.world.ticks();
+  std::vector<int64_t> lanzadas;
+  int antes = n.bombas;
+  while (n.bombas > 0 && e.world.ticks() < t0 + 200) {
+    e.pasos(1);
+    if (n.bombas != antes) lanzadas.push_back(e.world.ticks());
+    antes = n.bombas;
+  }
+  ASSERT_EQ(lanzadas.size(), 5u);
+  for (size_t i = 1; i < lanzadas.size(); ++i) EXPECT_EQ(lanzadas[i] - lanzadas[i - 1], 15);  // 0.3 s
+  // Without bombs every step past the cool-down plays the empty sound.
+  e.pasos(15);
+  int sonidos = n.sonidosSinInventario;
+  e.pasos(10);
+  EXPECT_EQ(n.sonidosSinInventario - sonidos, 10);
+}
+
+TEST(ClassNave, BombaVivePorSuTiempoOCincoSegundosMas) {
+  for (bool expansiva : {false, true}) {
+    EtapaPrueba e;
+    class_nave& n = *e.nave;
+    e.pasos(1);
+    n.bombExpansivaI = expansiva;
+    n.entrada.bomba = true;
+    e.pasos(1);
+    n.entrada.bomba = false;
+    ASSERT_EQ(e.contarTag("bomba"), 2);  // the parked one and the new one
+    e.world.runFor(expansiva ? 7.9 : 4.9);
+    EXPECT_EQ(e.contarTag("bomba"), 2) << expansiva;
+    e.world.runFor(0.2);
+    EXPECT_EQ(e.contarTag("bomba"), 1) << expansiva;
+  }
+}
+
+TEST(ClassNave, TurboSeGastaYSeRecuperaPorSegundosEnteros) {
+  EtapaPrueba e;
+  class_nave& n = *e.nave;
+  e.pasos(1);
+  n.entrada.turbo = true;
+  e.pasos(1);
+  EXPECT_TRUE(n.turboEncendido());
+  EXPECT_TRUE(n.inabilitarTurbo);
+  EXPECT_TRUE(e.world.find("velocidadTurboAire"));
+  e.world.runFor(10.5);
+  EXPECT_FALSE(n.turboEncendido());
+  EXPECT_FALSE(n.inabilitarTurbo);
+  EXPECT_FALSE(e.world.find("velocidadTurboAire"));
+  EXPECT_LE(n.conteoTurbo, 0.5f);
+  e.world.runFor(10.0);
+  EXPECT_FLOAT_EQ(n.conteoTurbo, 10.0f);
+  // Pressed again it switches off by hand.
+  n.entrada.turbo = true;
+  e.pasos(1);
+  n.entrada.turbo = true;
+  e.pasos(1);
+  EXPECT_FALSE(n.turboEncendido());
+}
+
+TEST(ClassNave, ModoUnaManoSeGuarda) {
+  engine::resetSettings(std::string(ASTRO_BINARY_DIR) + "/testdata/una_mano.json");
+  EtapaPrueba e;
+  e.pasos(1);
+  class_nave& n = *e.nave;
+  n.validarJoystick();  // no toggle widget here: the stored key is written as off
+  EXPECT_FALSE(n.esUnaMano);
+  EXPECT_EQ(engine::settings().getInt("checkunmano", -1), 0);
+  EXPECT_FALSE(e.world.find("soporteJoystick"));
+  EXPECT_TRUE(e.world.find("CanvasControlarNave"));
+  engine::settings().setInt("checkunmano", 1);
+  n.validarLeer();
+  EXPECT_TRUE(n.esUnaMano);
+}
+
+TEST(ClassNave, PortadorDeFinDeEtapaSeReusaEnPlanetaYSeQuitaEnAsteroides) {
+  struct Caso {
+    const char* cambios;
+    size_t quedan;
+    bool reusado;
+  } casos[] = {{R"({"mundoActual":11})", 1, true}, {R"({"mundoActual":10})", 0, false}};
+  for (auto c : casos) {
+    EtapaPrueba e("etapa_nave.json", c.cambios);
+    engine::GameObject* previo = e.world.createObject("portador");
+    previo->setTag("pasarObjetosParametrosFinalNivel");
+    e.pasos(1);
+    EXPECT_EQ(e.world.findAllWithTag("pasarObjetosParametrosFinalNivel").size(), c.quedan) << c.cambios;
+    EXPECT_EQ(e.nave->pasarObjetosParametrosFinalNivel.get() == previo, c.reusado) << c.cambios;
+  }
+}
