@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/camera.hpp"
+#include "engine/render/renderers.hpp"
 #include "ship/datosEnEscenas.hpp"
 
 // ---- Pure rules -----------------------------------------------------------------
@@ -223,6 +225,9 @@ void LevelGeneration::iniciarTodo() {
   llegadaMapa = buscar("entradaMundo");
   if (llegadaMapa) llegadaMapa->setActive(false);
   todasLasTejas.clear();
+  // The sky takes the scene's colour: the planet's colours arrive with the tiles.
+  if (engine::GameObject* cam = buscar("Main Camera"))
+    if (auto* c = cam->getComponent<engine::Camera>()) c->backgroundColor = color1;
   GenerateMap();
   startSequence(escalarMundo());
   cantidadTejasAColocarPlaneta = mapWidthInTiles * mapDepthInTiles;
@@ -238,6 +243,8 @@ void LevelGeneration::iniciarTodo() {
       vision = j.is_boolean() && j.get<bool>();
     }
   mascaraCamaraTerreno = terrain::terrainCullingMask(vision, mundoActualEtapa());
+  if (CamaraTerreno)
+    if (auto* c = CamaraTerreno->getComponent<engine::Camera>()) c->cullingMask = mascaraCamaraTerreno;
 }
 
 // ---- The grid -----------------------------------------------------------------------
@@ -273,7 +280,7 @@ void LevelGeneration::GenerateMap() {
     borrandoTodo = false;
     return;
   }
-  // Tile size from the template's mesh extent.
+  // Tile size from the template's mesh renderer bounds (its mesh extent without one).
   float minX = 0, maxX = 0, minZ = 0, maxZ = 0;
   const auto& verts = plantilla->vertices();
   for (size_t k = 0; k < verts.size(); ++k) {
@@ -283,8 +290,13 @@ void LevelGeneration::GenerateMap() {
     if (k == 0 || verts[k].z > maxZ) maxZ = verts[k].z;
   }
   const glm::vec3 escala = tileTemplate->transform().lossyScale();
-  const int W = terrain::truncToInt((maxX - minX) * std::fabs(escala.x));
-  const int H = terrain::truncToInt((maxZ - minZ) * std::fabs(escala.z));
+  int W = terrain::truncToInt((maxX - minX) * std::fabs(escala.x));
+  int H = terrain::truncToInt((maxZ - minZ) * std::fabs(escala.z));
+  if (auto* mr = tileTemplate->getComponent<engine::MeshRenderer>(); mr && mr->drawMesh()) {
+    const glm::vec3 size = mr->bounds().size();
+    W = terrain::truncToInt(size.x);
+    H = terrain::truncToInt(size.z);
+  }
   anchoTilde = W;
   continuacionMapDepthZ = mapDepthInTiles;
   const glm::vec3 P = transform().position();

@@ -63,6 +63,30 @@ std::vector<glm::vec3> gridVertices(int side) {
   return v;
 }
 
+std::shared_ptr<engine::Mesh> gridMesh(int side) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  std::vector<glm::vec3> v = gridVertices(side);
+  std::vector<glm::vec2> uv;
+  uv.reserve(v.size());
+  for (int row = 0; row < side; ++row)
+    for (int col = 0; col < side; ++col)
+      uv.emplace_back((static_cast<float>(col) + 0.5f) / static_cast<float>(side),
+                      (static_cast<float>(row) + 0.5f) / static_cast<float>(side));
+  std::vector<uint32_t> tri;
+  for (int row = 0; row + 1 < side; ++row)
+    for (int col = 0; col + 1 < side; ++col) {
+      const auto a = static_cast<uint32_t>(row * side + col), b = a + 1, c = a + static_cast<uint32_t>(side), d = c + 1;
+      // Columns run toward -x and rows toward -z: (a, c, b) faces +y.
+      tri.insert(tri.end(), {a, c, b, b, c, d});
+    }
+  mesh->setVertices(std::move(v));
+  mesh->setUV(std::move(uv));
+  mesh->setTriangles(std::move(tri));
+  mesh->recalculateNormals();
+  mesh->recalculateBounds();
+  return mesh;
+}
+
 std::string propName(const std::string& kind, float value) { return kind + "*" + engine::formatShortest(value); }
 
 const std::vector<PropRule>& propRules() {
@@ -151,7 +175,23 @@ const NoiseMapGeneration& TileGeneration::noiseMaker() {
 
 void TileGeneration::ensureVertices() {
   const int side = std::max(verticesPorLado, 0);
-  if (vertices_.size() != static_cast<size_t>(side) * static_cast<size_t>(side)) vertices_ = terrain::gridVertices(side);
+  if (vertices_.size() != static_cast<size_t>(side) * static_cast<size_t>(side)) {
+    vertices_ = terrain::gridVertices(side);
+    mesh_.reset();
+  }
+}
+
+void TileGeneration::pushMesh() {
+  if (!meshFilter) meshFilter = gameObject().getComponent<engine::MeshFilter>();
+  if (!meshFilter) return;
+  // Every tile writes its own mesh (a copy of a tile shares the template's until then).
+  if (!mesh_) {
+    mesh_ = terrain::gridMesh(static_cast<int>(std::lround(std::sqrt(static_cast<double>(vertices_.size())))));
+    meshFilter->setMesh(mesh_);
+  }
+  mesh_->setVertices(vertices_);
+  mesh_->recalculateNormals();
+  mesh_->recalculateBounds();
 }
 
 void TileGeneration::GenerateTile() {
@@ -160,6 +200,8 @@ void TileGeneration::GenerateTile() {
   const glm::vec3 p = transform().position();
   heightMap = noiseMaker().GenerateNoiseMap(side, side, levelScale, -p.x, -p.z, waves);
   texture_ = BuildTexture(heightMap);
+  if (!tileRenderer) tileRenderer = gameObject().getComponent<engine::MeshRenderer>();
+  if (tileRenderer) tileRenderer->material().mainTexture = texture_;
   UpdateMeshVertices(heightMap);
 }
 
@@ -189,6 +231,7 @@ void TileGeneration::writeVertices(const std::vector<float>& heights) {
   ensureVertices();
   const size_t n = std::min(heights.size(), vertices_.size());
   for (size_t k = 0; k < n; ++k) vertices_[k].y = heights[k];
+  pushMesh();
 }
 
 void TileGeneration::UpdateMeshVertices(const HeightMap& map) {
@@ -346,6 +389,8 @@ ENGINE_TYPE(TileGeneration) {
   t.field("levelScale", &TileGeneration::levelScale);
   t.field("terrainTypes", &TileGeneration::terrainTypes);
   t.field("noiseMapGeneration", &TileGeneration::noiseMapGeneration, engine::NotStored);
+  t.field("tileRenderer", &TileGeneration::tileRenderer, engine::NotStored);
+  t.field("meshFilter", &TileGeneration::meshFilter, engine::NotStored);
   t.field("reducionPicoAltura", &TileGeneration::reducionPicoAltura);
   t.field("heightCurve", &TileGeneration::heightCurve);
   t.field("totalArbolesTeja", &TileGeneration::totalArbolesTeja);

@@ -11,6 +11,8 @@
 #include "engine/assets.hpp"
 #include "engine/curve.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/renderers.hpp"
 #include "stages/NoiseMapGeneration.hpp"
 
 // One colour band: heights below `height` (exclusive) take `color`.
@@ -53,6 +55,8 @@ void lowerColumn(HeightMap& map, int column, float factor);
 // centred on the origin, so the tile spans side - 1 units each way and
 // neighbouring tiles share their edge vertices.
 std::vector<glm::vec3> gridVertices(int side);
+// A tile mesh on that grid, facing +y, with one texture pixel per vertex.
+std::shared_ptr<engine::Mesh> gridMesh(int side);
 
 // The name a prop gets when placed: kind + "*" + height-map value.
 std::string propName(const std::string& kind, float value);
@@ -67,6 +71,8 @@ class TileGeneration : public engine::Behaviour {
   float levelScale = 1.0f;
   std::vector<TerrainType> terrainTypes;
   engine::Ref<NoiseMapGeneration> noiseMapGeneration;
+  engine::Ref<engine::MeshRenderer> tileRenderer;
+  engine::Ref<engine::MeshFilter> meshFilter;
   float reducionPicoAltura = 0.9f;
   engine::Curve heightCurve;
 
@@ -166,8 +172,11 @@ class TileGeneration : public engine::Behaviour {
   void ensureVertices();
   const NoiseMapGeneration& noiseMaker();
 
+  void pushMesh();
+
   std::vector<glm::vec3> vertices_;
   std::shared_ptr<engine::Texture> texture_;
+  std::shared_ptr<engine::Mesh> mesh_;  // this tile's own mesh
 };
 
 namespace terrain {

@@ -277,3 +277,34 @@ TEST_F(TerrainTest, SinkingPropsGoesOneAndAHalfTimesDeeperEachTime) {
   EXPECT_TRUE(shallow->destroyPending());
   EXPECT_FALSE(rock->destroyPending());
 }
+
+TEST_F(TerrainTest, TilesDrawTheirOwnMeshWithTheirTexture) {
+  const engine::Json fields = {{"waves", oneWave()}, {"levelScale", 3}, {"heightMultiplier", 10},
+                               {"heightCurve", {{0, 0}, {1, 1}}}};
+  auto drawn = [&](glm::vec3 at, const char* name) {
+    TileGeneration* t = makeTile(fields, at, name);
+    t->gameObject().addComponent<engine::MeshFilter>();
+    t->gameObject().addComponent<engine::MeshRenderer>();
+    t->GenerateTile();
+    return t;
+  };
+  TileGeneration* a = drawn({0, 0, 0}, "a");
+  TileGeneration* b = drawn({10, 0, 0}, "b");
+  auto* fa = a->gameObject().getComponent<engine::MeshFilter>();
+  auto* fb = b->gameObject().getComponent<engine::MeshFilter>();
+  ASSERT_TRUE(fa->sharedMesh && fb->sharedMesh);
+  EXPECT_NE(fa->sharedMesh, fb->sharedMesh);
+  const engine::Mesh& m = *fa->sharedMesh;
+  ASSERT_EQ(m.vertexCount(), 121);
+  EXPECT_EQ(m.triangles().size(), 10u * 10u * 6u);
+  for (size_t k = 0; k < 121; ++k) {
+    EXPECT_EQ(m.vertices()[k], a->vertices()[k]);
+    EXPECT_GT(m.normals()[k].y, 0.0f);  // the surface faces up
+  }
+  EXPECT_FLOAT_EQ(m.bounds().size().x, 10.0f);
+  EXPECT_FLOAT_EQ(m.bounds().size().z, 10.0f);
+  EXPECT_EQ(a->gameObject().getComponent<engine::MeshRenderer>()->material().mainTexture, a->texture());
+  // Lowering reaches the drawn mesh.
+  a->reemplazarTerrenoConDestruido();
+  EXPECT_FLOAT_EQ(m.vertices()[60].y, a->vertices()[60].y);
+}
