@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
@@ -10,12 +11,12 @@ static void BM_PasoEtapaNaveDisparando(benchmark::State& state) {
   engine::World world;
   world.loadScene("asteroides");
   auto* nave = world.find("nave")->getComponent<class_nave>();
-  nave->entrada.gun = true;
+  engine::Input::setButton("gun", true);
   nave->totalDisparos = 20;
   world.stepFixedFrames(50);
   int i = 0;
   for (auto _ : state) {
-    nave->entrada.horizontal = (i++ / 100) % 2 ? 1.0f : -1.0f;
+    engine::Input::setAxis("Horizontal", (i++ / 100) % 2 ? 1.0f : -1.0f);
     world.stepFixedFrames(1);
   }
   state.counters["disparos"] = static_cast<double>(world.findAllWithTag("disparo").size());

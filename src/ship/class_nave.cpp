@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio.hpp"
+#include "engine/input.hpp"
 #include "engine/log.hpp"
 #include <limits>
 
@@ -12,6 +14,7 @@
 #include "engine/text.hpp"
 #include "ship/class_variables.hpp"
 #include "weapons/mover_disparo.hpp"
+#include "weapons/quemonazoResistencia.hpp"
 
 using engine::GameObject;
 using engine::Ref;
@@ -22,6 +25,8 @@ std::string class_nave::outputMessage;
 namespace {
 
 const glm::quat kGiroDisparo = engine::eulerToQuat({90.0f, 0.0f, 0.0f});
+// Magenta blended 40 % toward cyan.
+const engine::Color kColorPopup{0.6f, 0.4f, 1.0f, 1.0f};
 
 GameObject* buscar(std::string_view nombre) { return engine::World::current().find(nombre, true); }
 GameObject* buscarTag(std::string_view tag) { return engine::World::current().findWithTag(tag, true); }
@@ -165,7 +170,8 @@ void class_nave::start() {
   // The weapon templates made once, outside the flight rectangle.
   for (const char* t : {"misiles", "bombas"})
     if (engine::Resources::templateExists(t))
-      engine::instantiate(engine::Template{t}, glm::vec3(-40.0f), kGiroDisparo);
+      if (GameObject* o = engine::instantiate(engine::Template{t}, glm::vec3(-40.0f), kGiroDisparo))
+        for (auto* a : o->getComponentsInChildren<engine::AudioSource>(true)) a->stop();
 
   landingShip = buscar("landingShip");
   Time::setTimeScale(1.0f);
@@ -222,6 +228,7 @@ void class_nave::start() {
   colocarCuerpo(puntoRespawn());
   potenciaDisparo = 1;
   vecTra = transform().localScale();
+  fxTurbo = gameObject().getComponent<engine::AudioSource>();
   inabilitarTurbo = false;
 
   cargarListaNombreDeElementos();
@@ -401,7 +408,7 @@ void class_nave::setScore(int a) {
     engine::logInfo("puntajeContinues: ", puntajeContinues);
     if (continues < std::numeric_limits<int>::max()) ++continues;
     glm::vec3 offset = nave_rules::esEtapaAsteroides(mundoActual) ? glm::vec3(-150, -50, 0) : glm::vec3(0.0f);
-    crearLeyenda(engine::Template{"levelUp"}, engine::toUpper(textoIdioma("continueUPs")), offset, 2.0);
+    mostrarLevelUp(engine::toUpper(textoIdioma("continueUPs")), offset, kColorPopup, 35, true);
     engine::logInfo("+1 continue");
   }
 }
@@ -439,7 +446,20 @@ void class_nave::colocarCuerpo(const glm::vec3& p) { transform().setPosition(p);
 
 // ---- Physics step -------------------------------------------------------------------
 
-void class_nave::leerEntrada() {}
+void class_nave::leerEntrada() {
+  using engine::Input;
+  using engine::Key;
+  entrada.horizontal = Input::getAxis("Horizontal");
+  entrada.vertical = Input::getAxis("Vertical");
+  entrada.gun = Input::getButton("gun") || Input::getKey(Key::Space);
+  entrada.turbo = Input::getButtonDown("turbo") || Input::getKeyDown(Key::T);
+  entrada.bomba = Input::getButton("bomba") || Input::getKey(Key::B);
+  entrada.misil = Input::getButton("misil") || Input::getKey(Key::M);
+  entrada.flechas = Input::getKey(Key::Up) || Input::getKey(Key::Down) || Input::getKey(Key::Left) ||
+                    Input::getKey(Key::Right);
+  entrada.teclaHorizontal = Input::getKeyboardAxis("Horizontal");
+  entrada.teclaVertical = Input::getKeyboardAxis("Vertical");
+}
 
 void class_nave::fixedUpdate() {
   double ahora = Time::time();
@@ -476,7 +496,6 @@ void class_nave::fixedUpdate() {
   if (muerto) shakeCamara(Time::timef());
   if (invencible) contarInvencibilidad();
   tiempoEntreMuertesFinal = Time::timef();
-  entrada.turbo = false;  // a press counts once
   // The body moves with its velocity after the step.
   colocarCuerpo(posicionCuerpo() + velocidadCuerpo * static_cast<float>(Time::fixedDeltaTime()));
 }
@@ -505,26 +524,38 @@ void class_nave::disparar(double ahora) {
   }
 }
 
+bool class_nave::turboEncendido() const { return fxTurbo && fxTurbo->isPlaying(); }
+
+void class_nave::sonarTurbo(bool on) {
+  if (!fxTurbo) return;
+  if (on)
+    fxTurbo->play();
+  else
+    fxTurbo->stop();
+}
+
 void class_nave::cambiarTurbo() {
-  if (fxTurboSonando) {
-    fxTurboSonando = false;
+  if (turboEncendido()) {
+    sonarTurbo(false);
     inabilitarTurbo = false;
     desestirarTurbo();
   } else {
     estirarTurbo();
-    fxTurboSonando = true;
+    sonarTurbo(true);
     inabilitarTurbo = true;
   }
 }
 
 void class_nave::contarTurboPaso() {
-  nave_rules::EstadoTurbo t{conteoTurbo, inabilitarTurbo, fxTurboSonando, segundero};
+  nave_rules::EstadoTurbo t{conteoTurbo, inabilitarTurbo, turboEncendido(), segundero};
   auto r = nave_rules::contarTurbo(t, Time::isMultipleOf(1.0), Time::isMultipleOf(0.5), MAXTURBO, segunderoTurbo);
   conteoTurbo = t.conteoTurbo;
   inabilitarTurbo = t.inabilitarTurbo;
-  fxTurboSonando = t.sonando;
   segundero = t.segundero;
-  if (r.apagar) desestirarTurbo();
+  if (r.apagar) {
+    sonarTurbo(false);
+    desestirarTurbo();
+  }
   if (segunderoTexto) ponerTexto(segunderoTexto, "Dis: " + std::to_string(segundero));
 }
 
@@ -532,7 +563,7 @@ void class_nave::lanzarBombasYMisiles(double ahora) {
   glm::vec3 canon = cañonDisparo ? cañonDisparo->transform().position() : transform().position();
   if (entrada.bomba && nave_rules::puertaAbierta(ahora, proximaBomba)) {
     if (bombas < 1) {
-      ++sonidosSinInventario;
+      sonarSinInventario();
     } else {
       proximaBomba = static_cast<float>(ahora + frecuenciaBomba);
       if (GameObject* b = engine::instantiate(engine::Template{"bombas"}, canon, kGiroDisparo))
@@ -543,7 +574,7 @@ void class_nave::lanzarBombasYMisiles(double ahora) {
   if (nave_rules::puertaAbierta(ahora, proximaMisil)) activar(fuegoAlDisparoMisil, false);
   if (entrada.misil && nave_rules::puertaAbierta(ahora, proximaMisil)) {
     if (misiles < 1) {
-      ++sonidosSinInventario;
+      sonarSinInventario();
     } else {
       activar(fuegoAlDisparoMisil, true);
       proximaMisil = static_cast<float>(ahora + frecuenciaMisil);
@@ -556,6 +587,12 @@ void class_nave::lanzarBombasYMisiles(double ahora) {
       --misiles;
     }
   }
+}
+
+void class_nave::sonarSinInventario() {
+  ++sonidosSinInventario;
+  if (sinInventiario)
+    if (auto* a = sinInventiario->getComponent<engine::AudioSource>()) a->play();
 }
 
 void class_nave::estirarTurbo() {
@@ -627,8 +664,7 @@ void class_nave::animarExplotar() {
 void class_nave::muerteNave() {
   float gap = tiempoEntreMuertesFinal - tiempoEntreMuertesInicial;
   if (nave_rules::hayFuria(gap, muertesSeguidas)) {
-    GameObject* c = crearLeyenda(engine::Template{"quemada"}, textoIdioma("rage"), glm::vec3(0.0f), 2.0);
-    if (c) c->transform().setPosition(transform().position());
+    mostrarCadena(textoIdioma("rage"), transform(), engine::colors::white, 2.0, 0, true);
     muertesSeguidas = 0;
     activar(specialEnigma, true);
   } else {
@@ -646,8 +682,8 @@ void class_nave::muerteNave() {
   energia = MAXENERGIA;
   conteoTurbo = static_cast<float>(MAXTURBO);
   moverSolo = false;
-  if (fxTurboSonando) {
-    fxTurboSonando = false;
+  if (turboEncendido()) {
+    sonarTurbo(false);
     desestirarTurbo();
     inabilitarTurbo = false;
   }
@@ -810,23 +846,9 @@ void class_nave::calibrarNivelActualBase() {
 
 void class_nave::mostrarNivelAumentado() {
   glm::vec3 offset = nave_rules::esEtapaAsteroides(mundoActual) ? glm::vec3(-150, -50, 0) : glm::vec3(0.0f);
-  crearLeyenda(engine::Template{"levelUp"},
-               engine::toUpper(textoIdioma("nivelAumentado")) + " " + std::to_string(nivels), offset, 2.0);
+  mostrarLevelUp(engine::toUpper(textoIdioma("nivelAumentado")) + " " + std::to_string(nivels), offset, kColorPopup,
+                 35, true);
   engine::logInfo("levelup");
-}
-
-GameObject* class_nave::crearLeyenda(const engine::Template& t, const std::string& texto, glm::vec3 offset,
-                                      double vida) {
-  if (!engine::Resources::templateExists(t.path)) return nullptr;
-  GameObject* canvas = engine::find("CanvasNumericos");
-  GameObject* o = canvas ? engine::World::current().instantiateUnder(t, &canvas->transform(), false)
-                         : engine::instantiate(t, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
-  if (!o) return nullptr;
-  o->transform().setLocalPosition(o->transform().localPosition() + offset);
-  ponerTexto(o, texto);
-  for (engine::Transform* ch : o->transform().children()) ponerTexto(&ch->gameObject(), texto);
-  engine::destroy(o, vida);
-  return o;
 }
 
 // ---- Skills, relics and power-ups ---------------------------------------------------------

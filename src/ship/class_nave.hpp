@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "engine/audio.hpp"
 #include "engine/object.hpp"
 #include "engine/world.hpp"
 #include "ship/cuadrado.hpp"
@@ -276,12 +277,12 @@ class class_nave : public engine::Behaviour {
   SliderVelocidad velocidadActual;
 
   // --- Seams to the services ----------------------------------------------------
-  // The controls of this step (the input service feeds it; tests may too).
+  // The controls read at the start of this physics step.
   EntradaNave entrada;
   // The physics body's velocity.
   glm::vec3 velocidadCuerpo{0.0f};
-  // The turbo sound plays: the turbo is on.
-  bool fxTurboSonando = false;
+  // The ship's own audio source: the turbo sound; playing means the turbo is on.
+  engine::Ref<engine::AudioSource> fxTurbo;
   // Times the out-of-ammunition sound played.
   int sonidosSinInventario = 0;
 
@@ -390,7 +391,7 @@ class class_nave : public engine::Behaviour {
   int totalPtsMaximoTrazadoRuta() const;
   void desabilitarControles(bool v) { moverSolo = v; }
   void detenerNave();
-  void playTurboSalidaPlaneta() { fxTurboSonando = true; }
+  void playTurboSalidaPlaneta() { sonarTurbo(true); }
   void actualizarNivelesVacios();
   void setNivel(int) {}
 
@@ -399,7 +400,7 @@ class class_nave : public engine::Behaviour {
   void desestirarTurbo();
   void validarJoystick();
   void validarLeer();
-  bool turboEncendido() const { return fxTurboSonando; }
+  bool turboEncendido() const;
 
   // --- Damage protocol (every damage source goes through these) ---------------------
   // Direct hit of d; `probarInvencible` false for the sources that hit through
@@ -451,6 +452,8 @@ class class_nave : public engine::Behaviour {
 
  private:
   void leerEntrada();
+  void sonarTurbo(bool on);
+  void sonarSinInventario();
   void disparar(double ahora);
   void lanzarBombasYMisiles(double ahora);
   void cambiarTurbo();
@@ -467,8 +470,6 @@ class class_nave : public engine::Behaviour {
   void escribirStats(const nave_rules::StatsNivel& s);
   nave_rules::HabilidadesNivel habilidadesNivel() const;
   void mostrarEtiqueta(const engine::Ref<engine::GameObject>& o, bool visible);
-  engine::GameObject* crearLeyenda(const engine::Template& t, const std::string& texto, glm::vec3 offset,
-                                   double vida);
 
   int64_t tickUltimaMuerte_ = -1;
 };

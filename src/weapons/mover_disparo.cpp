@@ -4,7 +4,7 @@
 #include "ship/class_nave.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
-void mover_disparo::awake() {}
+void mover_disparo::awake() { fxDisparo = gameObject().getComponent<engine::AudioSource>(); }
 
 void mover_disparo::start() {
   int extra = obj_Nave ? obj_Nave->velocidadDisparos : 0;
@@ -42,7 +42,9 @@ void mover_disparo::terminar() {
   engine::destroy(&gameObject());
 }
 
-void mover_disparo::sonar() { ++vecesSonado; }
+void mover_disparo::sonar() {
+  if (fxDisparo) fxDisparo->play();
+}
 
 ENGINE_TYPE(mover_disparo) {
   t.base<engine::Behaviour>();

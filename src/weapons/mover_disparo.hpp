@@ -1,6 +1,7 @@
 #pragma once
 // The ship's normal shot: flies straight, hits what the target tag table names,
 // and gives its shot slot back to the ship when it ends.
+#include "engine/audio.hpp"
 #include "engine/object.hpp"
 #include "ship/cuadrado.hpp"
 
@@ -27,7 +28,7 @@ class mover_disparo : public engine::Behaviour {
   engine::Ref<class_nave> obj_Nave;
   // The physics body's velocity.
   glm::vec3 velocidadCuerpo{0.0f};
-  int vecesSonado = 0;
+  engine::Ref<engine::AudioSource> fxDisparo;
 
  private:
   bool terminado_ = false;

@@ -5,6 +5,7 @@
 #include "weapons/tabla_objetivos.hpp"
 
 void mover_disparoRetorno::awake() {
+  fxDisparo = gameObject().getComponent<engine::AudioSource>();
   if (engine::GameObject* n = engine::findWithTag("nave")) obj_Nave = n->getComponent<class_nave>();
 }
 

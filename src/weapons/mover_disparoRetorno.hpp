@@ -1,6 +1,7 @@
 #pragma once
 // A shot sent back at the enemies: flies up the field, hits asteroids and
 // enemies, and never takes or gives back a shot slot.
+#include "engine/audio.hpp"
 #include "engine/object.hpp"
 #include "ship/cuadrado.hpp"
 
@@ -21,6 +22,7 @@ class mover_disparoRetorno : public engine::Behaviour {
   cuadrado obj_limite;
   engine::Ref<class_nave> obj_Nave;
   glm::vec3 velocidadCuerpo{0.0f};
+  engine::Ref<engine::AudioSource> fxDisparo;
 
  private:
   bool terminado_ = false;

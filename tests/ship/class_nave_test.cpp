@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/settings.hpp"
@@ -74,8 +75,8 @@ TEST(ClassNave, SeQuedaDentroDeSuLimite) {
     float x, z;
   } casos[] = {{1, 0, 5, -17}, {-1, 0, -20, -17}, {0, 1, -20, 10}, {1, 1, 5, 10}, {-1, -1, -20, -17}};
   for (auto c : casos) {
-    n.entrada.horizontal = c.h;
-    n.entrada.vertical = c.v;
+    engine::Input::setAxis("Horizontal", c.h);
+    engine::Input::setAxis("Vertical", c.v);
     e.pasos(200);
     EXPECT_FLOAT_EQ(n.direccionMoverNave.x, c.x) << c.h << "," << c.v;
     EXPECT_FLOAT_EQ(n.direccionMoverNave.z, c.z) << c.h << "," << c.v;
@@ -89,7 +90,7 @@ TEST(ClassNave, SeInclinaSegunSuVelocidadLateral) {
   e.pasos(2);
   // At rest: -180 degrees about z.
   EXPECT_NEAR(std::fmod(anguloZ(n) + 360.0f, 360.0f), 180.0f, 1e-3);
-  n.entrada.horizontal = 1;
+  engine::Input::setAxis("Horizontal", 1);
   e.pasos(1);
   EXPECT_FLOAT_EQ(n.velocidadCuerpo.x, 12.0f);
   // 12 * -3.1 - 180 = -217.2, that is 142.8 in [0, 360).
@@ -99,7 +100,7 @@ TEST(ClassNave, SeInclinaSegunSuVelocidadLateral) {
 TEST(ClassNave, EnArenaONieveVaALaMitad) {
   EtapaPrueba e;
   e.nave->conarena = true;
-  e.nave->entrada.horizontal = 1;
+  engine::Input::setAxis("Horizontal", 1);
   e.pasos(2);
   EXPECT_FLOAT_EQ(e.nave->Velocidad, 6.0f);
 }
@@ -108,7 +109,7 @@ TEST(ClassNave, DisparaCadaDecimaDeSegundoDentroDeSusRanuras) {
   EtapaPrueba e;
   class_nave& n = *e.nave;
   n.totalDisparos = 100;
-  n.entrada.gun = true;
+  engine::Input::setButton("gun", true);
   std::vector<int64_t> ticks;
   int antes = 0;
   for (int i = 0; i < 40; ++i) {
@@ -121,10 +122,15 @@ TEST(ClassNave, DisparaCadaDecimaDeSegundoDentroDeSusRanuras) {
   // Each shot knows its ship and starts at the cannon point turned 90 degrees about x.
   auto shots = e.world.findAllWithTag("disparo");
   ASSERT_FALSE(shots.empty());
-  auto* md = shots.front()->getComponent<mover_disparo>();
+  // The newest shot, nearest the cannon, is still sounding.
+  engine::GameObject* nuevo = shots.front();
+  for (auto* o : shots)
+    if (o->transform().position().z < nuevo->transform().position().z) nuevo = o;
+  auto* md = nuevo->getComponent<mover_disparo>();
   ASSERT_NE(md, nullptr);
   EXPECT_TRUE(md->obj_Nave == &n);
-  EXPECT_EQ(md->vecesSonado, 1);
+  ASSERT_TRUE(md->fxDisparo);
+  EXPECT_TRUE(md->fxDisparo->isPlaying());
   EXPECT_NEAR(md->velocidadCuerpo.z, 30.0f, 1e-4);
 }
 
@@ -133,7 +139,7 @@ TEST(ClassNave, ConTodasLasRanurasOcupadasNoDispara) {
   class_nave& n = *e.nave;
   e.pasos(1);
   n.conteoDisparos = n.totalDisparos;
-  n.entrada.gun = true;
+  engine::Input::setButton("gun", true);
   e.pasos(20);
   EXPECT_EQ(e.contarTag("disparo"), 0);
   EXPECT_FALSE(e.world.find("fuegoAlDisparo"));
@@ -147,7 +153,7 @@ TEST(ClassNave, ConRanuraLibrePeroDisparosVivosSoloMuestraElFogonazo) {
     engine::GameObject* o = e.world.createObject("otro");
     o->setTag("disparo");
   }
-  n.entrada.gun = true;
+  engine::Input::setButton("gun", true);
   e.pasos(1);
   EXPECT_EQ(n.conteoDisparos, 0);
   EXPECT_EQ(e.contarTag("disparo"), n.totalDisparos);
@@ -160,9 +166,9 @@ TEST(ClassNave, SinControlesNoSeMueveNiDisparaPeroSeInclinaYCuenta) {
   e.pasos(1);
   n.moverSolo = true;
   n.velocidadCuerpo = {5, 0, 0};
-  n.entrada.gun = true;
-  n.entrada.horizontal = 1;
-  n.entrada.turbo = true;
+  engine::Input::setButton("gun", true);
+  engine::Input::setAxis("Horizontal", 1);
+  engine::Input::pressButton("turbo");
   glm::vec3 antes = n.transform().position();
   e.pasos(60);
   EXPECT_EQ(n.conteoDisparos, 0);
@@ -180,7 +186,7 @@ TEST(ClassNave, BombasYMisiles) {
   class_nave& n = *e.nave;
   e.pasos(1);
   glm::vec3 canon = n.cañonDisparo->transform().position();
-  n.entrada.misil = true;
+  engine::Input::setButton("misil", true);
   e.pasos(1);
   EXPECT_NEAR(n.direccionMisiles.x, canon.x - 2.0f, 1e-4);
   e.pasos(4);
@@ -188,9 +194,9 @@ TEST(ClassNave, BombasYMisiles) {
   e.pasos(1);
   EXPECT_EQ(n.misiles, 8);
   EXPECT_NEAR(n.direccionMisiles.x, n.cañonDisparo->transform().position().x + 2.0f, 1e-4);
-  n.entrada.misil = false;
+  engine::Input::setButton("misil", false);
 
-  n.entrada.bomba = true;
+  engine::Input::setButton("bomba", true);
   int64_t t0 = e.world.ticks();
   std::vector<int64_t> lanzadas;
   int antes = n.bombas;
@@ -214,9 +220,9 @@ TEST(ClassNave, BombaVivePorSuTiempoOCincoSegundosMas) {
     class_nave& n = *e.nave;
     e.pasos(1);
     n.bombExpansivaI = expansiva;
-    n.entrada.bomba = true;
+    engine::Input::setButton("bomba", true);
     e.pasos(1);
-    n.entrada.bomba = false;
+    engine::Input::setButton("bomba", false);
     ASSERT_EQ(e.contarTag("bomba"), 2);  // the parked one and the new one
     e.world.runFor(expansiva ? 7.9 : 4.9);
     EXPECT_EQ(e.contarTag("bomba"), 2) << expansiva;
@@ -229,8 +235,7 @@ TEST(ClassNave, TurboSeGastaYSeRecuperaPorSegundosEnteros) {
   EtapaPrueba e;
   class_nave& n = *e.nave;
   e.pasos(1);
-  n.entrada.turbo = true;
-  e.pasos(1);
+  e.pulsar("turbo");
   EXPECT_TRUE(n.turboEncendido());
   EXPECT_TRUE(n.inabilitarTurbo);
   EXPECT_TRUE(e.world.find("velocidadTurboAire"));
@@ -242,10 +247,9 @@ TEST(ClassNave, TurboSeGastaYSeRecuperaPorSegundosEnteros) {
   e.world.runFor(10.0);
   EXPECT_FLOAT_EQ(n.conteoTurbo, 10.0f);
   // Pressed again it switches off by hand.
-  n.entrada.turbo = true;
-  e.pasos(1);
-  n.entrada.turbo = true;
-  e.pasos(1);
+  e.pulsar("turbo");
+  EXPECT_TRUE(n.turboEncendido());
+  e.pulsar("turbo");
   EXPECT_FALSE(n.turboEncendido());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
@@ -14,10 +15,10 @@ TEST(EtapaAsteroides, LaNaveVuelaYDisparaSinPerderRanuras) {
   ASSERT_NE(o, nullptr);
   auto* nave = o->getComponent<class_nave>();
   ASSERT_NE(nave, nullptr);
-  nave->entrada.gun = true;
+  engine::Input::setButton("gun", true);
   int disparosVistos = 0;
   for (int i = 0; i < 500; ++i) {
-    nave->entrada.horizontal = (i / 100) % 2 ? 1.0f : -1.0f;
+    engine::Input::setAxis("Horizontal", (i / 100) % 2 ? 1.0f : -1.0f);
     world.step(0.02);
     disparosVistos = std::max(disparosVistos, static_cast<int>(world.findAllWithTag("disparo").size()));
     ASSERT_LE(nave->conteoDisparos, nave->totalDisparos);
@@ -25,7 +26,7 @@ TEST(EtapaAsteroides, LaNaveVuelaYDisparaSinPerderRanuras) {
   }
   EXPECT_EQ(disparosVistos, nave->totalDisparos);
   // Shots leave their bounds and give their slots back: firing never stalls.
-  nave->entrada.gun = false;
+  engine::Input::setButton("gun", false);
   world.runFor(3.0);
   EXPECT_EQ(nave->conteoDisparos, 0);
   EXPECT_TRUE(world.findAllWithTag("disparo").empty());

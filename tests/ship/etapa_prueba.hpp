@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
@@ -34,5 +35,11 @@ struct EtapaPrueba {
     if (engine::GameObject* n = world.find("nave")) nave = n->getComponent<class_nave>();
   }
   void pasos(int n) { world.stepFixedFrames(n); }
+  // A press of a virtual button seen by one physics step.
+  void pulsar(const char* boton) {
+    engine::Input::setButton(boton, true);
+    pasos(1);
+    engine::Input::setButton(boton, false);
+  }
   int contarTag(const char* tag) { return static_cast<int>(world.findAllWithTag(tag).size()); }
 };
