@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
+#include "ship/class_nave.hpp"
 #include "ship/datosEnEscenas.hpp"
 
 // ---- Pure rules -----------------------------------------------------------------
@@ -114,21 +115,6 @@ int terrainCullingMask(bool visionNocturna, int mundoActual) {
 
 // ---- Reading the carrier ------------------------------------------------------------
 
-namespace {
-
-// A registered field of a component, read by name (null when it has none).
-engine::Json readField(const engine::Component& c, const char* name) {
-  const engine::TypeInfo* ti = c.typeInfo();
-  const engine::FieldInfo* f = ti ? ti->field(name) : nullptr;
-  if (!f) return nullptr;
-  engine::CodecContext ctx;
-  ctx.world = &c.gameObject().world();
-  return f->get(c, ctx);
-}
-
-
-}  // namespace
-
 std::optional<EntradasEtapa> LevelGeneration::leerEntradas(const engine::GameObject* carrier) {
   const datosEnEscenas* datos = carrier ? carrier->getComponent<datosEnEscenas>() : nullptr;
   if (!datos) return std::nullopt;
@@ -180,7 +166,7 @@ void LevelGeneration::awake() {
   }
   movimiento = glm::vec3(0.0f);
   movimientoZ = 0.0f;
-  objNave = buscar("nave");
+  if (engine::GameObject* nave = buscar("nave")) objNave = nave->getComponent<class_nave>();
   velocidadTurboTiempoTejas = velocidadTiempo;
 }
 
@@ -211,11 +197,7 @@ void LevelGeneration::start() {
 }
 
 int LevelGeneration::mundoActualEtapa() const {
-  if (objNave)
-    if (const engine::Component* nave = objNave->getComponent("class_nave")) {
-      const engine::Json j = readField(*nave, "mundoActual");
-      if (j.is_number_integer()) return j.get<int>();
-    }
+  if (objNave) return objNave->mundoActual;
   return entradas ? entradas->mundoActual : -1;
 }
 
@@ -236,12 +218,7 @@ void LevelGeneration::iniciarTodo() {
   posicionDespuesTurbo = glm::vec3(posicionAntesTurbo.x, -100.0f, posicionAntesTurbo.z);
   transform().setPosition(posicionDespuesTurbo);
   CamaraTerreno = buscar("Main Camera");
-  bool vision = false;
-  if (objNave)
-    if (const engine::Component* nave = objNave->getComponent("class_nave")) {
-      const engine::Json j = readField(*nave, "VisionNocturna");
-      vision = j.is_boolean() && j.get<bool>();
-    }
+  const bool vision = objNave && objNave->VisionNocturna();
   mascaraCamaraTerreno = terrain::terrainCullingMask(vision, mundoActualEtapa());
   if (CamaraTerreno)
     if (auto* c = CamaraTerreno->getComponent<engine::Camera>()) c->cullingMask = mascaraCamaraTerreno;

@@ -15,6 +15,8 @@
 #include "engine/engine.hpp"
 #include "stages/TileGeneration.hpp"
 
+class class_nave;
+
 // The stage inputs the galaxy map leaves on the carrier "pasarObjetosParametros".
 struct EntradasEtapa {
   float semillaPicos = 0.0f;             // the planet seed (angle)
@@ -82,7 +84,7 @@ class LevelGeneration : public engine::Behaviour {
   int mapWidthInTiles = 0;
   int mapDepthInTiles = 0;
   engine::Ref<engine::GameObject> tileTemplate;
-  engine::Ref<engine::GameObject> objNave;
+  engine::Ref<class_nave> objNave;
   std::vector<engine::Ref<engine::GameObject>> todasLasTejas;
   engine::Color color1{0, 0, 0, 1};
   engine::Color color2{0, 0, 0, 1};

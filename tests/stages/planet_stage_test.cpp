@@ -1,5 +1,8 @@
 #include <map>
 
+#include "engine/render/camera.hpp"
+
+#include "ship/class_nave.hpp"
 #include "ship/datosEnEscenas.hpp"
 #include "stages/LevelGeneration.hpp"
 #include "terrain_support.hpp"
@@ -31,6 +34,9 @@ class PlanetStageTest : public TerrainTest {
     datos->color2 = Color32{150, 120, 80, 255};
     world.dontDestroyOnLoad(carrier);
     if (!world.loadScene("planeta")) return nullptr;
+    // The ship carries the world number over from the carrier.
+    if (engine::GameObject* nave = world.find("nave"))
+      if (auto* n = nave->getComponent<class_nave>()) n->mundoActual = in.world;
     world.step(0.02);
     engine::GameObject* gen = world.find("cargadorTerrenosProcedural");
     return gen ? gen->getComponent<LevelGeneration>() : nullptr;
@@ -256,6 +262,7 @@ TEST_F(PlanetStageTest, SameInputsGiveTheSameTerrainInTwoRuns) {
     d->mundoActual = in.world;
     w.dontDestroyOnLoad(carrier);
     w.loadScene("planeta");
+    w.find("nave")->getComponent<class_nave>()->mundoActual = in.world;
     w.runFor(3.5);
     std::map<std::string, std::vector<float>> heights;
     std::vector<std::string> props;
@@ -279,4 +286,39 @@ TEST_F(PlanetStageTest, SameInputsGiveTheSameTerrainInTwoRuns) {
   Inputs other = in;
   other.routeSeed += 1.0f;
   EXPECT_NE(snapshot(other).first, a.first);
+}
+
+TEST_F(PlanetStageTest, DarkWorldsHideLayers21And22FromTheCameraWithoutNightVision) {
+  struct Case {
+    int world;
+    bool vision;
+    int mask;
+  } cases[] = {{71, false, 2097151}, {71, true, 8388607}, {11, false, 8388607}};
+  for (const Case& c : cases) {
+    engine::World w;
+    engine::setLogQuiet(true);
+    engine::GameObject* carrier = w.instantiate(engine::Template{"pasarObjetosParametros"});
+    carrier->setName("pasarObjetosParametros");
+    auto* d = carrier->getComponent<datosEnEscenas>();
+    d->setSemilla(120.0f);
+    d->longitudRuta = 2;
+    d->mundoActual = c.world;
+    w.dontDestroyOnLoad(carrier);
+    ASSERT_TRUE(w.loadScene("planeta"));
+    // What the ship brings over from the profile: the world number and the skill.
+    auto* nave = w.find("nave")->getComponent<class_nave>();
+    nave->mundoActual = c.world;
+    if (c.vision) {
+      nave->nombreHabilidades.assign(40, "-1");
+      nave->cantidadHabilidades.assign(40, 0);
+      nave->nombreHabilidades[3] = "NIGHT VISION";
+      nave->cantidadHabilidades[3] = 1;
+    }
+    w.step(0.02);
+    ASSERT_EQ(w.find("nave")->getComponent<class_nave>()->VisionNocturna(), c.vision);
+    auto* cam = w.find("Main Camera")->getComponent<engine::Camera>();
+    EXPECT_EQ(cam->cullingMask, c.mask) << c.world << " " << c.vision;
+    // The sky keeps the scene's colour, not the planet's.
+    EXPECT_EQ(cam->backgroundColor, (engine::Color{0.05f, 0.05f, 0.1f, 1}));
+  }
 }
