@@ -337,9 +337,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::parse(const Json& 
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::load(std::string_view name) {
+  const std::string key = Resources::root() + "|" + std::string(name);
   {
     std::lock_guard lock(cacheMutex);
-    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
   }
   std::shared_ptr<const AnimatorController> result;
   std::string path = "animations/" + std::string(name);
@@ -353,7 +354,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(std::string_v
     logError("animation controller \"", name, "\": resources/", path, ".json is missing or malformed");
   }
   std::lock_guard lock(cacheMutex);
-  cache[std::string(name)] = result;
+  cache[key] = result;
   return result;
 }
 

@@ -51,6 +51,10 @@ const char* kMachine = R"({
 
 class AnimationTest : public EngineTest {
  protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    AnimatorController::clearCache();
+  }
   Animator* makeAnimated(const char* controllerJson, GameObject** out = nullptr) {
     GameObject* o = world.createObject("boss");
     taker = o->addComponent<EventTaker>();

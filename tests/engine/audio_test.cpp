@@ -29,6 +29,7 @@ class AudioTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    AudioClips::clearCache();
     auto b = std::make_unique<HeadlessAudioBackend>();
     headless = b.get();
     Audio::setBackend(std::move(b));
