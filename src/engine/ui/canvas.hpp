@@ -1,0 +1,180 @@
+#pragma once
+// Screen canvases and rect transforms.
+//
+// Coordinates: a screen canvas places its object at the centre of the screen
+// with a uniform scale equal to its scale factor, so the world position of
+// every object under it is in screen pixels (origin bottom-left, y up) and its
+// local positions and sizes are in canvas units (pixels / scale factor).
+// Moving a UI object's Transform directly is fine: its anchored position
+// follows at the next layout.
+//
+// A RectTransform's rect is `size` = parent size x (anchorMax - anchorMin) +
+// sizeDelta, placed so that its pivot sits at `anchoredPosition` from the
+// anchor reference point (the point between the anchors chosen by the pivot).
+// An object under a canvas without a RectTransform fills its parent. A
+// RectTransform given no anchored position keeps a (non-zero) position given
+// to its Transform.
+//
+// Layout runs when a RectTransform is created or its setters are used, and for
+// every canvas at the start of each frame and after lateUpdate (UiSystem), so
+// screen size changes and direct field writes are taken in there.
+#include <array>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/registry.hpp"
+
+namespace engine::ui {
+
+// x, y of the lower-left corner, then width and height.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  glm::vec2 min() const { return {x, y}; }
+  glm::vec2 max() const { return {x + width, y + height}; }
+  glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  glm::vec2 size() const { return {width, height}; }
+  bool contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x <= x + width && p.y <= y + height; }
+  bool operator==(const Rect&) const = default;
+};
+
+class Canvas;
+
+class RectTransform : public Component {
+ public:
+  glm::vec2 anchorMin{0.5f, 0.5f};
+  glm::vec2 anchorMax{0.5f, 0.5f};
+  glm::vec2 sizeDelta{100.0f, 100.0f};
+  glm::vec2 pivot{0.5f, 0.5f};
+
+  glm::vec2 anchoredPosition() const;
+  void setAnchoredPosition(glm::vec2 p);
+  void setSizeDelta(glm::vec2 s);
+  void setAnchors(glm::vec2 min, glm::vec2 max);
+  void setPivot(glm::vec2 p);
+
+  // Size in canvas units (never negative).
+  glm::vec2 size() const;
+  // The rect in local units, relative to the pivot.
+  Rect rect() const;
+  // Corners in screen pixels: bottom-left, top-left, top-right, bottom-right.
+  std::array<glm::vec2, 4> worldCorners() const;
+  // The screen-pixel box around the corners.
+  Rect worldRect() const;
+  bool containsScreenPoint(glm::vec2 screen) const;
+  // A screen point in this rect's local units (relative to the pivot).
+  glm::vec2 screenToLocal(glm::vec2 screen) const;
+
+  // Places this object from its anchors; layoutTree does the same for the
+  // whole subtree, parents first.
+  void layout();
+  void onAttach() override { layout(); }
+
+ private:
+  glm::vec2 anchorReference() const;
+  glm::vec2 anchored_{0.0f};
+  bool anchoredSet_ = false;  // anchored_ is the truth (else the Transform is)
+  bool applied_ = false;
+  glm::vec2 appliedLocal_{0.0f};
+  glm::vec2 appliedRef_{0.0f};
+};
+
+// Size and pivot of any transform for layout: a RectTransform's own, a root
+// canvas's screen size, or (for a plain object under a canvas) its parent's.
+glm::vec2 layoutSize(const Transform& t);
+glm::vec2 layoutPivot(const Transform& t);
+// Lays out every RectTransform below (and on) t, parents first.
+void layoutTree(Transform& t);
+// The layout rect of any transform under a canvas, in screen pixels
+// (bottom-left, top-left, top-right, bottom-right), and a hit test on it.
+std::array<glm::vec2, 4> layoutCorners(const Transform& t);
+bool layoutContains(const Transform& t, glm::vec2 screen);
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+// How a canvas on the same object scales to the screen.
+class CanvasScaler : public Behaviour {
+ public:
+  ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  glm::vec2 referenceResolution{1280.0f, 720.0f};
+  float matchWidthOrHeight = 0.5f;  // 0: follow the width, 1: the height
+
+  // The factor in use: the constant one, or the one the screen size gives.
+  float scaleFactor() const;
+  // The factor used in ConstantPixelSize mode (kept above 0.01).
+  void setScaleFactor(float f);
+  float constantScaleFactor() const { return constant_; }
+  // The factor for a screen of this size with the reference-resolution rule.
+  static float referenceFactor(glm::vec2 screen, glm::vec2 reference, float match);
+
+ private:
+  float constant_ = 1.0f;
+};
+
+class Canvas : public Behaviour {
+ public:
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder = 0;  // root canvases draw in ascending order (hit tests the reverse)
+
+  // From the CanvasScaler on this object; without one, the reference rule at
+  // 1280 x 720 with width and height matched half and half.
+  float scaleFactor() const;
+  // The screen pixels covered: the whole screen for a root screen canvas, the
+  // rect of a nested canvas.
+  Rect pixelRect() const;
+  // The root canvas's size in canvas units (pixel size / scale factor).
+  glm::vec2 size() const;
+  bool isRootCanvas() const;
+  Canvas* rootCanvas();
+  bool isScreenSpace() const { return renderMode != RenderMode::WorldSpace; }
+  // Shown: enabled on an active object, under enabled canvases.
+  bool isShown() const;
+  // Puts a root screen canvas's object at the screen centre with its scale.
+  void placeRoot();
+
+  void onAttach() override;
+};
+
+// The canvas an object belongs to (nearest one up its parents), or null.
+Canvas* canvasOf(const GameObject& o);
+
+}  // namespace engine::ui
+
+namespace engine {
+
+// Enums of the UI in scene files: by name ("MiddleCenter") or by number.
+template <class E, size_t N>
+struct NamedEnumCodec {
+  static Json encode(const E& v, const std::array<const char*, N>& names) {
+    auto i = static_cast<size_t>(v);
+    return i < N ? Json(names[i]) : Json(static_cast<int>(i));
+  }
+  static bool decode(const Json& j, E& v, CodecContext& c, const std::array<const char*, N>& names) {
+    if (j.is_string()) {
+      for (size_t i = 0; i < N; ++i)
+        if (j.get<std::string>() == names[i]) return v = static_cast<E>(i), true;
+      return c.error = "unknown value \"" + j.get<std::string>() + "\"", false;
+    }
+    int i = 0;
+    if (!Codec<int>::decode(j, i, c)) return false;
+    if (i < 0 || static_cast<size_t>(i) >= N) return c.error = "value out of range", false;
+    v = static_cast<E>(i);
+    return true;
+  }
+};
+
+#define ENGINE_NAMED_ENUM(E, ...)                                                                  \
+  template <>                                                                                      \
+  struct Codec<E> {                                                                                \
+    static constexpr std::array names{__VA_ARGS__};                                                \
+    static Json encode(const E& v, CodecContext&) { return NamedEnumCodec<E, names.size()>::encode(v, names); } \
+    static bool decode(const Json& j, E& v, CodecContext& c) {                                     \
+      return NamedEnumCodec<E, names.size()>::decode(j, v, c, names);                              \
+    }                                                                                              \
+  };
+
+ENGINE_NAMED_ENUM(ui::RenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace")
+ENGINE_NAMED_ENUM(ui::ScaleMode, "ConstantPixelSize", "ScaleWithScreenSize")
+
+}  // namespace engine
