@@ -463,7 +463,7 @@ void class_nave::leerEntrada() {
 
 void class_nave::fixedUpdate() {
   double ahora = Time::time();
-  if (nivelAumentado && ahora > nivelAumentadoTime) {
+  if (nivelAumentado && nave_rules::puertaAbierta(ahora, nivelAumentadoTime)) {
     nivelAumentado = false;
     Time::setTimeScale(nave_rules::escalaAlTerminarNivel(Time::timeScale(), pausaMenu));
   }
