@@ -76,8 +76,9 @@ std::shared_ptr<engine::Mesh> gridMesh(int side) {
   for (int row = 0; row + 1 < side; ++row)
     for (int col = 0; col + 1 < side; ++col) {
       const auto a = static_cast<uint32_t>(row * side + col), b = a + 1, c = a + static_cast<uint32_t>(side), d = c + 1;
-      // Columns run toward -x and rows toward -z: (a, c, b) faces +y.
-      tri.insert(tri.end(), {a, c, b, b, c, d});
+      // Columns run toward -x and rows toward -z: (a, c, d) and (a, d, b) face +y,
+      // split along the a-d diagonal as the tile's height-field collider is.
+      tri.insert(tri.end(), {a, c, d, a, d, b});
     }
   mesh->setVertices(std::move(v));
   mesh->setUV(std::move(uv));
