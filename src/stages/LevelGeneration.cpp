@@ -213,10 +213,26 @@ void LevelGeneration::iniciarTodo() {
   GenerateMap();
   startSequence(escalarMundo());
   cantidadTejasAColocarPlaneta = mapWidthInTiles * mapDepthInTiles;
+  // The power-up countdowns live under the numbers canvas, empty until used.
+  engine::GameObject* numericos = buscar("CanvasNumericos");
+  for (auto [nombre, texto] : {std::pair{"conteoDetienePlanetas", &conteoDetienePlanetas},
+                               std::pair{"conteoQuitaClimas", &conteoQuitaClimas}}) {
+    engine::GameObject* o = buscar(nombre);
+    *texto = o ? o->getComponent<engine::ui::Text>() : nullptr;
+    if (o && numericos) o->transform().setParent(&numericos->transform(), false);
+    if (*texto) (*texto)->setText("");
+  }
   if (objNave) escaladaNave = objNave->transform().localScale();
   posicionAntesTurbo = transform().position();
   posicionDespuesTurbo = glm::vec3(posicionAntesTurbo.x, -100.0f, posicionAntesTurbo.z);
   transform().setPosition(posicionDespuesTurbo);
+  if (engine::GameObject* slider = buscar("Slider")) SliderLlegadaPlaneta = slider->getComponent<engine::ui::Slider>();
+  if (llegadaMapa)
+    for (engine::Transform* ch : llegadaMapa->transform().children())
+      if (ch->gameObject().getComponent("aterrizarNave")) {
+        moverLlegadaMapa = ch->localPosition();
+        break;
+      }
   CamaraTerreno = buscar("Main Camera");
   const bool vision = objNave && objNave->VisionNocturna();
   mascaraCamaraTerreno = terrain::terrainCullingMask(vision, mundoActualEtapa());
@@ -341,6 +357,7 @@ engine::Sequence LevelGeneration::escalarMundo() {
   if (rows >= 1 && static_cast<size_t>(rows - 1) < todasLasTejas.size() && todasLasTejas[static_cast<size_t>(rows - 1)])
     maximoSliderLlegadaPlaneta += todasLasTejas[static_cast<size_t>(rows - 1)]->transform().position().z;
   engine::logInfo("ultima coordenada de teja: ", maximoSliderLlegadaPlaneta);
+  if (SliderLlegadaPlaneta) SliderLlegadaPlaneta->setMaxValue(maximoSliderLlegadaPlaneta);
   optimizarTilesFalses();
   limitesDivisionEstrictaMaximaSuperior =
       divisionEstrictaMaximaSuperior != 0 ? maximoSliderLlegadaPlaneta / static_cast<float>(divisionEstrictaMaximaSuperior)

@@ -13,6 +13,7 @@
 
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/widgets.hpp"
 #include "stages/TileGeneration.hpp"
 
 class class_nave;
@@ -127,7 +128,10 @@ class LevelGeneration : public engine::Behaviour {
   int escaladaConteoTejasPasadas = 0;
   int totalLucesInciales = 0;
   int divisionEstrictaMaximaSuperior = 3;
+  engine::Ref<engine::ui::Slider> SliderLlegadaPlaneta;
   float maximoSliderLlegadaPlaneta = 0.0f;  // the progress slider's maximum
+  engine::Ref<engine::ui::Text> conteoDetienePlanetas;
+  engine::Ref<engine::ui::Text> conteoQuitaClimas;
   glm::vec3 escaladaNave{1.0f};
   glm::vec3 posicionAntesTurbo{0.0f};
   glm::vec3 posicionDespuesTurbo{0.0f};
