@@ -53,9 +53,13 @@ inline double grad(uint8_t hash, double x, double y) {
 inline void split(double v, int& cell, double& frac) {
   double f = std::floor(v);
   frac = v - f;  // exact in double for any |v| below 2^52
-  double wrapped = std::fmod(f, 256.0);
-  if (wrapped < 0) wrapped += 256.0;
-  cell = static_cast<int>(wrapped) & 255;
+  if (std::fabs(f) < 4.0e18) {
+    cell = static_cast<int>(static_cast<int64_t>(f) & 255);  // two's complement: -1 -> 255
+  } else {
+    double wrapped = std::fmod(f, 256.0);
+    if (wrapped < 0) wrapped += 256.0;
+    cell = static_cast<int>(wrapped) & 255;
+  }
 }
 
 }  // namespace

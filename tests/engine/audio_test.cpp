@@ -285,3 +285,15 @@ TEST(AudioResources, EveryShippedSoundHasAReadableHeader) {
   }
   EXPECT_GT(count, 0);
 }
+
+TEST_F(AudioTest, TheSoundDeviceOpensOrTheGameStaysSilent) {
+  const bool open = Audio::openDevice();
+  EXPECT_EQ(Audio::hasDevice(), open);
+  EXPECT_STREQ(Audio::backend().name(), open ? "sdl2_mixer" : "headless");
+  // Timing is the same either way.
+  AudioSource* s = source("half");
+  s->play();
+  EXPECT_EQ(framesUntilSilent(s), 25);
+  Audio::closeDevice();
+  EXPECT_FALSE(Audio::hasDevice());
+}

@@ -21,7 +21,7 @@ TEST(Noise, StaysInUnitRangeAndUsesIt) {
 }
 
 TEST(Noise, DeterministicAndHalfOnTheLattice) {
-  for (double x : {0.0, 3.0, -17.0, 1e6}) EXPECT_DOUBLE_EQ(perlinNoise(x, 5.0), 0.5);
+  for (double x : {0.0, 3.0, -17.0, 1e6, -1e19, 1e300}) EXPECT_DOUBLE_EQ(perlinNoise(x, 5.0), 0.5);
   EXPECT_EQ(perlinNoise(1.25, 7.5), perlinNoise(1.25, 7.5));
   EXPECT_NE(perlinNoise(1.25, 7.5), perlinNoise(7.5, 1.25));
   EXPECT_DOUBLE_EQ(perlinNoise(NAN, 1.0), 0.5);
