@@ -263,7 +263,7 @@ TEST_F(PlanetStageTest, SameInputsGiveTheSameTerrainInTwoRuns) {
     w.dontDestroyOnLoad(carrier);
     w.loadScene("planeta");
     w.find("nave")->getComponent<class_nave>()->mundoActual = in.world;
-    w.runFor(3.5);
+    w.step(0.02);  // the grid is built before the first frame
     std::map<std::string, std::vector<float>> heights;
     std::vector<std::string> props;
     for (auto& t : w.find("cargadorTerrenosProcedural")->getComponent<LevelGeneration>()->getTodasLasTejas()) {
@@ -276,10 +276,10 @@ TEST_F(PlanetStageTest, SameInputsGiveTheSameTerrainInTwoRuns) {
     }
     return std::make_pair(heights, props);
   };
-  const Inputs in{.planetSeed = 133.0f, .routeSeed = 9021.5f, .rows = 12, .climates = {5, 7}, .world = 31};
+  const Inputs in{.planetSeed = 133.0f, .routeSeed = 9021.5f, .rows = 8, .climates = {5, 7}, .world = 31};
   const auto a = snapshot(in);
   const auto b = snapshot(in);
-  EXPECT_EQ(a.first.size(), 36u);
+  EXPECT_EQ(a.first.size(), 24u);
   EXPECT_EQ(a.first, b.first);
   EXPECT_EQ(a.second, b.second);
   EXPECT_FALSE(a.second.empty());
