@@ -6,7 +6,12 @@ namespace app {
 
 std::string usage() {
   return "usage: astrovoyage [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]\n"
-         "                   [--screenshot FILE] [--autopilot] [--help]\n";
+         "                   [--screenshot FILE] [--bench-frames N] [--autopilot] [--help]\n"
+         "  no options: the first scene of resources/scenes/list.json in a window\n"
+         "  --headless         no window and no sound\n"
+         "  --frames N         stop after N frames (1/60 s of game time each in a window)\n"
+         "  --screenshot FILE  write the last frame as a PNG (needs a window)\n"
+         "  --bench-frames N   time N frames in the window and print the time a frame\n";
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
@@ -41,6 +46,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.seed = static_cast<uint64_t>(*n);
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
+    } else if (a == "--bench-frames") {
+      if (!value(v)) return false;
+      auto n = engine::parseInt32(v);
+      if (!n || *n < 1) return error = "--bench-frames needs a whole number >= 1", false;
+      o.benchFrames = *n;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return false;
     } else {

@@ -15,6 +15,9 @@ struct Options {
   std::string dataDir;
   std::string screenshot;
   bool autopilot = false;
+  int benchFrames = 0;  // > 0: time this many frames in the window and print the figure
+  int width = 1280;     // window size at start
+  int height = 720;
 };
 
 bool parseOptions(const std::vector<std::string>& args, Options& out, std::string& error);

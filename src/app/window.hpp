@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+
+#include "app/options.hpp"
+
+namespace app {
+
+// Returned by runWindow when no display can be opened.
+inline constexpr int kNoDisplay = -1;
+// Exit code when a window was needed (--screenshot, --bench-frames) and none could be opened.
+inline constexpr int kExitNoDisplay = 3;
+// Runs the scene in a window; the process exit code, or kNoDisplay with the
+// reason in noDisplay.
+int runWindow(const Options& opt, const std::string& scene, std::string& noDisplay);
+
+}  // namespace app

@@ -1,0 +1,93 @@
+#pragma once
+// Shared state of the GL backend (scene drawing in gl_renderer.cpp, UI in gl_ui.cpp).
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "engine/assets.hpp"
+#include "engine/render/font.hpp"
+#include "engine/render/gl_renderer.hpp"
+#include "engine/render/mesh.hpp"
+
+namespace engine {
+
+class World;
+
+namespace gl {
+
+struct Vertex {
+  glm::vec3 pos;
+  glm::vec2 uv;
+  glm::vec4 color;
+};
+
+enum class Blend { Opaque, Alpha, Additive };
+
+struct Program {
+  GLuint id = 0;
+  std::unordered_map<std::string, GLint> uniforms;
+  GLint at(const char* name);
+};
+
+struct GpuMesh {
+  std::weak_ptr<Mesh> source;
+  uint64_t version = 0;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei indexCount = 0;
+  uint64_t lastUsed = 0;
+};
+
+struct GpuTexture {
+  std::weak_ptr<Texture> source;
+  uint64_t version = 0;
+  GLuint id = 0;
+  uint64_t lastUsed = 0;
+};
+
+}  // namespace gl
+
+struct GlRenderer::Impl {
+  gl::Program meshProgram;
+  gl::Program flatProgram;  // sprites, lines, particles, UI, text
+  GLuint flatVao = 0, flatVbo = 0;
+  GLuint whiteTexture = 0, softDotTexture = 0, fontTexture = 0;
+  Font font;
+  std::unordered_map<const Mesh*, gl::GpuMesh> meshes;
+  std::unordered_map<const Texture*, gl::GpuTexture> textures;
+  uint64_t frame = 0;
+  Stats stats;
+  int width = 1, height = 1;
+
+  // Flat batch: triangles with one texture and blend mode.
+  std::vector<gl::Vertex> batch;
+  GLuint batchTexture = 0;
+  bool batchAlphaOnly = false;
+  gl::Blend batchBlend = gl::Blend::Alpha;
+  glm::mat4 batchViewProj{1.0f};
+
+  bool init(std::string& error);
+  GLuint texture(const std::shared_ptr<Texture>& t);
+  gl::GpuMesh* mesh(const std::shared_ptr<Mesh>& m);
+  void collectGarbage();
+  void setBlend(gl::Blend b);
+
+  // Flat drawing: starts a batch (flushing the old one when its state differs).
+  void flatBegin(const glm::mat4& viewProj, GLuint tex, gl::Blend blend, bool alphaOnly = false);
+  void flatQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const glm::vec4& color);
+  void flatQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const glm::vec4 (&colors)[4]);
+  void flatTriangle(const gl::Vertex& a, const gl::Vertex& b, const gl::Vertex& c);
+  void flatFlush();
+
+  void drawScene(World& world);
+  void drawUi(World& world);
+};
+
+}  // namespace engine

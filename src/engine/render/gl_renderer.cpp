@@ -1,0 +1,669 @@
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <stb_image_write.h>
+
+#include "engine/log.hpp"
+#include "engine/render.hpp"
+#include "engine/render/gl_internal.hpp"
+#include "engine/world.hpp"
+
+namespace engine {
+
+namespace gl {
+
+GLint Program::at(const char* name) {
+  auto it = uniforms.find(name);
+  if (it != uniforms.end()) return it->second;
+  GLint loc = glGetUniformLocation(id, name);
+  uniforms.emplace(name, loc);
+  return loc;
+}
+
+namespace {
+
+const char* kMeshVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMat;
+uniform vec4 uTexST;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNormal = uNormalMat * aNormal;
+  vUv = aUv * uTexST.xy + uTexST.zw;
+  vColor = aColor;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* kMeshFs = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform int uLit;
+uniform vec3 uEmission;
+uniform vec3 uAmbient;
+uniform int uDirCount;
+uniform vec3 uDirDir[4];
+uniform vec3 uDirColor[4];
+uniform int uPointCount;
+uniform vec3 uPointPos[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+out vec4 fragColor;
+void main() {
+  vec4 base = uColor * vColor * texture(uTex, vUv);
+  vec3 c = base.rgb;
+  if (uLit == 1) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 light = uAmbient;
+    for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+      vec3 L = uPointPos[i] - vWorld;
+      float d = length(L);
+      float r = max(uPointRange[i], 0.001);
+      float att = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
+      light += uPointColor[i] * max(dot(n, L / max(d, 0.0001)), 0.0) * att * att;
+    }
+    c = base.rgb * light;
+  }
+  fragColor = vec4(c + uEmission, base.a);
+}
+)";
+
+const char* kFlatVs = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+const char* kFlatFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTex;
+uniform int uAlphaOnly;
+out vec4 fragColor;
+void main() {
+  vec4 t = texture(uTex, vUv);
+  if (uAlphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.r);
+  fragColor = vColor * t;
+}
+)";
+
+GLuint compile(GLenum kind, const char* src, std::string& error) {
+  GLuint s = glCreateShader(kind);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    error = std::string("shader: ") + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+bool link(Program& p, const char* vs, const char* fs, std::string& error) {
+  GLuint v = compile(GL_VERTEX_SHADER, vs, error);
+  if (!v) return false;
+  GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
+  if (!f) return false;
+  p.id = glCreateProgram();
+  glAttachShader(p.id, v);
+  glAttachShader(p.id, f);
+  glLinkProgram(p.id);
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048];
+    glGetProgramInfoLog(p.id, sizeof log, nullptr, log);
+    error = std::string("shader program: ") + log;
+    return false;
+  }
+  return true;
+}
+
+GLuint makeTexture(int w, int h, const uint8_t* rgba, bool repeat, bool point, GLenum format = GL_RGBA) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  GLint internal = format == GL_RED ? GL_R8 : GL_RGBA8;
+  glTexImage2D(GL_TEXTURE_2D, 0, internal, w, h, 0, format, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  return id;
+}
+
+}  // namespace
+}  // namespace gl
+
+using gl::Blend;
+using gl::Vertex;
+
+bool GlRenderer::Impl::init(std::string& error) {
+  if (!gl::link(meshProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
+  if (!gl::link(flatProgram, gl::kFlatVs, gl::kFlatFs, error)) return false;
+  glGenVertexArrays(1, &flatVao);
+  glGenBuffers(1, &flatVbo);
+  glBindVertexArray(flatVao);
+  glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, pos)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glBindVertexArray(0);
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  whiteTexture = gl::makeTexture(1, 1, white, true, true);
+  // A soft round dot for particles without a texture of their own.
+  const int n = 64;
+  std::vector<uint8_t> dot(static_cast<size_t>(n * n * 4));
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+      float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+      size_t i = static_cast<size_t>((y * n + x) * 4);
+      dot[i] = dot[i + 1] = dot[i + 2] = 255;
+      dot[i + 3] = static_cast<uint8_t>(std::lround(std::pow(a, 1.5f) * 255));
+    }
+  softDotTexture = gl::makeTexture(n, n, dot.data(), false, false);
+
+  if (!font.load(Font::kDefaultPath, error)) return false;
+  fontTexture = gl::makeTexture(font.atlasSize(), font.atlasSize(), font.atlas().data(), false, false, GL_RED);
+  return true;
+}
+
+GLuint GlRenderer::Impl::texture(const std::shared_ptr<Texture>& t) {
+  if (!t || t->width() <= 0 || t->height() <= 0) return whiteTexture;
+  auto& e = textures[t.get()];
+  if (e.source.lock() != t) {
+    if (e.id) glDeleteTextures(1, &e.id);
+    e = gl::GpuTexture{};
+    e.source = t;
+  }
+  if (!e.id || e.version != t->version()) {
+    if (e.id) glDeleteTextures(1, &e.id);
+    e.id = gl::makeTexture(t->width(), t->height(), t->rgba().data(), t->repeat, t->pointFilter);
+    e.version = t->version();
+  }
+  e.lastUsed = frame;
+  return e.id;
+}
+
+gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
+  if (!m || m->triangles().empty()) return nullptr;
+  auto& e = meshes[m.get()];
+  if (e.source.lock() != m) {
+    if (e.vao) {
+      glDeleteVertexArrays(1, &e.vao);
+      glDeleteBuffers(1, &e.vbo);
+      glDeleteBuffers(1, &e.ibo);
+    }
+    e = gl::GpuMesh{};
+    e.source = m;
+  }
+  if (!e.vao) {
+    glGenVertexArrays(1, &e.vao);
+    glGenBuffers(1, &e.vbo);
+    glGenBuffers(1, &e.ibo);
+  }
+  if (e.version != m->version()) {
+    // Interleaved: position, normal, uv, colour.
+    size_t n = m->vertices().size();
+    std::vector<float> data;
+    data.reserve(n * 12);
+    bool hasN = m->normals().size() == n, hasUv = m->uv().size() == n, hasC = m->colors().size() == n;
+    for (size_t i = 0; i < n; ++i) {
+      const glm::vec3& p = m->vertices()[i];
+      glm::vec3 nn = hasN ? m->normals()[i] : glm::vec3(0, 1, 0);
+      glm::vec2 uv = hasUv ? m->uv()[i] : glm::vec2(0);
+      glm::vec4 c = hasC ? m->colors()[i] : glm::vec4(1);
+      data.insert(data.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z, uv.x, uv.y, c.r, c.g, c.b, c.a});
+    }
+    glBindVertexArray(e.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, e.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m->triangles().size() * sizeof(uint32_t)),
+                 m->triangles().data(), GL_DYNAMIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glBindVertexArray(0);
+    e.indexCount = static_cast<GLsizei>(m->triangles().size());
+    e.version = m->version();
+  }
+  e.lastUsed = frame;
+  return &e;
+}
+
+void GlRenderer::Impl::collectGarbage() {
+  if (frame % 120 != 0) return;
+  for (auto it = meshes.begin(); it != meshes.end();) {
+    if (it->second.source.expired() || frame - it->second.lastUsed > 600) {
+      glDeleteVertexArrays(1, &it->second.vao);
+      glDeleteBuffers(1, &it->second.vbo);
+      glDeleteBuffers(1, &it->second.ibo);
+      it = meshes.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = textures.begin(); it != textures.end();) {
+    if (it->second.source.expired() || frame - it->second.lastUsed > 600) {
+      glDeleteTextures(1, &it->second.id);
+      it = textures.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void GlRenderer::Impl::setBlend(Blend b) {
+  if (b == Blend::Opaque) {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+  } else {
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    if (b == Blend::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+// ---- Flat batches ------------------------------------------------------------------
+
+void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend blend, bool alphaOnly) {
+  if (!batch.empty() && (tex != batchTexture || blend != batchBlend || alphaOnly != batchAlphaOnly || viewProj != batchViewProj))
+    flatFlush();
+  batchTexture = tex;
+  batchBlend = blend;
+  batchAlphaOnly = alphaOnly;
+  batchViewProj = viewProj;
+}
+
+void GlRenderer::Impl::flatTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+  batch.push_back(a);
+  batch.push_back(b);
+  batch.push_back(c);
+}
+
+void GlRenderer::Impl::flatQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4], const glm::vec4 (&c)[4]) {
+  Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = Vertex{p[i], uv[i], c[i]};
+  flatTriangle(v[0], v[1], v[2]);
+  flatTriangle(v[0], v[2], v[3]);
+}
+
+void GlRenderer::Impl::flatQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4], const glm::vec4& color) {
+  const glm::vec4 c[4] = {color, color, color, color};
+  flatQuad(p, uv, c);
+}
+
+void GlRenderer::Impl::flatFlush() {
+  if (batch.empty()) return;
+  glUseProgram(flatProgram.id);
+  glUniformMatrix4fv(flatProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(batchViewProj));
+  glUniform1i(flatProgram.at("uTex"), 0);
+  glUniform1i(flatProgram.at("uAlphaOnly"), batchAlphaOnly ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, batchTexture ? batchTexture : whiteTexture);
+  setBlend(batchBlend == Blend::Opaque ? Blend::Alpha : batchBlend);
+  glBindVertexArray(flatVao);
+  glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.size() * sizeof(Vertex)), batch.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.size()));
+  glBindVertexArray(0);
+  ++stats.drawCalls;
+  batch.clear();
+}
+
+// ---- Scene --------------------------------------------------------------------------
+
+namespace {
+
+Blend blendOf(const Material& m) {
+  switch (m.shader) {
+    case ShaderKind::Additive: return Blend::Additive;
+    case ShaderKind::Transparent: return Blend::Alpha;
+    default: return m.color.a < 0.999f ? Blend::Alpha : Blend::Opaque;
+  }
+}
+
+struct Item {
+  Renderer* r;
+  float distance;  // to the camera
+};
+
+struct LightSet {
+  int dirs = 0, points = 0;
+  glm::vec3 dirDir[4], dirColor[4], pointPos[8], pointColor[8];
+  float pointRange[8];
+};
+
+LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camPos) {
+  LightSet s;
+  std::vector<Light*> points;
+  for (auto& ref : rs.lights()) {
+    Light* l = ref.get();
+    if (!l || !l->isLit() || !LayerMask::contains(cam.cullingMask, l->gameObject().layer())) continue;
+    glm::vec3 c = glm::vec3(l->color) * std::max(l->intensity, 0.0f);
+    if (l->type == LightType::Directional) {
+      if (s.dirs < 4) {
+        s.dirDir[s.dirs] = glm::normalize(l->transform().forward());
+        s.dirColor[s.dirs] = c;
+        ++s.dirs;
+      }
+    } else {
+      points.push_back(l);
+    }
+  }
+  // The nearest point lights.
+  std::sort(points.begin(), points.end(), [&](Light* a, Light* b) {
+    return glm::distance(a->transform().position(), camPos) < glm::distance(b->transform().position(), camPos);
+  });
+  for (Light* l : points) {
+    if (s.points >= 8) break;
+    s.pointPos[s.points] = l->transform().position();
+    s.pointColor[s.points] = glm::vec3(l->color) * std::max(l->intensity, 0.0f);
+    s.pointRange[s.points] = l->range;
+    ++s.points;
+  }
+  return s;
+}
+
+}  // namespace
+
+void GlRenderer::Impl::drawScene(World& world) {
+  RenderSystem& rs = world.system<RenderSystem>();
+  std::vector<Camera*> cams = Camera::allCameras();
+  const auto& all = rs.renderers();
+
+  glEnable(GL_SCISSOR_TEST);
+  for (Camera* cam : cams) {
+    glm::vec4 px = cam->pixelRect();
+    GLint vx = static_cast<GLint>(std::lround(px.x)), vy = static_cast<GLint>(std::lround(px.y));
+    GLsizei vw = static_cast<GLsizei>(std::lround(px.z)), vh = static_cast<GLsizei>(std::lround(px.w));
+    glViewport(vx, vy, vw, vh);
+    glScissor(vx, vy, vw, vh);
+    glDepthMask(GL_TRUE);
+    if (cam->clearFlags == CameraClear::SolidColor) {
+      glm::vec4 bg = cam->backgroundColor;
+      glClearColor(bg.r, bg.g, bg.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (cam->clearFlags == CameraClear::Depth) {
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    const glm::mat4 view = cam->viewMatrix();
+    const glm::mat4 viewProj = cam->projectionMatrix() * view;
+    const glm::vec3 camPos = cam->transform().position();
+    const glm::quat camRot = cam->transform().rotation();
+    const glm::vec3 camRight = camRot * glm::vec3(1, 0, 0), camUp = camRot * glm::vec3(0, 1, 0),
+                    camFwd = camRot * glm::vec3(0, 0, 1);
+    LightSet lights = gatherLights(rs, *cam, camPos);
+
+    std::vector<Item> opaque, blended;
+    for (auto& ref : all) {
+      Renderer* r = ref.get();
+      if (!r || !r->enabled) continue;
+      GameObject& o = r->gameObject();
+      if (!o.activeInHierarchy() || o.destroyPending() || !LayerMask::contains(cam->cullingMask, o.layer())) continue;
+      if (!cam->inView(r->bounds())) continue;
+      float d = glm::dot(r->transform().position() - camPos, camFwd);
+      auto* mr = dynamic_cast<MeshRenderer*>(r);
+      if (mr && blendOf(r->drawMaterial()) == Blend::Opaque) opaque.push_back({r, d});
+      else blended.push_back({r, d});
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    auto drawMesh = [&](MeshRenderer* mr) {
+      auto* filter = mr->gameObject().getComponent<MeshFilter>();
+      if (!filter) return;
+      gl::GpuMesh* gm = mesh(filter->sharedMesh);
+      if (!gm) return;
+      const Material& mat = mr->drawMaterial();
+      glm::mat4 model = mr->transform().localToWorldMatrix();
+      glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
+      glUseProgram(meshProgram.id);
+      glUniformMatrix4fv(meshProgram.at("uModel"), 1, GL_FALSE, glm::value_ptr(model));
+      glUniformMatrix4fv(meshProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniformMatrix3fv(meshProgram.at("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normalMat));
+      glUniform4f(meshProgram.at("uTexST"), mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
+                  mat.mainTextureOffset.y);
+      glUniform4fv(meshProgram.at("uColor"), 1, glm::value_ptr(mat.color));
+      bool lit = mat.shader == ShaderKind::Lit || mat.shader == ShaderKind::Transparent;
+      glUniform1i(meshProgram.at("uLit"), lit ? 1 : 0);
+      glm::vec3 em = glm::vec3(mat.emission());
+      glUniform3fv(meshProgram.at("uEmission"), 1, glm::value_ptr(em));
+      glUniform3f(meshProgram.at("uAmbient"), 0.28f, 0.28f, 0.32f);
+      glUniform1i(meshProgram.at("uDirCount"), lights.dirs);
+      if (lights.dirs) {
+        glUniform3fv(meshProgram.at("uDirDir"), lights.dirs, glm::value_ptr(lights.dirDir[0]));
+        glUniform3fv(meshProgram.at("uDirColor"), lights.dirs, glm::value_ptr(lights.dirColor[0]));
+      }
+      glUniform1i(meshProgram.at("uPointCount"), lights.points);
+      if (lights.points) {
+        glUniform3fv(meshProgram.at("uPointPos"), lights.points, glm::value_ptr(lights.pointPos[0]));
+        glUniform3fv(meshProgram.at("uPointColor"), lights.points, glm::value_ptr(lights.pointColor[0]));
+        glUniform1fv(meshProgram.at("uPointRange"), lights.points, lights.pointRange);
+      }
+      glUniform1i(meshProgram.at("uTex"), 0);
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, texture(mat.mainTexture));
+      // Mirrored objects turn their winding around.
+      glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
+      glBindVertexArray(gm->vao);
+      glDrawElements(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr);
+      glBindVertexArray(0);
+      ++stats.drawCalls;
+      ++stats.meshes;
+    };
+
+    // Opaque meshes, front to back.
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    setBlend(Blend::Opaque);
+    for (auto& it : opaque) drawMesh(static_cast<MeshRenderer*>(it.r));
+
+    // Everything blended, by sorting order, then back to front.
+    std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
+      if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
+      return a.distance > b.distance;
+    });
+    for (auto& it : blended) {
+      Renderer* r = it.r;
+      const Material& mat = r->drawMaterial();
+      Blend blend = blendOf(mat);
+      if (blend == Blend::Opaque) blend = Blend::Alpha;
+      if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+        flatFlush();
+        glEnable(GL_CULL_FACE);
+        setBlend(blend);
+        drawMesh(mr);
+        continue;
+      }
+      glDisable(GL_CULL_FACE);
+      if (auto* sr = dynamic_cast<SpriteRenderer*>(r)) {
+        if (!sr->sprite || !sr->sprite->texture) continue;
+        const Sprite& sp = *sr->sprite;
+        glm::vec2 size = sr->size();
+        glm::vec2 lo = -sp.pivot * size, hi = lo + size;
+        glm::mat4 m = sr->transform().localToWorldMatrix();
+        auto at = [&](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
+        float tw = static_cast<float>(sp.texture->width()), th = static_cast<float>(sp.texture->height());
+        glm::vec2 u0(sp.rect.x / tw, sp.rect.y / th), u1((sp.rect.x + sp.rect.z) / tw, (sp.rect.y + sp.rect.w) / th);
+        if (sr->flipX) std::swap(u0.x, u1.x);
+        if (sr->flipY) std::swap(u0.y, u1.y);
+        const glm::vec3 p[4] = {at(lo.x, lo.y), at(lo.x, hi.y), at(hi.x, hi.y), at(hi.x, lo.y)};
+        const glm::vec2 uv[4] = {{u0.x, u0.y}, {u0.x, u1.y}, {u1.x, u1.y}, {u1.x, u0.y}};
+        flatBegin(viewProj, texture(sp.texture), blend);
+        flatQuad(p, uv, sr->color * mat.color);
+        continue;
+      }
+      // Ribbons (lines and trails) facing the camera.
+      auto ribbon = [&](const std::vector<glm::vec3>& pts, const std::vector<float>& widths,
+                        const std::vector<glm::vec4>& cols) {
+        if (pts.size() < 2) return;
+        flatBegin(viewProj, texture(mat.mainTexture), blend);
+        std::vector<glm::vec3> side(pts.size());
+        for (size_t i = 0; i < pts.size(); ++i) {
+          glm::vec3 tangent = pts[std::min(i + 1, pts.size() - 1)] - pts[i > 0 ? i - 1 : 0];
+          glm::vec3 toCam = cam->orthographic ? -camFwd : camPos - pts[i];
+          glm::vec3 s = glm::cross(tangent, toCam);
+          float len = glm::length(s);
+          side[i] = len > 1e-6f ? s / len * (widths[i] * 0.5f) : camRight * (widths[i] * 0.5f);
+        }
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+          float v0 = static_cast<float>(i) / static_cast<float>(pts.size() - 1);
+          float v1 = static_cast<float>(i + 1) / static_cast<float>(pts.size() - 1);
+          const glm::vec3 p[4] = {pts[i] - side[i], pts[i] + side[i], pts[i + 1] + side[i + 1], pts[i + 1] - side[i + 1]};
+          const glm::vec2 uv[4] = {{v0, 0}, {v0, 1}, {v1, 1}, {v1, 0}};
+          const glm::vec4 c[4] = {cols[i], cols[i], cols[i + 1], cols[i + 1]};
+          flatQuad(p, uv, c);
+        }
+      };
+      if (auto* lr = dynamic_cast<LineRenderer*>(r)) {
+        std::vector<glm::vec3> pts = lr->worldPositions();
+        if (lr->loop && pts.size() > 2) pts.push_back(pts.front());
+        std::vector<float> w(pts.size());
+        std::vector<glm::vec4> c(pts.size());
+        for (size_t i = 0; i < pts.size(); ++i) {
+          float k = pts.size() > 1 ? static_cast<float>(i) / static_cast<float>(pts.size() - 1) : 0.0f;
+          w[i] = lr->startWidth + (lr->endWidth - lr->startWidth) * k;
+          c[i] = (lr->startColor + (lr->endColor - lr->startColor) * k) * mat.color;
+        }
+        ribbon(pts, w, c);
+        continue;
+      }
+      if (auto* tr = dynamic_cast<TrailRenderer*>(r)) {
+        double now = world.time();
+        std::vector<glm::vec3> pts;
+        std::vector<float> w;
+        std::vector<glm::vec4> c;
+        float life = tr->time > 0 ? tr->time : 1.0f;
+        auto add = [&](glm::vec3 p, double t) {
+          float age = std::clamp(static_cast<float>(now - t) / life, 0.0f, 1.0f);  // 0 new, 1 old
+          pts.push_back(p);
+          w.push_back(tr->startWidth + (tr->endWidth - tr->startWidth) * age);
+          c.push_back((tr->startColor + (tr->endColor - tr->startColor) * age) * mat.color);
+        };
+        add(tr->transform().position(), now);
+        for (auto p = tr->points().rbegin(); p != tr->points().rend(); ++p) add(p->position, p->time);
+        ribbon(pts, w, c);
+        continue;
+      }
+      if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
+        if (ps->particles().empty()) continue;
+        GLuint tex = mat.mainTexture ? texture(mat.mainTexture) : softDotTexture;
+        flatBegin(viewProj, tex, blend);
+        const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        for (const auto& p : ps->particles()) {
+          glm::vec3 rx = camRight * (p.size * 0.5f), uy = camUp * (p.size * 0.5f);
+          const glm::vec3 q[4] = {p.position - rx - uy, p.position - rx + uy, p.position + rx + uy, p.position + rx - uy};
+          flatQuad(q, uv, p.color * mat.color);
+        }
+        stats.particles += ps->particleCount();
+        continue;
+      }
+    }
+    flatFlush();
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glFrontFace(GL_CW);
+}
+
+// ---- Public ---------------------------------------------------------------------------
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+GlRenderer::~GlRenderer() = default;
+
+bool GlRenderer::init(std::string& error) { return impl_->init(error); }
+
+void GlRenderer::render(World& world, int width, int height) {
+  Impl& im = *impl_;
+  ++im.frame;
+  im.stats = Stats{};
+  im.width = std::max(1, width);
+  im.height = std::max(1, height);
+  glViewport(0, 0, im.width, im.height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  im.drawScene(world);
+  im.drawUi(world);
+  im.collectGarbage();
+}
+
+std::vector<uint8_t> GlRenderer::readPixels(int width, int height) const {
+  std::vector<uint8_t> px(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  // GL gives the bottom row first.
+  size_t row = static_cast<size_t>(width) * 4;
+  for (int y = 0; y < height / 2; ++y)
+    std::swap_ranges(px.begin() + static_cast<std::ptrdiff_t>(y * row), px.begin() + static_cast<std::ptrdiff_t>((y + 1) * row),
+                     px.begin() + static_cast<std::ptrdiff_t>((height - 1 - y) * row));
+  for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+  return px;
+}
+
+const GlRenderer::Stats& GlRenderer::lastFrameStats() const { return impl_->stats; }
+
+bool writePng(const std::string& path, const std::vector<uint8_t>& rgba, int width, int height) {
+  if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) {
+    logError("screenshot: nothing to write");
+    return false;
+  }
+  if (!stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4)) {
+    logError("screenshot: could not write ", path);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine
