@@ -20,11 +20,15 @@ int negarDanio(int danio) {
 }
 
 engine::Transform& quemonazoResistencia::transformTexto() const {
-  if (engine::GameObject* o = numero.get()) return o->transform();
+  if (engine::ui::Text* t = numero.get()) return t->transform();
   return gameObject().transform();
 }
 
-void quemonazoResistencia::awake() { transformTexto().setPosition(kPuntoEscondido); }
+void quemonazoResistencia::awake() {
+  if (!numero) numero = gameObject().getComponent<engine::ui::Text>();
+  if (!numero) engine::logError("floating number \"", gameObject().name(), "\" has no text widget; it shows nothing");
+  transformTexto().setPosition(kPuntoEscondido);
+}
 
 void quemonazoResistencia::update() {
   engine::Transform& t = transformTexto();
@@ -55,9 +59,33 @@ void quemonazoResistencia::update() {
   }
 }
 
-void quemonazoResistencia::setTexto(const std::string& t) { texto_ = t; }
-void quemonazoResistencia::setColor(engine::Color c) { color_ = c; }
-void quemonazoResistencia::setTamano(int size) { tamano_ = size; }
+const std::string& quemonazoResistencia::texto() const {
+  static const std::string vacio;
+  engine::ui::Text* t = numero.get();
+  return t ? t->text : vacio;
+}
+
+engine::Color quemonazoResistencia::color() const {
+  engine::ui::Text* t = numero.get();
+  return t ? t->color : engine::colors::white;
+}
+
+int quemonazoResistencia::tamano() const {
+  engine::ui::Text* t = numero.get();
+  return t ? t->fontSize : 0;
+}
+
+void quemonazoResistencia::setTexto(const std::string& texto) {
+  if (engine::ui::Text* t = numero.get()) t->setText(texto);
+}
+
+void quemonazoResistencia::setColor(engine::Color c) {
+  if (engine::ui::Text* t = numero.get()) t->color = c;
+}
+
+void quemonazoResistencia::setTamano(int size) {
+  if (engine::ui::Text* t = numero.get()) t->fontSize = size;
+}
 
 void quemonazoResistencia::Inicializar(int _numero, const engine::Transform& objetazo) {
   glm::vec3 p = objetazo.position();

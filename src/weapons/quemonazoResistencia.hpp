@@ -11,12 +11,14 @@
 
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
+#include "engine/ui/widgets.hpp"
 
 class quemonazoResistencia : public engine::Behaviour {
  public:
-  // The text object that shows the number or caption (set in the template);
-  // all placing and moving is done on its transform. When unset, this object.
-  engine::Ref<engine::GameObject> numero;
+  // The text widget that shows the number or caption (set in the template); all
+  // placing and moving is done on its object's transform. When unset, the text
+  // on this object is used.
+  engine::Ref<engine::ui::Text> numero;
   float velocidadAscendente = 5.0f;  // world units per second, up the screen (+z)
   float tiempoVida = 1.0f;           // seconds; creators use it as the destroy delay
   bool isBlink = false;
@@ -47,19 +49,13 @@ class quemonazoResistencia : public engine::Behaviour {
 
   // The transform that is placed and moved.
   engine::Transform& transformTexto() const;
-  // What the text widget shows.
-  const std::string& texto() const { return texto_; }
-  engine::Color color() const { return color_; }
-  int tamano() const { return tamano_; }
+  // What the text widget shows (empty, white and 0 without a widget).
+  const std::string& texto() const;
+  engine::Color color() const;
+  int tamano() const;
   void setTexto(const std::string& t);
   void setColor(engine::Color c);
   void setTamano(int size);
-
- private:
-  // What the text shows, until it is written into the canvas text widget.
-  std::string texto_;
-  engine::Color color_ = engine::colors::white;
-  int tamano_ = 0;
 };
 
 // The one creation procedure for floating numbers and captions: load the

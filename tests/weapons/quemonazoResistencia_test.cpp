@@ -29,6 +29,9 @@ class FloatingNumber : public ::testing::Test {
   quemonazoResistencia* crearSuelto(float velocidad = 5.0f) {
     engine::GameObject* o = world.createObject("numero");
     o->transform().setParent(&canvas->transform(), false);
+    auto* texto = o->addComponent<engine::ui::Text>();
+    texto->color = engine::colors::white;
+    texto->fontSize = 0;
     auto* q = o->addComponent<quemonazoResistencia>();
     q->velocidadAscendente = velocidad;
     return q;
@@ -152,7 +155,8 @@ TEST_F(FloatingNumber, DamageSourcesShowTheNegatedNumberUnderTheCanvas) {
   engine::Ref<engine::GameObject> o = mostrarDanio(12, objetivo->transform(), kMagenta);
   ASSERT_TRUE(o);
   auto* q = o->getComponent<quemonazoResistencia>();
-  EXPECT_EQ(q->numero.get(), o.get()) << "the template's text is its root";
+  ASSERT_TRUE(q->numero);
+  EXPECT_EQ(&q->numero->gameObject(), o.get()) << "the template's text is its root";
   EXPECT_EQ(o->transform().parent(), &canvas->transform());
   EXPECT_EQ(q->texto(), "-12");
   EXPECT_EQ(q->color(), kMagenta);
@@ -206,6 +210,35 @@ TEST_F(FloatingNumber, MissingPiecesAreSkipped) {
   EXPECT_EQ(negarDanio(12), -12);
   EXPECT_EQ(negarDanio(-5), 5);
   EXPECT_EQ(negarDanio(INT_MIN), INT_MAX);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FloatingNumberStage, WorldPlacesHoldUnderTheTiltedScaledStageCanvas) {
+  engine::World world;
+  engine::setLogQuiet(true);
+  engine::GameObject* canvas = world.instantiate(engine::Template{"interfaz/CanvasNumericos"});
+  ASSERT_TRUE(canvas);
+  canvas->setName("CanvasNumericos");
+  engine::GameObject* objetivo = world.createObject("objetivo");
+  objetivo->transform().setPosition({-12.0f, 3.0f, 4.0f});
+
+  engine::Ref<engine::GameObject> o = mostrarDanio(9, objetivo->transform(), engine::colors::red);
+  ASSERT_TRUE(o);
+  auto* q = o->getComponent<quemonazoResistencia>();
+  EXPECT_EQ(q->texto(), "-9");
+  glm::vec3 inicio = q->transformTexto().position();
+  EXPECT_NEAR(inicio.x, -12.0f, 1e-3f);
+  EXPECT_NEAR(inicio.y, 0.0f, 1e-3f);
+  EXPECT_NEAR(inicio.z, 4.0f, 1e-3f);
+  world.step(0.02);
+  glm::vec3 luego = q->transformTexto().position();
+  EXPECT_NEAR(luego.x, inicio.x, 1e-3f);
+  EXPECT_NEAR(luego.y, 0.0f, 1e-3f);
+  EXPECT_NEAR(luego.z - inicio.z, q->velocidadAscendente * 0.02f, 1e-3f) << "rises up the screen in world units";
+  engine::setLogQuiet(false);
 }
 
 }  // namespace
