@@ -11,6 +11,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/render.hpp"
+#include "engine/ui/ui_system.hpp"
 
 using namespace engine;
 
@@ -93,8 +94,29 @@ TEST(Screenshot, ShowcaseObjectsSitWhereTheCameraPutsThem) {
         EXPECT_GT(p[c.channel], p[k] + 60) << p.r << "," << p.g << "," << p.b;
       }
   }
+  // The UI on top: the button's colour at its centre, white letters in the title.
+  auto rectOf = [&](const char* path) {
+    GameObject* o = world.find(path);
+    EXPECT_TRUE(o) << path;
+    auto* rt = o ? o->getComponent<ui::RectTransform>() : nullptr;
+    return rt ? rt->worldRect() : ui::Rect{};
+  };
+  ui::Rect button = rectOf("Canvas/StartButton");
+  glm::ivec3 b = img.at(static_cast<int>(button.x + 8), static_cast<int>(button.y + 8));
+  EXPECT_GT(b.b, 180);
+  EXPECT_LT(b.r, 60);
+  ui::Rect title = rectOf("Canvas/Title");
+  int bright = 0;
+  for (int y = static_cast<int>(title.y); y < static_cast<int>(title.y + title.height); ++y)
+    for (int x = static_cast<int>(title.x); x < static_cast<int>(title.x + title.width); ++x) {
+      glm::ivec3 p = img.at(x, y);
+      if (p.r > 200 && p.g > 200 && p.b > 200) ++bright;
+    }
+  EXPECT_GT(bright, 800) << "the title's letters";
+  EXPECT_LT(bright, static_cast<int>(title.width * title.height) / 2);
+
   // The background above the scene is the camera's colour.
-  glm::ivec3 sky = img.at(img.w / 2, img.h - 5);
+  glm::ivec3 sky = img.at(8, img.h - 5);
   glm::vec4 bg = cam->backgroundColor;
   EXPECT_NEAR(sky.r, bg.r * 255, 2);
   EXPECT_NEAR(sky.b, bg.b * 255, 2);
