@@ -17,10 +17,7 @@
 #include "engine/render/gl_renderer.hpp"
 #include "engine/screen.hpp"
 
-#if __has_include("engine/audio.hpp")
 #include "engine/audio.hpp"
-#define ASTRO_HAVE_AUDIO 1
-#endif
 
 namespace app {
 
@@ -240,9 +237,7 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
     std::fprintf(stderr, "astrovoyage: %s\n", error.c_str());
     return 1;
   }
-#ifdef ASTRO_HAVE_AUDIO
-  if (!Audio::openDevice()) logWarning("no sound device: playing silently");
-#endif
+  Audio::openDevice();  // stays silent (and says so) without a sound device
   for (int i = 0; i < SDL_NumJoysticks(); ++i) openController(sdl, i);
   SDL_StartTextInput();
 

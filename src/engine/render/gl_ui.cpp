@@ -8,16 +8,12 @@
 #include "engine/render/gl_internal.hpp"
 #include "engine/world.hpp"
 
-#if __has_include("engine/ui/ui_system.hpp")
 #include "engine/ui/ui_system.hpp"
-#define ASTRO_HAVE_UI 1
-#endif
 
 namespace engine {
 
 using gl::Blend;
 
-#ifdef ASTRO_HAVE_UI
 namespace {
 
 void anchorFactors(ui::TextAnchor a, float& x, float& y) {
@@ -168,10 +164,5 @@ void GlRenderer::Impl::drawUi(World& world) {
   glEnable(GL_DEPTH_TEST);
 }
 
-#else
-
-void GlRenderer::Impl::drawUi(World&) {}
-
-#endif
 
 }  // namespace engine
