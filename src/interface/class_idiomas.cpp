@@ -4,6 +4,8 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/ui/widgets.hpp"
+
 namespace {
 
 using Campo = std::string class_idiomas::*;
@@ -52,8 +54,10 @@ bool contiene(const std::string_view (&lista)[N], std::string_view clave) {
 // Keys a language leaves as they are.
 bool omitida(std::string_view clave, std::string_view code) { return code == "es" && clave == "cantidad"; }
 
+}  // namespace
+
 // A text field (such as "IdiomaElegido") of any registered component on the object.
-std::optional<std::string> leerCampoTexto(const engine::GameObject& objeto, std::string_view nombre) {
+std::optional<std::string> campoTextoDe(const engine::GameObject& objeto, std::string_view nombre) {
   for (const auto& c : objeto.components()) {
     const engine::TypeInfo* info = c->typeInfo();
     if (!info) continue;
@@ -66,7 +70,23 @@ std::optional<std::string> leerCampoTexto(const engine::GameObject& objeto, std:
   return std::nullopt;
 }
 
-}  // namespace
+std::optional<std::string> idiomaTraido() {
+  engine::GameObject* o = engine::find("pasarParametrosObjetosIdiomas");
+  if (!o) return std::nullopt;
+  if (auto code = campoTextoDe(*o, "IdiomaElegido")) return code;
+  return campoTextoDe(*o, "languaje");
+}
+
+void escribirEtiquetaFija(engine::Behaviour& b, std::string& idioma, std::string_view espanol,
+                          std::string_view ingles) {
+  if (auto code = idiomaTraido()) idioma = *code;
+  auto* label = b.gameObject().getComponent<engine::ui::Text>();
+  if (!label) return;
+  if (idioma == "es")
+    label->setText(engine::toUpper(espanol));
+  else if (idioma == "en")
+    label->setText(std::string(ingles));
+}
 
 class_idiomas::class_idiomas() {
   retorno = "nada";
@@ -82,17 +102,17 @@ void class_idiomas::awake() {
   // The carriers are kept for whoever needs them; the stored key has the last word.
   if (engine::GameObject* menu = engine::findWithTag("pasarObjetosParametrosMenuPrincipal")) {
     pasarObjetosParametrosMenuPrincipal = menu;
-    if (auto code = leerCampoTexto(*menu, "IdiomaElegido")) IDIOMA = *code;
+    if (auto code = campoTextoDe(*menu, "IdiomaElegido")) IDIOMA = *code;
   } else if (engine::GameObject* params = engine::find("pasarObjetosParametros")) {
     pasarObjetosParametros = params;
-    if (auto code = leerCampoTexto(*params, "IdiomaElegido")) IDIOMA = *code;
+    if (auto code = campoTextoDe(*params, "IdiomaElegido")) IDIOMA = *code;
   } else {
     IDIOMA = "en";
   }
 
   if (engine::GameObject* fin = engine::findWithTag("pasarObjetosParametrosFinalNivel")) {
     pasarObjetosParametrosFinalNivel = fin;
-    std::string code = leerCampoTexto(*fin, "IDIOMA").value_or("");
+    std::string code = campoTextoDe(*fin, "IDIOMA").value_or("");
     engine::logInfo("pasarObjetosParametrosFinalNivel ", code);
   }
 

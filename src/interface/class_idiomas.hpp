@@ -6,6 +6,7 @@
 // (`tabla->comprar`, or `tabla->texto("comprar")` when the key is only known at
 // run time). The texts themselves live in resources/idiomas/<code>.json.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -105,3 +106,17 @@ class class_idiomas : public engine::Behaviour {
   // Keys the file lacks keep their value; false when the JSON is not an object.
   bool aplicarTextos(const engine::Json& textos, std::string_view code);
 };
+
+// A text field (such as "IdiomaElegido") of any registered component on the object.
+std::optional<std::string> campoTextoDe(const engine::GameObject& objeto, std::string_view nombre);
+
+// The language the title screen carried over on "pasarParametrosObjetosIdiomas":
+// its "IdiomaElegido" (scene parameters) or its "languaje"; none without that object.
+std::optional<std::string> idiomaTraido();
+
+// Fixed labels in two languages: takes the carried language into `idioma` when
+// there is one, then writes the upper-cased Spanish literal for "es" or the
+// English one for "en" into the Text on the behaviour's object (any other code
+// keeps the label's text).
+void escribirEtiquetaFija(engine::Behaviour& b, std::string& idioma, std::string_view espanol,
+                          std::string_view ingles);

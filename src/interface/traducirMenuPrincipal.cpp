@@ -1,0 +1,42 @@
+#include "interface/traducirMenuPrincipal.hpp"
+
+namespace {
+
+engine::ui::Text* etiqueta(const char* nombre) {
+  engine::GameObject* o = engine::World::current().find(nombre, true);
+  return o ? o->getComponent<engine::ui::Text>() : nullptr;
+}
+
+}  // namespace
+
+void traducirMenuPrincipal::start() {
+  if (engine::GameObject* o = engine::find("objetoIdioma")) idiomas = o->getComponent<class_idiomas>();
+  juegoNuevo = etiqueta("juegoNuevo");
+  cargarJuego = etiqueta("cargarJuego");
+  opciones = etiqueta("opciones");
+  creditos = etiqueta("creditos");
+  sonidoFx = etiqueta("sonidoFx");
+  sonidoMusica = etiqueta("sonidoMusica");
+  atras = etiqueta("atras");
+  atras2 = etiqueta("atras2");
+  salir = etiqueta("salir");
+}
+
+void traducirMenuPrincipal::cambiarIdioma() {
+  class_idiomas* tabla = idiomas.get();
+  if (!tabla) {
+    engine::logWarning("the title screen has no text table on \"objetoIdioma\"; its labels keep their text");
+    return;
+  }
+  const std::pair<engine::Ref<engine::ui::Text>*, const std::string*> pares[] = {
+      {&juegoNuevo, &tabla->juegoNuevo}, {&cargarJuego, &tabla->CargarJuego},   {&opciones, &tabla->Opciones},
+      {&sonidoFx, &tabla->sonidoFx},     {&sonidoMusica, &tabla->sonidoMusica}, {&creditos, &tabla->creditos},
+      {&atras, &tabla->atras},           {&atras2, &tabla->atras},              {&salir, &tabla->salir}};
+  for (const auto& [ref, texto] : pares)
+    if (engine::ui::Text* t = ref->get()) t->setText(*texto);
+}
+
+ENGINE_TYPE(traducirMenuPrincipal) {
+  t.field("idiomas", &traducirMenuPrincipal::idiomas, engine::NotStored);
+  t.op("cambiarIdioma", &traducirMenuPrincipal::cambiarIdioma);
+}
