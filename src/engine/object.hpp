@@ -167,6 +167,12 @@ class Component : public Object {
   virtual void onAttach() {}
   virtual void onActiveChanged(bool /*active*/) {}
   virtual void onRemoved() {}
+  // Non-behaviour components with an on/off switch of their own (colliders,
+  // renderers) override these, so scene files ("enabled": false) and clones keep
+  // the switch. restoreEnabledFlag runs while the object is built: no side effects.
+  virtual bool hasEnabledFlag() const { return false; }
+  virtual bool enabledFlag() const { return true; }
+  virtual void restoreEnabledFlag(bool /*enabled*/) {}
 
  protected:
   friend class GameObject;

@@ -583,8 +583,12 @@ GameObject* World::buildNode(const Json& node, Transform* parent, Scene* scene, 
           c = made.get();
           o->attach(std::move(made), false);
         }
-        if (cj.contains("enabled") && cj["enabled"].is_boolean() && c->isBehaviour())
-          static_cast<Behaviour*>(c)->enabled_ = cj["enabled"].get<bool>();
+        if (cj.contains("enabled") && cj["enabled"].is_boolean()) {
+          if (c->isBehaviour())
+            static_cast<Behaviour*>(c)->enabled_ = cj["enabled"].get<bool>();
+          else if (c->hasEnabledFlag())
+            c->restoreEnabledFlag(cj["enabled"].get<bool>());
+        }
         const Json* fields = &cj;
         if (cj.contains("fields") && cj["fields"].is_object()) fields = &cj["fields"];
         st.fields.push_back({c, fields, st.root});
@@ -733,7 +737,10 @@ Json World::serialize(const GameObject& root) const {
         continue;
       Json cj = Json::object();
       cj["type"] = ti->name;
-      if (c->isBehaviour()) cj["enabled"] = static_cast<const Behaviour&>(*c).enabled();
+      if (c->isBehaviour())
+        cj["enabled"] = static_cast<const Behaviour&>(*c).enabled();
+      else if (c->hasEnabledFlag())
+        cj["enabled"] = c->enabledFlag();
       Json fields = Json::object();
       for (auto& f : ti->fields()) fields[f.name] = f.get(*c, ctx);
       cj["fields"] = std::move(fields);

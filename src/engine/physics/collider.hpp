@@ -1,0 +1,201 @@
+#pragma once
+// Colliders: the shapes the physics system tests for trigger contacts and
+// that ray, sphere and character-controller queries hit.
+//
+// Every collider takes the position, rotation and scale of its object; its
+// `center` is an offset in the object's local space. Scale: a sphere's radius
+// grows with the largest axis of the scale, a box follows each axis, a
+// capsule's radius follows the largest of the two cross axes and its height the
+// length axis, a height field scales its cells and heights.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/object.hpp"
+#include "engine/physics/geometry.hpp"
+
+namespace engine {
+
+class Physics;
+class Rigidbody;
+class Collider;
+
+enum class ShapeKind { Sphere, Capsule, Box, HeightField };
+
+// A collider's shape in world space, as the physics system last measured it.
+struct WorldShape {
+  ShapeKind kind = ShapeKind::Sphere;
+  glm::vec3 a{0.0f}, b{0.0f};  // sphere: a == b, the centre; capsule: the core segment
+  float radius = 0.0f;
+  glm::vec3 center{0.0f};      // box centre; height field: world point of its local origin
+  glm::mat3 axes{1.0f};        // world rotation (columns: local x, y, z)
+  glm::vec3 half{0.0f};        // box half size; height field: absolute scale
+  Bounds bounds;
+};
+
+struct RaycastHit {
+  glm::vec3 point{0.0f};
+  glm::vec3 normal{0.0f};
+  float distance = 0.0f;
+  Collider* collider = nullptr;
+  Transform& transform() const;
+  Rigidbody* rigidbody() const;
+};
+
+// Base of every collider. Fields: `isTrigger`; the on/off switch is `enabled()`
+// / `setEnabled()` ("enabled" in scene files). The layer is the object's layer.
+class Collider : public Component {
+ public:
+  Collider() = default;
+  Collider(const Collider& o);
+  Collider& operator=(const Collider&) = delete;
+  ~Collider() override;
+
+  bool isTrigger = false;
+  glm::vec3 center{0.0f};
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool e);
+  int layer() const { return gameObject_ ? gameObject_->layer() : 0; }
+  // The body that moves this collider: a Rigidbody on its object or the nearest parent.
+  Rigidbody* attachedRigidbody() const;
+  // World bounds of the shape as it stands now.
+  Bounds bounds() const;
+  // The collider's own ray test (ignores layers and the enabled switch).
+  std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                    float maxDistance = kInfinity) const;
+  // The point of the shape nearest to p (p itself when inside).
+  glm::vec3 closestPoint(const glm::vec3& p) const;
+
+  virtual ShapeKind shapeKind() const = 0;
+  // Measures the shape in world space now.
+  virtual void measure(WorldShape& s) const = 0;
+
+  // Component hooks.
+  void onAttach() override;
+  void onActiveChanged(bool active) override;
+  void onRemoved() override;
+  bool hasEnabledFlag() const override { return true; }
+  bool enabledFlag() const override { return enabled_; }
+  void restoreEnabledFlag(bool e) override { enabled_ = e; }
+
+  // --- Used by the physics system -------------------------------------------
+  // Enabled, on an active object and known to the physics system.
+  bool participates() const { return physics_ && enabled_ && activeInWorld_; }
+  // Moving colliders need a body; a character controller is its own.
+  virtual bool actsAsBody() const { return false; }
+  const WorldShape& shape() const { return shape_; }
+  uint32_t physicsId() const { return id_; }
+  uint32_t generation() const { return generation_; }
+
+ private:
+  friend class Physics;
+  void leaveWorld();
+  bool enabled_ = true;
+  bool activeInWorld_ = false;
+  Physics* physics_ = nullptr;
+  size_t slot_ = 0;
+  uint32_t id_ = 0;
+  uint32_t generation_ = 0;  // changes each time the collider stops taking part
+  // Filled by the physics system for each step or query.
+  WorldShape shape_;
+  Rigidbody* body_ = nullptr;
+  bool live_ = false;
+};
+
+class SphereCollider : public Collider {
+ public:
+  float radius = 0.5f;
+  ShapeKind shapeKind() const override { return ShapeKind::Sphere; }
+  void measure(WorldShape& s) const override;
+};
+
+class BoxCollider : public Collider {
+ public:
+  glm::vec3 size{1.0f};
+  ShapeKind shapeKind() const override { return ShapeKind::Box; }
+  void measure(WorldShape& s) const override;
+};
+
+// A capsule: a cylinder with half-sphere ends. `height` is the full length
+// including both ends; `direction` is the length axis: 0 x, 1 y, 2 z.
+class CapsuleCollider : public Collider {
+ public:
+  float radius = 0.5f;
+  float height = 2.0f;
+  int direction = 1;
+  ShapeKind shapeKind() const override { return ShapeKind::Capsule; }
+  void measure(WorldShape& s) const override;
+};
+
+// A terrain surface: a grid of `columns` x `rows` vertices `cellSize` apart
+// (x, z), heights row by row (row = z index, column = x index), starting at
+// `center` in local space. Each cell is split into two triangles along its
+// (column, row) - (column + 1, row + 1) diagonal. The solid part reaches from the
+// surface down to `thickness` below the lowest vertex. Rays hit the surface from
+// above only.
+class HeightFieldCollider : public Collider {
+ public:
+  int columns = 2;
+  int rows = 2;
+  glm::vec2 cellSize{1.0f, 1.0f};
+  std::vector<float> heights = std::vector<float>(4, 0.0f);
+  float thickness = 1.0f;
+
+  // Rebuilds the field from a height array (rows x columns, row by row). On a
+  // wrong size or a non-finite height the field is kept as it was and the call
+  // logs and returns false.
+  bool setHeights(int columns, int rows, const std::vector<float>& heights);
+  // Call after changing `heights`, `columns` or `rows` directly.
+  void rebuild();
+  float height(int column, int row) const;
+  // The world point of the surface straight above or below p along the field's
+  // up axis; none outside the grid.
+  std::optional<glm::vec3> surfacePoint(const glm::vec3& p) const;
+
+  ShapeKind shapeKind() const override { return ShapeKind::HeightField; }
+  void measure(WorldShape& s) const override;
+  void onAttach() override;
+
+  // --- Geometry on a measured shape (used by the physics system) ----------------
+  bool valid() const { return valid_; }
+  bool insideSolid(const WorldShape& s, const glm::vec3& p) const;
+  // Nearest surface point within `reach` of p (none when the surface is farther).
+  std::optional<glm::vec3> nearestSurface(const WorldShape& s, const glm::vec3& p, float reach) const;
+  std::optional<RaycastHit> rayTest(const WorldShape& s, const glm::vec3& o, const glm::vec3& d,
+                                    float maxDistance) const;
+
+ private:
+  bool check() const;
+  float minHeight_ = 0.0f;
+  float maxHeight_ = 0.0f;
+  bool valid_ = false;
+  size_t builtSize_ = static_cast<size_t>(-1);
+  int builtColumns_ = -1, builtRows_ = -1;
+  bool warned_ = false;
+};
+
+// --- Shape tests on measured shapes (the physics system and queries use them) ---
+namespace shapes {
+// Distance from segment [p0, p1] to the shape (0 when they touch or cross),
+// with the nearest points on the shape and on the segment.
+float segmentDistance(const Collider& c, const WorldShape& s, const glm::vec3& p0, const glm::vec3& p1,
+                      glm::vec3* onShape, glm::vec3* onSegment);
+// True when the two shapes overlap.
+bool overlap(const Collider& a, const WorldShape& sa, const Collider& b, const WorldShape& sb);
+// Ray test (unit direction); origins inside a shape do not hit it.
+std::optional<RaycastHit> ray(const Collider& c, const WorldShape& s, const glm::vec3& o, const glm::vec3& d,
+                              float maxDistance);
+// Sweeps a capsule (segment p0-p1 grown by radius; a sphere when p0 == p1)
+// along the unit direction up to maxDistance. A shape already touching at the
+// start is a hit at 0 only when the motion goes into it.
+std::optional<RaycastHit> sweep(const Collider& c, const WorldShape& s, const glm::vec3& p0, const glm::vec3& p1,
+                                float radius, const glm::vec3& dir, float maxDistance);
+}  // namespace shapes
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+// The physics system of a world: moves rigidbodies, finds trigger contacts and
+// answers ray, sphere and overlap queries.
+//
+// Each fixed step (after every behaviour's fixedUpdate):
+//  1. every rigidbody moves (see rigidbody.hpp);
+//  2. every enabled collider on an active object is measured and overlapping
+//     pairs are found (sweep and prune along the axis where the colliders are
+//     most spread, then exact shape tests);
+//  3. a pair makes trigger contacts when at least one side is a trigger, at
+//     least one side has a Rigidbody (on itself or a parent; a character
+//     controller counts as one), the two are not on the same object or body, and
+//     their layers collide;
+//  4. contacts are delivered: first every enter, then every stay, then every
+//     exit, each group in the order of the colliders' creation. For a pair (A,
+//     B) every Behaviour on A's object gets the call with B, then every Behaviour
+//     on B's object gets it with A (disabled behaviours too; inactive objects
+//     none). Enter comes the first step the pair overlaps, stay every later step
+//     it still does, exit the first step it does not, or when a side has been
+//     switched off or deactivated (exit then arrives at the next step; switching
+//     a collider off and on again in between gives exit then enter). A collider
+//     that is destroyed sends exit to the other side at once, while the
+//     destroyed collider can still be read.
+// Objects destroyed during a step go at its end, so every contact found in a
+// step is delivered even when an earlier one destroyed the object.
+//
+// Solid colliders do not push each other or bodies apart; only the character
+// controller stops at solid colliders (it slides along them).
+//
+// Queries see the colliders where their objects stand at the time of the call.
+// Colliders a query starts inside are not hit. Trigger colliders are hit unless
+// the query asks to ignore them.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/physics/collider.hpp"
+#include "engine/world.hpp"
+
+namespace engine {
+
+class Rigidbody;
+
+constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
+inline constexpr uint32_t layerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+
+enum class TriggerQuery { Collide, Ignore };
+
+class Physics : public System {
+ public:
+  Physics();
+  ~Physics() override;
+  int order() const override { return -100; }
+  void fixedStep() override;
+
+  glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+
+  // --- Queries on the current world --------------------------------------------
+  static Physics& current();
+  // Closest hit along the ray (direction need not be unit; zero: no hit).
+  static std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
+                                           float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
+                                           TriggerQuery triggers = TriggerQuery::Collide);
+  // Closest hit of a sphere moved along the ray; `distance` is how far the
+  // centre travelled, `point` the contact point.
+  static std::optional<RaycastHit> sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                              float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
+                                              TriggerQuery triggers = TriggerQuery::Collide);
+  // Colliders touching the sphere, in creation order.
+  static std::vector<Collider*> overlapSphere(const glm::vec3& center, float radius, uint32_t layerMask = kAllLayers,
+                                              TriggerQuery triggers = TriggerQuery::Collide);
+  // Layer collision matrix (all pairs collide at first). Layers 0..31.
+  static void ignoreLayerCollision(int layerA, int layerB, bool ignore = true);
+  static bool getIgnoreLayerCollision(int layerA, int layerB);
+
+  // --- The same on this world ---------------------------------------------------
+  std::optional<RaycastHit> rayQuery(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                     uint32_t layerMask, TriggerQuery triggers);
+  // Sweeps a capsule (segment p0-p1 grown by radius) along a unit direction;
+  // `skip` (when set) and colliders of the same body as `skip` are not hit.
+  std::optional<RaycastHit> sweepQuery(const glm::vec3& p0, const glm::vec3& p1, float radius,
+                                       const glm::vec3& direction, float maxDistance, uint32_t layerMask,
+                                       TriggerQuery triggers, const Collider* skip = nullptr);
+  std::vector<Collider*> overlapQuery(const glm::vec3& center, float radius, uint32_t layerMask,
+                                      TriggerQuery triggers);
+  void setIgnoreLayers(int layerA, int layerB, bool ignore);
+  bool layersCollide(int layerA, int layerB) const;
+
+  // Number of pairs in contact after the last step (tests and tools).
+  size_t contactCount() const { return pairs_.size(); }
+  size_t colliderCount() const { return colliders_.size(); }
+
+  // --- Used by colliders and bodies ---------------------------------------------
+  void addCollider(Collider* c);
+  void removeCollider(Collider* c, bool notify);
+  void addBody(Rigidbody* b);
+  void removeBody(Rigidbody* b);
+
+ private:
+  struct Pair {
+    uint64_t key;
+    Collider* a;
+    Collider* b;
+    uint32_t genA, genB;
+  };
+  enum class Contact { Enter, Stay, Exit };
+  void measureAll();
+  bool queryAccepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const;
+  void findPairs(std::vector<Pair>& out);
+  void deliver(Contact kind, Collider& self, Collider& other);
+
+  std::vector<Collider*> colliders_;
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Pair> pairs_;  // pairs in contact after the last step, sorted by key
+  uint32_t nextId_ = 1;
+  uint32_t layerMatrix_[32];  // bit j of entry i: layers i and j collide
+  // Scratch buffers kept between steps.
+  struct Entry {
+    float lo, hi;
+    Collider* c;
+  };
+  std::vector<Entry> sweep_;
+  std::vector<Pair> found_;
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/physics/rigidbody.hpp"
+
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/physics/physics.hpp"
+#include "engine/registry.hpp"
+
+namespace engine {
+
+ENGINE_TYPE(Rigidbody) {
+  t.field("velocity", &Rigidbody::velocity);
+  t.field("angularVelocity", &Rigidbody::angularVelocity);
+  t.field("mass", &Rigidbody::mass);
+  t.field("drag", &Rigidbody::drag);
+  t.field("angularDrag", &Rigidbody::angularDrag);
+  t.field("maxAngularVelocity", &Rigidbody::maxAngularVelocity);
+  t.field("useGravity", &Rigidbody::useGravity);
+  t.field("isKinematic", &Rigidbody::isKinematic);
+  t.field("freezeRotation", &Rigidbody::freezeRotation);
+}
+
+namespace {
+bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+}  // namespace
+
+Rigidbody::Rigidbody(const Rigidbody& o)
+    : Component(o), velocity(o.velocity), angularVelocity(o.angularVelocity), mass(o.mass), drag(o.drag),
+      angularDrag(o.angularDrag), maxAngularVelocity(o.maxAngularVelocity), useGravity(o.useGravity),
+      isKinematic(o.isKinematic), freezeRotation(o.freezeRotation) {}
+
+Rigidbody::~Rigidbody() {
+  if (physics_) physics_->removeBody(this);
+}
+
+glm::vec3 Rigidbody::position() const { return transform().position(); }
+void Rigidbody::setPosition(const glm::vec3& p) {
+  if (finite(p)) transform().setPosition(p);
+  pendingPosition_.reset();
+}
+glm::quat Rigidbody::rotation() const { return transform().rotation(); }
+void Rigidbody::setRotation(const glm::quat& q) {
+  transform().setRotation(q);
+  pendingRotation_.reset();
+}
+void Rigidbody::movePosition(const glm::vec3& p) {
+  if (finite(p)) pendingPosition_ = p;
+}
+void Rigidbody::moveRotation(const glm::quat& q) { pendingRotation_ = q; }
+
+void Rigidbody::addForce(const glm::vec3& f, ForceMode mode) {
+  if (!finite(f)) return;
+  float m = mass > 1e-6f && std::isfinite(mass) ? mass : 1.0f;
+  switch (mode) {
+    case ForceMode::Force:
+      force_ += f / m;
+      break;
+    case ForceMode::Acceleration:
+      force_ += f;
+      break;
+    case ForceMode::Impulse:
+      if (!isKinematic) velocity += f / m;
+      break;
+    case ForceMode::VelocityChange:
+      if (!isKinematic) velocity += f;
+      break;
+  }
+}
+
+void Rigidbody::addTorque(const glm::vec3& t, ForceMode mode) {
+  if (!finite(t)) return;
+  float m = mass > 1e-6f && std::isfinite(mass) ? mass : 1.0f;
+  switch (mode) {
+    case ForceMode::Force:
+      torque_ += t / m;
+      break;
+    case ForceMode::Acceleration:
+      torque_ += t;
+      break;
+    case ForceMode::Impulse:
+      if (!isKinematic) angularVelocity += t / m;
+      break;
+    case ForceMode::VelocityChange:
+      if (!isKinematic) angularVelocity += t;
+      break;
+  }
+}
+
+void Rigidbody::onAttach() {
+  if (!physics_ && gameObject_) gameObject_->world().system<Physics>().addBody(this);
+}
+
+void Rigidbody::onActiveChanged(bool active) { activeInWorld_ = active; }
+
+void Rigidbody::onRemoved() {
+  if (physics_) physics_->removeBody(this);
+}
+
+void Rigidbody::integrate(float dt, const glm::vec3& gravity) {
+  Transform& t = transform();
+  glm::vec3 accel = force_;
+  glm::vec3 angAccel = torque_;
+  force_ = torque_ = glm::vec3(0.0f);
+  bool moved = false;
+  if (pendingPosition_) {
+    t.setPosition(*pendingPosition_);
+    pendingPosition_.reset();
+    moved = true;
+  }
+  if (pendingRotation_) {
+    t.setRotation(*pendingRotation_);
+    pendingRotation_.reset();
+  } else if (!isKinematic && !freezeRotation) {
+    angularVelocity += angAccel * dt;
+    if (angularDrag > 0.0f) angularVelocity *= 1.0f / (1.0f + angularDrag * dt);
+    if (!finite(angularVelocity)) angularVelocity = glm::vec3(0.0f);
+    float w = glm::length(angularVelocity);
+    float cap = std::max(0.0f, maxAngularVelocity);
+    if (w > cap) {
+      angularVelocity *= cap / w;
+      w = cap;
+    }
+    if (w > 1e-9f) t.setRotation(glm::angleAxis(w * dt, angularVelocity / w) * t.rotation());
+  }
+  if (isKinematic || moved) return;
+  if (useGravity) velocity += gravity * dt;
+  velocity += accel * dt;
+  if (drag > 0.0f) velocity *= 1.0f / (1.0f + drag * dt);
+  if (!finite(velocity)) velocity = glm::vec3(0.0f);
+  if (velocity != glm::vec3(0.0f)) t.setPosition(t.position() + velocity * dt);
+}
+
+}  // namespace engine

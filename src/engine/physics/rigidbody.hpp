@@ -1,0 +1,72 @@
+#pragma once
+// A body moved by the physics system every fixed step.
+//
+// Each step a non-kinematic body adds gravity (when useGravity), applies drag,
+// moves by velocity x step and turns by angularVelocity x step. Angular
+// velocity is in radians per second about world axes (right-hand rule as glm
+// computes it: a positive turn about y takes +z toward +x) and is capped at
+// maxAngularVelocity. A kinematic body ignores velocity and forces: it moves
+// only by movePosition / moveRotation (applied at the next step) or by its
+// transform. Colliders on the object or its children ride with the body and
+// make trigger contacts; solid colliders do not push bodies apart.
+#include <optional>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/object.hpp"
+
+namespace engine {
+
+class Physics;
+
+enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
+
+class Rigidbody : public Component {
+ public:
+  Rigidbody() = default;
+  Rigidbody(const Rigidbody& o);
+  Rigidbody& operator=(const Rigidbody&) = delete;
+  ~Rigidbody() override;
+
+  glm::vec3 velocity{0.0f};
+  glm::vec3 angularVelocity{0.0f};  // radians per second, world axes
+  float mass = 1.0f;
+  float drag = 0.0f;         // per second
+  float angularDrag = 0.0f;  // per second
+  float maxAngularVelocity = 7.0f;
+  bool useGravity = false;
+  bool isKinematic = false;
+  bool freezeRotation = false;
+
+  // World pose of the body (its object's transform).
+  glm::vec3 position() const;
+  void setPosition(const glm::vec3& p);  // at once
+  glm::quat rotation() const;
+  void setRotation(const glm::quat& q);  // at once
+  // Moves to the pose at the next fixed step (kinematic or not).
+  void movePosition(const glm::vec3& p);
+  void moveRotation(const glm::quat& q);
+  void addForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
+  void addTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+
+  void onAttach() override;
+  void onActiveChanged(bool active) override;
+  void onRemoved() override;
+
+  // One step of motion (the physics system calls it).
+  void integrate(float dt, const glm::vec3& gravity);
+  bool participates() const { return physics_ && activeInWorld_; }
+
+ private:
+  friend class Physics;
+  Physics* physics_ = nullptr;
+  size_t slot_ = 0;
+  bool activeInWorld_ = false;
+  std::optional<glm::vec3> pendingPosition_;
+  std::optional<glm::quat> pendingRotation_;
+  glm::vec3 force_{0.0f};
+  glm::vec3 torque_{0.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include <cmath>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include "physics_support.hpp"
+
+using namespace engine;
+
+namespace {
+bool near(glm::vec3 a, glm::vec3 b, float eps = 1e-4f) { return glm::all(glm::epsilonEqual(a, b, eps)); }
+}  // namespace
+
+TEST_F(PhysicsTest, EulerNinetyZeroThetaPointsUpAlongMinusSinZeroCos) {
+  for (float theta : {0.0f, 30.0f, 90.0f, 135.0f, 180.0f, -45.0f, 271.0f}) {
+    GameObject* o = world.createObject("missile");
+    o->transform().setEulerAngles({90, 0, theta});
+    float r = glm::radians(theta);
+    EXPECT_TRUE(near(o->transform().up(), {-std::sin(r), 0, std::cos(r)})) << theta;
+  }
+  GameObject* o = world.createObject("side");
+  o->transform().setEulerAngles({90, 90, 0});
+  EXPECT_TRUE(near(o->transform().up(), {1, 0, 0}));
+}
+
+TEST_F(PhysicsTest, PositiveAngularVelocityAboutYTurnsForwardTowardPlusX) {
+  GameObject* o = world.createObject("spinner");
+  auto* rb = o->addComponent<Rigidbody>();
+  rb->angularVelocity = {0, 1, 0};  // radians per second
+  world.stepFixedFrames(25);         // 0.5 s
+  EXPECT_TRUE(near(o->transform().forward(), {std::sin(0.5f), 0, std::cos(0.5f)}, 1e-3f));
+  // A shot flying along its up direction keeps flying that way while it turns.
+  GameObject* shot = world.createObject("shot");
+  shot->transform().setEulerAngles({90, 0, 0});
+  auto* srb = shot->addComponent<Rigidbody>();
+  srb->velocity = shot->transform().up() * 10.0f;
+  srb->angularVelocity = {0, -2, 0};
+  world.step(0.02);
+  EXPECT_TRUE(near(shot->transform().position(), {0, 0, 0.2f}));
+  EXPECT_LT(shot->transform().up().x, 0.0f) << "a negative turn about y swings +z toward -x";
+}
+
+TEST_F(PhysicsTest, AngularVelocityIsCappedAndCanBeFrozen) {
+  GameObject* o = world.createObject("fast");
+  auto* rb = o->addComponent<Rigidbody>();
+  rb->angularVelocity = {0, 200, 0};
+  world.step(0.02);
+  EXPECT_NEAR(glm::length(rb->angularVelocity), rb->maxAngularVelocity, 1e-4f);
+  EXPECT_NEAR(glm::angle(o->transform().rotation()), rb->maxAngularVelocity * 0.02f, 1e-4f);
+  rb->freezeRotation = true;
+  glm::quat before = o->transform().rotation();
+  world.step(0.02);
+  EXPECT_NEAR(glm::angle(glm::inverse(before) * o->transform().rotation()), 0.0f, 1e-4f);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Helpers shared by the physics tests.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+// Writes "enter <own>-<other>", "stay ..." and "exit ..." into a shared journal.
+class ContactLog : public engine::Behaviour {
+ public:
+  static std::vector<std::string>& journal() {
+    static std::vector<std::string> j;
+    return j;
+  }
+  // Destroys its own object at the first contact (like a shot that ends).
+  bool destroyOnEnter = false;
+  int enters = 0;
+
+  void onTriggerEnter(engine::Collider& other) override {
+    ++enters;
+    note("enter", other);
+    if (destroyOnEnter) engine::destroy(&gameObject());
+  }
+  void onTriggerStay(engine::Collider& other) override { note("stay", other); }
+  void onTriggerExit(engine::Collider& other) override { note("exit", other); }
+
+ private:
+  void note(const char* what, engine::Collider& other) {
+    journal().push_back(std::string(what) + " " + gameObject().name() + "-" + other.gameObject().name());
+  }
+};
+
+class PhysicsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ContactLog::journal().clear();
+    engine::setLogQuiet(true);
+  }
+  void TearDown() override { engine::setLogQuiet(false); }
+
+  // One fixed step; returns the contacts it delivered.
+  std::vector<std::string> step() {
+    ContactLog::journal().clear();
+    world.step(0.02);
+    return ContactLog::journal();
+  }
+
+  engine::GameObject* sphere(const std::string& name, glm::vec3 at, float radius, bool trigger = true,
+                             bool body = false) {
+    engine::GameObject* o = world.createObject(name);
+    o->transform().setPosition(at);
+    auto* c = o->addComponent<engine::SphereCollider>();
+    c->radius = radius;
+    c->isTrigger = trigger;
+    if (body) o->addComponent<engine::Rigidbody>();
+    o->addComponent<ContactLog>();
+    return o;
+  }
+
+  engine::World world;
+};
+
+using Journal = std::vector<std::string>;
