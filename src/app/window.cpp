@@ -251,7 +251,7 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
   const bool fixedClock = frames >= 0;  // counted runs step 1/60 s per frame, so they repeat exactly
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
-  double benchSeconds = 0;
+  double benchSeconds = 0, benchStepSeconds = 0;
   bool running = true;
   for (int frame = 0; running && (frames < 0 || frame < frames); ++frame) {
     SDL_Event e;
@@ -268,6 +268,7 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
     last = now;
     auto t0 = Clock::now();
     world.step(fixedClock ? 1.0 / 60.0 : std::min(real, 0.25));
+    auto t1 = Clock::now();
     renderer.render(world, dw, dh);
     bool lastFrame = frames >= 0 && frame == frames - 1;
     if (lastFrame && !opt.screenshot.empty()) {
@@ -276,14 +277,19 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
       std::printf("astrovoyage: wrote %s (%dx%d)\n", opt.screenshot.c_str(), dw, dh);
     }
     if (opt.benchFrames > 0) glFinish();
-    if (opt.benchFrames > 0 && frame >= 10) benchSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+    if (opt.benchFrames > 0 && frame >= 10) {
+      benchSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+      benchStepSeconds += std::chrono::duration<double>(t1 - t0).count();
+    }
     SDL_GL_SwapWindow(sdl.window);
   }
   if (opt.benchFrames > 0) {
     const auto& st = renderer.lastFrameStats();
-    std::printf("astrovoyage: %d frames of \"%s\" at %dx%d: %.3f ms a frame (step + draw), %d draw calls, %d meshes, %d particles, %d UI items\n",
-                opt.benchFrames, scene.c_str(), dw, dh, benchSeconds * 1000.0 / opt.benchFrames, st.drawCalls, st.meshes,
-                st.particles, st.uiItems);
+    std::printf("astrovoyage: %d frames of \"%s\" at %dx%d: %.3f ms a frame (%.3f ms game step, %.3f ms drawing), "
+                "%d draw calls, %d meshes, %d particles, %d UI items\n",
+                opt.benchFrames, scene.c_str(), dw, dh, benchSeconds * 1000.0 / opt.benchFrames,
+                benchStepSeconds * 1000.0 / opt.benchFrames, (benchSeconds - benchStepSeconds) * 1000.0 / opt.benchFrames,
+                st.drawCalls, st.meshes, st.particles, st.uiItems);
   }
   settings().saveIfDirty();
   return 0;

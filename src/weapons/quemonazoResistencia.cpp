@@ -31,10 +31,12 @@ void quemonazoResistencia::awake() {
 }
 
 void quemonazoResistencia::update() {
+  engine::World& mundo = gameObject().world();
   engine::Transform& t = transformTexto();
-  t.setPosition(t.position() + glm::vec3(0.0f, 0.0f, velocidadAscendente * engine::Time::deltaTimef()));
+  const float dt = static_cast<float>(mundo.deltaTime());
+  t.setPosition(t.position() + glm::vec3(0.0f, 0.0f, velocidadAscendente * dt));
   if (!isBlink) return;
-  const int64_t ahora = engine::World::current().gameMicros();
+  const int64_t ahora = mundo.gameMicros();
   if (ahora <= microsDe(tiempoBlink)) return;
   tiempoBlink = static_cast<float>(static_cast<double>(ahora + microsDe(kPeriodoBlink)) * 1e-6);
   switch (colorTextEnergiaActual) {

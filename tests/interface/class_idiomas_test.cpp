@@ -236,3 +236,21 @@ TEST_F(LanguageChoice, CarriersAreKeptButTheStoredKeyWins) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LanguageChoice, EveryStageSceneCarriesTheTable) {
+  engine::settings().setString("IdiomaElegido", "es");
+  for (const char* escena : {"asteroides", "planeta"}) {
+    engine::World w;
+    ASSERT_TRUE(w.loadScene(escena)) << escena;
+    engine::GameObject* o = w.find("objetoIdioma");
+    ASSERT_NE(o, nullptr) << escena;
+    auto* tabla = o->getComponent<class_idiomas>();
+    ASSERT_NE(tabla, nullptr) << escena;
+    EXPECT_EQ(tabla->IDIOMA, "es");
+    EXPECT_EQ(tabla->comprar, "¿COMPRAR");
+  }
+}
+
+}  // namespace

@@ -25,6 +25,8 @@ GLint Program::at(const char* name) {
 
 namespace {
 
+// Lighting is worked out per vertex (the game's shapes are low-poly), which
+// keeps software GL fast at full-screen sizes.
 const char* kMeshVs = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -34,29 +36,7 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMat;
 uniform vec4 uTexST;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
-  vWorld = w.xyz;
-  vNormal = uNormalMat * aNormal;
-  vUv = aUv * uTexST.xy + uTexST.zw;
-  vColor = aColor;
-  gl_Position = uViewProj * w;
-}
-)";
-
-const char* kMeshFs = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform sampler2D uTex;
 uniform int uLit;
-uniform vec3 uEmission;
 uniform vec3 uAmbient;
 uniform int uDirCount;
 uniform vec3 uDirDir[4];
@@ -65,25 +45,42 @@ uniform int uPointCount;
 uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
-out vec4 fragColor;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vLight;
 void main() {
-  vec4 base = uColor * vColor * texture(uTex, vUv);
-  vec3 c = base.rgb;
+  vec4 w = uModel * vec4(aPos, 1.0);
+  vUv = aUv * uTexST.xy + uTexST.zw;
+  vColor = aColor;
+  vec3 light = vec3(1.0);
   if (uLit == 1) {
-    vec3 n = normalize(vNormal);
-    if (!gl_FrontFacing) n = -n;
-    vec3 light = uAmbient;
+    vec3 n = normalize(uNormalMat * aNormal);
+    light = uAmbient;
     for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
-      vec3 L = uPointPos[i] - vWorld;
+      vec3 L = uPointPos[i] - w.xyz;
       float d = length(L);
       float r = max(uPointRange[i], 0.001);
       float att = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
       light += uPointColor[i] * max(dot(n, L / max(d, 0.0001)), 0.0) * att * att;
     }
-    c = base.rgb * light;
   }
-  fragColor = vec4(c + uEmission, base.a);
+  vLight = light;
+  gl_Position = uViewProj * w;
+}
+)";
+
+const char* kMeshFs = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vLight;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform vec3 uEmission;
+out vec4 fragColor;
+void main() {
+  vec4 base = uColor * vColor * texture(uTex, vUv);
+  fragColor = vec4(base.rgb * vLight + uEmission, base.a);
 }
 )";
 
