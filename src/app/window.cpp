@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
@@ -92,6 +93,8 @@ struct Sdl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::unordered_map<SDL_JoystickID, SDL_GameController*> controllers;
+  std::vector<Key> keysDown;  // released when the window loses the focus
+  bool mouseDown[3] = {false, false, false};
   ~Sdl() {
     for (auto& [id, c] : controllers) SDL_GameControllerClose(c);
     if (context) SDL_GL_DeleteContext(context);
@@ -137,7 +140,19 @@ bool handleEvent(Sdl& sdl, const SDL_Event& e) {
       }
       if (e.key.repeat) break;
       Key k = keyFromSdl(e.key.keysym.sym);
-      if (k != Key::None) Input::setKey(k, down);
+      if (k == Key::None) break;
+      Input::setKey(k, down);
+      std::erase(sdl.keysDown, k);
+      if (down) sdl.keysDown.push_back(k);
+      break;
+    }
+    case SDL_WINDOWEVENT: {
+      // Keys and buttons held when the focus goes would otherwise stay down.
+      if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
+      for (Key k : sdl.keysDown) Input::setKey(k, false);
+      sdl.keysDown.clear();
+      for (int b = 0; b < 3; ++b)
+        if (sdl.mouseDown[b]) Input::setMouseButton(b, false), sdl.mouseDown[b] = false;
       break;
     }
     case SDL_TEXTINPUT: Input::addText(e.text.text); break;
@@ -153,6 +168,7 @@ bool handleEvent(Sdl& sdl, const SDL_Event& e) {
       if (b < 0) break;
       Input::setMousePosition(toScreen(sdl.window, e.button.x, e.button.y));
       Input::setMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+      sdl.mouseDown[b] = e.type == SDL_MOUSEBUTTONDOWN;
       break;
     }
     case SDL_FINGERDOWN:
