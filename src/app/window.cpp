@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -224,6 +226,16 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
     SDL_Quit();
     return kNoDisplay;
   }
+  // SDL falls back to drivers that show nothing; those count as no display
+  // unless asked for by name (SDL_VIDEODRIVER=offscreen).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy" ||
+                 std::string(driver) == "evdev") && !(asked && *asked)) {
+    noDisplay = std::string("only the \"") + driver + "\" video driver is available";
+    SDL_Quit();
+    return kNoDisplay;
+  }
   Sdl sdl;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -263,7 +275,8 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
   Screen::setSize(dw, dh);
   if (!world.loadScene(scene)) return 2;
 
-  const int frames = opt.benchFrames > 0 ? opt.benchFrames + 10 : opt.frames;
+  // A screenshot without a frame count is taken after one second.
+  const int frames = opt.benchFrames > 0 ? opt.benchFrames + 10 : (opt.screenshot.empty() ? opt.frames : opt.frames < 0 ? 60 : std::max(opt.frames, 1));
   const bool fixedClock = frames >= 0;  // counted runs step 1/60 s per frame, so they repeat exactly
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
