@@ -439,6 +439,7 @@ void GlRenderer::Impl::drawScene(World& world) {
     const glm::vec3 camRight = camRot * glm::vec3(1, 0, 0), camUp = camRot * glm::vec3(0, 1, 0),
                     camFwd = camRot * glm::vec3(0, 0, 1);
     LightSet lights = gatherLights(rs, *cam, camPos);
+    const Camera::Frustum frustum = cam->frustum();
 
     std::vector<Item> opaque, blended;
     for (auto& ref : all) {
@@ -446,7 +447,7 @@ void GlRenderer::Impl::drawScene(World& world) {
       if (!r || !r->enabled) continue;
       GameObject& o = r->gameObject();
       if (!o.activeInHierarchy() || o.destroyPending() || !LayerMask::contains(cam->cullingMask, o.layer())) continue;
-      if (!cam->inView(r->bounds())) continue;
+      if (!frustum.contains(r->bounds())) continue;
       float d = glm::dot(r->transform().position() - camPos, camFwd);
       auto* mr = dynamic_cast<MeshRenderer*>(r);
       if (mr && blendOf(r->drawMaterial()) == Blend::Opaque) opaque.push_back({r, d});
