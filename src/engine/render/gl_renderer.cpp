@@ -224,6 +224,15 @@ GLuint GlRenderer::Impl::texture(const std::shared_ptr<Texture>& t) {
 gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
   if (!m || m->triangles().empty()) return nullptr;
   auto& e = meshes[m.get()];
+  if (e.version != m->version()) {
+    // Vertices may have been cut after the triangles were set: never draw past them.
+    uint32_t top = *std::max_element(m->triangles().begin(), m->triangles().end());
+    if (top >= m->vertices().size()) {
+      if (e.refusedVersion != m->version()) logError("mesh \"", m->name, "\": triangles point past its vertices; not drawn");
+      e.refusedVersion = m->version();
+      return nullptr;
+    }
+  }
   if (e.source.lock() != m) {
     if (e.vao) {
       glDeleteVertexArrays(1, &e.vao);
