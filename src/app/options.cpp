@@ -10,7 +10,7 @@ std::string usage() {
          "  no options: the first scene of resources/scenes/list.json in a window\n"
          "  --headless         no window and no sound\n"
          "  --frames N         stop after N frames (1/60 s of game time each in a window)\n"
-         "  --screenshot FILE  write the last frame as a PNG (needs a window)\n"
+         "  --screenshot FILE  write the last frame as a PNG (needs a window; 60 frames unless --frames)\n"
          "  --bench-frames N   time N frames in the window and print the time a frame\n";
 }
 

@@ -9,8 +9,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
@@ -92,6 +95,8 @@ struct Sdl {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::unordered_map<SDL_JoystickID, SDL_GameController*> controllers;
+  std::vector<Key> keysDown;  // released when the window loses the focus
+  bool mouseDown[3] = {false, false, false};
   ~Sdl() {
     for (auto& [id, c] : controllers) SDL_GameControllerClose(c);
     if (context) SDL_GL_DeleteContext(context);
@@ -137,7 +142,19 @@ bool handleEvent(Sdl& sdl, const SDL_Event& e) {
       }
       if (e.key.repeat) break;
       Key k = keyFromSdl(e.key.keysym.sym);
-      if (k != Key::None) Input::setKey(k, down);
+      if (k == Key::None) break;
+      Input::setKey(k, down);
+      std::erase(sdl.keysDown, k);
+      if (down) sdl.keysDown.push_back(k);
+      break;
+    }
+    case SDL_WINDOWEVENT: {
+      // Keys and buttons held when the focus goes would otherwise stay down.
+      if (e.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
+      for (Key k : sdl.keysDown) Input::setKey(k, false);
+      sdl.keysDown.clear();
+      for (int b = 0; b < 3; ++b)
+        if (sdl.mouseDown[b]) Input::setMouseButton(b, false), sdl.mouseDown[b] = false;
       break;
     }
     case SDL_TEXTINPUT: Input::addText(e.text.text); break;
@@ -153,6 +170,7 @@ bool handleEvent(Sdl& sdl, const SDL_Event& e) {
       if (b < 0) break;
       Input::setMousePosition(toScreen(sdl.window, e.button.x, e.button.y));
       Input::setMouseButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+      sdl.mouseDown[b] = e.type == SDL_MOUSEBUTTONDOWN;
       break;
     }
     case SDL_FINGERDOWN:
@@ -208,6 +226,16 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
     SDL_Quit();
     return kNoDisplay;
   }
+  // SDL falls back to drivers that show nothing; those count as no display
+  // unless asked for by name (SDL_VIDEODRIVER=offscreen).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy" ||
+                 std::string(driver) == "evdev") && !(asked && *asked)) {
+    noDisplay = std::string("only the \"") + driver + "\" video driver is available";
+    SDL_Quit();
+    return kNoDisplay;
+  }
   Sdl sdl;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -247,7 +275,8 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
   Screen::setSize(dw, dh);
   if (!world.loadScene(scene)) return 2;
 
-  const int frames = opt.benchFrames > 0 ? opt.benchFrames + 10 : opt.frames;
+  // A screenshot without a frame count is taken after one second.
+  const int frames = opt.benchFrames > 0 ? opt.benchFrames + 10 : (opt.screenshot.empty() ? opt.frames : opt.frames < 0 ? 60 : std::max(opt.frames, 1));
   const bool fixedClock = frames >= 0;  // counted runs step 1/60 s per frame, so they repeat exactly
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();

@@ -383,3 +383,38 @@ TEST_F(EngineTest, TrailPointsExpireAndLineIndexesAreGuarded) {
   o->transform().setPosition({10, 0, 0});
   EXPECT_EQ(line->worldPositions()[1], glm::vec3(11, 2, 3));
 }
+
+TEST_F(EngineTest, MeshFieldsFromSceneFiles) {
+  struct Case {
+    const char* mesh;
+    int vertices;  // -1: refused (logged, no mesh)
+  };
+  const Case cases[] = {
+      {R"("Sphere")", 25 * 17},
+      {R"({"primitive": "quad"})", 4},
+      {R"({"grid": [3, 4], "size": [2, 3]})", 12},
+      {R"({"vertices": [[0,0,0],[0,0,1],[1,0,0]], "triangles": [0,1,2]})", 3},
+      {R"("torus")", -1},
+      {R"({"grid": [1, 5]})", -1},
+      {R"({"primitive": 3})", -1},
+      {R"([1, 2])", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mesh);
+    int warnings = logCount(LogLevel::Warning);
+    GameObject* o = world.build(Json::parse(std::string(R"({"name": "m", "components": [{"type": "MeshFilter", "mesh": )") +
+                                            c.mesh + "}]}"));
+    ASSERT_TRUE(o);
+    auto* f = o->getComponent<MeshFilter>();
+    if (c.vertices < 0) {
+      EXPECT_FALSE(f->sharedMesh);
+      EXPECT_EQ(logCount(LogLevel::Warning), warnings + 1);
+    } else {
+      ASSERT_TRUE(f->sharedMesh);
+      EXPECT_EQ(f->sharedMesh->vertexCount(), c.vertices);
+    }
+  }
+  auto* made = world.build(Json::parse(R"({"name": "t", "components": [{"type": "MeshFilter",
+      "mesh": {"vertices": [[0,0,0],[0,0,1],[1,0,0]], "triangles": [0,1,2]}}]})"));
+  EXPECT_TRUE(near3(made->getComponent<MeshFilter>()->sharedMesh->normals()[0], {0, 1, 0})) << "normals worked out";
+}

@@ -110,19 +110,26 @@ bool Camera::isActive() const {
   return enabled && gameObject().activeInHierarchy() && !gameObject().destroyPending();
 }
 
-bool Camera::inView(const Bounds& b) const {
+Camera::Frustum Camera::frustum() const {
+  Frustum f;
   glm::mat4 m = projectionMatrix() * viewMatrix();
   for (int i = 0; i < 6; ++i) {
     int axis = i / 2;
     float sign = (i % 2 == 0) ? 1.0f : -1.0f;
-    glm::vec4 plane;
-    for (int k = 0; k < 4; ++k) plane[k] = m[k][3] + sign * m[k][axis];
+    for (int k = 0; k < 4; ++k) f.planes[i][k] = m[k][3] + sign * m[k][axis];
+  }
+  return f;
+}
+
+bool Camera::Frustum::contains(const Bounds& b) const {
+  for (const glm::vec4& plane : planes) {
     glm::vec3 n(plane);
-    float d = glm::dot(n, b.center) + glm::dot(glm::abs(n), b.extents) + plane.w;
-    if (d < 0) return false;
+    if (glm::dot(n, b.center) + glm::dot(glm::abs(n), b.extents) + plane.w < 0) return false;
   }
   return true;
 }
+
+bool Camera::inView(const Bounds& b) const { return frustum().contains(b); }
 
 Camera* Camera::main() {
   if (!World::exists()) return nullptr;

@@ -50,6 +50,12 @@ class Camera : public Component {
   bool isActive() const;
   // The world-space box is at least partly inside the view.
   bool inView(const Bounds& b) const;
+  // The six planes of the view (a x + b y + c z + d >= 0 inside), for testing many boxes.
+  struct Frustum {
+    glm::vec4 planes[6];
+    bool contains(const Bounds& b) const;
+  };
+  Frustum frustum() const;
 
   // The first enabled camera on an active object tagged "MainCamera" (null when none).
   static Camera* main();

@@ -40,6 +40,7 @@ struct Program {
 struct GpuMesh {
   std::weak_ptr<Mesh> source;
   uint64_t version = 0;
+  uint64_t refusedVersion = 0;  // a version not drawn (triangles past the vertices)
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
   uint64_t lastUsed = 0;

@@ -224,6 +224,15 @@ GLuint GlRenderer::Impl::texture(const std::shared_ptr<Texture>& t) {
 gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
   if (!m || m->triangles().empty()) return nullptr;
   auto& e = meshes[m.get()];
+  if (e.version != m->version()) {
+    // Vertices may have been cut after the triangles were set: never draw past them.
+    uint32_t top = *std::max_element(m->triangles().begin(), m->triangles().end());
+    if (top >= m->vertices().size()) {
+      if (e.refusedVersion != m->version()) logError("mesh \"", m->name, "\": triangles point past its vertices; not drawn");
+      e.refusedVersion = m->version();
+      return nullptr;
+    }
+  }
   if (e.source.lock() != m) {
     if (e.vao) {
       glDeleteVertexArrays(1, &e.vao);
@@ -439,6 +448,7 @@ void GlRenderer::Impl::drawScene(World& world) {
     const glm::vec3 camRight = camRot * glm::vec3(1, 0, 0), camUp = camRot * glm::vec3(0, 1, 0),
                     camFwd = camRot * glm::vec3(0, 0, 1);
     LightSet lights = gatherLights(rs, *cam, camPos);
+    const Camera::Frustum frustum = cam->frustum();
 
     std::vector<Item> opaque, blended;
     for (auto& ref : all) {
@@ -446,7 +456,7 @@ void GlRenderer::Impl::drawScene(World& world) {
       if (!r || !r->enabled) continue;
       GameObject& o = r->gameObject();
       if (!o.activeInHierarchy() || o.destroyPending() || !LayerMask::contains(cam->cullingMask, o.layer())) continue;
-      if (!cam->inView(r->bounds())) continue;
+      if (!frustum.contains(r->bounds())) continue;
       float d = glm::dot(r->transform().position() - camPos, camFwd);
       auto* mr = dynamic_cast<MeshRenderer*>(r);
       if (mr && blendOf(r->drawMaterial()) == Blend::Opaque) opaque.push_back({r, d});

@@ -46,6 +46,8 @@ void RenderSystem::frame() {
 void RenderSystem::lateFrame() {
   double now = World::current().time();
   std::vector<Camera*> cams = Camera::allCameras();
+  std::vector<Camera::Frustum> views;
+  for (Camera* c : cams) views.push_back(c->frustum());
   for (auto& ref : renderers()) {
     Renderer* r = ref.get();
     GameObject& o = r->gameObject();
@@ -54,8 +56,8 @@ void RenderSystem::lateFrame() {
     bool seen = false;
     if (r->enabled && active) {
       Bounds b = r->bounds();
-      for (Camera* c : cams)
-        if (LayerMask::contains(c->cullingMask, o.layer()) && c->inView(b)) {
+      for (size_t i = 0; i < cams.size(); ++i)
+        if (LayerMask::contains(cams[i]->cullingMask, o.layer()) && views[i].contains(b)) {
           seen = true;
           break;
         }
