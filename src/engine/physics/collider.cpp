@@ -643,6 +643,24 @@ std::optional<RaycastHit> ray(const Collider& c, const WorldShape& s, const glm:
 
 std::optional<RaycastHit> sweep(const Collider& c, const WorldShape& s, const glm::vec3& p0, const glm::vec3& p1,
                                 float radius, const glm::vec3& dir, float maxDistance) {
+  if (isRound(s.kind) && p0 == p1) {
+    // A sphere against a sphere or capsule: a ray against the grown shape.
+    float grown = s.radius + radius;
+    auto t = s.kind == ShapeKind::Sphere ? geom::raySphere(p0, dir, s.a, grown)
+                                         : geom::rayCapsule(p0, dir, s.a, s.b, grown);
+    if (!t || *t > maxDistance) return std::nullopt;
+    glm::vec3 at = p0 + dir * *t;
+    glm::vec3 core = geom::closestOnSegment(at, s.a, s.b);
+    glm::vec3 n = at - core;
+    float len = glm::length(n);
+    n = len > 1e-9f ? n / len : -dir;
+    RaycastHit h;
+    h.distance = *t;
+    h.normal = n;
+    h.point = core + n * s.radius;
+    h.collider = const_cast<Collider*>(&c);
+    return h;
+  }
   // Conservative advancement: move by the current gap until it closes.
   const float eps = 1e-4f + radius * 1e-4f;
   auto gap = [&](const glm::vec3& off, glm::vec3& onShape, glm::vec3& onSeg) {

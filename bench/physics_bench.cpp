@@ -1,0 +1,63 @@
+// Trigger detection and ray casts among many moving colliders.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/engine.hpp"
+#include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
+
+namespace {
+
+class Counter : public engine::Behaviour {
+ public:
+  int contacts = 0;
+  void onTriggerEnter(engine::Collider&) override { ++contacts; }
+  void onTriggerStay(engine::Collider&) override { ++contacts; }
+};
+
+// n spheres spread over a 200 x 200 play plane, every one a trigger with a body, all moving.
+void populate(engine::World& world, int n) {
+  engine::Random::seed(7);
+  for (int i = 0; i < n; ++i) {
+    engine::GameObject* o = world.createObject("s");
+    o->transform().setPosition({engine::Random::range(-100.0f, 100.0f), 0, engine::Random::range(-100.0f, 100.0f)});
+    auto* c = o->addComponent<engine::SphereCollider>();
+    c->radius = 1.0f;
+    c->isTrigger = (i % 2) == 0;
+    auto* rb = o->addComponent<engine::Rigidbody>();
+    rb->velocity = {engine::Random::range(-5.0f, 5.0f), 0, engine::Random::range(-5.0f, 5.0f)};
+    o->addComponent<Counter>();
+  }
+}
+
+void BM_TriggerStep1000MovingSpheres(benchmark::State& state) {
+  engine::setLogQuiet(true);
+  engine::World world;
+  populate(world, 1000);
+  engine::Physics& physics = world.system<engine::Physics>();
+  for (auto _ : state) {
+    physics.fixedStep();
+    benchmark::DoNotOptimize(physics.contactCount());
+  }
+  state.counters["contacts"] = static_cast<double>(physics.contactCount());
+}
+BENCHMARK(BM_TriggerStep1000MovingSpheres)->Unit(benchmark::kMicrosecond);
+
+void BM_Raycast100UnitsAmong1000(benchmark::State& state) {
+  engine::setLogQuiet(true);
+  engine::World world;
+  populate(world, 1000);
+  world.step(0.02);
+  int hits = 0;
+  float z = -100.0f;
+  for (auto _ : state) {
+    auto h = engine::Physics::raycast({-50.0f, 0.0f, z}, {1, 0, 0}, 100.0f);
+    hits += h.has_value();
+    z = z >= 100.0f ? -100.0f : z + 0.37f;
+  }
+  state.counters["hitRate"] = benchmark::Counter(hits, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Raycast100UnitsAmong1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
