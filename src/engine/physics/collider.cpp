@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -66,7 +67,12 @@ void Collider::setEnabled(bool e) {
 void Collider::leaveWorld() { ++generation_; }
 
 Rigidbody* Collider::attachedRigidbody() const {
-  return gameObject_ ? gameObject_->getComponentInParent<Rigidbody>() : nullptr;
+  if (!gameObject_) return nullptr;
+  // Rigidbody is final: a type compare is enough (and much cheaper than a cast).
+  for (const Transform* t = &gameObject_->transform(); t; t = t->parent())
+    for (auto& c : t->gameObject().components())
+      if (typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+  return nullptr;
 }
 
 Bounds Collider::bounds() const {
@@ -109,7 +115,13 @@ void Collider::onRemoved() {
 // ---- Measuring --------------------------------------------------------------------
 
 namespace {
-glm::vec3 absScale(const Transform& t) { return glm::abs(t.lossyScale()); }
+glm::vec3 absScale(const Transform& t) { return glm::abs(t.parent() ? t.lossyScale() : t.localScale()); }
+
+// World point of a local point; root objects skip the matrix product.
+glm::vec3 worldPoint(const Transform& t, const glm::vec3& local) {
+  if (t.parent()) return t.transformPoint(local);
+  return t.localPosition() + t.localRotation() * (t.localScale() * local);
+}
 
 Bounds segmentBounds(const glm::vec3& a, const glm::vec3& b, float r) {
   return Bounds::fromMinMax(glm::min(a, b) - glm::vec3(r), glm::max(a, b) + glm::vec3(r));
@@ -122,8 +134,8 @@ void SphereCollider::measure(WorldShape& s) const {
   const Transform& t = transform();
   glm::vec3 sc = absScale(t);
   s.kind = ShapeKind::Sphere;
-  s.a = s.b = s.center = t.transformPoint(center);
-  s.axes = glm::mat3_cast(t.rotation());
+  s.a = s.b = s.center = worldPoint(t, center);
+  s.axes = glm::mat3(1.0f);  // a sphere has no orientation
   s.radius = std::fabs(finiteOr(radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
   s.bounds = segmentBounds(s.a, s.b, s.radius);
 }
@@ -131,7 +143,7 @@ void SphereCollider::measure(WorldShape& s) const {
 void BoxCollider::measure(WorldShape& s) const {
   const Transform& t = transform();
   s.kind = ShapeKind::Box;
-  s.center = t.transformPoint(center);
+  s.center = worldPoint(t, center);
   s.axes = glm::mat3_cast(t.rotation());
   s.half = glm::abs(size * t.lossyScale()) * 0.5f;
   if (!std::isfinite(s.half.x + s.half.y + s.half.z)) s.half = glm::vec3(0.0f);
@@ -150,7 +162,7 @@ void CapsuleCollider::measure(WorldShape& s) const {
   for (int i = 0; i < 3; ++i)
     if (i != axis) cross = std::max(cross, sc[i]);
   s.kind = ShapeKind::Capsule;
-  s.center = t.transformPoint(center);
+  s.center = worldPoint(t, center);
   s.axes = glm::mat3_cast(t.rotation());
   s.radius = std::fabs(finiteOr(radius, 0.0f)) * cross;
   float len = std::fabs(finiteOr(height, 0.0f)) * sc[axis];
@@ -229,7 +241,7 @@ void HeightFieldCollider::measure(WorldShape& s) const {
     const_cast<HeightFieldCollider*>(this)->rebuild();
   const Transform& t = transform();
   s.kind = ShapeKind::HeightField;
-  s.center = t.transformPoint(center);
+  s.center = worldPoint(t, center);
   s.axes = glm::mat3_cast(t.rotation());
   s.half = absScale(t);
   s.a = s.b = s.center;

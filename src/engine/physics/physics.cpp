@@ -136,26 +136,28 @@ void Physics::findPairs(std::vector<Pair>& out) {
   for (Collider* c : colliders_) {
     if (!c->live_) continue;
     const Bounds& b = c->shape_.bounds;
-    sweep_.push_back({b.center[axis] - b.extents[axis], b.center[axis] + b.extents[axis], c});
+    glm::vec3 lo = b.min(), hi = b.max();
+    sweep_.push_back({lo[axis], hi[axis], lo, hi, c, c->isTrigger, c->body_ != nullptr || c->actsAsBody()});
   }
   std::sort(sweep_.begin(), sweep_.end(), [](const Entry& x, const Entry& y) { return x.lo < y.lo; });
-  for (size_t i = 0; i < sweep_.size(); ++i) {
-    Collider* a = sweep_[i].c;
-    const bool aTrig = a->isTrigger;
-    const bool aBody = a->body_ || a->actsAsBody();
-    const float hi = sweep_[i].hi;
-    for (size_t j = i + 1; j < sweep_.size() && sweep_[j].lo <= hi; ++j) {
-      Collider* b = sweep_[j].c;
-      if (!(aTrig || b->isTrigger)) continue;
-      if (!(aBody || b->body_ || b->actsAsBody())) continue;
-      if (!a->shape_.bounds.intersects(b->shape_.bounds)) continue;
+  const size_t count = sweep_.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Entry& ea = sweep_[i];
+    for (size_t j = i + 1; j < count && sweep_[j].lo <= ea.hi; ++j) {
+      const Entry& eb = sweep_[j];
+      if (!(ea.trigger || eb.trigger) || !(ea.body || eb.body)) continue;
+      if (ea.min.x > eb.max.x || eb.min.x > ea.max.x || ea.min.y > eb.max.y || eb.min.y > ea.max.y ||
+          ea.min.z > eb.max.z || eb.min.z > ea.max.z)
+        continue;
+      Collider* a = ea.c;
+      Collider* b = eb.c;
       if (&a->gameObject() == &b->gameObject()) continue;
       if (a->body_ && a->body_ == b->body_) continue;
       if (!layersCollide(a->layer(), b->layer())) continue;
       if (!shapes::overlap(*a, a->shape_, *b, b->shape_)) continue;
-      Collider* lo = a->id_ < b->id_ ? a : b;
-      Collider* hi2 = lo == a ? b : a;
-      out.push_back({pairKey(a->id_, b->id_), lo, hi2, lo->generation_, hi2->generation_});
+      Collider* first = a->id_ < b->id_ ? a : b;
+      Collider* second = first == a ? b : a;
+      out.push_back({pairKey(a->id_, b->id_), first, second, first->generation_, second->generation_});
     }
   }
   std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });

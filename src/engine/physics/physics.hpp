@@ -118,8 +118,10 @@ class Physics : public System {
   uint32_t layerMatrix_[32];  // bit j of entry i: layers i and j collide
   // Scratch buffers kept between steps.
   struct Entry {
-    float lo, hi;
+    float lo, hi;          // along the sweep axis
+    glm::vec3 min, max;    // bounds
     Collider* c;
+    bool trigger, body;
   };
   std::vector<Entry> sweep_;
   std::vector<Pair> found_;

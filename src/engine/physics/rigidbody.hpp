@@ -22,7 +22,7 @@ class Physics;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
-class Rigidbody : public Component {
+class Rigidbody final : public Component {
  public:
   Rigidbody() = default;
   Rigidbody(const Rigidbody& o);
