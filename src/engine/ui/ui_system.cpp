@@ -4,6 +4,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/render/camera.hpp"
+
 namespace engine::ui {
 
 namespace {
@@ -15,6 +17,40 @@ void collectGraphics(Transform& t, std::vector<Graphic*>& out) {
   for (auto& comp : o.components())
     if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled()) out.push_back(g);
   for (Transform* ch : t.children()) collectGraphics(*ch, out);
+}
+
+// Screen-pixel corners of a graphic under a world-space canvas, seen by the main
+// camera; false when there is no main camera or a corner lies behind it.
+bool worldSpaceCorners(const Transform& t, std::array<glm::vec2, 4>& out) {
+  const Camera* cam = Camera::main();
+  if (!cam) return false;
+  glm::vec2 lo, hi;
+  if (const auto* rt = t.gameObject().getComponent<RectTransform>()) {
+    Rect r = rt->rect();
+    lo = r.min();
+    hi = r.max();
+  } else {
+    glm::vec2 s = layoutSize(t);
+    lo = -layoutPivot(t) * s;
+    hi = lo + s;
+  }
+  const glm::mat4 m = t.localToWorldMatrix();
+  const glm::vec2 local[4] = {{lo.x, lo.y}, {lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}};
+  for (int i = 0; i < 4; ++i) {
+    glm::vec3 screen = cam->worldToScreenPoint(glm::vec3(m * glm::vec4(local[i], 0.0f, 1.0f)));
+    if (!(screen.z > 0.0f)) return false;
+    out[static_cast<size_t>(i)] = {screen.x, screen.y};
+  }
+  return true;
+}
+
+// Screen pixels covered by one local unit up the object, seen by the main camera.
+float worldSpacePixelsPerUnit(const Transform& t) {
+  const Camera* cam = Camera::main();
+  if (!cam) return 0.0f;
+  glm::vec3 a = cam->worldToScreenPoint(t.transformPoint({0.0f, 0.0f, 0.0f}));
+  glm::vec3 b = cam->worldToScreenPoint(t.transformPoint({0.0f, 1.0f, 0.0f}));
+  return glm::length(glm::vec2(b - a));
 }
 
 Rect boundsOf(const std::array<glm::vec2, 4>& c) {
@@ -90,6 +126,15 @@ std::vector<Canvas*> UiSystem::rootCanvases() const {
 
 std::vector<Graphic*> UiSystem::graphicsInDrawOrder() const {
   std::vector<Graphic*> out;
+  // World-space canvases first: they belong to the scene, under every screen canvas.
+  std::vector<Canvas*> inWorld;
+  for (auto& r : canvases_)
+    if (Canvas* c = r.get();
+        c && c->isRootCanvas() && !c->isScreenSpace() && c->isShown() && !c->gameObject().destroyPending())
+      inWorld.push_back(c);
+  std::stable_sort(inWorld.begin(), inWorld.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (Canvas* c : inWorld) collectGraphics(c->transform(), out);
   for (Canvas* c : rootCanvases()) collectGraphics(c->transform(), out);
   return out;
 }
@@ -99,10 +144,18 @@ std::vector<UiDrawItem> UiSystem::drawList() const {
   for (Graphic* g : graphicsInDrawOrder()) {
     UiDrawItem item;
     item.source = g;
-    item.corners = layoutCorners(g->transform());
     item.color = g->color;
+    Canvas* canvas = canvasOf(g->gameObject());
+    if (canvas) canvas = canvas->rootCanvas();
+    const bool worldSpace = canvas && !canvas->isScreenSpace();
+    if (worldSpace) {
+      // World-space canvases are drawn where the main camera sees them (masks are not applied).
+      if (!worldSpaceCorners(g->transform(), item.corners)) continue;
+    } else {
+      item.corners = layoutCorners(g->transform());
+    }
     bool hidden = false;
-    for (const Transform* t = &g->transform(); t; t = t->parent()) {
+    for (const Transform* t = &g->transform(); t && !worldSpace; t = t->parent()) {
       const Mask* m = t->gameObject().getComponent<Mask>();
       if (!m || !m->isActiveAndEnabled()) continue;
       if (t == &g->transform()) {
@@ -129,7 +182,8 @@ std::vector<UiDrawItem> UiSystem::drawList() const {
     } else if (auto* txt = dynamic_cast<const Text*>(g)) {
       item.kind = UiDrawItem::Kind::Text;
       item.text = txt->text;
-      item.fontSize = static_cast<float>(txt->fontSize) * std::fabs(g->transform().lossyScale().y);
+      item.fontSize = static_cast<float>(txt->fontSize) *
+                      (worldSpace ? worldSpacePixelsPerUnit(g->transform()) : std::fabs(g->transform().lossyScale().y));
       item.fontStyle = txt->fontStyle;
       item.alignment = txt->alignment;
       item.lineSpacing = txt->lineSpacing;

@@ -91,7 +91,8 @@ class UiSystem : public System {
   float dragThreshold = 5.0f;  // pixels
 
   void addCanvas(Canvas* c);
-  // Root canvases that are shown, in draw order.
+  // Root screen canvases that are shown, in draw order (world-space ones are drawn
+  // first, through the main camera, and take no pointer hits).
   std::vector<Canvas*> rootCanvases() const;
   // Every drawn graphic in draw order (what drawList describes).
   std::vector<Graphic*> graphicsInDrawOrder() const;
