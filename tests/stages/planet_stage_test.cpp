@@ -54,19 +54,19 @@ TEST_F(PlanetStageTest, GridOfTilesNamedByIndexWithThePlanetSeedsAndBands) {
   LevelGeneration* lg = loadStage({});
   ASSERT_NE(lg, nullptr);
   EXPECT_EQ(lg->getMapDepthInTiles(), 9);
-  EXPECT_EQ(lg->getmapWidthInTiles(), 3);
+  EXPECT_EQ(lg->getmapWidthInTiles(), 5);
   const auto& tejas = lg->getTodasLasTejas();
-  ASSERT_EQ(tejas.size(), 27u);
-  EXPECT_EQ(lg->cantidadTejasAColocarPlaneta, 27);
-  EXPECT_EQ(lg->IndiceTodasLasTejas(), 3);
+  ASSERT_EQ(tejas.size(), 45u);
+  EXPECT_EQ(lg->cantidadTejasAColocarPlaneta, 45);
+  EXPECT_EQ(lg->IndiceTodasLasTejas(), 5);
   EXPECT_FALSE(lg->borrandoTodo);
-  for (int c = 0; c < 3; ++c)
+  for (int c = 0; c < 5; ++c)
     for (int r = 0; r < 9; ++r) {
       engine::GameObject* t = tejas[static_cast<size_t>(c * 9 + r)].get();
       ASSERT_TRUE(t);
       EXPECT_EQ(t->name(), std::to_string(c * 9 + r));
       EXPECT_EQ(t->transform().parent(), &lg->transform());
-      EXPECT_EQ(t->transform().localPosition(), glm::vec3(c * 10 - 6, -7, r * 10 - 6));
+      EXPECT_EQ(t->transform().localPosition(), glm::vec3(c * 10 - 16, -5.8f, r * 10 - 6));
       TileGeneration* g = t->getComponent<TileGeneration>();
       ASSERT_EQ(g->waves.size(), 5u);
       for (const Wave& w : g->waves) {
@@ -75,7 +75,7 @@ TEST_F(PlanetStageTest, GridOfTilesNamedByIndexWithThePlanetSeedsAndBands) {
         EXPECT_FLOAT_EQ(w.amplitude, 360.0f / 200.0f);
       }
       EXPECT_EQ(g->terrainTypes.size(), 25u);
-      EXPECT_EQ(g->heightMultiplier, 20.0f);
+      EXPECT_EQ(g->heightMultiplier, 12.0f);
     }
   // The planet's colours, and the grid parked out of sight until the world is scaled.
   EXPECT_EQ(lg->color1, (engine::Color{40 / 255.0f, 90 / 255.0f, 30 / 255.0f, 1}));
@@ -102,7 +102,7 @@ TEST_F(PlanetStageTest, LakesPoolsAndWeatherFollowTheClimateCodes) {
 TEST_F(PlanetStageTest, NoClimateCodeLeavesLakeAndPoolsAlone) {
   LevelGeneration* lg = loadStage({.climates = {0, 0}});
   ASSERT_NE(lg, nullptr);
-  EXPECT_EQ(world.find("lago")->transform().localPosition(), glm::vec3(-8.5f, -17.5f, -9.0f));
+  EXPECT_EQ(world.find("lago")->transform().localPosition(), glm::vec3(-8.5f, -17.6f, -9.0f));
   EXPECT_FALSE(world.find("charco"));
   EXPECT_FALSE(world.find("charcoLava"));
   EXPECT_FALSE(world.find("particulasCalor"));
@@ -170,26 +170,30 @@ TEST_F(PlanetStageTest, WorldScalesAfterThreeSecondsAndFarRowsStartHidden) {
   LevelGeneration* lg = loadStage({.rows = 9});
   ASSERT_NE(lg, nullptr);
   std::vector<HeightMap> before;
-  for (size_t i = 0; i < 27; ++i) before.push_back(tile(lg, i)->heightMap);
+  for (size_t i = 0; i < 45; ++i) before.push_back(tile(lg, i)->heightMap);
   world.runFor(2.9);
   EXPECT_FALSE(lg->mundoCreado);
   world.runFor(0.2);
   ASSERT_TRUE(lg->mundoCreado);
   EXPECT_EQ(lg->transform().localScale(), glm::vec3(2.1f));
-  EXPECT_EQ(lg->transform().position(), glm::vec3(-6, -7, -6));
+  EXPECT_EQ(lg->transform().position(), glm::vec3(-16, -5.8f, -6));
   EXPECT_EQ(lg->escaladaConteoTejasPasadas, 3);
   EXPECT_FLOAT_EQ(lg->tamanUnaTeja, 21.0f);
   const float lastZ = lg->getTodasLasTejas()[8]->transform().position().z;
   EXPECT_FLOAT_EQ(lg->maximoSliderLlegadaPlaneta, lastZ);
   EXPECT_FLOAT_EQ(lg->limitesDivisionEstrictaMaximaSuperior, lastZ / 3.0f);
-  for (size_t i = 0; i < 27; ++i) {
+  for (size_t i = 0; i < 45; ++i) {
     const int row = static_cast<int>(i % 9);
     engine::GameObject* t = lg->getTodasLasTejas()[i].get();
     EXPECT_EQ(t->activeSelf(), row < 6) << i;
     const bool lowered = row == 0 || row == 1 || row == 7 || row == 8;
     const HeightMap& now = tile(lg, i)->heightMap;
-    for (size_t k = 0; k < now.values.size(); ++k)
-      ASSERT_FLOAT_EQ(now.values[k], before[i].values[k] * (lowered ? 0.95f : 1.0f)) << "tile " << i;
+    const int m = tile(lg, i)->marcoProporcionMalla;
+    for (int z = 0; z < now.rows; ++z)
+      for (int x = 0; x < now.columns; ++x) {
+        const bool inner = z >= m && z < now.rows - m && x >= m && x < now.columns - m;
+        ASSERT_FLOAT_EQ(now.at(z, x), before[i].at(z, x) * (lowered && inner ? 0.95f : 1.0f)) << "tile " << i;
+      }
   }
 }
 
@@ -214,7 +218,7 @@ TEST_F(PlanetStageTest, RoutesOfZeroAndOneRowBuildWithoutReadingPastTheGrid) {
     }
     w.runFor(3.5);
     ASSERT_TRUE(lg->mundoCreado) << rows;
-    EXPECT_EQ(lg->getTodasLasTejas().size(), static_cast<size_t>(3 * rows));
+    EXPECT_EQ(lg->getTodasLasTejas().size(), static_cast<size_t>(5 * rows));
     EXPECT_EQ(lg->tejasDescartadas.size(), static_cast<size_t>(rows));
     if (rows == 1) {
       for (auto& t : lg->getTodasLasTejas()) EXPECT_TRUE(t->activeSelf());
@@ -279,7 +283,7 @@ TEST_F(PlanetStageTest, SameInputsGiveTheSameTerrainInTwoRuns) {
   const Inputs in{.planetSeed = 133.0f, .routeSeed = 9021.5f, .rows = 8, .climates = {5, 7}, .world = 31};
   const auto a = snapshot(in);
   const auto b = snapshot(in);
-  EXPECT_EQ(a.first.size(), 24u);
+  EXPECT_EQ(a.first.size(), 40u);
   EXPECT_EQ(a.first, b.first);
   EXPECT_EQ(a.second, b.second);
   EXPECT_FALSE(a.second.empty());
