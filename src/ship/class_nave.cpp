@@ -318,6 +318,25 @@ void class_nave::construirMatrizElementos() {
     }
 }
 
+void class_nave::addElemento(const std::string& elemento, int cantidad) {
+  auto it = std::find(listasDeElementos.begin(), listasDeElementos.end(), elemento);
+  if (it == listasDeElementos.end()) {
+    engine::logWarning("class_nave: no element cell named \"", elemento, "\"");
+    return;
+  }
+  size_t idx = static_cast<size_t>(it - listasDeElementos.begin());
+  if (cantElementosPerfil.size() < listasDeElementos.size()) cantElementosPerfil.resize(listasDeElementos.size(), 0);
+  long long n = static_cast<long long>(cantElementosPerfil[idx]) + cantidad;
+  cantElementosPerfil[idx] = static_cast<int>(std::clamp<long long>(n, 0, std::numeric_limits<int>::max()));
+  // The grid cells sit under "cajaElementos" in element-index order.
+  GameObject* caja = buscar("cajaElementos");
+  if (!caja || idx >= caja->transform().childCount()) return;
+  GameObject& celda = caja->transform().child(idx)->gameObject();
+  celda.setActive(cantElementosPerfil[idx] > 0);
+  auto textos = celda.transform().children();
+  if (textos.size() > 1) ponerTexto(&textos[1]->gameObject(), std::to_string(cantElementosPerfil[idx]));
+}
+
 void class_nave::colocarTexturaAPlanetas() {
   GameObject* railgun = buscarTag("planetaRailgun");
   GameObject* constriccion = buscarTag("planetaConstriccion");

@@ -211,6 +211,8 @@ class class_nave : public engine::Behaviour {
   std::vector<std::string> listasDeElementos;
   std::vector<std::string> listasDeElementosIdioma;
   std::vector<std::string> listasDeElementosDescripcion;
+  // Adds to the carried count of an element (by key) and shows it in its grid cell.
+  void addElemento(const std::string& elemento, int cantidadElementos);
   std::vector<std::string> itemStandardsAleatorios;
   std::vector<std::string> itemStandardsAleatoriosIdiomas;
   // Element counts of the carried profile (empty without the map carrier).

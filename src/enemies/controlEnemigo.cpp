@@ -1,0 +1,188 @@
+#include "enemies/controlEnemigo.hpp"
+
+#include <cmath>
+
+#include "engine/physics/collider.hpp"
+#include "ship/class_nave.hpp"
+#include "ship/class_variables.hpp"
+
+using engine::GameObject;
+
+namespace {
+const glm::quat kGiroExplosion = engine::eulerToQuat({90, 0, 0});
+float aleatorio(float lo, float hi) { return engine::Random::range(lo, hi); }
+}  // namespace
+
+int experienciaDeTipo(int base, float divisor) {
+  if (!(divisor > 0.0f) || !std::isfinite(divisor)) divisor = 1.0f;
+  float e = static_cast<float>(base) / divisor;
+  if (!std::isfinite(e) || e > 2e9f) return INT32_MAX;
+  return static_cast<int>(e);
+}
+
+controlEnemigoComun::controlEnemigoComun(int tipo) : tipo_(tipo) {
+  if (tipo == 4 || tipo == 10) inicioy = -36;
+}
+
+void controlEnemigoComun::start() {
+  GameObject* n = engine::findWithTag("nave");
+  objNave = n ? n->getComponent<class_nave>() : nullptr;
+  const auto& v = enemigos::valoresTipo(tipo_);
+  experiencia = experienciaDeTipo(v.experienciaBase, objNave ? objNave->proporcion_experiencia_alcanzada : 1.0f);
+  quitar_energia = v.quitar_energia;
+  debilContra = v.debilContra;
+  darObjetoAleatorio1(v.objetoAleatorio1);
+  darObjetoAleatorio2(v.objetoAleatorio2);
+  if (tipo_ <= 7) idEnemigo = tipo_;
+  switch (tipo_) {
+    case 7:
+      setVelocidad(5);
+      break;
+    case 9:
+      // A plain tuning object of its own: only its constructor ran (speed, passes
+      // and ramming factor 0), then the speed 0.3.
+      variablesSueltas_ = std::make_shared<class_variables>();
+      variablesSueltas_->ENEMIGO_SPEED(0.3f);
+      Resistencia = 10;
+      break;
+    case 10:
+      Resistencia = 100;
+      break;
+    default:
+      break;
+  }
+  movimientoXYZderecha = {iniciox, 0, inicioy};
+  movimientoXYZizquierda = {iniciox2, 0, inicioy};
+  enemigos::Trayectoria t = leerTrayectoria();
+  enemigos::iniciarTrayectoria(tipo_, t, Limite.zMax, aleatorio);
+  escribirTrayectoria(t);
+}
+
+enemigos::Trayectoria controlEnemigoComun::leerTrayectoria() const {
+  enemigos::Trayectoria t;
+  t.tiempo = tiempo;
+  t.x = x;
+  t.y = y;
+  t.x1 = x1;
+  t.y1 = y1;
+  t.alternar = alternar;
+  t.aux_X = aux_X;
+  t.r = r;
+  t.move = move;
+  t.contPasadas = contPasadas;
+  return t;
+}
+
+void controlEnemigoComun::escribirTrayectoria(const enemigos::Trayectoria& t) {
+  tiempo = t.tiempo;
+  x = t.x;
+  y = t.y;
+  x1 = t.x1;
+  y1 = t.y1;
+  alternar = t.alternar;
+  aux_X = t.aux_X;
+  r = t.r;
+  move = t.move;
+  contPasadas = t.contPasadas;
+}
+
+void controlEnemigoComun::fixedUpdate() {
+  if (!moverEnemigo || yaEstaMuerto) return;
+  class_variables* v = variablesActuales();
+  float S = v ? v->ENEMIGO_SPEED() : 0.0f;
+  int P = v ? v->PasadasEnemigas() : 0;
+  float naveX = 0, naveZ = 0;
+  if (objNave) {
+    glm::vec3 p = objNave->transform().position();
+    naveX = p.x;
+    naveZ = p.z;
+  }
+  enemigos::Trayectoria t = leerTrayectoria();
+  auto res = enemigos::pasoTrayectoria(tipo_, t, S, P, Limite.zMax, naveX, naveZ, aleatorio);
+  escribirTrayectoria(t);
+  movimientoXYZ = {res.x, 0.0f, res.z};
+  transform().setPosition(movimientoXYZ);
+  if (tipo_ != 10) disparar(transform(), naveZ);
+  if (res.eliminar) engine::destroy(&gameObject());
+}
+
+void controlEnemigoComun::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }
+
+void controlEnemigoComun::alTocar(GameObject& otro) {
+  if (!otro.compareTag("nave") || yaEstaMuerto || gameObject().destroyPending()) return;
+  auto* nave = otro.getComponentInParent<class_nave>();
+  if (!nave || nave->invencible) return;
+  class_variables* v = variablesActuales();
+  int golpeDuro = v ? v->GolpeDuro() : 0;
+  nave->recibirGolpeDirecto(enemigos::danoEmbestida(golpeDuro, quitar_energia));
+  animarExplotar();
+  // Gone: later hits in this step find it dead and give nothing more.
+  yaEstaMuerto = true;
+  engine::destroy(&gameObject());
+}
+
+void controlEnemigoComun::animarExplotar() {
+  if (!explosion.empty()) engine::instantiate(explosion, transform().position(), kGiroExplosion);
+  GameObject* n = engine::findWithTag("nave");
+  if (auto* nave = n ? n->getComponent<class_nave>() : nullptr) nave->setExperiencia(nave->experiencia + experiencia);
+}
+
+void controlEnemigoComun::recibirImpacto(PuntoEntrada e, const Impacto& imp) {
+  switch (e) {
+    case PuntoEntrada::validarStatusEnemigo:
+      validarStatusEnemigo(imp.tocado, explosion, transform(), imp.nave);
+      break;
+    case PuntoEntrada::validarStatusEnemigoRetorno:
+      validarStatusEnemigoRetorno(imp.tocado, explosion, transform(), imp.nave);
+      break;
+    case PuntoEntrada::validarStatusEnemigoBombazo:
+      validarStatusEnemigoBombazo(imp.tocado, explosion, transform(), imp.nave);
+      break;
+    case PuntoEntrada::validarStatusEnemigoSpecial:
+      validarStatusEnemigoSpecial(explosion, transform(), imp.cantidad);
+      break;
+    case PuntoEntrada::validarStatusEnemigoSpecialNoExtinction:
+      validarStatusEnemigoSpecialNoExtinction(explosion, transform(), imp.cantidad);
+      break;
+    default:
+      break;
+  }
+}
+
+ENGINE_TYPE(controlEnemigoComun) {
+  t.base<class_base_Enemigo>();
+  t.field("explosion", &controlEnemigoComun::explosion);
+  t.field("Velocidad", &controlEnemigoComun::Velocidad);
+  t.field("Limite", &controlEnemigoComun::Limite);
+  t.field("height", &controlEnemigoComun::height);
+  t.field("width", &controlEnemigoComun::width);
+  t.field("pos", &controlEnemigoComun::pos);
+  t.field("tiempo", &controlEnemigoComun::tiempo);
+  t.field("y", &controlEnemigoComun::y);
+  t.field("y1", &controlEnemigoComun::y1);
+  t.field("x", &controlEnemigoComun::x);
+  t.field("x1", &controlEnemigoComun::x1);
+  t.field("cont_pasadas", &controlEnemigoComun::cont_pasadas);
+  t.field("alternar", &controlEnemigoComun::alternar);
+  t.field("iniciox", &controlEnemigoComun::iniciox);
+  t.field("inicioy", &controlEnemigoComun::inicioy);
+  t.field("aux_X", &controlEnemigoComun::aux_X);
+  t.field("iniciox2", &controlEnemigoComun::iniciox2);
+  t.field("contPasadas", &controlEnemigoComun::contPasadas);
+  t.field("r", &controlEnemigoComun::r);
+  t.field("move", &controlEnemigoComun::move);
+  t.op("animarExplotar", [](controlEnemigoComun& c, const engine::Json&) { c.animarExplotar(); });
+}
+
+#define REGISTER_KIND(N) \
+  ENGINE_TYPE(controlEnemigo##N) { t.base<controlEnemigoComun>(); }
+REGISTER_KIND(1)
+REGISTER_KIND(2)
+REGISTER_KIND(3)
+REGISTER_KIND(4)
+REGISTER_KIND(5)
+REGISTER_KIND(6)
+REGISTER_KIND(7)
+REGISTER_KIND(8)
+REGISTER_KIND(9)
+REGISTER_KIND(10)

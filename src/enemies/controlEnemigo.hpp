@@ -1,0 +1,72 @@
+#pragma once
+// The ten regular enemy kinds. They share one layout (the fields below), the
+// path step, the pass limit and the ramming rule; each kind only differs in its
+// start-up values and its path, chosen by its kind number.
+#include "enemies/class_base_Enemigo.hpp"
+#include "enemies/trayectorias.hpp"
+#include "ship/cuadrado.hpp"
+
+class controlEnemigoComun : public class_base_Enemigo {
+ public:
+  explicit controlEnemigoComun(int tipo);
+  int tipo() const { return tipo_; }
+
+  void start() override;
+  void fixedUpdate() override;
+  void onTriggerEnter(engine::Collider& other) override;
+
+  // The ramming rule: a contact with the ship's collider.
+  void alTocar(engine::GameObject& otro);
+  // The kind's own death on ramming: explosion and experience, no counters, no drop.
+  using class_base_Enemigo::animarExplotar;
+  void animarExplotar();
+  // Weapons reach the kind through the target tag table.
+  void recibirImpacto(PuntoEntrada entrada, const Impacto& impacto) override;
+
+  // ---- Fields of the kinds, in declaration order ------------------------------------
+  engine::Template explosion;
+  float Velocidad = 10;
+  cuadrado Limite;
+  float height = 5, width = 5;
+  glm::vec3 pos{0.0f};
+  float tiempo = 0.01f;
+  float y = 0, y1 = 0, x = 0, x1 = 0;
+  int cont_pasadas = 0;
+  int alternar = 1;
+  float iniciox = -20;
+  float inicioy = -30;
+  float aux_X = 0;
+  float iniciox2 = 5;
+  glm::vec3 movimientoXYZ{0.0f};
+  glm::vec3 movimientoXYZderecha{0.0f}, movimientoXYZizquierda{0.0f};
+  int contPasadas = 0;
+  engine::Ref<class_nave> objNave;
+  // Kind 4's arc.
+  float r = 0;
+  int move = 0;
+
+ private:
+  enemigos::Trayectoria leerTrayectoria() const;
+  void escribirTrayectoria(const enemigos::Trayectoria& t);
+  int tipo_;
+};
+
+#define ENEMY_KIND(N)                                         \
+  class controlEnemigo##N : public controlEnemigoComun {      \
+   public:                                                    \
+    controlEnemigo##N() : controlEnemigoComun(N) {}           \
+  };
+ENEMY_KIND(1)
+ENEMY_KIND(2)
+ENEMY_KIND(3)
+ENEMY_KIND(4)
+ENEMY_KIND(5)
+ENEMY_KIND(6)
+ENEMY_KIND(7)
+ENEMY_KIND(8)
+ENEMY_KIND(9)
+ENEMY_KIND(10)
+#undef ENEMY_KIND
+
+// Experience of a kill worth `base`: int(base / divisor); a divisor of 0 or less counts as 1.
+int experienciaDeTipo(int base, float divisor);

@@ -1,0 +1,39 @@
+#include "lab/monedaBajando.hpp"
+
+#include "engine/audio.hpp"
+#include "engine/physics/collider.hpp"
+#include "lab/pickup_rules.hpp"
+#include "ship/class_nave.hpp"
+
+void monedaBajando::awake() {
+  if (engine::GameObject* n = engine::findWithTag("nave")) objNave = n->getComponent<class_nave>();
+  mover = transform().localPosition();
+}
+
+void monedaBajando::fixedUpdate() {
+  if (!objNave) return;  // no ship: the coin cannot move
+  if (transform().position().z > objNave->Limite.zMin - 10) {
+    mover.z -= 0.1f;
+    transform().setPosition(mover);
+  } else {
+    engine::destroy(&gameObject());
+  }
+}
+
+void monedaBajando::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }
+
+void monedaBajando::alTocar(engine::GameObject& otro) {
+  if (objetoAgarrado || !otro.compareTag("nave")) return;
+  auto* nave = otro.getComponentInParent<class_nave>();
+  if (!nave) return;
+  objetoAgarrado = true;
+  if (auto* a = gameObject().getComponent<engine::AudioSource>()) a->play();
+  float paga = pickups::valorMoneda(tipoMoneda, transform().localScale().x);
+  nave->setDinero(nave->getDinero() + paga);
+  engine::destroy(&gameObject(), 0.15);
+}
+
+ENGINE_TYPE(monedaBajando) {
+  t.field("objetoAgarrado", &monedaBajando::objetoAgarrado);
+  t.field("tipoMoneda", &monedaBajando::tipoMoneda);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The coin pickup: drifts down the field and pays money when the ship touches it.
+#include "engine/engine.hpp"
+
+class class_nave;
+
+class monedaBajando : public engine::Behaviour {
+ public:
+  void awake() override;
+  void fixedUpdate() override;
+  void onTriggerEnter(engine::Collider& other) override;
+  void alTocar(engine::GameObject& otro);
+
+  engine::Ref<class_nave> objNave;
+  bool objetoAgarrado = false;
+  glm::vec3 mover{0.0f};
+  int tipoMoneda = 0;
+};
