@@ -151,7 +151,7 @@ void BoxCollider::measure(WorldShape& s) const {
   s.radius = 0.0f;
   glm::vec3 ext(0.0f);
   for (int i = 0; i < 3; ++i) ext += glm::abs(s.axes[i]) * s.half[i];
-  s.bounds = {s.center, ext};
+  s.bounds = Bounds::fromCenterExtents(s.center, ext);
 }
 
 void CapsuleCollider::measure(WorldShape& s) const {
@@ -247,7 +247,7 @@ void HeightFieldCollider::measure(WorldShape& s) const {
   s.a = s.b = s.center;
   s.radius = 0.0f;
   if (!valid_) {
-    s.bounds = {s.center, glm::vec3(0.0f)};
+    s.bounds = Bounds::fromCenterExtents(s.center, glm::vec3(0.0f));
     return;
   }
   glm::vec3 lo(0.0f, (minHeight_ - std::max(0.0f, thickness)) * s.half.y, 0.0f);
@@ -255,7 +255,7 @@ void HeightFieldCollider::measure(WorldShape& s) const {
   glm::vec3 c = (lo + hi) * 0.5f, e = (hi - lo) * 0.5f;
   glm::vec3 ext(0.0f);
   for (int i = 0; i < 3; ++i) ext += glm::abs(s.axes[i]) * e[i];
-  s.bounds = {s.center + s.axes * c, ext};
+  s.bounds = Bounds::fromCenterExtents(s.center + s.axes * c, ext);
 }
 
 namespace {
@@ -547,7 +547,7 @@ bool boxField(const WorldShape& box, const HeightFieldCollider& f, const WorldSh
     glm::mat3 rel = glm::transpose(s.axes) * box.axes;
     glm::vec3 ext(0.0f);
     for (int i = 0; i < 3; ++i) ext += glm::abs(rel[i]) * box.half[i];
-    local = {lc, ext};
+    local = Bounds::fromCenterExtents(lc, ext);
   }
   int c0 = std::max(0, static_cast<int>(std::floor(local.min().x / v.cx)));
   int c1 = std::min(f.columns - 1, static_cast<int>(std::ceil(local.max().x / v.cx)));

@@ -326,7 +326,7 @@ std::vector<Collider*> Physics::overlapQuery(const glm::vec3& center, float radi
   ps.kind = ShapeKind::Sphere;
   ps.a = ps.b = ps.center = center;
   ps.radius = radius;
-  ps.bounds = {center, glm::vec3(radius)};
+  ps.bounds = Bounds::fromCenterExtents(center, glm::vec3(radius));
   WorldShape s;
   for (Collider* c : colliders_) {
     if (!queryAccepts(*c, layerMask, triggers)) continue;

@@ -12,32 +12,6 @@
 
 namespace engine {
 
-// ---- Bounds -------------------------------------------------------------------
-
-bool Bounds::contains(const glm::vec3& p) const {
-  glm::vec3 d = glm::abs(p - center);
-  return d.x <= extents.x && d.y <= extents.y && d.z <= extents.z;
-}
-
-bool Bounds::intersects(const Bounds& o) const {
-  glm::vec3 d = glm::abs(o.center - center);
-  glm::vec3 e = extents + o.extents;
-  return d.x <= e.x && d.y <= e.y && d.z <= e.z;
-}
-
-void Bounds::encapsulate(const glm::vec3& p) { *this = fromMinMax(glm::min(min(), p), glm::max(max(), p)); }
-
-Bounds Bounds::transformed(const glm::mat4& m) const {
-  glm::vec3 c = glm::vec3(m * glm::vec4(center, 1.0f));
-  glm::vec3 e(0.0f);
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 3; ++k) e[i] += std::fabs(m[k][i]) * extents[k];
-  Bounds b;
-  b.center = c;
-  b.extents = e;
-  return b;
-}
-
 // ---- Primitive names ------------------------------------------------------------
 
 namespace {

@@ -14,25 +14,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/assets.hpp"
+#include "engine/bounds.hpp"
 
 namespace engine {
-
-// Axis-aligned box given by its centre and half size.
-struct Bounds {
-  glm::vec3 center{0.0f};
-  glm::vec3 extents{0.0f};
-  Bounds() = default;
-  Bounds(const glm::vec3& c, const glm::vec3& size) : center(c), extents(size * 0.5f) {}
-  static Bounds fromMinMax(const glm::vec3& mn, const glm::vec3& mx) { return Bounds((mn + mx) * 0.5f, mx - mn); }
-  glm::vec3 size() const { return extents * 2.0f; }
-  glm::vec3 min() const { return center - extents; }
-  glm::vec3 max() const { return center + extents; }
-  bool contains(const glm::vec3& p) const;
-  bool intersects(const Bounds& o) const;
-  void encapsulate(const glm::vec3& p);
-  // The box around this one carried through a transform matrix.
-  Bounds transformed(const glm::mat4& m) const;
-};
 
 enum class PrimitiveType { Cube, Sphere, Capsule, Cylinder, Plane, Quad };
 
