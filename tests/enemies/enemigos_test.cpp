@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include "../ship/etapa_prueba.hpp"
+#include "enemies/controlEnemigo.hpp"
+#include "lab/monedaBajando.hpp"
+#include "lab/rebotarElementoPantalla.hpp"
+#include "ship/class_variables.hpp"
+#include "stages/class_asteroides.hpp"
+#include "weapons/tabla_objetivos.hpp"
+
+using engine::GameObject;
+using engine::Template;
+
+namespace {
+struct Arena : EtapaPrueba {
+  Arena() {
+    pasos(1);
+    nave->invencible = false;
+    nave->balasPerforantes = nave->balasFrias = nave->balasElectricas = false;
+    nave->Hit_critical = 0;
+    nave->potenciaDisparo = 1;
+    nave->suerte = 1;
+    // Level 9: kills give experience but no level-up slow motion in the way.
+    nave->nivels = 9;
+    nave->proximoNivel = 999999;
+  }
+  controlEnemigoComun* enemigo(int n, glm::vec3 p = {-10, 0, 20}) {
+    GameObject* o = world.instantiate(Template{"enemigos/Enemigo" + std::to_string(n)}, p,
+                                      engine::eulerToQuat({90, 0, 0}));
+    EXPECT_NE(o, nullptr);
+    auto* e = o ? o->getComponent<controlEnemigoComun>() : nullptr;
+    pasos(1);  // its start-up runs before its first step
+    return e;
+  }
+  int cuantos(const std::string& nombre) {
+    int n = 0;
+    for (GameObject* o : world.allObjects(true))
+      if (o->name() == nombre && !o->destroyPending()) ++n;
+    return n;
+  }
+};
+}  // namespace
+
+TEST(Enemies, FirstStepJumpsOntoThePathAndKindsSetTheirValues) {
+  Arena a;
+  auto* e1 = a.enemigo(1);
+  auto* e9 = a.enemigo(9);
+  auto* e10 = a.enemigo(10);
+  ASSERT_TRUE(e1 && e9 && e10);
+  EXPECT_EQ(e9->Resistencia, 10);
+  EXPECT_EQ(e10->Resistencia, 100);
+  EXPECT_EQ(e1->Resistencia, 6);
+  EXPECT_EQ(e1->darObjetoAleatorio2(), "elementoExtraño1");
+  e1->MoverEnemigo(true);
+  a.pasos(1);
+  glm::vec3 p = e1->transform().position();
+  EXPECT_NEAR(p.x, -19.9f, 0.1f);
+  EXPECT_NEAR(p.z, -29.0f, 0.1f);
+}
+
+TEST(Enemies, CriticalAndPlainHitsWithBulletSkillsAndWeakness) {
+  Arena a;
+  auto* e = a.enemigo(1);
+  e->Resistencia = 1000;
+  a.nave->Hit_critical = 100;
+  a.nave->balasPerforantes = true;
+  auto r = golpearObjetivo(Arma::Disparo, e->gameObject(), nullptr, a.nave);
+  EXPECT_EQ(r.tipo, ResultadoImpacto::Golpeado);
+  EXPECT_EQ(r.puntosSumados, 10);
+  EXPECT_EQ(e->quitarAEnemigo, 2 * 100 + 2) << "2 x Hit_critical plus the piercing extra";
+  EXPECT_EQ(e->contResistencia, 202);
+
+  auto* fuego = a.enemigo(4);  // weak to fire
+  fuego->Resistencia = 20;
+  a.nave->Hit_critical = 0;
+  a.nave->balasPerforantes = false;
+  a.nave->balasFrias = true;
+  fuego->validarStatusEnemigo(&fuego->gameObject(), fuego->explosion, fuego->transform(), a.nave);
+  EXPECT_EQ(fuego->contResistencia, 1) << "cold bullets give a fire-weak enemy nothing";
+  a.nave->balasPerforantes = true;
+  fuego->validarStatusEnemigo(&fuego->gameObject(), fuego->explosion, fuego->transform(), a.nave);
+  EXPECT_EQ(fuego->contResistencia, 1 + 1 + 10) << "shot power plus half the life";
+}
+
+TEST(Enemies, BombsReturnedShotsAndOneDeathForTwoLethalHits) {
+  Arena a;
+  auto* e = a.enemigo(2);
+  a.nave->quitarResistenciaBombazo = 3;
+  golpearObjetivo(Arma::Bomba, e->gameObject(), nullptr, a.nave);
+  EXPECT_EQ(e->contResistencia, 3);
+  EXPECT_EQ(e->quitarAEnemigo, 0) << "bombs show no number and leave the last hit alone";
+
+  auto* r = a.enemigo(3);
+  r->Resistencia = 2;
+  r->validarStatusEnemigoRetorno(&r->gameObject(), r->explosion, r->transform(), a.nave);
+  r->validarStatusEnemigoRetorno(&r->gameObject(), r->explosion, r->transform(), a.nave);
+  EXPECT_EQ(r->contResistencia, 2);
+  EXPECT_FALSE(r->yaEstaMuerto) << "a returned shot that uses the life up leaves it alive";
+  r->validarStatusEnemigoRetorno(&r->gameObject(), r->explosion, r->transform(), a.nave);
+  EXPECT_TRUE(r->yaEstaMuerto);
+  EXPECT_EQ(r->contResistencia, 2) << "the killing returned shot adds nothing";
+
+  auto* d = a.enemigo(6);
+  d->Resistencia = 1;
+  int exp0 = a.nave->experiencia, kills0 = a.nave->conteoEnemigosDestruidos;
+  golpearObjetivo(Arma::Disparo, d->gameObject(), nullptr, a.nave);
+  golpearObjetivo(Arma::Disparo, d->gameObject(), nullptr, a.nave);
+  d->alTocar(a.nave->gameObject());  // and a ram in the same step
+  EXPECT_EQ(a.nave->experiencia, exp0 + d->experiencia);
+  EXPECT_EQ(a.nave->conteoEnemigosDestruidos, kills0 + 1);
+}
+
+TEST(Enemies, DropThresholdsFollowTheShipsLuck) {
+  // Luck -> what every kill drops at the least: 2 rare, 1 an element, 0 a coin.
+  struct Row {
+    int suerte;
+    int minimo;
+  } rows[] = {{98, 2}, {99, 2}, {100, 2}, {150, 2}, {90, 1}, {97, 1}, {85, 0}, {89, 0}};
+  for (auto& row : rows) {
+    Arena a;
+    a.nave->suerte = row.suerte;
+    auto* e = a.enemigo(2);
+    e->Resistencia = 1;
+    golpearObjetivo(Arma::Disparo, e->gameObject(), nullptr, a.nave);
+    int rara = a.cuantos("elementoBismuto(Clone)"), comun = a.cuantos("elementoRadio(Clone)"),
+        moneda = a.cuantos("moneda(Clone)");
+    EXPECT_EQ(rara + comun + moneda, 1) << row.suerte;
+    if (row.minimo == 2) {
+      EXPECT_EQ(rara, 1) << row.suerte;
+    }
+    if (row.minimo == 1) {
+      EXPECT_EQ(moneda, 0) << row.suerte;
+    }
+  }
+  Arena x;
+  x.nave->suerte = 99;
+  auto* e = x.enemigo(2);
+  e->Resistencia = 1;
+  e->validarStatusEnemigoSpecial(e->explosion, e->transform(), 5);
+  EXPECT_TRUE(e->yaEstaMuerto);
+  EXPECT_EQ(x.cuantos("elementoBismuto(Clone)"), 0) << "Extinction kills leave nothing";
+}
+
+TEST(Enemies, RammingCostsTheKindsDamageAndNothingWhenInvincible) {
+  int esperado[10] = {4, 24, 28, 20, 24, 32, 32, 32, 0, 40};
+  for (int k = 1; k <= 10; ++k) {
+    Arena a;
+    auto* e = a.enemigo(k);
+    a.nave->energia = 50;
+    int antes = a.nave->getEnergia();
+    e->alTocar(a.nave->gameObject());
+    EXPECT_EQ(antes - a.nave->getEnergia(), esperado[k - 1]) << "kind " << k;
+    EXPECT_TRUE(e->gameObject().destroyPending()) << k;
+  }
+  Arena b;
+  auto* e = b.enemigo(5);
+  b.nave->invencible = true;
+  int antes = b.nave->getEnergia();
+  e->alTocar(b.nave->gameObject());
+  EXPECT_EQ(b.nave->getEnergia(), antes);
+  EXPECT_FALSE(e->gameObject().destroyPending());
+}
+
+TEST(Asteroids, ResistanceDeathWrapsAndSpecialKills) {
+  Arena a;
+  GameObject* o = a.world.instantiate(Template{"astre_0"}, {-7, 0, 5}, glm::quat(1, 0, 0, 0));
+  ASSERT_NE(o, nullptr);
+  auto* ast = o->getComponent<class_asteroides>();
+  a.pasos(1);
+  ast->resist_asteroide = 3;
+  golpearObjetivo(Arma::Disparo, *o, nullptr, a.nave);
+  EXPECT_FALSE(ast->muerto);
+  int asts = a.nave->conteoAsteroide;
+  golpearObjetivo(Arma::Disparo, *o, nullptr, a.nave);
+  EXPECT_TRUE(ast->muerto) << "the count starts at 1: two points kill a resistance of 3";
+  EXPECT_EQ(a.nave->conteoAsteroide, asts + 1);
+
+  GameObject* w = a.world.instantiate(Template{"astre_1"}, {-7, 0, -30}, glm::quat(1, 0, 0, 0));
+  auto* wa = w->getComponent<class_asteroides>();
+  engine::Ref<GameObject> ref(w);
+  for (int i = 0; i < 4 && ref; ++i) {
+    a.pasos(1);
+    if (ref) w->transform().setPosition({-7, 0, -40});
+  }
+  EXPECT_EQ(wa->contadorPasadas, 3);
+  a.pasos(2);
+  EXPECT_FALSE(ref) << "removed after its third wrap";
+
+  auto contar = [&] {
+    int n = 0;
+    for (GameObject* g : a.world.allObjects())
+      if (g->getComponent<rebotarElementoPantalla>()) ++n;
+    return n;
+  };
+  int antes = contar();
+  a.nave->suerte = 99;
+  GameObject* s = a.world.instantiate(Template{"astre_2"}, {-7, 0, 5}, glm::quat(1, 0, 0, 0));
+  a.pasos(1);
+  int exp0 = a.nave->experiencia;
+  s->getComponent<class_asteroides>()->validarStatusSpecialAsteroides(s->transform(), 1000);
+  EXPECT_GT(a.nave->experiencia, exp0);
+  a.pasos(1);
+  EXPECT_EQ(contar(), antes) << "a special kill drops nothing";
+}
+
+TEST(Pickups, TakenOnceByTheShipAndCoinsPay) {
+  Arena a;
+  GameObject* p = soltarElemento("elementoOro", {-7, 0, 0});
+  ASSERT_NE(p, nullptr);
+  a.pasos(1);
+  auto* r = p->getComponent<rebotarElementoPantalla>();
+  r->alTocar(a.nave->gameObject());
+  r->alTocar(a.nave->gameObject());
+  ASSERT_FALSE(a.nave->cantElementosPerfil.empty());
+  EXPECT_EQ(a.nave->cantElementosPerfil[0], 1) << "two contacts in one step add it once";
+
+  GameObject* m = a.world.instantiate(Template{"elementosCombinarTransparentes/moneda"}, {-7, 0, 0}, glm::quat(1, 0, 0, 0));
+  a.pasos(1);
+  float dinero = a.nave->getDinero();
+  m->getComponent<monedaBajando>()->alTocar(a.nave->gameObject());
+  m->getComponent<monedaBajando>()->alTocar(a.nave->gameObject());
+  EXPECT_FLOAT_EQ(a.nave->getDinero(), dinero + 50);
+}
+
+TEST(Pickups, BouncingPickupBurnsAfterItsBudget) {
+  Arena a;
+  GameObject* p = soltarElemento("elementoPlata", {-7, 0, 0});
+  engine::Ref<GameObject> ref(p);
+  int steps = 0;
+  while (ref && steps < 20000) {
+    a.pasos(1);
+    ++steps;
+  }
+  EXPECT_FALSE(ref);
+  EXPECT_GT(steps, 100);
+}
