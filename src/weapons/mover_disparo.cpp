@@ -1,5 +1,6 @@
 #include "weapons/mover_disparo.hpp"
 
+#include "engine/physics/collider.hpp"
 #include "engine/registry.hpp"
 #include "ship/class_nave.hpp"
 #include "weapons/tabla_objetivos.hpp"
@@ -23,6 +24,8 @@ void mover_disparo::fixedUpdate() {
   }
   transform().setPosition(transform().position() + velocidadCuerpo * static_cast<float>(engine::Time::fixedDeltaTime()));
 }
+
+void mover_disparo::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }
 
 void mover_disparo::alTocar(engine::GameObject& otro) {
   if (terminado_) return;  // a second contact in the same step hits nothing

@@ -14,6 +14,7 @@ class mover_disparo : public engine::Behaviour {
   void fixedUpdate() override;
 
   // A contact with another object (the trigger contact calls it).
+  void onTriggerEnter(engine::Collider& other) override;
   void alTocar(engine::GameObject& otro);
   // Ends the shot: its slot goes back to the ship once, then it is destroyed.
   void terminar();

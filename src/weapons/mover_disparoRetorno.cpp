@@ -1,5 +1,6 @@
 #include "weapons/mover_disparoRetorno.hpp"
 
+#include "engine/physics/collider.hpp"
 #include "engine/registry.hpp"
 #include "ship/class_nave.hpp"
 #include "weapons/tabla_objetivos.hpp"
@@ -25,6 +26,8 @@ void mover_disparoRetorno::fixedUpdate() {
   }
   transform().setPosition(transform().position() + velocidadCuerpo * static_cast<float>(engine::Time::fixedDeltaTime()));
 }
+
+void mover_disparoRetorno::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }
 
 void mover_disparoRetorno::alTocar(engine::GameObject& otro) {
   if (terminado_) return;

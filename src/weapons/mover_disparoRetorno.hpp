@@ -12,6 +12,7 @@ class mover_disparoRetorno : public engine::Behaviour {
   void awake() override;
   void start() override;
   void fixedUpdate() override;
+  void onTriggerEnter(engine::Collider& other) override;
   void alTocar(engine::GameObject& otro);
 
   float getVelocidad() const { return velocidad; }

@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "../ship/etapa_prueba.hpp"
@@ -233,4 +236,33 @@ TEST(Pickups, BouncingPickupBurnsAfterItsBudget) {
   }
   EXPECT_FALSE(ref);
   EXPECT_GT(steps, 100);
+}
+
+TEST(StageRun, TwoMinutesOfFiringKillsCollectsAndDrops) {
+  Arena a;
+  a.nave->suerte = 60;  // drops are likely
+  engine::Input::setButton("gun", true);
+  std::set<uint64_t> caidas;
+  int tipo = 0;
+  for (int paso = 0; paso < 50 * 120; ++paso) {
+    a.nave->invencible = true;  // the run is about targets, not about dying
+    if (paso % 50 == 0) {
+      glm::vec3 frente = a.nave->transform().position() + glm::vec3(0, 0, 12);
+      a.world.instantiate(Template{"astre_" + std::to_string(paso / 50 % 9)}, frente, engine::eulerToQuat({0, 180, 0}));
+      if (auto* e = a.enemigo(tipo % 10 + 1)) e->MoverEnemigo(true);
+      ++tipo;
+    }
+    a.pasos(1);
+    for (GameObject* g : a.world.allObjects())
+      if (g->getComponent<rebotarElementoPantalla>() || g->getComponent<monedaBajando>()) caidas.insert(g->serial());
+  }
+  engine::Input::setButton("gun", false);
+  int elementos = 0;
+  for (int c : a.nave->cantElementosPerfil) elementos += c;
+  EXPECT_GT(a.nave->conteoAsteroide, 10);
+  EXPECT_GT(a.nave->conteoEnemigosDestruidos + a.nave->conteoAsteroide, 20);
+  EXPECT_GT(caidas.size(), 5u) << "kills drop elements and coins";
+  EXPECT_GT(a.nave->getScore(), 0);
+  std::printf("asteroids %d, enemies %d, drops %zu, elements taken %d, money %.0f, score %d\n", a.nave->conteoAsteroide,
+              a.nave->conteoEnemigosDestruidos, caidas.size(), elementos, a.nave->getDinero(), a.nave->getScore());
 }
