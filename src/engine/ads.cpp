@@ -173,6 +173,8 @@ AdsClient& Ads::client() {
   return *h.client;
 }
 
+OfflineAdsClient* Ads::offlineClient() { return dynamic_cast<OfflineAdsClient*>(&client()); }
+
 void Ads::setClient(std::unique_ptr<AdsClient> c) {
   Hub& h = hub();
   h.client = std::move(c);

@@ -267,6 +267,8 @@ class Ads {
   // The client in use; an OfflineAdsClient from the configuration unless set.
   static AdsClient& client();
   static void setClient(std::unique_ptr<AdsClient> c);  // drops queued events
+  // The client as the offline one (for the front end to draw its panels); null otherwise.
+  static OfflineAdsClient* offlineClient();
   static void initialize(const std::string& applicationId);
   // iOS option kept for the game's set-up call; no effect on the desktop.
   static void setAppPauseOnFullScreenAd(bool on);

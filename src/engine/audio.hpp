@@ -107,7 +107,7 @@ class AudioSource : public Behaviour {
   // A copy takes the settings, never the playback.
   AudioSource(const AudioSource& o);
   // Settable from scenes.
-  std::string clip;       // clip name under resources/sounds/
+  std::string clip;       // clip name under resources/sounds/ (a change takes effect at the next play)
   float volume = 1.0f;    // 0..1
   float pitch = 1.0f;     // playback rate (its size; 0 holds the sound)
   bool loop = false;

@@ -15,11 +15,15 @@ namespace {
 class MixerBackend : public AudioBackend {
  public:
   ~MixerBackend() override {
-    Mix_HaltChannel(-1);
+    // Also reached at program exit, possibly after the front end shut SDL down.
+    const bool live = SDL_WasInit(SDL_INIT_AUDIO) != 0;
+    if (live) Mix_HaltChannel(-1);
     for (auto& [path, chunk] : chunks_)
       if (chunk) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (live) {
+      Mix_CloseAudio();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
   }
   const char* name() const override { return "sdl2_mixer"; }
 

@@ -12,6 +12,8 @@
 #include "engine/resources.hpp"
 #include "engine/settings.hpp"
 #include "engine/text.hpp"
+#include "engine/ui/widgets.hpp"
+#include "interface/class_idiomas.hpp"
 #include "ship/class_variables.hpp"
 #include "weapons/mover_disparo.hpp"
 #include "weapons/quemonazoResistencia.hpp"
@@ -31,46 +33,20 @@ const engine::Color kColorPopup{0.6f, 0.4f, 1.0f, 1.0f};
 GameObject* buscar(std::string_view nombre) { return engine::World::current().find(nombre, true); }
 GameObject* buscarTag(std::string_view tag) { return engine::World::current().findWithTag(tag, true); }
 
-// Writes the text of a label through its registered "text" field (the UI text widget).
+// Writes the text of a label (its text widget; nothing when it has none).
 void ponerTexto(GameObject* o, const std::string& texto) {
   if (!o) return;
-  for (auto& c : o->components()) {
-    const engine::TypeInfo* ti = c->typeInfo();
-    if (!ti) continue;
-    if (const engine::FieldInfo* f = ti->field("text")) {
-      engine::CodecContext ctx;
-      f->set(*c, engine::Json(texto), ctx, true);
-      return;
-    }
-  }
+  if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(texto);
 }
 void ponerTexto(const Ref<GameObject>& o, const std::string& texto) { ponerTexto(o.get(), texto); }
 
-// State of a toggle through its registered "isOn" field (false when missing).
+// State of a toggle (false when the object or its toggle is missing).
 bool estadoToggle(GameObject* o) {
-  if (!o) return false;
-  for (auto& c : o->components()) {
-    const engine::TypeInfo* ti = c->typeInfo();
-    if (!ti) continue;
-    if (const engine::FieldInfo* f = ti->field("isOn")) {
-      engine::CodecContext ctx;
-      engine::Json j = f->get(*c, ctx);
-      return j.is_boolean() && j.get<bool>();
-    }
-  }
-  return false;
+  auto* t = o ? o->getComponent<engine::ui::Toggle>() : nullptr;
+  return t && t->isOn();
 }
 void fijarToggle(GameObject* o, bool on) {
-  if (!o) return;
-  for (auto& c : o->components()) {
-    const engine::TypeInfo* ti = c->typeInfo();
-    if (!ti) continue;
-    if (const engine::FieldInfo* f = ti->field("isOn")) {
-      engine::CodecContext ctx;
-      f->set(*c, engine::Json(on), ctx, true);
-      return;
-    }
-  }
+  if (auto* t = o ? o->getComponent<engine::ui::Toggle>() : nullptr) t->setIsOn(on);
 }
 
 void activar(const Ref<GameObject>& o, bool on) {
@@ -115,6 +91,25 @@ const std::array<FilaHabilidad, 17> kHabilidades = {{
 
 }  // namespace
 
+void class_nave::reflejarSlider() {
+  if (!sliderVelocidad) return;
+  // The widget keeps its value inside its range: the range first, then the value.
+  float lo = std::min(velocidadActual.minValue, velocidadActual.maxValue);
+  float hi = std::max(velocidadActual.minValue, velocidadActual.maxValue);
+  sliderVelocidad->setMaxValue(hi);
+  sliderVelocidad->setMinValue(lo);
+  sliderVelocidad->setMaxValue(hi);
+  sliderVelocidad->setValueWithoutNotify(velocidadActual.valor());
+}
+
+float class_nave::velocidadDelSlider() {
+  // The player may drag the widget: its value is the speed while its range holds.
+  if (sliderVelocidad && velocidadActual.minValue <= velocidadActual.maxValue) {
+    velocidadActual.value = sliderVelocidad->value();
+  }
+  return velocidadActual.valor();
+}
+
 float SliderVelocidad::valor() const {
   if (minValue > maxValue) return minValue;
   return std::clamp(value, minValue, maxValue);
@@ -124,14 +119,10 @@ class_nave::class_nave() = default;
 
 std::string class_nave::textoIdioma(const std::string& clave) {
   GameObject* o = engine::find("objetoIdioma");
-  if (!o) return {};
-  engine::Component* c = o->getComponent("class_idiomas");
-  if (!c || !c->typeInfo()) return {};
-  const engine::FieldInfo* f = c->typeInfo()->field(clave);
-  if (!f) return {};
-  engine::CodecContext ctx;
-  engine::Json j = f->get(*c, ctx);
-  return j.is_string() ? j.get<std::string>() : std::string{};
+  auto* tabla = o ? o->getComponent<class_idiomas>() : nullptr;
+  if (!tabla) return {};
+  const std::string* campo = tabla->campo(clave);
+  return campo ? *campo : std::string{};
 }
 
 // ---- Creation ------------------------------------------------------------------
@@ -216,6 +207,8 @@ void class_nave::start() {
   velocidadActual.maxValue = MAXVELOCIDAD;
   velocidadActual.value = velocidadActual.maxValue;
   velocidadActual.minValue = 10.0f;
+  if (GameObject* so = buscar("velocidadActual")) sliderVelocidad = so->getComponent<engine::ui::Slider>();
+  reflejarSlider();
   velocidadActualSlider = velocidadNave;
 
   if (GameObject* cam = engine::findWithTag("MainCamera")) {
@@ -495,7 +488,7 @@ void class_nave::fixedUpdate() {
       Dirz = entrada.vertical * glm::vec3(0, 0, 1);
     }
     if (naveSinVelocidad) direccionNave = Dirx + Dirz;
-    Velocidad = velocidadActual.valor();
+    Velocidad = velocidadDelSlider();
     if (conarena || connieve) Velocidad /= 2.0f;
     if (naveSinVelocidad) velocidadCuerpo = Velocidad * direccionNave;
     ajustarPosicion();
@@ -848,6 +841,7 @@ bool class_nave::ajustar_nivel() {
   escribirStats(s);
   velocidadActual.maxValue = MAXVELOCIDAD;
   velocidadActual.value = velocidadActual.maxValue;
+  reflejarSlider();
   return true;
 }
 

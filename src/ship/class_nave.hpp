@@ -10,6 +10,7 @@
 
 #include "engine/audio.hpp"
 #include "engine/object.hpp"
+#include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
 #include "ship/cuadrado.hpp"
 #include "ship/nave_rules.hpp"
@@ -29,7 +30,7 @@ struct EntradaNave {
   float teclaVertical = 0.0f;
 };
 
-// A stand-in for the speed slider "velocidadActual".
+// The speed slider "velocidadActual": its range and value (an inverted range reads its minimum).
 struct SliderVelocidad {
   float minValue = 10.0f;
   float maxValue = 10.0f;
@@ -277,6 +278,7 @@ class class_nave : public engine::Behaviour {
   engine::Ref<engine::GameObject> conteoGolpesParedesMineralGO, destruyeFlorasGO, detienePlanetasGO,
       quitaClimasGO, nextFoeText, nextFoesGO, usarExtincionGO;
   SliderVelocidad velocidadActual;
+  engine::Ref<engine::ui::Slider> sliderVelocidad;  // the widget showing it (when the HUD has one)
 
   // --- Seams to the services ----------------------------------------------------
   // The controls read at the start of this physics step.
@@ -455,6 +457,8 @@ class class_nave : public engine::Behaviour {
  private:
   void leerEntrada();
   void sonarTurbo(bool on);
+  void reflejarSlider();
+  float velocidadDelSlider();
   void sonarSinInventario();
   void disparar(double ahora);
   void lanzarBombasYMisiles(double ahora);

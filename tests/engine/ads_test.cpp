@@ -164,7 +164,9 @@ TEST_F(AdsTest, DestroyedAdsHearNothingMore) {
 }
 
 TEST_F(AdsTest, OfflineHousePanelClosesByItselfInRealTime) {
+  EXPECT_FALSE(Ads::offlineClient());  // the scripted client is in use
   OfflineAdsClient& offline = useOffline();
+  EXPECT_EQ(Ads::offlineClient(), &offline);
   std::vector<std::string> panels;
   offline.setPanelListener([&](const OfflineAdsClient::HousePanel* p) {
     panels.push_back(p ? (p->format == AdFormat::Rewarded ? "rewarded panel" : "interstitial panel") : "gone");

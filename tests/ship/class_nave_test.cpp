@@ -9,6 +9,9 @@
 #include "engine/resources.hpp"
 #include "engine/settings.hpp"
 #include "etapa_prueba.hpp"
+#include "engine/text.hpp"
+#include "engine/ui/widgets.hpp"
+#include "interface/class_idiomas.hpp"
 #include "weapons/mover_disparo.hpp"
 
 namespace {
@@ -62,9 +65,39 @@ TEST(ClassNave, SinPortadorDelMapaEmpiezaConSusValoresYSinCuadricula) {
   EXPECT_EQ(e.nave->itemStandardsAleatorios.size(), 11u);
   EXPECT_EQ(e.nave->itemStandardsAleatorios[8], "elementoPlomo");
   EXPECT_EQ(e.nave->itemStandardsAleatorios[10], "elementoBismuto");
-  // No text table here: the short names are empty, never a crash.
-  for (auto& s : e.nave->itemStandardsAleatoriosIdiomas) EXPECT_EQ(s, "");
+  EXPECT_EQ(e.nave->itemStandardsAleatoriosIdiomas[0], "Gold");
+  EXPECT_EQ(e.nave->itemStandardsAleatoriosIdiomas[10], "Bismuth");
   EXPECT_EQ(e.world.find("cajaElementos", true)->transform().childCount(), 0u);
+}
+
+TEST(ClassNave, NombresLocalizadosCortosNoRompenNada) {
+  EtapaPrueba e;
+  auto* tabla = e.world.find("objetoIdioma")->getComponent<class_idiomas>();
+  *tabla->campo("elementoOro") = "Oro";  // shorter than the 8 leading characters
+  *tabla->campo("elementoPlata") = "";
+  *tabla->campo("elementoAgua") = "elementoÁgua";
+  e.pasos(1);
+  EXPECT_EQ(e.nave->itemStandardsAleatoriosIdiomas[0], "");
+  EXPECT_EQ(e.nave->itemStandardsAleatoriosIdiomas[1], "");
+  EXPECT_EQ(e.nave->itemStandardsAleatoriosIdiomas[9], "Água");
+}
+
+TEST(ClassNave, LosTextosDelHudVienenDeLaTabla) {
+  EtapaPrueba e;
+  e.pasos(1);
+  auto texto = [&](const char* nombre) {
+    engine::GameObject* o = e.world.find(nombre, true);
+    auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+    return t ? t->text : std::string("<none>");
+  };
+  auto* tabla = e.world.find("objetoIdioma")->getComponent<class_idiomas>();
+  EXPECT_EQ(texto("bombaScreen"), engine::toUpper(tabla->texto("bombas")));
+  EXPECT_EQ(texto("botonshot"), tabla->texto("boton") + " " + engine::toUpper(tabla->texto("disparo")));
+  EXPECT_EQ(texto("etiqueta_invencible"), "MODE " + engine::toUpper(tabla->texto("invencible")));
+  // The two relic captions are crossed.
+  EXPECT_EQ(texto("DetieneClimas"), tabla->texto("DetienePlanetas"));
+  EXPECT_EQ(texto("DetienePlanetas"), tabla->texto("DetieneClimas"));
+  EXPECT_EQ(texto("Graficos"), tabla->texto("graficos"));
 }
 
 TEST(ClassNave, SeQuedaDentroDeSuLimite) {
@@ -258,7 +291,8 @@ TEST(ClassNave, ModoUnaManoSeGuarda) {
   EtapaPrueba e;
   e.pasos(1);
   class_nave& n = *e.nave;
-  n.validarJoystick();  // no toggle widget here: the stored key is written as off
+  e.world.find("checkunmano")->getComponent<engine::ui::Toggle>()->setIsOn(false);
+  n.validarJoystick();
   EXPECT_FALSE(n.esUnaMano);
   EXPECT_EQ(engine::settings().getInt("checkunmano", -1), 0);
   EXPECT_FALSE(e.world.find("soporteJoystick"));

@@ -4,6 +4,8 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "etapa_prueba.hpp"
+#include "engine/ui/widgets.hpp"
+#include "interface/class_idiomas.hpp"
 #include "ship/class_nave.hpp"
 
 using nave_rules::NumeroGolpe;
@@ -86,6 +88,12 @@ TEST(DanoNave, MuerteConVidasReapareceInvencibleYRellena) {
   EXPECT_EQ(n.transform().position(), glm::vec3(-7.5f, 0.0f, -17.0f));
   EXPECT_TRUE(e.world.find("recuperacionInvencibilidad"));
   EXPECT_EQ(e.leyendas("explosionNave(Clone)"), 1);
+  // The window's label counts its percentage down from 99 %.
+  auto etiqueta = [&] { return e.world.find("recuperacionInvencibilidad")->getComponent<engine::ui::Text>()->text; };
+  e.pasos(1);
+  EXPECT_EQ(etiqueta(), "99%");
+  e.pasos(59);
+  EXPECT_EQ(etiqueta(), "66%");
 }
 
 TEST(DanoNave, MuerteSinVidasEsFinDelJuego) {
@@ -109,6 +117,9 @@ TEST(DanoNave, MuerteSinVidasEsFinDelJuego) {
     EXPECT_FALSE(e.world.find("recuperacionInvencibilidad"));
     EXPECT_EQ(static_cast<bool>(e.world.find("dimantePadre")), c.ofertaVideo);
     EXPECT_EQ(static_cast<bool>(e.world.find("yes")), !c.ofertaVideo);
+    std::string caption = e.world.find("objetoIdioma")->getComponent<class_idiomas>()->texto("continues");
+    EXPECT_EQ(e.world.find("continuar")->getComponent<engine::ui::Text>()->text,
+              caption + " " + (c.continues > 0 ? std::to_string(c.continues) : std::string()));
     // The parked ship stays still and fires nothing.
     engine::Input::setButton("gun", true);
     e.pasos(10);

@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "etapa_prueba.hpp"
+#include "engine/ui/widgets.hpp"
 #include "ship/class_nave.hpp"
 
 namespace {
@@ -209,7 +210,9 @@ TEST(ReliquiasNave, SoloSeMuestranLasQueTiene) {
     e.pasos(1);
     for (const char* r : todas) {
       bool debe = (c.visibles[0] && std::string(c.visibles[0]) == r) || (c.visibles[1] && std::string(c.visibles[1]) == r);
-      EXPECT_EQ(static_cast<bool>(e.world.find(r)), debe) << c.cambios << " " << r;
+      engine::GameObject* o = e.world.find(r, true);
+      ASSERT_NE(o, nullptr) << r;
+      EXPECT_EQ(o->activeSelf(), debe) << c.cambios << " " << r;
     }
   }
 }
@@ -218,8 +221,16 @@ TEST(ReliquiasNave, DetenerPlanetasSinSuInterruptorNoHaceNada) {
   EtapaPrueba e("etapa_nave.json", R"({"booldetienePlanetasGO":true})");
   e.pasos(1);
   class_nave& n = *e.nave;
+  auto etiqueta = [&] { return e.world.find("restantesTorrente", true)->getComponent<engine::ui::Text>()->text; };
   n.ajustarPowerUp5DetienePlanetas();  // the toggle is off
   EXPECT_FALSE(n.powerUps5);
+  EXPECT_EQ(etiqueta(), "---");
+  // Switched on, the power-up starts once.
+  e.world.find("detienePlanetas", true)->getComponent<engine::ui::Toggle>()->setIsOn(true);
+  n.ajustarPowerUp5DetienePlanetas();
+  EXPECT_TRUE(n.powerUps5);
+  EXPECT_EQ(etiqueta(), "ɷ");
+  n.powerUps5 = false;
   n.powerUps5 = true;  // running already
   n.ajustarPowerUp5DetienePlanetas();
   EXPECT_TRUE(n.powerUps5);
