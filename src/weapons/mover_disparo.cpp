@@ -4,11 +4,15 @@
 #include "ship/class_nave.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
-void mover_disparo::awake() { fxDisparo = gameObject().getComponent<engine::AudioSource>(); }
+void mover_disparo::awake() {
+  rb = gameObject().getComponent<engine::Rigidbody>();
+  fxDisparo = gameObject().getComponent<engine::AudioSource>();
+}
 
 void mover_disparo::start() {
   int extra = obj_Nave ? obj_Nave->velocidadDisparos : 0;
   velocidadCuerpo = transform().up() * (velocidad + static_cast<float>(extra));
+  if (rb) rb->velocity = velocidadCuerpo;
 }
 
 bool mover_disparo::fueraDeLimite(const glm::vec3& p, const cuadrado& l) {
@@ -21,7 +25,8 @@ void mover_disparo::fixedUpdate() {
     terminar();
     return;
   }
-  transform().setPosition(transform().position() + velocidadCuerpo * static_cast<float>(engine::Time::fixedDeltaTime()));
+  if (!rb)
+    transform().setPosition(transform().position() + velocidadCuerpo * static_cast<float>(engine::Time::fixedDeltaTime()));
 }
 
 void mover_disparo::alTocar(engine::GameObject& otro) {
