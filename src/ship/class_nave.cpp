@@ -8,13 +8,17 @@
 #include "engine/log.hpp"
 #include <limits>
 
+#include "engine/physics/collider.hpp"
 #include "engine/registry.hpp"
+#include "engine/render/light.hpp"
 #include "engine/resources.hpp"
 #include "engine/settings.hpp"
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
 #include "ship/class_variables.hpp"
+#include "ship/datosEnEscenas.hpp"
+#include "ship/itemsNave.hpp"
 #include "weapons/mover_disparo.hpp"
 #include "weapons/quemonazoResistencia.hpp"
 
@@ -133,7 +137,9 @@ void class_nave::awake() {
   for (size_t i = 0; i < 3; ++i) motoresTurbina[i] = buscar(motores[i]);
   proximoFoe = buscar("nextFoe");
   pasarObjetosParametros = engine::findWithTag("pasarObjetosParametros");
-  if (!pasarObjetosParametros) {
+  if (pasarObjetosParametros) {
+    rellenarValoresNave();
+  } else {
     engine::logWarning("class_nave: no \"pasarObjetosParametros\" carrier in this stage; the ship starts with its own "
                        "values and an empty element grid");
   }
@@ -409,6 +415,54 @@ void class_nave::ponerCaptions() {
   ponerTexto(no, textoIdioma("no"));
   poner("infoVideo", textoIdioma("infoVideo"));
   poner("controles", textoIdioma("controles"));
+}
+
+void class_nave::rellenarValoresNave() {
+  itemsNave* p = pasarObjetosParametros ? pasarObjetosParametros->getComponent<itemsNave>() : nullptr;
+  if (!p) {
+    engine::logWarning("class_nave: the map carrier holds no ship profile; the ship keeps its own values");
+    return;
+  }
+  totalDisparos = p->totalDisparos;
+  nivels = p->nivels;
+  dificultad = p->dificultad;
+  score = p->score;
+  experiencia = p->experiencia;
+  energia = p->energia;
+  suerte = p->suerte;
+  shield = p->shield;
+  misiles = p->misiles;
+  bombas = p->bombas;
+  vidas = p->vidas;
+  continues = p->continues;
+  dinero = p->dinero;
+  capacidad = p->capacidad;
+  if (auto* d = pasarObjetosParametros->getComponent<datosEnEscenas>()) mundoActual = d->MundoActual();
+  muertos = p->Muertos();
+  velocidadDisparos = p->velocidad_balas;
+  MAXSHIELD = p->MAXSHIELD;
+  MAXVELOCIDAD = static_cast<int16_t>(std::clamp(p->MAXVELOCIDAD, -32768, 32767));
+  Velocidad = p->velocidad;
+  MAXTURBO = p->MAXTURBO;
+  MAXENERGIA = p->MAXENERGIA;
+  boolconteoGolpesParedesMineral = p->conteoGolpesParedesMineral;
+  booldestruyeFloras = p->destruyeFloras;
+  booldetienePlanetasGO = p->detienePlanetasGO;
+  boolquitaClimasGO = p->quitaClimasGO;
+  boolnextFoes = p->nextFoes;
+  boolUsarExtincion = p->usarExtincion;
+  // Always 40 slots: a shorter or missing table fills the rest as not owned.
+  nombreHabilidades.assign(nave_rules::SLOTS_HABILIDADES, "");
+  cantidadHabilidades.assign(nave_rules::SLOTS_HABILIDADES, 0);
+  for (size_t i = 0; i < nave_rules::SLOTS_HABILIDADES; ++i) {
+    if (i < p->cantidadHabilidades.size()) cantidadHabilidades[i] = p->cantidadHabilidades[i];
+    if (i < p->nombreHabilidades.size()) nombreHabilidades[i] = p->nombreHabilidades[i];
+  }
+  engine::logInfo("asignar habilidades");
+  for (size_t i = 0; i < cantidadEspeciales.size(); ++i)
+    cantidadEspeciales[i] = i < p->cantidadEspeciales.size() ? p->cantidadEspeciales[i] : 0;
+  cantElementosPerfil = p->cantElementos;
+  conteoShield = MAXSHIELD;
 }
 
 // ---- Small accessors --------------------------------------------------------------
@@ -898,8 +952,19 @@ bool class_nave::antielemental() {
   return AntiElemental;
 }
 
-void class_nave::expandirRadioDaninaII() { gameObject().sendMessage("expandirRadio"); }
-void class_nave::expandirRadioImantadorII() { gameObject().sendMessage("expandirRadioImantador"); }
+namespace {
+// Doubles the capsule radius of an aura child (and the range of its light).
+void doblarAura(const char* nombre, bool conLuz) {
+  GameObject* aura = buscar(nombre);
+  if (!aura) return;
+  if (auto* c = aura->getComponent<engine::CapsuleCollider>()) c->radius *= 2.0f;
+  if (conLuz)
+    for (auto* l : aura->getComponentsInChildren<engine::Light>(true)) l->range *= 2.0f;
+}
+}  // namespace
+
+void class_nave::expandirRadioDaninaII() { doblarAura("emisionDanina", true); }
+void class_nave::expandirRadioImantadorII() { doblarAura("imantador", false); }
 
 void class_nave::validarReliquias() {
   conteoGolpesParedesMineralGO = buscar("conteoGolpesParedesMineral");

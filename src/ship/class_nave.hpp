@@ -399,6 +399,9 @@ class class_nave : public engine::Behaviour {
   void actualizarNivelesVacios();
   void setNivel(int) {}
 
+  // Copies the ship profile of the map carrier into the ship (creation step).
+  void rellenarValoresNave();
+
   // --- Flight, firing and turbo -----------------------------------------------------
   void estirarTurbo();
   void desestirarTurbo();

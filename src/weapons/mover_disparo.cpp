@@ -1,15 +1,18 @@
 #include "weapons/mover_disparo.hpp"
 
-#include "engine/physics/collider.hpp"
 #include "engine/registry.hpp"
 #include "ship/class_nave.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
-void mover_disparo::awake() { fxDisparo = gameObject().getComponent<engine::AudioSource>(); }
+void mover_disparo::awake() {
+  rb = gameObject().getComponent<engine::Rigidbody>();
+  fxDisparo = gameObject().getComponent<engine::AudioSource>();
+}
 
 void mover_disparo::start() {
   int extra = obj_Nave ? obj_Nave->velocidadDisparos : 0;
   velocidadCuerpo = transform().up() * (velocidad + static_cast<float>(extra));
+  if (rb) rb->velocity = velocidadCuerpo;
 }
 
 bool mover_disparo::fueraDeLimite(const glm::vec3& p, const cuadrado& l) {
@@ -22,10 +25,9 @@ void mover_disparo::fixedUpdate() {
     terminar();
     return;
   }
-  transform().setPosition(transform().position() + velocidadCuerpo * static_cast<float>(engine::Time::fixedDeltaTime()));
+  if (!rb)
+    transform().setPosition(transform().position() + velocidadCuerpo * static_cast<float>(engine::Time::fixedDeltaTime()));
 }
-
-void mover_disparo::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }
 
 void mover_disparo::alTocar(engine::GameObject& otro) {
   if (terminado_) return;  // a second contact in the same step hits nothing

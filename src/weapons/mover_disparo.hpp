@@ -3,6 +3,8 @@
 // and gives its shot slot back to the ship when it ends.
 #include "engine/audio.hpp"
 #include "engine/object.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "ship/cuadrado.hpp"
 
 class class_nave;
@@ -12,9 +14,9 @@ class mover_disparo : public engine::Behaviour {
   void awake() override;
   void start() override;
   void fixedUpdate() override;
+  void onTriggerEnter(engine::Collider& otro) override { alTocar(otro.gameObject()); }
 
   // A contact with another object (the trigger contact calls it).
-  void onTriggerEnter(engine::Collider& other) override;
   void alTocar(engine::GameObject& otro);
   // Ends the shot: its slot goes back to the ship once, then it is destroyed.
   void terminar();
@@ -27,7 +29,8 @@ class mover_disparo : public engine::Behaviour {
   float velocidad = 20.0f;
   cuadrado obj_limite;
   engine::Ref<class_nave> obj_Nave;
-  // The physics body's velocity.
+  engine::Ref<engine::Rigidbody> rb;
+  // The velocity given at the start (the body's, when it has one).
   glm::vec3 velocidadCuerpo{0.0f};
   engine::Ref<engine::AudioSource> fxDisparo;
 

@@ -1,11 +1,11 @@
 #include "weapons/mover_disparoRetorno.hpp"
 
-#include "engine/physics/collider.hpp"
 #include "engine/registry.hpp"
 #include "ship/class_nave.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
 void mover_disparoRetorno::awake() {
+  rb = gameObject().getComponent<engine::Rigidbody>();
   fxDisparo = gameObject().getComponent<engine::AudioSource>();
   if (engine::GameObject* n = engine::findWithTag("nave")) obj_Nave = n->getComponent<class_nave>();
 }
@@ -15,6 +15,7 @@ void mover_disparoRetorno::start() { AjustarVelocidad(); }
 void mover_disparoRetorno::AjustarVelocidad() {
   int extra = obj_Nave ? obj_Nave->velocidadDisparos : 0;
   velocidadCuerpo = transform().up() * (velocidad + static_cast<float>(extra));
+  if (rb) rb->velocity = velocidadCuerpo;
 }
 
 void mover_disparoRetorno::fixedUpdate() {
@@ -24,10 +25,9 @@ void mover_disparoRetorno::fixedUpdate() {
     engine::destroy(&gameObject());
     return;
   }
-  transform().setPosition(transform().position() + velocidadCuerpo * static_cast<float>(engine::Time::fixedDeltaTime()));
+  if (!rb)
+    transform().setPosition(transform().position() + velocidadCuerpo * static_cast<float>(engine::Time::fixedDeltaTime()));
 }
-
-void mover_disparoRetorno::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }
 
 void mover_disparoRetorno::alTocar(engine::GameObject& otro) {
   if (terminado_) return;

@@ -3,6 +3,8 @@
 // enemies, and never takes or gives back a shot slot.
 #include "engine/audio.hpp"
 #include "engine/object.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "ship/cuadrado.hpp"
 
 class class_nave;
@@ -12,7 +14,7 @@ class mover_disparoRetorno : public engine::Behaviour {
   void awake() override;
   void start() override;
   void fixedUpdate() override;
-  void onTriggerEnter(engine::Collider& other) override;
+  void onTriggerEnter(engine::Collider& otro) override { alTocar(otro.gameObject()); }
   void alTocar(engine::GameObject& otro);
 
   float getVelocidad() const { return velocidad; }
@@ -23,6 +25,7 @@ class mover_disparoRetorno : public engine::Behaviour {
   cuadrado obj_limite;
   engine::Ref<class_nave> obj_Nave;
   glm::vec3 velocidadCuerpo{0.0f};
+  engine::Ref<engine::Rigidbody> rb;
   engine::Ref<engine::AudioSource> fxDisparo;
 
  private:

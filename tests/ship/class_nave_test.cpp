@@ -12,6 +12,8 @@
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
+#include "ship/datosEnEscenas.hpp"
+#include "ship/itemsNave.hpp"
 #include "weapons/mover_disparo.hpp"
 
 namespace {
@@ -316,4 +318,35 @@ TEST(ClassNave, PortadorDeFinDeEtapaSeReusaEnPlanetaYSeQuitaEnAsteroides) {
     EXPECT_EQ(e.world.findAllWithTag("pasarObjetosParametrosFinalNivel").size(), c.quedan) << c.cambios;
     EXPECT_EQ(e.nave->pasarObjetosParametrosFinalNivel.get() == previo, c.reusado) << c.cambios;
   }
+}
+
+TEST(ClassNave, ConPortadorDelMapaCopiaElPerfil) {
+  EtapaPrueba e("etapa_nave.json", nullptr, [](engine::World& w) {
+    engine::GameObject* c = w.instantiate(engine::Template{"pasarObjetosParametros"}, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    auto* p = c->getComponent<itemsNave>();
+    p->nivels = 3;
+    p->vidas = 4;
+    p->score = 15000;
+    p->MAXSHIELD = 120;
+    p->MAXVELOCIDAD = 40000;  // narrowed into the ship's 16 bits
+    p->nombreHabilidades = {"MAGNETIC MISSILES"};
+    p->cantidadHabilidades = {1};
+    p->destruyeFloras = true;
+    p->cantElementos.assign(25, 0);
+    p->cantElementos[3] = 7;
+    c->getComponent<datosEnEscenas>()->MundoActual(21);
+  });
+  e.pasos(1);
+  class_nave& n = *e.nave;
+  EXPECT_EQ(n.nivels, 3);
+  EXPECT_EQ(n.vidas, 4);
+  EXPECT_EQ(n.mundoActual, 21);
+  EXPECT_EQ(n.conteoShield, 120);
+  EXPECT_EQ(n.MAXVELOCIDAD, 32767);
+  EXPECT_EQ(n.puntajeContinues, 30000);
+  EXPECT_EQ(n.dificultad, 2);
+  EXPECT_EQ(n.nombreHabilidades.size(), 40u);
+  EXPECT_TRUE(n.misilesMagneticas);
+  EXPECT_TRUE(n.DestruyeFloras());
+  EXPECT_EQ(n.cantElementosPerfil.at(3), 7);
 }

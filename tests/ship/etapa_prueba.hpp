@@ -2,6 +2,7 @@
 // A bare stage built from tests/fixtures/etapa_nave.json: camera, tuning
 // object, HUD, and the ship (built last, as in the stage scenes).
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -14,9 +15,11 @@ struct EtapaPrueba {
   engine::World world;
   class_nave* nave = nullptr;
 
-  explicit EtapaPrueba(const char* fixture = "etapa_nave.json", const char* cambios = nullptr) {
+  explicit EtapaPrueba(const char* fixture = "etapa_nave.json", const char* cambios = nullptr,
+                       const std::function<void(engine::World&)>& antes = {}) {
     engine::setLogQuiet(true);
     world.createScene("etapa");
+    if (antes) antes(world);
     std::ifstream in(std::string(ASTRO_FIXTURE_DIR) + "/" + fixture);
     std::stringstream ss;
     ss << in.rdbuf();

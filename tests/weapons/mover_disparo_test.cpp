@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
 #include "weapons/mover_disparoRetorno.hpp"
@@ -131,4 +132,20 @@ TEST(MoverDisparoRetorno, SinLimiteInferiorSoloSaleArriba) {
   c.world.runFor(2.0);
   EXPECT_TRUE(abajo);
   EXPECT_FALSE(arriba);
+}
+
+TEST(MoverDisparo, ElContactoDeLaFisicaGolpeaAlObjetivo) {
+  Campo c;
+  mover_disparo* d = c.disparo({0, 0, 0});
+  engine::Ref<engine::GameObject> o = &d->gameObject();
+  engine::GameObject* t = nullptr;
+  ObjetivoPrueba* obj = c.objetivo("meteoro", &t);
+  t->transform().setPosition({0, 0, 3});
+  t->addComponent<engine::SphereCollider>()->radius = 0.5f;
+  c.world.runFor(0.5);
+  ASSERT_EQ(obj->llamadas.size(), 1u);
+  EXPECT_EQ(obj->llamadas[0], "validarStatusAsteroides");
+  EXPECT_EQ(c.nave->getScore(), 10);
+  EXPECT_FALSE(o);
+  EXPECT_EQ(c.nave->conteoDisparos, 0);
 }
