@@ -182,7 +182,13 @@ void TileGeneration::ensureVertices() {
   }
 }
 
+void TileGeneration::pushCollider() {
+  if (!meshCollider) meshCollider = gameObject().getComponent("HeightFieldCollider");
+  if (meshCollider) terrain::writeHeightField(*meshCollider, vertices_);
+}
+
 void TileGeneration::pushMesh() {
+  pushCollider();
   if (!meshFilter) meshFilter = gameObject().getComponent<engine::MeshFilter>();
   if (!meshFilter) return;
   // Every tile writes its own mesh (a copy of a tile shares the template's until then).
@@ -392,6 +398,7 @@ ENGINE_TYPE(TileGeneration) {
   t.field("noiseMapGeneration", &TileGeneration::noiseMapGeneration, engine::NotStored);
   t.field("tileRenderer", &TileGeneration::tileRenderer, engine::NotStored);
   t.field("meshFilter", &TileGeneration::meshFilter, engine::NotStored);
+  t.field("meshCollider", &TileGeneration::meshCollider, engine::NotStored);
   t.field("reducionPicoAltura", &TileGeneration::reducionPicoAltura);
   t.field("heightCurve", &TileGeneration::heightCurve);
   t.field("totalArbolesTeja", &TileGeneration::totalArbolesTeja);

@@ -58,6 +58,10 @@ std::vector<glm::vec3> gridVertices(int side);
 // A tile mesh on that grid, facing +y, with one texture pixel per vertex.
 std::shared_ptr<engine::Mesh> gridMesh(int side);
 
+// Writes the tile surface into a height-field collider (the field's columns and
+// rows grow toward +x and +z); false when the component is not one.
+bool writeHeightField(engine::Component& collider, const std::vector<glm::vec3>& vertices);
+
 // The name a prop gets when placed: kind + "*" + height-map value.
 std::string propName(const std::string& kind, float value);
 
@@ -73,6 +77,7 @@ class TileGeneration : public engine::Behaviour {
   engine::Ref<NoiseMapGeneration> noiseMapGeneration;
   engine::Ref<engine::MeshRenderer> tileRenderer;
   engine::Ref<engine::MeshFilter> meshFilter;
+  engine::Ref<engine::Component> meshCollider;  // the tile's height-field collider
   float reducionPicoAltura = 0.9f;
   engine::Curve heightCurve;
 
@@ -173,6 +178,7 @@ class TileGeneration : public engine::Behaviour {
   const NoiseMapGeneration& noiseMaker();
 
   void pushMesh();
+  void pushCollider();
 
   std::vector<glm::vec3> vertices_;
   std::shared_ptr<engine::Texture> texture_;

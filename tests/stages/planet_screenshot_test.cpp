@@ -1,0 +1,89 @@
+// Draws a generated planet stage in a window (under Xvfb when there is no
+// display) and checks that the terrain is on the screen in its band colours.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets.hpp"
+#include "terrain_support.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A resources folder that mirrors the game's, plus one scene: the planet stage
+// with the map carrier (and its stage inputs) in front of it.
+fs::path mirrorResources(const fs::path& dir) {
+  const fs::path real = ASTRO_RESOURCE_DIR;
+  fs::create_directories(dir / "scenes");
+  for (const auto& e : fs::directory_iterator(real))
+    if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
+  for (const auto& e : fs::directory_iterator(real / "scenes")) fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+  engine::Json scene;
+  std::ifstream(real / "scenes" / "planeta.json") >> scene;
+  engine::Json carrier = {{"template", "pasarObjetosParametros"},
+                          {"name", "pasarObjetosParametros"},
+                          {"components",
+                           {{{"type", "datosEnEscenas"},
+                             {"semillaPicos", 200},
+                             {"semillaSumatoriaTerreno", 347.25},
+                             {"longitudRuta", 9},
+                             {"tipoMundo", {5, 0}},
+                             {"mundoActual", 11},
+                             {"color1", {{"r", 40}, {"g", 150}, {"b", 30}, {"a", 255}}},
+                             {"color2", {{"r", 190}, {"g", 140}, {"b", 60}, {"a", 255}}}}}}};
+  scene["objects"].insert(scene["objects"].begin(), carrier);
+  std::ofstream(dir / "scenes" / "capturaPlaneta.json") << scene.dump(1);
+  return dir;
+}
+
+}  // namespace
+
+TEST(PlanetScreenshot, TerrainIsDrawnInItsBandColours) {
+  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
+  if (!fs::exists(exe)) GTEST_SKIP() << "no game executable at " << exe;
+  const fs::path dir = fs::temp_directory_path() / ("astro_captura_planeta_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  mirrorResources(dir);
+  const fs::path shot = dir / "captura.png";
+  // Past the 3 s the stage waits before it scales the world up (60 frames a second).
+  std::string command = "ASTROVOYAGE_RESOURCES='" + dir.string() + "' '" + exe.string() +
+                        "' --scene capturaPlaneta --frames 220 --seed 5 --data-dir '" + (dir / "datos").string() +
+                        "' --screenshot '" + shot.string() + "' > '" + (dir / "salida.txt").string() + "' 2>&1";
+  if (!std::getenv("DISPLAY")) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
+      fs::remove_all(dir);
+      GTEST_SKIP() << "no display and no xvfb-run";
+    }
+    command = "xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"" + command + "\"";
+  }
+  const int status = std::system(command.c_str());
+  if (!fs::exists(shot)) {
+    std::ifstream log(dir / "salida.txt");
+    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    fs::remove_all(dir);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "no display could be opened: " << text;
+    FAIL() << "no screenshot (status " << status << "): " << text;
+  }
+
+  const std::string savedRoot = engine::Resources::root();
+  engine::Resources::setRoot(dir.string());
+  auto image = engine::Texture::load("captura");
+  engine::Resources::setRoot(savedRoot);
+  fs::remove_all(dir);
+  ASSERT_TRUE(image);
+  ASSERT_GT(image->width() * image->height(), 0);
+
+  // Ground in the planet's colours: green to brown, red and green above blue.
+  // The sky is dark blue and the water blue, so neither counts.
+  int ground = 0, total = 0;
+  for (int y = 0; y < image->height(); y += 4)
+    for (int x = 0; x < image->width(); x += 4) {
+      const engine::Color c = image->getPixel(x, y);
+      ++total;
+      if (c.g > c.b + 0.05f && c.r > c.b && c.g > 0.1f) ++ground;
+    }
+  EXPECT_GT(ground, total / 4) << ground << " of " << total << " samples look like ground";
+}
