@@ -139,6 +139,8 @@ void InputSystem::beginStep() {
   for (auto& [name, b] : buttons_) b.latch.promote();
   frameMotion_ = pendingMotion_;
   pendingMotion_ = {0.0f, 0.0f};
+  frameWheel_ = pendingWheel_;
+  pendingWheel_ = 0.0f;
   frameText_ = std::move(pendingText_);
   pendingText_.clear();
   rebuildTouches();
@@ -420,6 +422,12 @@ bool Input::getMouseButtonUp(int button) {
 void Input::addMouseMotion(glm::vec2 delta) {
   if (std::isfinite(delta.x) && std::isfinite(delta.y)) system().pendingMotion_ += delta;
 }
+
+void Input::addMouseWheel(float notches) {
+  if (std::isfinite(notches)) system().pendingWheel_ += notches;
+}
+
+float Input::mouseScrollDelta() { return system().frameWheel_; }
 
 void Input::touchBegin(int64_t deviceId, glm::vec2 screen) { system().beginFinger(deviceId, false, screen); }
 void Input::touchMove(int64_t deviceId, glm::vec2 screen) { system().moveFinger(deviceId, false, screen); }

@@ -9,6 +9,7 @@
 //   Input::setMouseButton(0, down)            0 left, 1 right, 2 middle; the left button
 //                                             also acts as touch 0 and as UI pointer 0
 //   Input::addMouseMotion({dx, dy})           relative motion (axes "Mouse X", "Mouse Y")
+//   Input::addMouseWheel(notches)             wheel, positive away from the user (scroll views)
 //   Input::touchBegin/touchMove/touchEnd(id, {x, y})   fingers (ids of the device)
 //   Input::setControllerAxis(axis, value), Input::setControllerButton(button, down)
 //   Screen::setSize(width, height)            window size in pixels (engine/screen.hpp)
@@ -137,6 +138,9 @@ struct Input {
   static bool getMouseButtonDown(int button);
   static bool getMouseButtonUp(int button);
   static void addMouseMotion(glm::vec2 delta);
+  static void addMouseWheel(float notches);
+  // Wheel notches since the previous frame, for the frame that follows.
+  static float mouseScrollDelta();
 
   // --- Touches ----------------------------------------------------------------
   static void touchBegin(int64_t deviceId, glm::vec2 screen);
@@ -177,6 +181,7 @@ class InputSystem : public System {
   // Pointer samples that arrived since the previous step (read by the UI
   // system, which runs its beginStep before this one).
   const std::vector<PointerSample>& pendingPointerSamples() const { return pointerQueue_; }
+  float pendingWheel() const { return pendingWheel_; }
 
  private:
   friend struct Input;
@@ -236,6 +241,8 @@ class InputSystem : public System {
   glm::vec2 mousePosition_{0.0f};
   glm::vec2 pendingMotion_{0.0f};
   glm::vec2 frameMotion_{0.0f};
+  float pendingWheel_ = 0.0f;
+  float frameWheel_ = 0.0f;
   std::string pendingText_;
   std::string frameText_;
   std::vector<Finger> fingers_;  // mouse finger (id 0) first when present

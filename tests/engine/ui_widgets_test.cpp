@@ -252,4 +252,18 @@ TEST_F(UiTest, ScrollViewsDragTheirContentWithinBounds) {
   EXPECT_TRUE(items[1].clipped);
   EXPECT_NEAR(items[1].clip.y, 310.0f, 1e-3f);
   EXPECT_NEAR(items[1].clip.height, 100.0f, 1e-3f);
+
+  // The wheel over the view: up shows what lies above, and stops at the top.
+  moveTo({640, 360});
+  Input::addMouseWheel(1);
+  frame();
+  EXPECT_NEAR(list->worldRect().max().y, 410.0f + 130.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 1.0f);
+  Input::addMouseWheel(50);
+  frame();
+  EXPECT_NEAR(scroll->normalizedPosition().y, 1.0f, 1e-4f);
+  moveTo({100, 100});  // not over the view: nothing moves
+  Input::addMouseWheel(-3);
+  frame();
+  EXPECT_NEAR(scroll->normalizedPosition().y, 1.0f, 1e-4f);
 }

@@ -18,7 +18,7 @@ bool finite2(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // The root canvas when t is one, else null.
 const Canvas* rootCanvasOn(const Transform& t) {
-  const Canvas* c = t.gameObject().getComponent<Canvas>();
+  const Canvas* c = exactComponent<Canvas>(t.gameObject());
   return c && c->isRootCanvas() ? c : nullptr;
 }
 
@@ -28,25 +28,25 @@ const Canvas* rootCanvasOn(const Transform& t) {
 
 glm::vec2 layoutSize(const Transform& t) {
   if (const Canvas* c = rootCanvasOn(t)) return c->size();
-  if (const auto* rt = t.gameObject().getComponent<RectTransform>()) return rt->size();
+  if (const auto* rt = exactComponent<RectTransform>(t.gameObject())) return rt->size();
   if (t.parent()) return layoutSize(*t.parent());
   return {0.0f, 0.0f};
 }
 
 glm::vec2 layoutPivot(const Transform& t) {
   if (rootCanvasOn(t)) return {0.5f, 0.5f};
-  if (const auto* rt = t.gameObject().getComponent<RectTransform>()) return rt->pivot;
+  if (const auto* rt = exactComponent<RectTransform>(t.gameObject())) return rt->pivot;
   return {0.5f, 0.5f};
 }
 
 void layoutTree(Transform& t) {
-  if (Canvas* c = t.gameObject().getComponent<Canvas>(); c && c->isRootCanvas()) c->placeRoot();
-  if (auto* rt = t.gameObject().getComponent<RectTransform>()) rt->layout();
+  if (Canvas* c = exactComponent<Canvas>(t.gameObject()); c && c->isRootCanvas()) c->placeRoot();
+  if (auto* rt = exactComponent<RectTransform>(t.gameObject())) rt->layout();
   for (Transform* ch : t.children()) layoutTree(*ch);
 }
 
 std::array<glm::vec2, 4> layoutCorners(const Transform& t) {
-  if (const auto* rt = t.gameObject().getComponent<RectTransform>(); rt && !rootCanvasOn(t)) return rt->worldCorners();
+  if (const auto* rt = exactComponent<RectTransform>(t.gameObject()); rt && !rootCanvasOn(t)) return rt->worldCorners();
   glm::vec2 s = layoutSize(t);
   glm::vec2 p = layoutPivot(t);
   glm::mat4 m = t.localToWorldMatrix();
@@ -56,7 +56,7 @@ std::array<glm::vec2, 4> layoutCorners(const Transform& t) {
 }
 
 bool layoutContains(const Transform& t, glm::vec2 screen) {
-  if (const auto* rt = t.gameObject().getComponent<RectTransform>(); rt && !rootCanvasOn(t))
+  if (const auto* rt = exactComponent<RectTransform>(t.gameObject()); rt && !rootCanvasOn(t))
     return rt->containsScreenPoint(screen);
   glm::vec2 s = layoutSize(t);
   if (s.x <= 0.0f || s.y <= 0.0f) return false;
@@ -133,7 +133,7 @@ void RectTransform::setPivot(glm::vec2 p) {
 void RectTransform::layout() {
   if (!gameObject_) return;
   Transform& t = transform();
-  if (Canvas* c = gameObject().getComponent<Canvas>(); c && c->isRootCanvas()) {
+  if (Canvas* c = exactComponent<Canvas>(gameObject()); c && c->isRootCanvas()) {
     c->placeRoot();
     return;
   }
@@ -220,10 +220,10 @@ float Canvas::scaleFactor() const {
 
 glm::vec2 Canvas::size() const {
   if (!isRootCanvas()) {
-    if (const auto* rt = gameObject().getComponent<RectTransform>()) return rt->size();
+    if (const auto* rt = exactComponent<RectTransform>(gameObject())) return rt->size();
   }
   if (renderMode == RenderMode::WorldSpace) {
-    const auto* rt = gameObject().getComponent<RectTransform>();
+    const auto* rt = exactComponent<RectTransform>(gameObject());
     return rt ? rt->sizeDelta : glm::vec2(0.0f);
   }
   return screenSize() / scaleFactor();
@@ -231,14 +231,14 @@ glm::vec2 Canvas::size() const {
 
 Rect Canvas::pixelRect() const {
   if (isRootCanvas() && isScreenSpace()) return {0.0f, 0.0f, screenSize().x, screenSize().y};
-  if (const auto* rt = gameObject().getComponent<RectTransform>()) return rt->worldRect();
+  if (const auto* rt = exactComponent<RectTransform>(gameObject())) return rt->worldRect();
   return {0.0f, 0.0f, screenSize().x, screenSize().y};
 }
 
 bool Canvas::isRootCanvas() const {
   if (!gameObject_) return true;
   for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (t->gameObject().getComponent<Canvas>()) return false;
+    if (exactComponent<Canvas>(t->gameObject())) return false;
   return true;
 }
 
@@ -246,14 +246,14 @@ Canvas* Canvas::rootCanvas() {
   Canvas* root = this;
   if (!gameObject_) return root;
   for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (Canvas* c = t->gameObject().getComponent<Canvas>()) root = c;
+    if (Canvas* c = exactComponent<Canvas>(t->gameObject())) root = c;
   return root;
 }
 
 bool Canvas::isShown() const {
   if (!gameObject_ || !isActiveAndEnabled()) return false;
   for (const Transform* t = transform().parent(); t; t = t->parent())
-    if (const Canvas* c = t->gameObject().getComponent<Canvas>(); c && !c->enabled()) return false;
+    if (const Canvas* c = exactComponent<Canvas>(t->gameObject()); c && !c->enabled()) return false;
   return true;
 }
 
@@ -274,7 +274,7 @@ void Canvas::onAttach() {
 
 Canvas* canvasOf(const GameObject& o) {
   for (const Transform* t = &o.transform(); t; t = t->parent())
-    if (Canvas* c = t->gameObject().getComponent<Canvas>()) return c;
+    if (Canvas* c = exactComponent<Canvas>(t->gameObject())) return c;
   return nullptr;
 }
 

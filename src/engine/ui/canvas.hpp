@@ -40,7 +40,18 @@ struct Rect {
 
 class Canvas;
 
-class RectTransform : public Component {
+// The component of exactly type T on o (types marked final), found by
+// comparing registry entries: cheaper than getComponent's casts on hot paths.
+template <class T>
+T* exactComponent(const GameObject& o) {
+  static const TypeInfo* info = Registry::find(std::type_index(typeid(T)));
+  if (!info) return o.getComponent<T>();
+  for (auto& c : o.components())
+    if (c->typeInfo() == info) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
+class RectTransform final : public Component {
  public:
   glm::vec2 anchorMin{0.5f, 0.5f};
   glm::vec2 anchorMax{0.5f, 0.5f};
@@ -112,7 +123,7 @@ class CanvasScaler : public Behaviour {
   float constant_ = 1.0f;
 };
 
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
  public:
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;  // root canvases draw in ascending order (hit tests the reverse)

@@ -13,7 +13,7 @@ namespace {
 void collectGraphics(Transform& t, std::vector<Graphic*>& out) {
   GameObject& o = t.gameObject();
   if (!o.activeSelf() || o.destroyPending()) return;
-  if (const Canvas* c = o.getComponent<Canvas>(); c && !c->enabled()) return;
+  if (const Canvas* c = exactComponent<Canvas>(o); c && !c->enabled()) return;
   for (auto& comp : o.components())
     if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->enabled()) out.push_back(g);
   for (Transform* ch : t.children()) collectGraphics(*ch, out);
@@ -102,6 +102,14 @@ void UiSystem::beginStep() {
   if (auto* input = World::current().findSystem<InputSystem>()) {
     auto samples = input->pendingPointerSamples();
     for (const PointerSample& s : samples) processPointer(s);
+    // The wheel scrolls the scroll view under the mouse.
+    if (float wheel = input->pendingWheel(); wheel != 0.0f)
+      if (Graphic* g = raycast(Input::mousePosition()))
+        for (Transform* t = &g->transform(); t; t = t->parent())
+          if (auto* sr = t->gameObject().getComponent<ScrollRect>(); sr && sr->isActiveAndEnabled()) {
+            sr->onScroll(wheel);
+            break;
+          }
   }
 }
 
@@ -156,7 +164,7 @@ std::vector<UiDrawItem> UiSystem::drawList() const {
     }
     bool hidden = false;
     for (const Transform* t = &g->transform(); t && !worldSpace; t = t->parent()) {
-      const Mask* m = t->gameObject().getComponent<Mask>();
+      const Mask* m = exactComponent<Mask>(t->gameObject());
       if (!m || !m->isActiveAndEnabled()) continue;
       if (t == &g->transform()) {
         hidden = !m->showMaskGraphic;
@@ -226,7 +234,7 @@ Graphic* UiSystem::raycast(glm::vec2 screen) const {
     std::vector<Graphic*> gs;
     collectGraphics((*it)->transform(), gs);
     for (auto g = gs.rbegin(); g != gs.rend(); ++g)
-      if ((*g)->hitBy(screen)) return *g;
+      if ((*g)->hitInside(screen)) return *g;
   }
   return nullptr;
 }

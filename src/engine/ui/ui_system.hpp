@@ -20,7 +20,8 @@
 // that would take a click there and that object is the one the press chose
 // (and no other object took a drag of this press), then EndDrag when a drag
 // began. A pointer that goes down and up between two
-// frames still gives PointerDown, PointerUp and PointerClick.
+// frames still gives PointerDown, PointerUp and PointerClick. The mouse wheel
+// scrolls the scroll view under the mouse.
 #include <array>
 #include <map>
 #include <memory>

@@ -37,7 +37,7 @@ glm::vec2 screenDeltaToParentLocal(const Transform& t, glm::vec2 delta) {
 
 // ---- Graphic -------------------------------------------------------------------------
 
-RectTransform* Graphic::rectTransform() const { return gameObject().getComponent<RectTransform>(); }
+RectTransform* Graphic::rectTransform() const { return exactComponent<RectTransform>(gameObject()); }
 
 bool Graphic::isDrawn() const {
   if (!isActiveAndEnabled() || gameObject().destroyPending()) return false;
@@ -45,11 +45,13 @@ bool Graphic::isDrawn() const {
   return c && c->isShown();
 }
 
-bool Graphic::hitBy(glm::vec2 screen) const {
-  if (!raycastTarget || !isDrawn()) return false;
+bool Graphic::hitBy(glm::vec2 screen) const { return isDrawn() && hitInside(screen); }
+
+bool Graphic::hitInside(glm::vec2 screen) const {
+  if (!raycastTarget) return false;
   if (!layoutContains(transform(), screen)) return false;
   for (const Transform* t = transform().parent(); t; t = t->parent()) {
-    const Mask* m = t->gameObject().getComponent<Mask>();
+    const Mask* m = exactComponent<Mask>(t->gameObject());
     if (m && m->isActiveAndEnabled() && !layoutContains(*t, screen)) return false;
   }
   return true;
@@ -165,7 +167,7 @@ void Slider::onDrag(PointerEvent& e) {
 }
 
 void Slider::setFromPointer(glm::vec2 screen) {
-  const RectTransform* rt = gameObject().getComponent<RectTransform>();
+  const RectTransform* rt = exactComponent<RectTransform>(gameObject());
   if (!rt) return;
   Rect r = rt->rect();
   glm::vec2 p = rt->screenToLocal(screen);
@@ -379,7 +381,7 @@ Bounds boundsIn(const RectTransform& view, const RectTransform& content) {
 
 RectTransform* ScrollRect::view() const {
   if (RectTransform* v = viewport.get()) return v;
-  return gameObject().getComponent<RectTransform>();
+  return exactComponent<RectTransform>(gameObject());
 }
 
 glm::vec2 ScrollRect::normalizedPosition() const {
@@ -454,7 +456,12 @@ void ScrollRect::onBeginDrag(PointerEvent&) {}
 void ScrollRect::onDrag(PointerEvent& e) {
   RectTransform* c = content.get();
   if (!c) return;
-  glm::vec2 d = screenDeltaToParentLocal(c->transform(), e.delta);
+  scrollBy(screenDeltaToParentLocal(c->transform(), e.delta));
+}
+
+void ScrollRect::scrollBy(glm::vec2 d) {
+  RectTransform* c = content.get();
+  if (!c || !std::isfinite(d.x) || !std::isfinite(d.y)) return;
   if (!horizontal) d.x = 0.0f;
   if (!vertical) d.y = 0.0f;
   if (d == glm::vec2(0.0f)) return;
@@ -600,6 +607,7 @@ ENGINE_TYPE(ScrollRect) {
   t.field("viewport", &ScrollRect::viewport);
   t.field("horizontal", &ScrollRect::horizontal);
   t.field("vertical", &ScrollRect::vertical);
+  t.field("scrollSensitivity", &ScrollRect::scrollSensitivity);
   t.field("onValueChanged", &ScrollRect::onValueChanged);
 }
 

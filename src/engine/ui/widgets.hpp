@@ -40,6 +40,8 @@ class Graphic : public Behaviour {
   bool isDrawn() const;
   // Under the pointer: drawn, a raycast target, inside the rect and every mask above.
   bool hitBy(glm::vec2 screen) const;
+  // The same without the drawn check (for walks that know it already).
+  bool hitInside(glm::vec2 screen) const;
 };
 
 class Text : public Graphic {
@@ -90,7 +92,7 @@ class RawImage : public Graphic {
 };
 
 // Clips drawing and pointer hits of its children to its rect.
-class Mask : public Behaviour {
+class Mask final : public Behaviour {
  public:
   bool showMaskGraphic = true;
 };
@@ -247,7 +249,13 @@ class ScrollRect : public Behaviour, public PointerHandler {
   Ref<RectTransform> viewport;  // null: this object's rect
   bool horizontal = true;
   bool vertical = true;
+  float scrollSensitivity = 20.0f;  // canvas units per wheel notch
   UiEvent<glm::vec2> onValueChanged;
+
+  // Moves the content by a delta in its parent's units, kept within bounds.
+  void scrollBy(glm::vec2 delta);
+  // A wheel turn over the view: positive notches show what lies above.
+  void onScroll(float notches) { scrollBy({0.0f, -notches * scrollSensitivity}); }
 
   // (0, 0) shows the content's bottom-left, (1, 1) its top-right; an axis on
   // which the content fits its view reads 0.
