@@ -2,6 +2,7 @@
 
 #include "interface/class_idiomas.hpp"
 #include "ship/class_nave.hpp"
+#include "ship/cuentas.hpp"
 #include "ship/class_variables.hpp"
 #include "weapons/quemonazoResistencia.hpp"
 #include "enemies/disparo_enemigo.hpp"
@@ -26,12 +27,7 @@ glm::vec3 enPlano(const Transform& t) {
 }
 
 // Sums without overflowing (life and damage only grow).
-int sumar(int a, int b) {
-  long long s = static_cast<long long>(a) + b;
-  if (s > INT32_MAX) return INT32_MAX;
-  if (s < INT32_MIN) return INT32_MIN;
-  return static_cast<int>(s);
-}
+int sumar(int a, int b) { return cuentas::sumarInt(a, b); }
 }  // namespace
 
 std::string textoCritico(class_nave* nave) {

@@ -6,6 +6,7 @@
 #include "enemies/class_base_Enemigo.hpp"
 #include "lab/rebotarElementoPantalla.hpp"
 #include "ship/class_nave.hpp"
+#include "ship/cuentas.hpp"
 #include "ship/datosEnEscenas.hpp"
 #include "stages/asteroides_rules.hpp"
 #include "weapons/quemonazoResistencia.hpp"
@@ -18,10 +19,7 @@ namespace {
 const glm::quat kGiro90 = engine::eulerToQuat({90, 0, 0});
 const engine::Color kMagenta{1, 0, 1, 1};
 
-int sumarSeguro(int a, int b) {
-  long long s = static_cast<long long>(a) + b;
-  return s > INT32_MAX ? INT32_MAX : s < INT32_MIN ? INT32_MIN : static_cast<int>(s);
-}
+int sumarSeguro(int a, int b) { return cuentas::sumarInt(a, b); }
 }  // namespace
 
 void class_asteroides::awake() {
