@@ -1,6 +1,7 @@
 #include "ship/itemNave2.hpp"
 
 #include "engine/registry.hpp"
+#include "interface/class_idiomas.hpp"
 
 void itemNave2::awake() {
   cantElementos.assign(columnas * filas, 0);

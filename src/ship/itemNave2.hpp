@@ -70,7 +70,7 @@ class itemNave2 : public engine::Behaviour {
   engine::Ref<engine::GameObject> cajaElementosQuimicoVender;
   int idObjetoAVender = 0;
   int TAM = 5;
-  engine::Ref<engine::Component> CI;
+  engine::Ref<class_idiomas> CI;
   int experienciaGanada = 0;
   bool conteoGolpesParedesMineral = false;
   bool destruyeFloras = false;

@@ -7,11 +7,11 @@
 #include "engine/registry.hpp"
 #include "engine/text.hpp"
 #include "engine/world.hpp"
+#include "interface/class_idiomas.hpp"
 #include "ship/cuentas.hpp"
 #include "ship/datosEnEscenas.hpp"
 #include "ship/itemNave2.hpp"
 #include "ship/portadores.hpp"
-#include "ship/tablaTextos.hpp"
 
 const std::array<const char*, numeroEspeciales> nombresEspecialesBase = {
     "Torrent", "Cosmic", "Difusion", "Enigma", "Rex", "Constriction", "Stellar", "Dispersion", "Devastation", "Extinction"};
@@ -137,20 +137,31 @@ void pintarCaja(engine::GameObject* caja, const itemsNave& p) {
 void itemsNave::rellenarMatrixGrafica() { pintarCaja(cajaElementosQuimico.get(), *this); }
 void itemsNave::rellenarMatrixGraficaVender() { pintarCaja(cajaElementosQuimicoVender.get(), *this); }
 
+namespace {
+class_idiomas* buscarTablaTextos() {
+  engine::GameObject* o = engine::World::exists() ? engine::find("objetoIdioma") : nullptr;
+  return o ? o->getComponent<class_idiomas>() : nullptr;
+}
+// The text of a key, empty without a text table.
+std::string textoDe(const class_idiomas* tabla, std::string_view clave) {
+  return tabla ? tabla->texto(clave) : std::string();
+}
+}  // namespace
+
 void itemsNave::iniciarPrimeraVez() {
-  CI = tablaTextos::buscar();
+  CI = buscarTablaTextos();
   if (!engine::World::exists() || !engine::find("Lives")) return;
   for (int k = 0; k < numeroEspeciales; ++k)
-    *nombreLocalizado(k) = engine::toUpper(tablaTextos::textoO(CI.get(), clavesEspeciales[static_cast<size_t>(k)]));
+    *nombreLocalizado(k) = engine::toUpper(textoDe(CI.get(), clavesEspeciales[static_cast<size_t>(k)]));
   nombresListos_ = true;
 }
 
 std::vector<std::pair<std::string, std::string>> itemsNave::textosPanelEstado() {
   int carga = calcularCapacidad();
   if (!CI) iniciarPrimeraVez();
-  const engine::Component* ci = CI.get();
+  const class_idiomas* ci = CI.get();
   auto linea = [&](const char* clave, const std::string& valor) {
-    return engine::toUpper(tablaTextos::textoO(ci, clave)) + ": " + valor;
+    return engine::toUpper(textoDe(ci, clave)) + ": " + valor;
   };
   auto num = [](int64_t v) { return std::to_string(v); };
   int64_t siguiente = cuentas::multiplicar(cuentas::multiplicar(nivels, nivels), NEXTLEVEL);
@@ -173,7 +184,7 @@ std::vector<std::pair<std::string, std::string>> itemsNave::textosPanelEstado() 
       {"Velocity", linea("velocidad", num(velocidad_balas))},
       {"Attack", linea("Ataque", num(attack1))},
       {"Exp", linea("ExperienciaGanada", num(experiencia))},
-      {"SpecialsPowers", engine::toUpper(tablaTextos::textoO(ci, "SpecialsPowers"))},
+      {"SpecialsPowers", engine::toUpper(textoDe(ci, "SpecialsPowers"))},
   };
   static const char* etiquetas[numeroEspeciales] = {"torrent", "cosmic",  "diffusion",   "enigma",    "rex",
                                                     "constriction", "stellar", "dispersal", "devastation", "extinction"};
@@ -218,8 +229,8 @@ void itemsNave::recargarVariablesAMenuPlanetario() {
   MAXENERGIA = r->MAXENERGIA;
   NEXTLEVEL = r->NEXTLEVEL;
   totalDisparos = r->totalDisparos;
-  engine::Component* tabla = CI ? CI.get() : tablaTextos::buscar();
-  if (tabla) tablaTextos::fijarIdioma(*tabla, r->IDIOMA);
+  class_idiomas* tabla = CI ? CI.get() : buscarTablaTextos();
+  if (tabla) tabla->IDIOMA = r->IDIOMA;
   if (datosEnEscenas* d = portador->getComponent<datosEnEscenas>()) {
     posicionPlanetaria = d->posicionPlanetaria;
     rotacionPlanetaria = d->rotacionPlanetaria;
@@ -230,7 +241,7 @@ void itemsNave::recargarVariablesAMenuPlanetario() {
   quitaClimasGO = r->quitaClimasGO;
   nextFoes = r->nextFoes;
   usarExtincion = r->usarExtincion;
-  if (tabla) tablaTextos::ajustarIdioma(*tabla, r->IDIOMA);
+  if (tabla) tabla->ajustarIdioma(r->IDIOMA);
   std::vector<int> cuentasHab(numeroHabilidades, 0);
   copiarHastaDondeAlcance(cuentasHab, r->cantidadHabilidades, numeroHabilidades);
   cantidadHabilidades = std::move(cuentasHab);

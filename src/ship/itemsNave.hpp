@@ -15,6 +15,7 @@
 #include "ship/valoresGuardados.hpp"
 
 class itemNave2;
+class class_idiomas;
 
 // Implemented by an element box: shows (n > 0) or hides (n <= 0) the cell of
 // grid row i and column j with the count n.
@@ -92,7 +93,7 @@ class itemsNave : public engine::Behaviour {
   engine::Ref<engine::GameObject> cajaElementosQuimicoVender;
   int idObjetoAVender = 0;
   int TAM = 5;
-  engine::Ref<engine::Component> CI;
+  engine::Ref<class_idiomas> CI;
   int experienciaGanada = 0;
   Vector3Guardado posicionPlanetaria;
   Vector3Guardado rotacionPlanetaria;

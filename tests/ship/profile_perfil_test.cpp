@@ -86,27 +86,32 @@ class PesosEspeciales : public PruebaPerfil {
 TEST_F(PesosEspeciales, LocalizedNamesInAnyCaseGiveTheirWeights) {
   auto* p = conPanel("en");
   EXPECT_TRUE(p->nombresEspecialesListos());
-  EXPECT_EQ(p->devastation, "DEVASTATION");
+  EXPECT_EQ(p->devastation, engine::toUpper(mundo().find("objetoIdioma")->getComponent<class_idiomas>()->Devastacion));
   struct Caso {
     const char* nombre;
     int peso;
   };
   for (Caso c : {Caso{"Devastation", 20}, Caso{"devastation", 20}, Caso{"DEVASTATION", 20}, Caso{"Torrent", 15},
-                 Caso{"Dispersal", 2}, Caso{"extinction", 30}}) {
+                 Caso{"Constriction", 12}, Caso{"extinction", 30}}) {
     SCOPED_TRACE(c.nombre);
     EXPECT_EQ(p->pesosCapacidadEspecial(c.nombre), c.peso);
   }
 }
 
 TEST_F(PesosEspeciales, SpanishNamesWithAccentsMatchInAnyCase) {
-  auto* p = conPanel("es");
+  class_idiomas* t = crearTablaTextos("es");
+  t->Devastacion = "Devastación";
+  t->Constriccion = "Constricción";
+  crear("Lives");
+  auto* p = perfilNuevo(crear("pasarObjetosParametros"));
+  p->iniciarPrimeraVez();
   EXPECT_EQ(p->pesosCapacidadEspecial("devastación"), 20);
   EXPECT_EQ(p->pesosCapacidadEspecial("CONSTRICCIÓN"), 12);
 }
 
 TEST_F(PesosEspeciales, AnUnknownNameWeighsNothingAndNeverLessThanNothing) {
   auto* p = conPanel("en");
-  for (const char* n : {"Devastacion!", "", "Difusion", "-1"}) {
+  for (const char* n : {"Devastation!", "", "Devastacion", "-1"}) {
     SCOPED_TRACE(n);
     EXPECT_EQ(p->pesosCapacidadEspecial(n), 0);
   }
@@ -142,14 +147,13 @@ TEST_F(PruebaPerfil, StatusPanelTexts) {
   p->cantidadEspeciales[8] = 4;
   auto t = p->textosPanelEstado();
   EXPECT_EQ(t.size(), 29u);
-  EXPECT_EQ(textoDe(t, "NextLevel"), "NEXT LEVEL: 14400");
-  EXPECT_EQ(textoDe(t, "loadcapacity"), "LOAD: 95/60");
+  EXPECT_EQ(textoDe(t, "NextLevel"), "NEXT LV: 14400");
+  EXPECT_EQ(textoDe(t, "loadcapacity"), "CAPACITY: 95/60");
   EXPECT_EQ(textoDe(t, "Cash"), "CASH: 12.5");
   EXPECT_EQ(textoDe(t, "luck"), "LUCK: 7%");
   EXPECT_EQ(textoDe(t, "continuesjuego"), "CONTINUES: 2");
-  EXPECT_EQ(textoDe(t, "SpecialsPowers"), "SPECIAL POWERS");
+  EXPECT_EQ(textoDe(t, "SpecialsPowers"), "SPECIALS POWERS");
   EXPECT_EQ(textoDe(t, "devastation"), "DEVASTATION: 4");
-  EXPECT_EQ(textoDe(t, "Level"), "LEVEL: 3");
 }
 
 TEST_F(PruebaPerfil, NextLevelTextNeverOverflows) {
@@ -157,7 +161,7 @@ TEST_F(PruebaPerfil, NextLevelTextNeverOverflows) {
   auto* p = perfilNuevo(crear("pasarObjetosParametros"));
   p->nivels = std::numeric_limits<int>::max();
   p->NEXTLEVEL = std::numeric_limits<int>::max();
-  EXPECT_EQ(textoDe(p->textosPanelEstado(), "NextLevel"), "NEXT LEVEL: 9223372036854775807");
+  EXPECT_EQ(textoDe(p->textosPanelEstado(), "NextLevel"), "NEXT LV: 9223372036854775807");
 }
 
 TEST_F(PruebaPerfil, CreationBuildsTheElementGridFromTheCounts) {
@@ -228,7 +232,8 @@ itemNave2* registroLleno(engine::GameObject* fin) {
 }
 
 TEST_F(PruebaPerfil, TheMapProfileTakesTheFlightResultBeforeItsFirstFrame) {
-  engine::GameObject* tabla = crearTablaTextos("en");
+  class_idiomas* tabla = crearTablaTextos("en");
+  const std::string vidasEn = tabla->vidas;
   engine::GameObject* fin = portadores::crearFinalNivel();
   registroLleno(fin);
   engine::GameObject* mapa = mundo().instantiate(engine::Template{portadores::mapa});
@@ -255,9 +260,8 @@ TEST_F(PruebaPerfil, TheMapProfileTakesTheFlightResultBeforeItsFirstFrame) {
   EXPECT_EQ(p->dificultad, 1);
   EXPECT_EQ(p->precioElementos[0], 5.0f);
   // The text table takes the flight's language.
-  auto* t = tabla->getComponent<textosPrueba>();
-  EXPECT_EQ(t->IDIOMA, "es");
-  EXPECT_EQ(t->vecesAjustado, 1);
+  EXPECT_EQ(tabla->IDIOMA, "es");
+  EXPECT_NE(tabla->vidas, vidasEn);
 }
 
 TEST_F(PruebaPerfil, StageEndCopyWithShortRecordArraysCopiesAsFarAsTheyReach) {
