@@ -102,9 +102,13 @@ struct Codec<float> {
   static bool decode(const Json& j, float& v, CodecContext& c) {
     if (!j.is_number()) return c.error = "expected a number", false;
     double d = j.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
-      return c.error = "number out of range", false;
-    v = static_cast<float>(d);
+    // The largest float's shortest text ("3.4028235e+38") reads back as a double
+    // just above it; everything that rounds to a finite float is accepted.
+    const double limit = static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    if (!std::isfinite(d) || std::fabs(d) >= limit) return c.error = "number out of range", false;
+    v = std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())
+            ? (std::signbit(d) ? -std::numeric_limits<float>::max() : std::numeric_limits<float>::max())
+            : static_cast<float>(d);
     return true;
   }
 };
