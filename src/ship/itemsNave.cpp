@@ -148,9 +148,58 @@ std::string textoDe(const class_idiomas* tabla, std::string_view clave) {
 }
 }  // namespace
 
+namespace {
+// Panel label fields and the object names they are bound to, in panel order.
+struct EtiquetaPanel {
+  const char* campo;   // field name
+  const char* objeto;  // object name of the label
+  itemsNave::Etiqueta itemsNave::*miembro;
+};
+const EtiquetaPanel etiquetasPanel[] = {
+    {"Lives", "Lives", &itemsNave::Lives},
+    {"Energy", "Energy", &itemsNave::Energy},
+    {"Shield", "Shield", &itemsNave::Shield},
+    {"ContinuesRest", "continuesjuego", &itemsNave::ContinuesRest},
+    {"cantidadDisparos", "cantidadDisparos", &itemsNave::cantidadDisparos},
+    {"loadcapacity", "loadcapacity", &itemsNave::loadcapacity},
+    {"Cash", "Cash", &itemsNave::Cash},
+    {"Missiles", "Missiles", &itemsNave::Missiles},
+    {"Bombs", "Bombs", &itemsNave::Bombs},
+    {"Turbo", "Turbo", &itemsNave::Turbo},
+    {"NextLevel", "NextLevel", &itemsNave::NextLevel},
+    {"luck", "luck", &itemsNave::luck},
+    {"CriticalHit", "CriticalHit", &itemsNave::CriticalHit},
+    {"Level", "Level", &itemsNave::Level},
+    {"Kills", "Kills", &itemsNave::Kills},
+    {"Velocity", "Velocity", &itemsNave::Velocity},
+    {"Attack", "Attack", &itemsNave::Attack},
+    {"Exp", "Exp", &itemsNave::Exp},
+    {"SpecialsPowers", "SpecialsPowers", &itemsNave::SpecialsPowers},
+    {"torrent2", "torrent", &itemsNave::torrent2},
+    {"cosmic2", "cosmic", &itemsNave::cosmic2},
+    {"diffusion2", "diffusion", &itemsNave::diffusion2},
+    {"enigma2", "enigma", &itemsNave::enigma2},
+    {"rex2", "rex", &itemsNave::rex2},
+    {"constriction2", "constriction", &itemsNave::constriction2},
+    {"stellar2", "stellar", &itemsNave::stellar2},
+    {"dispersal2", "dispersal", &itemsNave::dispersal2},
+    {"devastation2", "devastation", &itemsNave::devastation2},
+    {"extinction2", "extinction", &itemsNave::extinction2}};
+}  // namespace
+
+itemsNave::Etiqueta* itemsNave::etiqueta(const std::string& nombreObjeto) {
+  for (const auto& e : etiquetasPanel)
+    if (nombreObjeto == e.objeto) return &(this->*e.miembro);
+  return nullptr;
+}
+
 void itemsNave::iniciarPrimeraVez() {
   CI = buscarTablaTextos();
   if (!engine::World::exists() || !engine::find("Lives")) return;
+  for (const auto& e : etiquetasPanel) {
+    engine::GameObject* o = engine::find(e.objeto);
+    this->*e.miembro = o ? o->getComponent<engine::ui::Text>() : nullptr;
+  }
   for (int k = 0; k < numeroEspeciales; ++k)
     *nombreLocalizado(k) = engine::toUpper(textoDe(CI.get(), clavesEspeciales[static_cast<size_t>(k)]));
   nombresListos_ = true;
@@ -196,8 +245,8 @@ std::vector<std::pair<std::string, std::string>> itemsNave::textosPanelEstado() 
 }
 
 void itemsNave::colocarValoresCajaHerramientas() {
-  // The panel labels are bound once the scene has them (see the status panel).
-  (void)textosPanelEstado();
+  for (auto& [objeto, texto] : textosPanelEstado())
+    if (Etiqueta* e = etiqueta(objeto); e && *e) (*e)->setText(texto);
 }
 
 void itemsNave::recargarVariablesAMenuPlanetario() {
@@ -260,6 +309,7 @@ void itemsNave::recargarVariablesAMenuPlanetario() {
 
 ENGINE_TYPE(itemsNave) {
   using P = itemsNave;
+  for (const auto& e : etiquetasPanel) t.field(e.campo, e.miembro, engine::NotStored);
   t.field("torrent", &P::torrent, engine::NotStored);
   t.field("cosmic", &P::cosmic, engine::NotStored);
   t.field("diffusion", &P::diffusion, engine::NotStored);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/object.hpp"
+#include "engine/ui/widgets.hpp"
 #include "ship/propiedades.hpp"
 #include "ship/valoresGuardados.hpp"
 
@@ -36,6 +37,12 @@ extern const std::array<const char*, numeroEspeciales> clavesEspeciales;
 
 class itemsNave : public engine::Behaviour {
  public:
+  using Etiqueta = engine::Ref<engine::ui::Text>;
+  // Status panel labels, found by object name before the first frame (when the scene has them).
+  Etiqueta Lives, Energy, Shield, ContinuesRest, cantidadDisparos, loadcapacity, Cash, Missiles, Bombs, Turbo, NextLevel,
+      luck, CriticalHit, Level, Kills, Velocity, Attack, Exp, SpecialsPowers;
+  Etiqueta torrent2, cosmic2, diffusion2, enigma2, rex2, constriction2, stellar2, dispersal2, devastation2, extinction2;
+
   static constexpr int columnas = 5;
   static constexpr int filas = 5;
 
@@ -193,6 +200,8 @@ class itemsNave : public engine::Behaviour {
 
  private:
   std::string* nombreLocalizado(int k);
+  // The label bound to a panel object name (null for an unknown name).
+  Etiqueta* etiqueta(const std::string& nombreObjeto);
   bool creado_ = false;
   bool nombresListos_ = false;
 };

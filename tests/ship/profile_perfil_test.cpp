@@ -1,5 +1,7 @@
 // The ship profile: load, special weights, the skill table, the status panel
 // texts and the stage-end copy.
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "profile_ayuda.hpp"
@@ -289,6 +291,73 @@ TEST_F(PruebaPerfil, WithoutAStageEndCarrierTheCopyDoesNothing) {
   p->score = 77;
   p->recargarVariablesAMenuPlanetario();
   EXPECT_EQ(p->score, 77);
+}
+
+}  // namespace
+
+namespace {
+
+engine::ui::Text* etiquetaEn(engine::World& w, const char* nombre) {
+  return w.createObject(nombre)->addComponent<engine::ui::Text>();
+}
+
+TEST_F(PruebaPerfil, TheStatusPanelFillsTheLabelsTheSceneHas) {
+  crearTablaTextos("en");
+  engine::ui::Text* vidas = etiquetaEn(mundo(), "Lives");
+  engine::ui::Text* siguiente = etiquetaEn(mundo(), "NextLevel");
+  engine::ui::Text* devastacion = etiquetaEn(mundo(), "devastation");
+  auto* p = crear("pasarObjetosParametros")->addComponent<itemsNave>();
+  mundo().step(0.02);  // before the first frame: the panel is looked up
+  EXPECT_EQ(p->Lives.get(), vidas);
+  EXPECT_FALSE(p->Cash);  // missing labels are skipped
+  p->vidas = 3;
+  p->nivels = 3;
+  p->NEXTLEVEL = 1600;
+  p->cantidadEspeciales[8] = 2;
+  ASSERT_TRUE(p->invoke("colocarValoresCajaHerramientas"));
+  EXPECT_EQ(vidas->text, "LIVES: 3");
+  EXPECT_EQ(siguiente->text, "NEXT LV: 14400");
+  EXPECT_EQ(devastacion->text, "DEVASTATION: 2");
+}
+
+TEST_F(PruebaPerfil, WithoutTheLivesLabelThePanelIsNotBound) {
+  crearTablaTextos("en");
+  engine::ui::Text* siguiente = etiquetaEn(mundo(), "NextLevel");
+  siguiente->text = "sin cambiar";
+  auto* p = crear("pasarObjetosParametros")->addComponent<itemsNave>();
+  mundo().step(0.02);
+  p->colocarValoresCajaHerramientas();
+  EXPECT_FALSE(p->NextLevel);
+  EXPECT_EQ(siguiente->text, "sin cambiar");
+}
+
+}  // namespace
+
+namespace {
+
+class cajaPrueba : public engine::Behaviour, public vistaCajaElementos {
+ public:
+  std::map<std::pair<int, int>, int> celdas;
+  void mostrarCeldaElemento(int i, int j, int n) override { celdas[{i, j}] = n; }
+};
+
+TEST_F(PruebaPerfil, ElementBoxesShowEachCellWithItsCount) {
+  auto* p = crear("pasarObjetosParametros")->addComponent<itemsNave>();
+  for (int k = 0; k < 25; ++k) p->cantElementos[static_cast<size_t>(k)] = k % 4 == 0 ? 0 : k;
+  p->rellenarMatrixGraficaVender();  // no sell box yet: nothing happens
+  auto* caja = crear("caja")->addComponent<cajaPrueba>();
+  auto* venta = crear("venta")->addComponent<cajaPrueba>();
+  p->CajaElementosQuimico(&caja->gameObject());
+  p->CajaElementosQuimicoVender() = &venta->gameObject();
+  p->rellenarMatrixGrafica();
+  ASSERT_EQ(caja->celdas.size(), 25u);
+  EXPECT_EQ((caja->celdas[{1, 2}]), 7);
+  EXPECT_EQ((caja->celdas[{0, 3}]), 3);
+  EXPECT_EQ((caja->celdas[{0, 4}]), 0);
+  EXPECT_EQ((caja->celdas[{4, 0}]), 0);
+  EXPECT_TRUE(venta->celdas.empty());
+  p->rellenarMatrixGraficaVender();
+  EXPECT_EQ(venta->celdas, caja->celdas);
 }
 
 }  // namespace
