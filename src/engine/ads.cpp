@@ -248,6 +248,17 @@ void AdObject::destroy() {
   if (hub().client) hub().client->destroy(id_);
 }
 
+bool AdLifecycleEvents::deliverLifecycle(AdEventKind kind, const std::string& message) {
+  switch (kind) {
+    case AdEventKind::Loaded: onAdLoaded.fire(); return true;
+    case AdEventKind::FailedToLoad: onAdFailedToLoad.fire(AdError{message}); return true;
+    case AdEventKind::Opening: onAdOpening.fire(); return true;
+    case AdEventKind::Closed: onAdClosed.fire(); return true;
+    case AdEventKind::LeftApplication: onAdLeftApplication.fire(); return true;
+    default: return false;
+  }
+}
+
 BannerView::BannerView(std::string unitId, AdSize size, AdPosition position)
     : AdObject(AdFormat::Banner, std::move(unitId), size, position) {}
 void BannerView::show() {
@@ -257,14 +268,7 @@ void BannerView::hide() {
   if (!destroyed()) Ads::client().hide(id());
 }
 void BannerView::deliver(AdEventKind kind, const std::string& message, const AdReward&) {
-  switch (kind) {
-    case AdEventKind::Loaded: onAdLoaded.fire(); break;
-    case AdEventKind::FailedToLoad: onAdFailedToLoad.fire(AdError{message}); break;
-    case AdEventKind::Opening: onAdOpening.fire(); break;
-    case AdEventKind::Closed: onAdClosed.fire(); break;
-    case AdEventKind::LeftApplication: onAdLeftApplication.fire(); break;
-    default: break;
-  }
+  deliverLifecycle(kind, message);
 }
 
 InterstitialAd::InterstitialAd(std::string unitId) : AdObject(AdFormat::Interstitial, std::move(unitId)) {}
@@ -273,14 +277,7 @@ void InterstitialAd::show() {
   if (!destroyed()) Ads::client().show(id());
 }
 void InterstitialAd::deliver(AdEventKind kind, const std::string& message, const AdReward&) {
-  switch (kind) {
-    case AdEventKind::Loaded: onAdLoaded.fire(); break;
-    case AdEventKind::FailedToLoad: onAdFailedToLoad.fire(AdError{message}); break;
-    case AdEventKind::Opening: onAdOpening.fire(); break;
-    case AdEventKind::Closed: onAdClosed.fire(); break;
-    case AdEventKind::LeftApplication: onAdLeftApplication.fire(); break;
-    default: break;
-  }
+  deliverLifecycle(kind, message);
 }
 
 RewardedAd::RewardedAd(std::string unitId) : AdObject(AdFormat::Rewarded, std::move(unitId)) {}

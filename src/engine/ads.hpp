@@ -306,29 +306,30 @@ class AdObject {
   bool destroyed_ = false;
 };
 
-class BannerView : public AdObject {
+// The events every ad format shares, and their delivery.
+struct AdLifecycleEvents {
+  AdEvent<> onAdLoaded;
+  AdEvent<AdError> onAdFailedToLoad;
+  AdEvent<> onAdOpening;
+  AdEvent<> onAdClosed;
+  AdEvent<> onAdLeftApplication;
+  // Fires the shared event of this kind; false for kinds it does not know.
+  bool deliverLifecycle(AdEventKind kind, const std::string& message);
+};
+
+class BannerView : public AdObject, public AdLifecycleEvents {
  public:
   BannerView(std::string unitId, AdSize size, AdPosition position);
   void show();
   void hide();
-  AdEvent<> onAdLoaded;
-  AdEvent<AdError> onAdFailedToLoad;
-  AdEvent<> onAdOpening;
-  AdEvent<> onAdClosed;
-  AdEvent<> onAdLeftApplication;
   void deliver(AdEventKind kind, const std::string& message, const AdReward& reward) override;
 };
 
-class InterstitialAd : public AdObject {
+class InterstitialAd : public AdObject, public AdLifecycleEvents {
  public:
   explicit InterstitialAd(std::string unitId);
   bool isLoaded() const;
   void show();
-  AdEvent<> onAdLoaded;
-  AdEvent<AdError> onAdFailedToLoad;
-  AdEvent<> onAdOpening;
-  AdEvent<> onAdClosed;
-  AdEvent<> onAdLeftApplication;
   void deliver(AdEventKind kind, const std::string& message, const AdReward& reward) override;
 };
 
