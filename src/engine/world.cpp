@@ -168,12 +168,11 @@ void World::runStarts() {
 
 void World::queueStart(Behaviour* b) { pendingStarts_.push_back(b); }
 
-void World::fixedStep() {
-  inFixedStep_ = true;
-  ++ticks_;
-  runStarts();
-  size_t n = objects_.size();
-  for (size_t i = 0; i < n && i < objects_.size(); ++i) {
+// Calls one lifecycle operation on every enabled, started behaviour of the
+// active objects that existed when the pass began (objects made during it wait).
+void World::callBehaviours(const char* what, void (Behaviour::*fn)(), size_t count) {
+  count = std::min(count, objects_.size());
+  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
     GameObject* o = objects_[i].get();
     if (o->destroyPending_ || !o->created_ || !o->activeInHierarchy()) continue;
     for (size_t k = 0; k < o->components_.size(); ++k) {
@@ -181,9 +180,16 @@ void World::fixedStep() {
       if (!c->isBehaviour()) continue;
       auto* b = static_cast<Behaviour*>(c);
       if (!b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
-      safeCall(b, "fixedUpdate", [&] { b->fixedUpdate(); });
+      safeCall(b, what, [&] { (b->*fn)(); });
     }
   }
+}
+
+void World::fixedStep() {
+  inFixedStep_ = true;
+  ++ticks_;
+  runStarts();
+  callBehaviours("fixedUpdate", &Behaviour::fixedUpdate, objects_.size());
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep();
   resumeSequences(WaitKind::NextFixedStep);
   inFixedStep_ = false;
@@ -195,20 +201,7 @@ void World::frame() {
   processTimers();
   runStarts();
   size_t n = objects_.size();
-  auto each = [&](const char* what, void (Behaviour::*fn)()) {
-    size_t count = std::min(n, objects_.size());
-    for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-      GameObject* o = objects_[i].get();
-      if (o->destroyPending_ || !o->created_ || !o->activeInHierarchy()) continue;
-      for (size_t k = 0; k < o->components_.size(); ++k) {
-        Component* c = o->components_[k].get();
-        if (!c->isBehaviour()) continue;
-        auto* b = static_cast<Behaviour*>(c);
-        if (!b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
-        safeCall(b, what, [&] { (b->*fn)(); });
-      }
-    }
-  };
+  auto each = [&](const char* what, void (Behaviour::*fn)()) { callBehaviours(what, fn, n); };
   each("update", &Behaviour::update);
   resumeSequences(WaitKind::NextFrame);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frame();

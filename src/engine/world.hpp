@@ -221,6 +221,7 @@ class World {
   struct BuildState;
   void addSystem(std::type_index key, std::unique_ptr<System> s);
   void fixedStep();
+  void callBehaviours(const char* what, void (Behaviour::*fn)(), size_t count);
   void frame();
   void runStarts();
   void resumeSequences(WaitKind phase);
