@@ -153,16 +153,49 @@ def c32(hexcolor):
     return {"r": int(h[0:2], 16), "g": int(h[2:4], 16), "b": int(h[4:6], 16), "a": 255}
 
 
+# The tag and hologram id of each planet.
+PLANET_TAGS = {"mundoCrac": ("planetaCrac", 1), "mundoFrostz": ("planetaFrostz", 2), "mundoSand": ("planetaSand", 3),
+               "mundoQueb": ("planetaQueb", 4), "mundoTorm": ("planetaTorm", 5), "mundoIncand": ("planetaIncand", 6)}
+
+
+def place_info(direct, spin):
+    """The map place: its hologram, entry arrow, the cockpit's enter button and readout."""
+    return {"type": "textoInfoPlaneta", "entrarDirectoAlPlaneta": direct, "velocidadGiro": spin,
+            "textPlaneta": ref("/canvasPlanetario/infoPlanetaVentana/textoHolograma"),
+            "infoPlanetaVentana": ref("/canvasPlanetario/infoPlanetaVentana"),
+            "holograma": ref("/FPSController/FirstPersonCharacter/holograma"),
+            "entradaPlanetaSeleccionado": ref("/canvasPlanetario/botonEntrar"),
+            "botonEntrarMundo": ref("/FPSController/FirstPersonCharacter/cabinaNave/botonEntrarMundo"),
+            "moverCamara2": ref("/dualCruzGirarPlaneta"),
+            "infoNavePantalla": ref("/canvasPlanetario/infoNavePantalla")}
+
+
+def pole(name, y, color):
+    return obj(name, pos=(0, y, 0), scale=0.1, comps=mesh("sphere", color, "unlit") + [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.6}, {"type": "recalcularLineas"}])
+
+
 def planet(name, pos, s, col, col2, ringc):
+    tag, pid = PLANET_TAGS[name]
     kids = [obj("superficie", comps=mesh("sphere", col)),
             obj("casquete", pos=(0, 0.32, 0), scale=[0.62, 0.2, 0.62], comps=mesh("sphere", col2)),
             obj("banda", pos=(0, -0.12, 0), scale=[1.01, 0.12, 1.01], comps=mesh("sphere", col2))]
     if ringc:
         kids.append(ring("anillo", 0.85, 36, 0.06, ringc, tilt=(18, 0, 8), emission=None))
+    # The route runs from pole to pole; the zone (ignored by the tracing ray)
+    # records the planet as the world to enter, for the skill gate.
+    kids.append(pole("poloNortePlaneta", 0.5, "#B3F5FF"))
+    kids.append(pole("poloSurPlaneta", -0.5, "#FFB3F0"))
+    zona = obj("zonaEntradaMundo", tag="zonaEntradaMundo", comps=[
+        {"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
+        {"type": "textoInfoPlaneta", "mundoSeleccionado": pid, "velocidadGiro": 0, "rotarPlaneta": False}])
+    zona["layer"] = 2
+    kids.append(zona)
     comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
-             {"type": "lugarMapa", "entrarDirectoAlPlaneta": False},
+             place_info(False, 4),
+             {"type": "recalcularLineas"},
              {"type": "coloresDelPlaneta", "colorPlaneta1": c32(col), "colorPlaneta2": c32(col2)}]
-    return obj(name, tag=name, pos=pos, scale=s, comps=comps, children=kids)
+    return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=kids)
 
 
 def station(name, tag, pos, s, body, accent, extra_kids=()):
@@ -171,8 +204,7 @@ def station(name, tag, pos, s, body, accent, extra_kids=()):
             obj("antena", pos=(0, 0.78, 0), scale=0.09, comps=mesh("sphere", "#FFFFFF", "unlit")),
             ring("anilloEstacion", 0.7, 28, 0.08, accent, shader="lit")]
     kids += list(extra_kids)
-    comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.2},
-             {"type": "lugarMapa", "entrarDirectoAlPlaneta": True, "velocidadGiro": 10}]
+    comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.2}, place_info(True, 10)]
     return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=kids)
 
 
@@ -190,7 +222,7 @@ def places():
             ring("disco3", 1.15, 48, 0.05, "#82B1FF", tilt=(70, 0, 0))]
     out.append(obj("agujeroGusano", tag="agujeroGusano", pos=(0, 20, 320), scale=12, children=hole, comps=[
         {"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
-        {"type": "lugarMapa", "entrarDirectoAlPlaneta": True, "velocidadGiro": 25}]))
+        place_info(True, 25)]))
     return out
 
 
@@ -204,15 +236,45 @@ def cabin():
             comps=mesh("cube", "#37474F")),
         obj("luzConsola1", pos=(-0.2, -0.95, 1.35), scale=0.06, comps=mesh("sphere", "#00E676", "unlit")),
         obj("luzConsola2", pos=(0.2, -0.95, 1.35), scale=0.06, comps=mesh("sphere", "#FF1744", "unlit")),
+        obj("botonEntrarMundo", pos=(0, -0.88, 1.3), scale=[0.16, 0.05, 0.1], comps=mesh("cube", "#43A047", "unlit")),
+        obj("botonTurbo", pos=(0.95, -0.9, 1.3), scale=[0.12, 0.05, 0.12], comps=mesh("cylinder", "#FF6D00", "unlit")),
+        obj("palancaCambios", pos=(-0.95, -0.95, 1.2), children=[
+            obj("vara", pos=(0, 0.15, 0), scale=[0.04, 0.3, 0.04], comps=mesh("cylinder", "#B0BEC5")),
+            obj("pomo", pos=(0, 0.32, 0), scale=0.09, comps=mesh("sphere", "#212121")),
+            obj("luzPalancaTurboTurbo", pos=(0, 0.32, 0), scale=0.11, active=False,
+                comps=mesh("sphere", "#FF9100", "unlit"))]),
+        obj("radar", pos=(0, -1.0, 1.45), rot=(-25, 0, 0), scale=[0.34, 0.01, 0.34],
+            comps=mesh("cylinder", "#1B5E20", "unlit")),
+        obj("avionRadar", pos=(0, -0.985, 1.44), rot=(0, 0, 0), children=[
+            obj("simbolo", rot=(-25, 0, 0), scale=[0.05, 0.01, 0.09], comps=mesh("cube", "#B9F6CA", "unlit"))]),
+        obj("zapatoIzquierdo", pos=(-0.35, -1.5, 1.0), rot=(0, 90, 36), scale=[0.3, 0.05, 0.14],
+            comps=mesh("cube", "#455A64")),
+        obj("zapatoDerecho", pos=(0.35, -1.5, 1.0), rot=(321, 180, 0), scale=[0.14, 0.05, 0.3],
+            comps=mesh("cube", "#455A64")),
+        obj("luzcabina", pos=(0, 0.3, 0.5), active=False, comps=[
+            {"type": "Light", "lightType": "point", "color": [1, 0.25, 0.2, 1], "intensity": 1.2, "range": 4}]),
     ])
     pantalla = obj("PantallaCoordenadaPlaneta", pos=(0.6, -0.95, 1.4), rot=(-25, 0, 0), scale=[0.45, 0.02, 0.18],
                    comps=mesh("cube", "#00838F", "unlit"))
     aviso = obj("AvisoInfoPlaneta", pos=(-0.6, -0.95, 1.4), rot=(-25, 0, 0), scale=[0.45, 0.02, 0.18],
                 comps=mesh("cube", "#F9A825", "unlit"))
+    holo = obj("holograma", pos=(0, -0.25, 2.6), scale=0.42, active=False, children=[
+        obj("esferaHolograma", comps=mesh("sphere", "#00E5FF", "unlit")),
+        ring("anilloHolograma", 0.75, 24, 0.05, "#18FFFF", tilt=(20, 0, 0)),
+        obj("luzHolograma", comps=[{"type": "Light", "lightType": "point", "color": [0.2, 0.9, 1, 1],
+                                     "intensity": 1.0, "range": 3}])])
+
+    def streaks(name, z, yaw):
+        return obj(name, pos=(0, 0, z), rot=(0, yaw, 0), active=False, comps=[
+            {"type": "ParticleSystem", "emissionRate": 90, "startLifetime": 0.8, "startSpeed": 45,
+             "startSize": 0.12, "shapeAngle": 35, "shapeRadius": 6, "maxParticles": 200,
+             "startColor": [0.8, 0.9, 1, 1], "endColor": [0.5, 0.7, 1, 0], "material": {"shader": "unlit"}}])
     fps_cam = obj("FirstPersonCharacter", pos=(0, 0.6, 0), comps=[
         {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 2500, "depth": 0,
          "backgroundColor": [0.01, 0.01, 0.04, 1]},
-        {"type": "AudioListener"}], children=[cockpit, pantalla, aviso])
+        {"type": "AudioListener"}], children=[cockpit, pantalla, aviso, holo,
+                                              streaks("estrellasMovimiento", 40, 180),
+                                              streaks("estrellasMovimientoAtras", -40, 0)])
     ship_model = obj("naveEntrada", pos=(0, -0.5, 2.5), active=False, children=[
         obj("casco", scale=[0.35, 0.2, 0.9], comps=mesh("capsule", "#B8C4D6")),
         obj("alas", pos=(0, -0.05, -0.1), scale=[1.2, 0.05, 0.4], comps=mesh("cube", "#5A7BA8")),
@@ -239,33 +301,82 @@ def cabin():
         children=[ship_model])
     planet_cam = obj("camaraPlaneta", pos=(0, 0.6, 0), comps=[
         {"type": "Camera", "enabled": False, "orthographic": True, "orthographicSize": 6, "nearClipPlane": 0.1,
-         "farClipPlane": 2500, "depth": -2, "backgroundColor": [0.01, 0.01, 0.04, 1]}])
+         "farClipPlane": 2500, "depth": -2, "backgroundColor": [0.01, 0.01, 0.04, 1]},
+        {"type": "clickEnObjeto", "texto": ref("/canvasPlanetario/mensajeRuta")}])
+    top_cam = obj("camaraSuperior", pos=(0, 90, 0), rot=(90, 0, 0), comps=[
+        {"type": "Camera", "enabled": False, "fieldOfView": 60, "nearClipPlane": 1, "farClipPlane": 2500,
+         "depth": 3, "rect": [0.72, 0.62, 0.26, 0.34], "backgroundColor": [0.0, 0.02, 0.06, 1]}])
+    cab = "/FPSController/FirstPersonCharacter/cabinaNave/"
     return obj("FPSController", tag="navecapsula", pos=(0, 0, 0), comps=[
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
         {"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
-        {"type": "AudioSource", "clip": "music", "loop": True, "playOnAwake": False},
-        {"type": "vueloCabinaMapa"}], children=[fps_cam, main_cam, planet_cam])
+        {"type": "AudioSource", "clip": "turbo", "loop": True, "playOnAwake": False},
+        {"type": "FirstPersonController", "m_WalkSpeed": 14, "m_RunSpeed": 45,
+         "Limite": {"xMin": -150, "xMax": 150, "yMin": -80, "yMax": 80, "zMin": -80, "zMax": 400},
+         "camara": ref("/FPSController/FirstPersonCharacter"),
+         "imagenTurbo": ref("/canvasPlanetario/imagenTurbo"),
+         "botonTurbo": ref(cab + "botonTurbo"),
+         "luzPalancaTurboTurbo": ref(cab + "palancaCambios/luzPalancaTurboTurbo"),
+         "palancaCambios": ref(cab + "palancaCambios"),
+         "zapatoDerecho": ref(cab + "zapatoDerecho"), "zapatoIzquierdo": ref(cab + "zapatoIzquierdo"),
+         "avionRadar": ref(cab + "avionRadar"), "luzcabina": ref(cab + "luzcabina"),
+         "estrellasMovimiento": ref("/FPSController/FirstPersonCharacter/estrellasMovimiento"),
+         "estrellasMovimientoAtras": ref("/FPSController/FirstPersonCharacter/estrellasMovimientoAtras"),
+         "entornoGalaxia": ref("/fondoEstrellas"),
+         "camTop": ref("/FPSController/camaraSuperior"),
+         "infoNavePantalla": ref("/canvasPlanetario/infoNavePantalla"),
+         "menuPausaPlanetas": ref("/canvasPausaMapa"),
+         "DualTouchControls_nuevos": ref("/DualTouchControls_nuevos"),
+         "canvasPlanetario": ref("/canvasPlanetario")}], children=[fps_cam, main_cam, planet_cam, top_cam])
 
 
 # ---------------------------------------------------------------- map canvas
 def map_canvas():
     kids = [
         text("tituloMapa", "GALAXY MAP", (0.5, 1), (0, -14), (600, 40), 30, "#9FD3FF", pivot=(0.5, 1)),
-        text("ayudaMapa", "Arrows: fly   Shift: faster   Q / A: up / down   Return: enter the place",
-             (0.5, 0), (0, 14), (1100, 28), 16, "#B0BEC5", pivot=(0.5, 0)),
+        text("ayudaMapa", "Arrows: fly   Right mouse: look   Shift: turbo   Q / A: up / down   C: top view   "
+             "Return: enter   Esc: menu", (0.5, 0), (0, 14), (1200, 28), 16, "#B0BEC5", pivot=(0.5, 0)),
         button("botonEntrar", "ENTER", (1, 0), (-110, 60), (170, 56),
-               [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24),
+               [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24, active=False),
+        panel("infoPlanetaVentana", (1, 1), (-200, -90), (360, 150), "#00354ACC", active=False, children=[
+            text("textoHolograma", "", (0.5, 0.5), (0, 0), (340, 136), 16, "#B2EBF2", "MiddleLeft")]),
+        text("infoNavePantalla", "", (0, 0), (16, 50), (260, 54), 15, "#69F0AE", "LowerLeft", pivot=(0, 0)),
+        obj("imagenTurbo", comps=[rect((0, 0), (330, 76), (84, 84)),
+                                  {"type": "Image", "sprite": "imagenes/buttonAccelerator2"},
+                                  {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]}]),
+        text("mensajeRuta", "", (0.5, 1), (0, -60), (900, 60), 19, "#FFE082", pivot=(0.5, 1)),
         text("informacionPlaneta", "", (0.5, 0.5), (0, 0), (10, 10), 12, active=False),
         panel("planetaSeleccionadoAJugar", (0, 0.5), (180, 0), (330, 260), "#0A1A2ECC", active=False, children=[
-            text("infoPlanetaEntrar", "", (0.5, 1), (0, -14), (300, 150), 17, "#E3F2FD", "UpperLeft",
+            text("infoPlanetaEntrar", "", (0.5, 1), (0, -14), (300, 120), 17, "#E3F2FD", "UpperLeft",
                  pivot=(0.5, 1)),
+            text("avisoTrazar", "Draw the route from pole to pole", (0.5, 0), (0, 96), (300, 24), 14, "#80DEEA"),
+            text("anguloEntradaPlaneta", "", (0.5, 0), (0, 74), (300, 22), 14, "#FFCC80"),
+            text("avisoNoEntrar", "", (0.5, 0), (0, 30), (310, 44), 15, "#FF8A80", active=False),
             button("botonJugar", "TRACE AND ENTER", (0.5, 0), (0, 40), (260, 48),
-                   [call("/FPSController/Main Camera", "entrarAlPlanetaTrazado")], color="#2E7D32E6", font=18)]),
+                   [call("/FPSController/Main Camera", "entrarAlPlanetaTrazado")], color="#2E7D32E6", font=18,
+                   extra=[{"type": "mostrarBotonSkillsPlaneta"}])]),
         button("regresarAMenuPlaneta", "BACK", (0, 0), (90, 60), (150, 50),
                [call("/FPSController/Main Camera", "retornarControlMenuPlanetas")], color="#B71C1CE6",
                active=False),
     ]
     return canvas("canvasPlanetario", kids, order=1)
+
+
+# ---------------------------------------------------------------- pause and status menu
+def pause_menu():
+    resume = [call("/FPSController", "setPausaManual", False), call("/canvasPausaMapa", "setActive", False),
+              call("/canvasPlanetario", "setActive", True), call("/DualTouchControls_nuevos", "setActive", True)]
+    status = panel("opcionesStatus", (0.5, 0.5), (0, -20), (760, 480), "#0B1E33E6", children=[
+        text("status", "STATUS", (0.5, 1), (0, -18), (300, 30), 22, "#9FD3FF", pivot=(0.5, 1)),
+        text("SpecialsPowers", "Skills", (0, 1), (24, -56), (300, 24), 17, "#FFE082", "MiddleLeft", pivot=(0, 1)),
+        obj("listaHabilidades", comps=[rect((0.5, 0.5), (0, -10), (10, 10)),
+                                       {"type": "skillsPowerUpsLista"}])])
+    kids = [panel("fondoPausa", (0.5, 0.5), (0, 0), (820, 600), "#020814DD"),
+            text("tituloPausa", "PAUSE", (0.5, 1), (0, -40), (400, 40), 30, "#FFFFFF", pivot=(0.5, 1)),
+            status,
+            button("botonContinuar", "CONTINUE", (0.5, 0), (0, 70), (260, 52), resume, color="#2E7D32E6",
+                   label_name="continuar")]
+    return canvas("canvasPausaMapa", kids, order=8, active=False)
 
 
 # ---------------------------------------------------------------- weapons lab
@@ -315,6 +426,7 @@ def lab_canvas():
     # Filled in by the lab pages; the room's exit sits here.
     kids = [
         text("tituloLab", "WEAPONS LAB", (0.5, 1), (0, -12), (600, 40), 30, "#FFB74D", pivot=(0.5, 1)),
+        obj("skillsLab", comps=[rect((0, 0.5), (60, -20), (10, 10)), {"type": "skillsPowerups"}]),
         button("salirLab", "BACK TO SPACE", (1, 0), (-140, 40), (240, 52), [
             call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
             call("/FPSController/Main Camera", "desactivarModelosTemporalmente", True)], color="#B71C1CE6"),
@@ -334,10 +446,16 @@ def scene():
     ] + places() + [
         cabin(),
         obj("trazadorRutaEntradaMapa", tag="trazadorRutaEntradaMapa", comps=[
-            {"type": "LineRenderer", "startWidth": 0.05, "endWidth": 0.05, "startColor": [0.2, 1, 1, 1],
+            {"type": "LineRenderer", "startWidth": 0.18, "endWidth": 0.18, "startColor": [0.2, 1, 1, 1],
              "endColor": [1, 0.3, 1, 1], "material": {"shader": "unlit"}}]),
         canvas("dualCruz", [], order=2),
-        obj("dualCruzGirarPlaneta", active=False),
+        obj("dualCruzGirarPlaneta", active=False, children=[
+            obj("girarPlaneta", comps=[{"type": "MoverPlanetasMenu",
+                                        "camaraPlaneta": ref("/FPSController/camaraPlaneta"),
+                                        "anguloEntradaPlaneta": ref(
+                                            "/canvasPlanetario/planetaSeleccionadoAJugar/anguloEntradaPlaneta")}])]),
+        pause_menu(),
+        obj("traducirMenuPlanetas", comps=[{"type": "traducirMenuPlanetas"}]),
         canvas("DualTouchControls_nuevos", [], order=2),
         map_canvas(),
         lab_room(),

@@ -39,6 +39,8 @@ class clickEnObjeto : public trazadorRuta {
   engine::Template puntoEntradaSalida{"puntoEntradaSalida"};
   // How far the tracing ray reaches.
   float alcanceRayo = 500.0f;
+  // Layers the ray sees: all but "Ignore Raycast" (2).
+  int32_t mascaraRayo = static_cast<int32_t>(~(1u << 2));
 
   bool getColisionoPoloNorte() const { return ColisionoPoloNorte; }
   bool getColisionoPoloSur() const { return ColisionoPoloSur; }
