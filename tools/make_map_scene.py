@@ -175,6 +175,19 @@ def pole(name, y, color):
         {"type": "SphereCollider", "isTrigger": True, "radius": 0.6}, {"type": "recalcularLineas"}])
 
 
+# The planets, their poles and the route are on a layer of their own: the
+# close-up camera shows only it and the route tracing ray sees only it.
+CLOSE_UP_LAYER = 8
+
+
+def with_layer(o, layer):
+    if o.get("layer") is None:
+        o["layer"] = layer
+    for k in o.get("children", []):
+        with_layer(k, layer)
+    return o
+
+
 def planet(name, pos, s, col, col2, ringc):
     tag, pid = PLANET_TAGS[name]
     kids = [obj("superficie", comps=mesh("sphere", col)),
@@ -191,11 +204,15 @@ def planet(name, pos, s, col, col2, ringc):
         {"type": "textoInfoPlaneta", "mundoSeleccionado": pid, "velocidadGiro": 0, "rotarPlaneta": False}])
     zona["layer"] = 2
     kids.append(zona)
+    for k in kids:
+        with_layer(k, CLOSE_UP_LAYER)
     comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
              place_info(False, 4),
              {"type": "recalcularLineas"},
              {"type": "coloresDelPlaneta", "colorPlaneta1": c32(col), "colorPlaneta2": c32(col2)}]
-    return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=kids)
+    o = obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=kids)
+    o["layer"] = CLOSE_UP_LAYER
+    return o
 
 
 def station(name, tag, pos, s, body, accent, extra_kids=()):
@@ -258,7 +275,7 @@ def cabin():
                    comps=mesh("cube", "#00838F", "unlit"))
     aviso = obj("AvisoInfoPlaneta", pos=(-0.6, -0.95, 1.4), rot=(-25, 0, 0), scale=[0.45, 0.02, 0.18],
                 comps=mesh("cube", "#F9A825", "unlit"))
-    holo = obj("holograma", pos=(0, -0.25, 2.6), scale=0.42, active=False, children=[
+    holo = obj("holograma", pos=(1.05, -0.55, 2.2), scale=0.22, active=False, children=[
         obj("esferaHolograma", comps=mesh("sphere", "#00E5FF", "unlit")),
         ring("anilloHolograma", 0.75, 24, 0.05, "#18FFFF", tilt=(20, 0, 0)),
         obj("luzHolograma", comps=[{"type": "Light", "lightType": "point", "color": [0.2, 0.9, 1, 1],
@@ -301,8 +318,9 @@ def cabin():
         children=[ship_model])
     planet_cam = obj("camaraPlaneta", pos=(0, 0.6, 0), comps=[
         {"type": "Camera", "enabled": False, "orthographic": True, "orthographicSize": 6, "nearClipPlane": 0.1,
-         "farClipPlane": 2500, "depth": -2, "backgroundColor": [0.01, 0.01, 0.04, 1]},
-        {"type": "clickEnObjeto", "texto": ref("/canvasPlanetario/mensajeRuta")}])
+         "farClipPlane": 2500, "depth": -2, "backgroundColor": [0.01, 0.01, 0.04, 1],
+         "cullingMask": 1 << CLOSE_UP_LAYER},
+        {"type": "clickEnObjeto", "texto": ref("/canvasPlanetario/mensajeRuta"), "mascaraRayo": 1 << CLOSE_UP_LAYER}])
     top_cam = obj("camaraSuperior", pos=(0, 90, 0), rot=(90, 0, 0), comps=[
         {"type": "Camera", "enabled": False, "fieldOfView": 60, "nearClipPlane": 1, "farClipPlane": 2500,
          "depth": 3, "rect": [0.72, 0.62, 0.26, 0.34], "backgroundColor": [0.0, 0.02, 0.06, 1]}])
@@ -340,7 +358,7 @@ def map_canvas():
                [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24, active=False),
         panel("infoPlanetaVentana", (1, 1), (-200, -90), (360, 150), "#00354ACC", active=False, children=[
             text("textoHolograma", "", (0.5, 0.5), (0, 0), (340, 136), 16, "#B2EBF2", "MiddleLeft")]),
-        text("infoNavePantalla", "", (0, 0), (16, 50), (260, 54), 15, "#69F0AE", "LowerLeft", pivot=(0, 0)),
+        text("infoNavePantalla", "", (0, 0), (16, 100), (260, 54), 15, "#69F0AE", "LowerLeft", pivot=(0, 0)),
         obj("imagenTurbo", comps=[rect((0, 0), (330, 76), (84, 84)),
                                   {"type": "Image", "sprite": "imagenes/buttonAccelerator2"},
                                   {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]}]),
@@ -438,16 +456,19 @@ def scene():
     objects = [
         obj("objetoIdioma", template="interfaz/objetoIdioma"),
         obj("pasarObjetosParametros", template="pasarObjetosParametros"),
-        obj("Sol", rot=(35, -40, 0), comps=[{"type": "Light", "lightType": "directional",
-                                              "color": [1, 0.96, 0.9, 1], "intensity": 1.0}]),
-        obj("luzRelleno", rot=(-30, 140, 0), comps=[{"type": "Light", "lightType": "directional",
-                                                     "color": [0.45, 0.55, 0.9, 1], "intensity": 0.35}]),
+        # On the close-up layer so that the close-up camera is lit too (every other camera sees it).
+        with_layer(obj("Sol", rot=(35, -40, 0), comps=[{"type": "Light", "lightType": "directional",
+                                                        "color": [1, 0.96, 0.9, 1], "intensity": 1.0}]),
+                   CLOSE_UP_LAYER),
+        with_layer(obj("luzRelleno", rot=(-30, 140, 0), comps=[{"type": "Light", "lightType": "directional",
+                                                               "color": [0.45, 0.55, 0.9, 1], "intensity": 0.35}]),
+                   CLOSE_UP_LAYER),
         stars(),
     ] + places() + [
         cabin(),
-        obj("trazadorRutaEntradaMapa", tag="trazadorRutaEntradaMapa", comps=[
-            {"type": "LineRenderer", "startWidth": 0.18, "endWidth": 0.18, "startColor": [0.2, 1, 1, 1],
-             "endColor": [1, 0.3, 1, 1], "material": {"shader": "unlit"}}]),
+        with_layer(obj("trazadorRutaEntradaMapa", tag="trazadorRutaEntradaMapa", comps=[
+            {"type": "LineRenderer", "startWidth": 0.12, "endWidth": 0.12, "startColor": [0.2, 1, 1, 1],
+             "endColor": [1, 0.3, 1, 1], "material": {"shader": "unlit"}}]), CLOSE_UP_LAYER),
         canvas("dualCruz", [], order=2),
         obj("dualCruzGirarPlaneta", active=False, children=[
             obj("girarPlaneta", comps=[{"type": "MoverPlanetasMenu",

@@ -70,7 +70,16 @@ void textoInfoPlaneta::fixedUpdate() {
   } else if (boton) {
     boton->transform().setLocalPosition(botonEntrarSoltar);
   }
-  if (engine::ui::Text* t = infoNavePantalla.get()) t->setText(t->text + "\n# ID: " + std::to_string(mundoSeleccionado));
+}
+
+void textoInfoPlaneta::lateUpdate() {
+  // After the cabin's fixed steps have rewritten the readout, whatever the scene order.
+  if (!activarTexto || !textPlaneta) return;
+  engine::ui::Text* t = infoNavePantalla.get();
+  if (!t) return;
+  std::string texto = t->text;
+  if (size_t p = texto.find("\n# ID: "); p != std::string::npos) texto.erase(p);
+  t->setText(texto + "\n# ID: " + std::to_string(mundoSeleccionado));
 }
 
 void textoInfoPlaneta::puertaReliquias() {

@@ -49,6 +49,7 @@ class textoInfoPlaneta : public lugarMapa {
   void start() override;
   void update() override;
   void fixedUpdate() override;
+  void lateUpdate() override;
   void onTriggerEnter(engine::Collider& otro) override;
   void onTriggerStay(engine::Collider& otro) override;
   void onTriggerExit(engine::Collider& otro) override;
