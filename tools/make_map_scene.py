@@ -171,7 +171,8 @@ def place_info(direct, spin):
 
 
 def pole(name, y, color):
-    return obj(name, pos=(0, y, 0), scale=0.1, comps=mesh("sphere", color, "unlit") + [
+    # Standing on the rim, so a touch just above the planet's edge finds it.
+    return obj(name, pos=(0, y, 0), scale=0.12, comps=mesh("sphere", color, "unlit") + [
         {"type": "SphereCollider", "isTrigger": True, "radius": 0.6}, {"type": "recalcularLineas"}])
 
 
@@ -190,29 +191,27 @@ def with_layer(o, layer):
 
 def planet(name, pos, s, col, col2, ringc):
     tag, pid = PLANET_TAGS[name]
-    kids = [obj("superficie", comps=mesh("sphere", col)),
-            obj("casquete", pos=(0, 0.32, 0), scale=[0.62, 0.2, 0.62], comps=mesh("sphere", col2)),
-            obj("banda", pos=(0, -0.12, 0), scale=[1.01, 0.12, 1.01], comps=mesh("sphere", col2))]
+    # The body is 0.7 of the place's size, so that the close-up frames it with
+    # both poles; the body and its poles carry the route.
+    body = [obj("casquete", pos=(0, 0.32, 0), scale=[0.62, 0.2, 0.62], comps=mesh("sphere", col2)),
+            obj("banda", pos=(0, -0.12, 0), scale=[1.01, 0.12, 1.01], comps=mesh("sphere", col2)),
+            pole("poloNortePlaneta", 0.53, "#B3F5FF"),
+            pole("poloSurPlaneta", -0.53, "#FFB3F0")]
     if ringc:
-        kids.append(ring("anillo", 0.85, 36, 0.06, ringc, tilt=(18, 0, 8), emission=None))
-    # The route runs from pole to pole; the zone (ignored by the tracing ray)
-    # records the planet as the world to enter, for the skill gate.
-    kids.append(pole("poloNortePlaneta", 0.5, "#B3F5FF"))
-    kids.append(pole("poloSurPlaneta", -0.5, "#FFB3F0"))
+        body.append(ring("anillo", 0.85, 36, 0.06, ringc, tilt=(18, 0, 8), emission=None))
+    cuerpo = with_layer(obj("superficie", scale=0.7, children=body, comps=mesh("sphere", col) + [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.5}, {"type": "recalcularLineas"}]),
+        CLOSE_UP_LAYER)
+    # The zone (ignored by the tracing ray) records the planet as the world to
+    # enter, for the skill gate.
     zona = obj("zonaEntradaMundo", tag="zonaEntradaMundo", comps=[
         {"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
         {"type": "textoInfoPlaneta", "mundoSeleccionado": pid, "velocidadGiro": 0, "rotarPlaneta": False}])
     zona["layer"] = 2
-    kids.append(zona)
-    for k in kids:
-        with_layer(k, CLOSE_UP_LAYER)
     comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
              place_info(False, 4),
-             {"type": "recalcularLineas"},
              {"type": "coloresDelPlaneta", "colorPlaneta1": c32(col), "colorPlaneta2": c32(col2)}]
-    o = obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=kids)
-    o["layer"] = CLOSE_UP_LAYER
-    return o
+    return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=[cuerpo, zona])
 
 
 def station(name, tag, pos, s, body, accent, extra_kids=()):

@@ -24,6 +24,13 @@ bool esPlaneta(const engine::GameObject& o) {
   return false;
 }
 
+// The traced planet of a hit: the object itself or the nearest parent with a planet tag.
+engine::GameObject* planetaDe(engine::GameObject& o) {
+  for (engine::Transform* t = &o.transform(); t; t = t->parent())
+    if (esPlaneta(t->gameObject())) return &t->gameObject();
+  return nullptr;
+}
+
 }  // namespace
 
 float clickEnObjeto::getDistancia() { return ruta::distanciaSemilla(distancias); }
@@ -78,7 +85,7 @@ void clickEnObjeto::trazarImpacto(const engine::RaycastHit* impacto) {
     return;
   }
   lr = linea;
-  if (esPlaneta(*tocado)) planetaActual = tocado;
+  if (engine::GameObject* p = planetaDe(*tocado)) planetaActual = p;
 
   const glm::vec3 punto = impacto->point;
   if (indiceCoordenada > 0) {
@@ -163,7 +170,7 @@ void clickEnObjeto::reiniciarIndiceCoordenadas() {
   if (engine::GameObject* m = brilloNortePlaneta.get()) m->setActive(false);
   if (engine::GameObject* m = brilloSurPlaneta.get()) m->setActive(false);
   if (engine::GameObject* p = planetaActual.get())
-    if (auto* portador = p->getComponent<recalcularLineas>()) portador->limpiarLineas();
+    if (auto* portador = p->getComponentInChildren<recalcularLineas>(true)) portador->limpiarLineas();
 }
 
 void clickEnObjeto::calculoDistanciasAngulos() {

@@ -25,6 +25,8 @@ class clickEnObjeto : public trazadorRuta {
   glm::vec3 ubicarEncimaPuntoEntradaSalida{0.0f};
   engine::Ref<engine::GameObject> brilloNortePlaneta;
   engine::Ref<engine::GameObject> brilloSurPlaneta;
+  // The traced planet: the touched object or its nearest parent with one of the
+  // seven planet tags (the planet's body and poles are its children).
   engine::Ref<engine::GameObject> planetaActual;
   engine::Ref<engine::LineRenderer> lr;
   bool ColisionoPoloNorte = false;

@@ -36,13 +36,17 @@ class RutaEnElMapa : public MapaPrueba {
     EXPECT_NE(tracer, nullptr);
     if (!tracer) return {};
     const glm::vec3 c = planeta->transform().position();
-    const float r = planeta->transform().lossyScale().x * 0.5f;
-    // One finger position a frame, 15 degrees of arc apart.
-    for (int i = 0; i <= 12; ++i) {
+    const float r = planeta->transform().lossyScale().x * 0.35f;  // the body is 0.7 of the place
+    // One finger position a frame: the north pole on the rim, then every 15
+    // degrees of arc over the face down to 150, then the south pole.
+    const float polo = planeta->transform().lossyScale().x * 0.7f * 0.53f;
+    auto tocarEn = [&](glm::vec3 p) { tracer->trazar(glm::vec2(control->camaraPlaneta->worldToScreenPoint(p))); };
+    tocarEn(c + glm::vec3(0, polo, -r));
+    for (int i = 1; i <= 10; ++i) {
       const float a = 3.1415926f * static_cast<float>(i) / 12.0f;
-      const glm::vec3 p = c + glm::vec3(curva * r * std::sin(a), r * std::cos(a), -r);
-      tracer->trazar(glm::vec2(control->camaraPlaneta->worldToScreenPoint(p)));
+      tocarEn(c + glm::vec3(curva * r * std::sin(a), r * std::cos(a), -r));
     }
+    tocarEn(c + glm::vec3(0, -polo, -r));
     EXPECT_TRUE(tracer->getColisionoPoloNorte()) << tracer->mensaje();
     EXPECT_TRUE(tracer->getColisionoPoloSur()) << tracer->mensaje();
     engine::Ref<datosEnEscenas> datos = control->datos();  // on the carrier, which outlives the map
