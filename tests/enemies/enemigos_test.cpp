@@ -7,7 +7,7 @@
 #include "enemies/controlEnemigo.hpp"
 #include "lab/monedaBajando.hpp"
 #include "lab/rebotarElementoPantalla.hpp"
-#include "ship/class_variables.hpp"
+#include "core/class_variables.hpp"
 #include "stages/class_asteroides.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
