@@ -113,11 +113,12 @@ void controlEnemigoComun::alTocar(GameObject& otro) {
   if (!nave || nave->invencible) return;
   class_variables* v = variablesActuales();
   int golpeDuro = v ? v->GolpeDuro() : 0;
-  nave->recibirGolpeDirecto(enemigos::danoEmbestida(golpeDuro, quitar_energia));
+  nave->recibirEmbestida(enemigos::danoEmbestida(golpeDuro, quitar_energia));
   animarExplotar();
   // Gone: later hits in this step find it dead and give nothing more.
   yaEstaMuerto = true;
   engine::destroy(&gameObject());
+  nave->morirSiSinEnergia();
 }
 
 void controlEnemigoComun::animarExplotar() {

@@ -772,6 +772,17 @@ nave_rules::ResultadoGolpe class_nave::recibirGolpeConEscudo(int d) {
   return r;
 }
 
+void class_nave::recibirEmbestida(int d) {
+  if (gameOver || tickUltimaMuerte_ == Time::ticks()) return;
+  nave_rules::Vitales v{getShield(), getEnergia(), getNiveles()};
+  if (nave_rules::golpeDirecto(v, d, invencible, true).numero != nave_rules::NumeroGolpe::Ninguno)
+    setEnergia(getEnergia() + getNiveles() - d);
+}
+
+void class_nave::morirSiSinEnergia() {
+  if (getEnergia() <= 0) pasosMuerte();
+}
+
 void class_nave::pasosMuerte() {
   if (gameOver || tickUltimaMuerte_ == Time::ticks()) return;
   tickUltimaMuerte_ = Time::ticks();

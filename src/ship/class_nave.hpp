@@ -444,6 +444,10 @@ class class_nave : public engine::Behaviour {
   nave_rules::ResultadoGolpe recibirGolpeDirecto(int d, bool probarInvencible = true);
   // Shielded hit of d.
   nave_rules::ResultadoGolpe recibirGolpeConEscudo(int d);
+  // A ram: the energy loss alone; the rammer gives its reward, then calls
+  // morirSiSinEnergia(), so a level-up that refills the energy saves the ship.
+  void recibirEmbestida(int d);
+  void morirSiSinEnergia();
   // The death steps: explosion, respawn point, game-over test. Runs at most
   // once per step, and never while the game is over.
   void pasosMuerte();
