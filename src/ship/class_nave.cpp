@@ -2,22 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "core/class_variables.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
-#include <limits>
-
 #include "engine/physics/collider.hpp"
 #include "engine/registry.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/renderers.hpp"
 #include "engine/resources.hpp"
 #include "engine/settings.hpp"
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
-#include "ship/class_variables.hpp"
-#include "ship/datosEnEscenas.hpp"
 #include "ship/itemsNave.hpp"
 #include "weapons/mover_disparo.hpp"
 #include "weapons/quemonazoResistencia.hpp"
@@ -145,8 +145,18 @@ void class_nave::awake() {
   }
 }
 
+class_nave* class_nave::deEscena() {
+  if (!engine::World::exists()) return nullptr;
+  engine::GameObject* o = engine::findWithTag("nave");
+  return o ? o->getComponent<class_nave>() : nullptr;
+}
+
 void class_nave::start() {
   CanvasControlarNave = buscar("CanvasControlarNave");
+  engine::Ads::setAppPauseOnFullScreenAd(true);
+  engine::Ads::initialize(engine::Ads::config().publisherIds().applicationId);
+  RequestInterstitial();
+  CreateAndLoadRewardedAd();
   checkunmano = buscar("checkunmano");
   soporteJoystick = buscar("soporteJoystick");
   resetPosicionCruceta = buscar("adelante (1)");
@@ -286,6 +296,49 @@ void class_nave::start() {
   if (nivels > 1) calibrarNivelActualBase();
 }
 
+engine::AdRequest class_nave::CreateAdRequest() { return engine::AdRequestBuilder().build(); }
+
+void class_nave::RequestInterstitial() {
+  const std::string& unidad = engine::Ads::config().publisherIds().interstitial;
+  engine::logInfo("adUnitId: ", unidad);
+  interstitial.reemplazar(std::make_unique<engine::InterstitialAd>(unidad));
+  auto& ad = *interstitial.ad;
+  ad.onAdLoaded += [] { engine::logInfo("HandleInterstitialLoaded event received"); };
+  ad.onAdFailedToLoad += [](const engine::AdError& e) {
+    engine::logInfo("HandleInterstitialFailedToLoad event received with message: ", e.message);
+  };
+  ad.onAdOpening += [] { engine::logInfo("HandleInterstitialOpened event received"); };
+  // A closed interstitial is replaced at once, so one is ready for the next continue.
+  ad.onAdClosed += [this] {
+    engine::logInfo("HandleInterstitialClosed event received");
+    RequestInterstitial();
+  };
+  ad.onAdLeftApplication += [] { engine::logInfo("HandleInterstitialLeftApplication event received"); };
+  ad.loadAd(CreateAdRequest());
+}
+
+void class_nave::CreateAndLoadRewardedAd() {
+  rewardedAd.reemplazar(std::make_unique<engine::RewardedAd>(engine::Ads::config().publisherIds().rewarded));
+  auto& ad = *rewardedAd.ad;
+  ad.onAdLoaded += [] { engine::logInfo("HandleRewardedAdLoaded event received"); };
+  ad.onAdFailedToLoad += [](const engine::AdError& e) {
+    engine::logInfo("HandleRewardedAdFailedToLoad event received with message: ", e.message);
+  };
+  ad.onAdOpening += [] { engine::logInfo("HandleRewardedAdOpening event received"); };
+  ad.onAdFailedToShow += [](const engine::AdError& e) {
+    engine::logInfo("HandleRewardedAdFailedToShow event received with message: ", e.message);
+  };
+  ad.onUserEarnedReward += [this](const engine::AdReward& r) {
+    videoVisto = true;
+    engine::logInfo("HandleRewardedAdRewarded event received for ", r.amount, " ", r.type);
+  };
+  ad.onAdClosed += [this] {
+    engine::logInfo("HandleRewardedAdClosed event received");
+    activar(dimantePadre, false);
+  };
+  ad.loadAd(CreateAdRequest());
+}
+
 void class_nave::cargarListaNombreDeElementos() {
   listasDeElementos.assign(kElementos.begin(), kElementos.end());
   listasDeElementosIdioma.clear();
@@ -340,12 +393,17 @@ void class_nave::colocarTexturaAPlanetas() {
   GameObject* railgun = buscarTag("planetaRailgun");
   GameObject* constriccion = buscarTag("planetaConstriccion");
   animacionRailsGuns = buscarTag("animacionRailsGuns");
-  (void)railgun;
-  (void)constriccion;
   std::string plantilla = nave_rules::plantillaTexturaPlaneta(mundoActual);
   if (plantilla.empty()) return;
   if (GameObject* o = engine::instantiate(engine::Template{plantilla}, glm::vec3(0.0f), transform().rotation())) {
-    engine::logInfo("class_nave: planet material from ", plantilla);
+    if (auto* fuente = o->getComponentInChildren<engine::MeshRenderer>(true)) {
+      engine::logInfo("class_nave: planet material from ", plantilla);
+      auto material = std::make_shared<engine::Material>(fuente->drawMaterial());
+      for (GameObject* planeta : {railgun, constriccion})
+        if (auto* r = planeta ? planeta->getComponent<engine::MeshRenderer>() : nullptr) r->setMaterial(material);
+    } else {
+      engine::logWarning("class_nave: the planet template ", plantilla, " has no mesh renderer");
+    }
     engine::destroy(o);
   }
   activar(animacionRailsGuns, false);
@@ -714,6 +772,17 @@ nave_rules::ResultadoGolpe class_nave::recibirGolpeConEscudo(int d) {
   return r;
 }
 
+void class_nave::recibirEmbestida(int d) {
+  if (gameOver || tickUltimaMuerte_ == Time::ticks()) return;
+  nave_rules::Vitales v{getShield(), getEnergia(), getNiveles()};
+  if (nave_rules::golpeDirecto(v, d, invencible, true).numero != nave_rules::NumeroGolpe::Ninguno)
+    setEnergia(getEnergia() + getNiveles() - d);
+}
+
+void class_nave::morirSiSinEnergia() {
+  if (getEnergia() <= 0) pasosMuerte();
+}
+
 void class_nave::pasosMuerte() {
   if (gameOver || tickUltimaMuerte_ == Time::ticks()) return;
   tickUltimaMuerte_ = Time::ticks();
@@ -939,8 +1008,7 @@ void class_nave::habilitarSkillsExternamente() {
   if (imantadorII) expandirRadioImantadorII();
   if (!emisionDaninaI)
     if (GameObject* aura = buscar("emisionDanina"))
-      for (engine::Transform* ch : aura->transform().children())
-        if (ch->gameObject().name() == "luz") ch->gameObject().setActive(false);
+      for (auto* l : aura->getComponentsInChildren<engine::Light>(true)) l->enabled = false;
   if (danoCriticoI) Hit_critical += 2 * CONST_CRITICO;
 }
 
@@ -960,6 +1028,14 @@ void doblarAura(const char* nombre, bool conLuz) {
   if (auto* c = aura->getComponent<engine::CapsuleCollider>()) c->radius *= 2.0f;
   if (conLuz)
     for (auto* l : aura->getComponentsInChildren<engine::Light>(true)) l->range *= 2.0f;
+}
+}  // namespace
+
+namespace {
+// The sound of a power-up toggle, played when its power-up starts.
+void sonarToggle(const char* nombre) {
+  if (GameObject* t = buscar(nombre))
+    if (auto* a = t->getComponent<engine::AudioSource>()) a->play();
 }
 }  // namespace
 
@@ -1021,12 +1097,14 @@ bool class_nave::AjustarQuitaClimas() {
 void class_nave::ajustarPowerUp5DetienePlanetas() {
   if (!booldetienePlanetasGO || powerUps5 || !AjustarDetienePlanetas()) return;
   engine::logInfo("powerUps5: ", powerUps5 ? "True" : "False");
+  sonarToggle("detienePlanetas");
   if (m_MainCamera) m_MainCamera->sendMessage("bajarTonoMusicaMundo");
   powerUps5 = true;
 }
 
 void class_nave::ajustarPowerUp6quitaClimas() {
   if (!boolquitaClimasGO || powerUps6 || !AjustarQuitaClimas()) return;
+  sonarToggle("quitaClimas");
   powerUps6 = true;
 }
 

@@ -3,19 +3,38 @@
 // the name or tag "nave" and read and change its public fields directly.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/ads.hpp"
 #include "engine/audio.hpp"
 #include "engine/object.hpp"
 #include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
-#include "ship/cuadrado.hpp"
+#include "core/cuadrado.hpp"
 #include "ship/nave_rules.hpp"
 
 class class_variables;
+
+// An ad object owned by one ship: a copy of the ship starts without one.
+template <class A>
+struct AnuncioNave {
+  std::unique_ptr<A> ad;
+  std::unique_ptr<A> retirado;  // the one replaced, kept until the next replacement (its event may be running)
+  AnuncioNave() = default;
+  AnuncioNave(const AnuncioNave&) {}
+  AnuncioNave& operator=(const AnuncioNave&) { return *this; }
+  A* operator->() const { return ad.get(); }
+  explicit operator bool() const { return ad != nullptr; }
+  void reemplazar(std::unique_ptr<A> nuevo) {
+    if (ad) ad->destroy();
+    retirado = std::move(ad);
+    ad = std::move(nuevo);
+  }
+};
 
 // The controls the ship reads in a physics step.
 struct EntradaNave {
@@ -42,6 +61,10 @@ struct SliderVelocidad {
 class class_nave : public engine::Behaviour {
  public:
   class_nave();
+
+  // The stage's ship: the class_nave on the object tagged "nave" (null when
+  // there is no world, no ship or the ship object has no class_nave).
+  static class_nave* deEscena();
 
   void awake() override;
   void start() override;
@@ -162,6 +185,12 @@ class class_nave : public engine::Behaviour {
   int puntajeActualContinues = 0;
   float espera_de_5Seg = 0.0f;
   static std::string outputMessage;
+  AnuncioNave<engine::InterstitialAd> interstitial;
+  AnuncioNave<engine::RewardedAd> rewardedAd;
+  // Ads set-up before the first frame, and the handlers of the ads client.
+  void RequestInterstitial();
+  void CreateAndLoadRewardedAd();
+  static engine::AdRequest CreateAdRequest();
 
   // --- Stage counters -------------------------------------------------------
   int dineroObtenido = 0;
@@ -415,6 +444,10 @@ class class_nave : public engine::Behaviour {
   nave_rules::ResultadoGolpe recibirGolpeDirecto(int d, bool probarInvencible = true);
   // Shielded hit of d.
   nave_rules::ResultadoGolpe recibirGolpeConEscudo(int d);
+  // A ram: the energy loss alone; the rammer gives its reward, then calls
+  // morirSiSinEnergia(), so a level-up that refills the energy saves the ship.
+  void recibirEmbestida(int d);
+  void morirSiSinEnergia();
   // The death steps: explosion, respawn point, game-over test. Runs at most
   // once per step, and never while the game is over.
   void pasosMuerte();
