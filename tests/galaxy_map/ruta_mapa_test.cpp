@@ -8,7 +8,7 @@
 #include "galaxy_map/clickEnObjeto.hpp"
 #include "galaxy_map/textoInfoPlaneta.hpp"
 #include "mapa_prueba.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "stages/LevelGeneration.hpp"
 
 namespace {
