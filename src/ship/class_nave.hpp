@@ -12,6 +12,7 @@
 #include "engine/object.hpp"
 #include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
+#include "ship/agitarCamara.hpp"
 #include "ship/cuadrado.hpp"
 #include "ship/nave_rules.hpp"
 
@@ -229,9 +230,7 @@ class class_nave : public engine::Behaviour {
 
   // --- Camera -----------------------------------------------------------------
   engine::Ref<engine::GameObject> m_MainCamera;
-  glm::vec3 vectorCamara{0.0f};
-  glm::vec3 vectorCamaraAntes{0.0f};
-  int conteo = 0;
+  AgitarCamara agitador;  // the shake counter and the shaken and saved positions
 
   // --- Set in the scene ---------------------------------------------------------
   engine::Template disparo;
