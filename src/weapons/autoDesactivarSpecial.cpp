@@ -23,7 +23,7 @@ void autoDesactivarSpecial::activar() {
 }
 
 void autoDesactivarSpecial::start() {
-  if (engine::GameObject* n = engine::findWithTag("nave")) objNave = n->getComponent<class_nave>();
+  objNave = class_nave::deEscena();
   const std::string& nombre = gameObject().name();
   if (nombre == "polvoDiamantes" || nombre == "specialRex") transform().setPosition(kPuntoFijo);
   if (nombre == "specialDifusion") conteoSpecialDifusion = textoDe("conteoSpecialDifusion");

@@ -8,7 +8,7 @@
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/class_variables.hpp"
+#include "core/class_variables.hpp"
 #include "weapons/misilazo.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
@@ -36,7 +36,7 @@ ApuntadoMagnetico apuntarMagnetico(const glm::vec3& misil, const std::vector<Can
 
 void balaMagneticas::start() {
   if (engine::GameObject* v = engine::find("class_variables")) variables = v->getComponent<class_variables>();
-  if (engine::GameObject* n = engine::findWithTag("nave")) objNave = n->getComponent<class_nave>();
+  objNave = class_nave::deEscena();
   if (objNave && objNave->BalasMagneticas()) apuntar();
 }
 

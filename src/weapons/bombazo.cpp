@@ -3,8 +3,8 @@
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/class_variables.hpp"
-#include "ship/cuentas.hpp"
+#include "core/class_variables.hpp"
+#include "core/cuentas.hpp"
 #include "weapons/fragmentoBomba.hpp"
 #include "weapons/quemonazoResistencia.hpp"
 #include "weapons/tabla_objetivos.hpp"
@@ -19,7 +19,7 @@ bool bombazo::conFragmentos() const { return obj_Nave && obj_Nave->BombExpansiva
 
 void bombazo::awake() {
   if (engine::GameObject* v = engine::find("class_variables")) variables = v->getComponent<class_variables>();
-  if (engine::GameObject* n = engine::findWithTag("nave")) obj_Nave = n->getComponent<class_nave>();
+  obj_Nave = class_nave::deEscena();
   if (obj_Nave && obj_Nave->BombExpansivaI())
     transform().setLocalScale(glm::vec3(kEscalaExpansiva));
 }

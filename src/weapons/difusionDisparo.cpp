@@ -8,7 +8,7 @@
 #include "weapons/moverDisparoDifusion.hpp"
 
 void difusionDisparo::start() {
-  if (engine::GameObject* n = engine::findWithTag("nave")) objNave = n->getComponent<class_nave>();
+  objNave = class_nave::deEscena();
 }
 
 void difusionDisparo::fixedUpdate() {

@@ -4,7 +4,7 @@
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/cuentas.hpp"
+#include "core/cuentas.hpp"
 #include "weapons/autoDesactivarSpecial.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
@@ -24,7 +24,7 @@ void fulminar(engine::GameObject& o) {
 
 void disparadorEspecial::buscarNave() {
   if (obj_Nave) return;
-  if (engine::GameObject* n = engine::find("nave")) obj_Nave = n->getComponent<class_nave>();
+  obj_Nave = class_nave::deEscena();
 }
 
 void disparadorEspecial::start() { buscarNave(); }

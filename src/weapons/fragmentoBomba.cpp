@@ -3,7 +3,7 @@
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/class_variables.hpp"
+#include "core/class_variables.hpp"
 #include "weapons/quemonazoResistencia.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
@@ -14,7 +14,7 @@ void fragmentoBomba::iniciar(float x, float z) {
 }
 
 void fragmentoBomba::start() {
-  if (engine::GameObject* n = engine::find("nave")) obj_Nave = n->getComponent<class_nave>();
+  obj_Nave = class_nave::deEscena();
   if (engine::GameObject* v = engine::find("class_variables")) variables = v->getComponent<class_variables>();
 }
 

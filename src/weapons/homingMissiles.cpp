@@ -5,7 +5,7 @@
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/class_variables.hpp"
+#include "core/class_variables.hpp"
 #include "ship/nave_rules.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
@@ -54,7 +54,7 @@ bool homingMissiles::conHabilidad() const { return objNave && objNave->BalasMagn
 void homingMissiles::start() {
   rb = gameObject().getComponent<engine::Rigidbody>();
   if (engine::GameObject* v = engine::find("class_variables")) variables = v->getComponent<class_variables>();
-  if (engine::GameObject* n = engine::findWithTag("nave")) objNave = n->getComponent<class_nave>();
+  objNave = class_nave::deEscena();
   if (!conHabilidad()) return;
   speed = variables ? variables->VelocidadMisil() : 0.0f;
   buscarObjetivo();

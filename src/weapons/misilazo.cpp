@@ -3,14 +3,14 @@
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/class_variables.hpp"
+#include "core/class_variables.hpp"
 #include "weapons/quemonazoResistencia.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
 void misilazo::awake() {
   rb = gameObject().getComponent<engine::Rigidbody>();
   if (engine::GameObject* v = engine::find("class_variables")) variables = v->getComponent<class_variables>();
-  if (engine::GameObject* n = engine::findWithTag("nave")) obj_Nave = n->getComponent<class_nave>();
+  obj_Nave = class_nave::deEscena();
   if (rb) rb->velocity = transform().up() * velocidadVuelo();
 }
 

@@ -15,7 +15,7 @@ bool pasoSeguirNave(engine::Transform& objeto, const glm::vec3& posicionNave, co
 
 void seguirNaveEspecial::buscarNave() {
   if (objNave) return;
-  if (engine::GameObject* n = engine::find("nave")) objNave = n->getComponent<class_nave>();
+  objNave = class_nave::deEscena();
 }
 
 void seguirNaveEspecial::onEnable() {

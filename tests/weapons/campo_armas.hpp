@@ -9,7 +9,7 @@
 #include "engine/world.hpp"
 #include "objetivo_prueba.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/class_variables.hpp"
+#include "core/class_variables.hpp"
 
 struct CampoArmas {
   engine::World world;

@@ -3,7 +3,7 @@
 #include "campo_armas.hpp"
 #include "engine/input.hpp"
 #include "engine/ui/widgets.hpp"
-#include "ship/agitarCamara.hpp"
+#include "core/agitarCamara.hpp"
 #include "weapons/autoDesactivarSpecial.hpp"
 #include "weapons/colisionPalpitante.hpp"
 #include "weapons/difusionDisparo.hpp"

@@ -1,4 +1,4 @@
-#include "ship/agitarCamara.hpp"
+#include "core/agitarCamara.hpp"
 
 #include "engine/object.hpp"
 #include "engine/world.hpp"
