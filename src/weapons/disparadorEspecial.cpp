@@ -29,6 +29,17 @@ void disparadorEspecial::buscarNave() {
 
 void disparadorEspecial::start() { buscarNave(); }
 
+void disparadorEspecial::guardarCamara() {
+  if (!engine::World::exists()) return;
+  m_MainCamera = engine::findWithTag("MainCamera");
+  if (m_MainCamera) agitador.guardar(m_MainCamera->transform().position());
+}
+
+void disparadorEspecial::shakeCamara(float /*tiempo*/) {
+  // The half-second return is tested on the engine's integer ticks, not on the float time.
+  agitador.paso(m_MainCamera ? &m_MainCamera->transform() : nullptr);
+}
+
 int disparadorEspecial::verificarDebilidadEnemigo(int debilContra, int hechoDe) const {
   if (debilContra != hechoDe) return totalQuitarSpecial;
   return cuentas::aInt(cuentas::multiplicar(totalQuitarSpecial, 2));

@@ -7,7 +7,8 @@
 // special). The specials differ only in `ReglasEspecial`.
 #include <glm/vec3.hpp>
 
-#include "engine/object.hpp"
+#include "core/agitarCamara.hpp"
+#include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 
 class class_nave;
@@ -50,6 +51,10 @@ class disparadorEspecial : public engine::Behaviour {
   // The damage the boss head takes from one hit.
   int danoCabezaBoss() const;
   void validarDisparoJugador() {}
+  // The shaking specials: save the main camera's position before the first
+  // frame, then one shake step per physics step (the shared camera shake).
+  void guardarCamara();
+  void shakeCamara(float tiempo);
 
   int EspecialHechoDe() const { return especialHechoDe; }
   void EspecialHechoDe(int v) { especialHechoDe = v; }
@@ -64,6 +69,8 @@ class disparadorEspecial : public engine::Behaviour {
   bool destruyeTerrenos = false;
   float deltaPasos = 0.5f;
   ReglasEspecial reglas;
+  engine::Ref<engine::GameObject> m_MainCamera;
+  AgitarCamara agitador;  // conteo, vectorCamara, vectorCamaraAntes
 
  protected:
   void buscarNave();

@@ -247,6 +247,28 @@ TEST(Especiales, LaSacudidaDeCamara) {
   EXPECT_EQ(a.conteo, 5);
 }
 
+TEST(Especiales, UnEspecialQueSacudeVuelveALaCamaraEnCadaMedioSegundo) {
+  CampoArmas f;  // game time 0.02 s
+  engine::GameObject* cam = f.world.createObject("Main Camera");
+  cam->setTag("MainCamera");
+  cam->transform().setPosition({-7.38f, 30, -4});
+  auto* d = f.world.createObject("sacude")->addComponent<disparadorEspecial>();
+  d->guardarCamara();
+  int vueltas = 0;
+  for (int i = 0; i < 50; ++i) {  // one second of steps, to 1.02 s
+    f.world.stepFixedFrames(1);
+    d->shakeCamara(engine::Time::timef());
+    float x = cam->transform().position().x;
+    if (engine::Time::isMultipleOf(0.5)) {
+      ++vueltas;
+      EXPECT_FLOAT_EQ(x, -7.38f);
+    } else {
+      EXPECT_TRUE(x == -6.5f || x == -8.5f) << x;
+    }
+  }
+  EXPECT_EQ(vueltas, 2);  // at 0.5 s and 1.0 s
+}
+
 namespace {
 struct Temporizador {
   CampoArmas f;
