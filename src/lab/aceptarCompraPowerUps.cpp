@@ -2,7 +2,7 @@
 
 #include "engine/audio.hpp"
 #include "interface/class_idiomas.hpp"
-#include "ship/cuentas.hpp"
+#include "core/cuentas.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/text.hpp"
-#include "ship/cuentas.hpp"
+#include "core/cuentas.hpp"
 
 namespace compra {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/canvas.hpp"
 #include "interface/class_idiomas.hpp"
 #include "lab/leerItemsLabxlsx.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "ship/portadores.hpp"
 
 namespace {
