@@ -14,7 +14,7 @@
 #include "engine/object.hpp"
 #include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
-#include "ship/cuadrado.hpp"
+#include "core/cuadrado.hpp"
 #include "ship/nave_rules.hpp"
 
 class class_variables;
@@ -61,6 +61,10 @@ struct SliderVelocidad {
 class class_nave : public engine::Behaviour {
  public:
   class_nave();
+
+  // The stage's ship: the class_nave on the object tagged "nave" (null when
+  // there is no world, no ship or the ship object has no class_nave).
+  static class_nave* deEscena();
 
   void awake() override;
   void start() override;

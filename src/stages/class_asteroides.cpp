@@ -6,8 +6,8 @@
 #include "enemies/class_base_Enemigo.hpp"
 #include "lab/rebotarElementoPantalla.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/cuentas.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/cuentas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "stages/asteroides_rules.hpp"
 #include "weapons/quemonazoResistencia.hpp"
 
@@ -31,8 +31,7 @@ Transform* lienzoDeNumeros() {
 void class_asteroides::awake() {
   asteroideExperiencia = engine::Random::range(1, 3);
   GameObject* portador = engine::findWithTag("pasarObjetosParametros");
-  GameObject* n = engine::findWithTag("nave");
-  objNave = n ? n->getComponent<class_nave>() : nullptr;
+  objNave = class_nave::deEscena();
   if (!objNave) return;  // keeps the template's scale and a resistance of 3
   if (portador)
     if (auto* d = portador->getComponent<datosEnEscenas>()) objNave->mundoActual = d->MundoActual();
@@ -185,8 +184,7 @@ void class_asteroides::animarExplotar() {
   if (muerto) return;
   muerto = true;
   if (!explosion.empty()) engine::instantiate(explosion, transform().position(), kGiro90);
-  GameObject* n = engine::findWithTag("nave");
-  auto* nave = n ? n->getComponent<class_nave>() : nullptr;
+  auto* nave = class_nave::deEscena();
   if (!nave) return;
   asteroideExperiencia = asteroides::premioExperiencia(asteroideExperiencia, nave->mundoActual, nave->nivels);
   nave->setExperiencia(sumarSeguro(asteroideExperiencia, nave->experiencia));
@@ -196,8 +194,7 @@ void class_asteroides::animarExplotar() {
 }
 
 void class_asteroides::darObjeto() {
-  GameObject* n = engine::findWithTag("nave");
-  auto* nave = n ? n->getComponent<class_nave>() : nullptr;
+  auto* nave = class_nave::deEscena();
   if (!nave) return;
   // Luck of 100 or more leaves an empty range: the roll is the luck itself.
   int r = engine::Random::range(nave->suerte, 100);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "ship/cuadrado.hpp"
+#include "core/cuadrado.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
 class class_nave;

@@ -8,7 +8,7 @@
 #include "interface/class_idiomas.hpp"
 #include "lab/monedaBajando.hpp"
 #include "lab/rebotarElementoPantalla.hpp"
-#include "ship/class_variables.hpp"
+#include "core/class_variables.hpp"
 #include "stages/class_asteroides.hpp"
 #include "weapons/quemonazoResistencia.hpp"
 #include "weapons/tabla_objetivos.hpp"
