@@ -76,9 +76,14 @@ def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 30), pivot=(0.5, 0.5), stretc
             "anchoredPosition": list(pos), "sizeDelta": list(size), "pivot": list(pivot)}
 
 
+def stretch_rect():
+    return "stretch"
+
+
 def text(name, t, anchor=(0.5, 0.5), pos=(0, 0), size=(300, 30), font=18, color="#FFFFFF", align="MiddleCenter",
          pivot=(0.5, 0.5), active=True, raycast=False):
-    return obj(name, comps=[rect(anchor, pos, size, pivot),
+    r = rect(stretch=True) if anchor == "stretch" else rect(anchor, pos, size, pivot)
+    return obj(name, comps=[r,
                             {"type": "Text", "text": t, "fontSize": font, "color": rgba(color), "alignment": align,
                              "raycastTarget": raycast}], active=active)
 
@@ -311,15 +316,98 @@ def command_room():
     return obj("salaMando", pos=(0, -2000, 0), children=kids + [cam])
 
 
+LAB = "/canvasLabweapons"
+
+
+def sound(clip):
+    return {"type": "AudioSource", "clip": clip, "playOnAwake": False}
+
+
+def notice(name, text_name, ok_calls, active=False, size=(520, 150), pos=(150, 0)):
+    return panel(name, (0.5, 0.5), pos, size, "#4A1414FF", active=active, extra=[sound("sonidoNoHay")],
+                 children=[text(text_name, "", (0.5, 1), (0, -16), (size[0] - 30, 80), 20, "#FFCDD2", pivot=(0.5, 1)),
+                           button("ok" + name, "OK", (0.5, 0), (0, 34), (140, 44), ok_calls, color="#B03030FF")])
+
+
 def lab_canvas():
-    # Filled in by the lab pages; the room's exit sits here.
-    kids = [
-        text("tituloLab", "WEAPONS LAB", (0.5, 1), (0, -12), (600, 40), 30, "#FFB74D", pivot=(0.5, 1)),
-        button("salirLab", "BACK TO SPACE", (1, 0), (-140, 40), (240, 52), [
-            call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
-            call("/FPSController/Main Camera", "desactivarModelosTemporalmente", True)], color="#B71C1CE6"),
+    pages = []
+    for n in range(1, 6):
+        pages.append(obj("contenidoPowerupsComb%d" % n, comps=[
+            {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
+             "anchoredPosition": [0, -300], "sizeDelta": [700, 620]},
+            {"type": "leerItemsLabxlsx", "numeroPanelCargarElementos": n}]))
+    scroll = obj("Scroll View", comps=[
+        rect((0.5, 0.5), (150, -10), (720, 470)),
+        {"type": "Image", "color": rgba("#0B1622D9")},
+        {"type": "Mask", "showMaskGraphic": True},
+        {"type": "ScrollRect", "content": ref(LAB + "/Scroll View/contenidoPowerupsComb1"), "horizontal": False,
+         "vertical": True, "scrollSensitivity": 40}], children=pages)
+    pager = [
+        button("menuAtras", "<", (0.5, 1), (-120, -95), (70, 44), [call(LAB, "menuAtras")], font=26),
+        button("menuPrimera", "1", (0.5, 1), (-40, -95), (70, 44), [call(LAB, "activarSiempreMenu1")], font=22),
+        button("menuAdelante", ">", (0.5, 1), (40, -95), (70, 44), [call(LAB, "menuAdelante")], font=26),
     ]
-    return canvas("canvasLabweapons", kids, order=5)
+    yes_no = panel("dialogoSiNo", (0.5, 0.5), (150, 0), (560, 190), "#10263CFF",
+                   extra=[{"type": "comprarPowerUps"}], children=[
+        text("comprar", "", (0.5, 1), (0, -18), (520, 70), 22, "#FFFFFF", pivot=(0.5, 1)),
+        button("si", "YES", (0.5, 0), (-90, 36), (150, 50), [call(LAB + "/dialogoSiNo/si", "siComprar",
+                                                                  component="aceptarCompraPowerUps")],
+               color="#2E7D32FF", extra=[{"type": "aceptarCompraPowerUps"}, sound("pickup")]),
+        button("no", "NO", (0.5, 0), (90, 36), (150, 50), [call(LAB + "/dialogoSiNo", "noComprar")],
+               color="#B03030FF")])
+    field = obj("entradaComprarElementos", comps=[
+        rect((0.5, 0.5), (0, 10), (200, 46)), {"type": "Image", "color": rgba("#ECEFF1")},
+        {"type": "InputField", "characterLimit": 12,
+         "textComponent": ref(LAB + "/dialogoComprarSpecials/entradaComprarElementos/Text"),
+         "placeholder": ref(LAB + "/dialogoComprarSpecials/entradaComprarElementos/Placeholder"),
+         "onValueChanged": [call(LAB + "/dialogoComprarSpecials/si3", "obtenerTotal")]}],
+        children=[text("Text", "", stretch_rect(), (0, 0), (0, 0), 24, "#102030", "MiddleCenter"),
+                  text("Placeholder", "amount", stretch_rect(), (0, 0), (0, 0), 20, "#78909C", "MiddleCenter")])
+    specials = panel("dialogoComprarSpecials", (0.5, 0.5), (150, 0), (560, 280), "#10263CFF", active=False, children=[
+        text("comprar3", "", (0.5, 1), (0, -16), (520, 50), 22, "#FFFFFF", pivot=(0.5, 1)),
+        field,
+        text("total3", "", (0.5, 0.5), (0, -40), (520, 34), 18, "#B3E5FC"),
+        button("si3", "YES", (0.5, 0), (-90, 30), (150, 50), [
+            call(LAB + "/dialogoComprarSpecials/si3", "siComprar", component="aceptarCompraPowerUps")],
+               color="#2E7D32FF", extra=[{"type": "aceptarCompraPowerUps"}, sound("pickup")]),
+        button("no3", "NO", (0.5, 0), (90, 30), (150, 50), [
+            call(LAB + "/dialogoComprarSpecials", "setActive", False)], color="#B03030FF"),
+        notice("aviso3", "faltan3", [call(LAB + "/dialogoComprarSpecials/aviso3", "setActive", False)],
+               pos=(0, 0))])
+    capacity = panel("noExcederCapacidad", (0.5, 0.5), (150, 0), (520, 150), "#4A1414FF", children=[
+        text("faltan4", "", (0.5, 1), (0, -16), (490, 80), 20, "#FFCDD2", pivot=(0.5, 1)),
+        obj("aviso4", comps=[sound("sonidoNoHay")]),
+        button("okCapacidad", "OK", (0.5, 0), (0, 34), (140, 44),
+               [call(LAB + "/noExcederCapacidad", "setActive", False)], color="#B03030FF")])
+    kids = [
+        panel("marcoLab", (0.5, 0.5), (150, -10), (740, 600), "#00000066"),
+        text("infoCombinatoriaPowerups", "", (0.5, 1), (150, -16), (600, 40), 28, "#FFB74D", pivot=(0.5, 1)),
+        text("infoCashPowerups", "CASH", (0.5, 1), (420, -80), (220, 18), 13, "#81C784", "MiddleLeft"),
+        text("dineroRestante", "", (0.5, 1), (420, -102), (220, 28), 20, "#A5D6A7", "MiddleLeft"),
+    ] + pager + [scroll, yes_no, specials, capacity,
+                 notice("aviso", "faltan", [call(LAB + "/dialogoSiNo", "incompletoOk")]),
+                 button("salirLab", "BACK TO SPACE", (1, 0), (-140, 40), (240, 52), [
+                     call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
+                     call("/FPSController/Main Camera", "desactivarModelosTemporalmente", True)],
+                        color="#B71C1CE6")]
+    return canvas("canvasLabweapons", kids, order=5, extra=[{"type": "controlaMenusWeaponsLab"}])
+
+
+STATUS = ["Lives", "Energy", "Shield", "continuesjuego", "cantidadDisparos", "loadcapacity", "Cash", "Missiles",
+          "Bombs", "Turbo", "NextLevel", "luck", "CriticalHit", "Level", "Kills", "Velocity", "Attack", "Exp",
+          "SpecialsPowers", "torrent", "cosmic", "diffusion", "enigma", "rex", "constriction", "stellar",
+          "dispersal", "devastation", "extinction"]
+
+
+def status_canvas():
+    lines = []
+    for i, name in enumerate(STATUS):
+        colour = "#FFD54F" if name in ("Cash", "Missiles", "Bombs", "loadcapacity") else "#CFD8DC"
+        if name == "SpecialsPowers":
+            colour = "#80DEEA"
+        lines.append(text(name, "", (0, 1), (12, -10 - 17 * i), (250, 17), 13, colour, "MiddleLeft", pivot=(0, 1)))
+    box = panel("panelEstado", (0, 1), (10, -60), (270, 520), "#0A121CB3", pivot=(0, 1), children=lines)
+    return canvas("canvasEstado", [box], order=7, extra=[{"type": "panelEstadoMapa"}])
 
 
 def scene():
@@ -343,6 +431,7 @@ def scene():
         lab_room(),
         lab_canvas(),
         command_room(),
+        status_canvas(),
     ]
     return {"objects": objects}
 
