@@ -491,6 +491,19 @@ TEST(Especiales, LasTeclasDePruebaLanzanCosmicYDifusion) {
   EXPECT_TRUE(especialesDePrueba::lanzar("specialDifusion"));
   EXPECT_TRUE(difusion->activeSelf());
   EXPECT_FALSE(especialesDePrueba::lanzar("specialStellar"));  // not in this stage
+  // The cloud stands at its fixed point and hurts what is inside it, with both behaviours.
+  ObjetivoPrueba* roca = f.objetivo("meteoro", {-8, 0, -10}, 0.5f);
+  f.world.runFor(0.5);
+  EXPECT_EQ(cosmic->transform().position(), autoDesactivarSpecial::kPuntoFijo);
+  ASSERT_GE(roca->llamadas.size(), 2u);
+  bool nube = false, pulso = false;
+  for (size_t i = 0; i < roca->llamadas.size(); ++i) {
+    EXPECT_EQ(roca->llamadas[i], "validarStatusSpecialAsteroides");
+    nube = nube || roca->ultimo.arma == cosmic || roca->cantidades[i] == 20;
+    pulso = pulso || roca->cantidades[i] == 8;
+  }
+  EXPECT_TRUE(nube);
+  EXPECT_TRUE(pulso);
   f.world.runFor(13.0);
   EXPECT_FALSE(cosmic->activeSelf());
   EXPECT_FALSE(difusion->activeSelf());
