@@ -480,7 +480,9 @@ def lab_canvas():
         text("comprar", "", (0.5, 1), (0, -18), (520, 70), 22, "#FFFFFF", pivot=(0.5, 1)),
         button("si", "YES", (0.5, 0), (-90, 36), (150, 50), [call(LAB + "/dialogoSiNo/si", "siComprar",
                                                                   component="aceptarCompraPowerUps")],
-               color="#2E7D32FF", extra=[{"type": "aceptarCompraPowerUps"}, sound("pickup")]),
+               color="#2E7D32FF", extra=[{"type": "aceptarCompraPowerUps",
+                                          "objskillsPowerups": ref("/canvasEstado/skillsPowerups")},
+                                         sound("pickup")]),
         button("no", "NO", (0.5, 0), (90, 36), (150, 50), [call(LAB + "/dialogoSiNo", "noComprar")],
                color="#B03030FF")])
     field = obj("entradaComprarElementos", comps=[
@@ -539,9 +541,19 @@ def status_canvas():
         colour = "#FFD54F" if name in ("Cash", "Missiles", "Bombs", "loadcapacity") else "#CFD8DC"
         if name == "SpecialsPowers":
             colour = "#80DEEA"
-        lines.append(text(name, "", (0, 1), (12, -10 - 17 * i), (250, 17), 13, colour, "MiddleLeft", pivot=(0, 1)))
-    box = panel("panelEstado", (0, 1), (10, -60), (270, 520), "#0A121CB3", pivot=(0, 1), children=lines)
-    return canvas("canvasEstado", [box], order=7, extra=[{"type": "panelEstadoMapa"}])
+        lines.append(text(name, "", (0, 1), (12, -6 - 14 * i), (250, 14), 12, colour, "MiddleLeft", pivot=(0, 1)))
+    box = panel("panelEstado", (0, 1), (10, -56), (286, 420), "#0A121CB3", pivot=(0, 1), children=lines)
+    # The owned skills, in their slots' places (two columns), under the status.
+    skills_box = panel("panelHabilidades", (0, 0), (10, 6), (286, 230), "#0A121CB3", pivot=(0, 0), children=[
+        text("tituloHabilidades", "SKILLS", (0, 1), (12, -4), (200, 16), 12, "#80DEEA", "MiddleLeft", pivot=(0, 1))])
+    display = obj("skillsPowerups", scale=[0.55, 0.55, 1], comps=[
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [34, 22],
+         "sizeDelta": [10, 10], "pivot": [0.5, 0.5]},
+        {"type": "skillsPowerups",
+         "contenidoPowerupsComb1": ref(LAB + "/Scroll View/contenidoPowerupsComb1"),
+         "contenidoPowerupsComb2": ref(LAB + "/Scroll View/contenidoPowerupsComb2"),
+         "contenidoPowerupsComb3": ref(LAB + "/Scroll View/contenidoPowerupsComb3")}])
+    return canvas("canvasEstado", [box, skills_box, display], order=7, extra=[{"type": "panelEstadoMapa"}])
 
 
 def scene():
