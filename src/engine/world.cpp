@@ -171,16 +171,17 @@ void World::queueStart(Behaviour* b) { pendingStarts_.push_back(b); }
 
 // Calls one lifecycle operation on every enabled, started behaviour of the
 // active objects that existed when the pass began (objects made during it wait).
-void World::callBehaviours(const char* what, void (Behaviour::*fn)(), size_t count) {
+void World::callBehaviours(const char* what, void (Behaviour::*fn)(), uint16_t hook, size_t count) {
   count = std::min(count, objects_.size());
   for (size_t i = 0; i < count && i < objects_.size(); ++i) {
     GameObject* o = objects_[i].get();
-    if (o->destroyPending_ || !o->created_ || !o->activeInHierarchy()) continue;
+    // Behaviours that do not override the hook are left out: calling them does nothing.
+    if (!(o->hooks_ & hook) || o->destroyPending_ || !o->created_ || !o->activeInHierarchy()) continue;
     for (size_t k = 0; k < o->components_.size(); ++k) {
       Component* c = o->components_[k].get();
       if (!c->isBehaviour()) continue;
       auto* b = static_cast<Behaviour*>(c);
-      if (!b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
+      if (!(b->hooks_ & hook) || !b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
       safeCall(b, what, [&] { (b->*fn)(); });
     }
   }
@@ -190,7 +191,7 @@ void World::fixedStep() {
   inFixedStep_ = true;
   ++ticks_;
   runStarts();
-  callBehaviours("fixedUpdate", &Behaviour::fixedUpdate, objects_.size());
+  callBehaviours("fixedUpdate", &Behaviour::fixedUpdate, hooks::FixedUpdate, objects_.size());
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep();
   resumeSequences(WaitKind::NextFixedStep);
   inFixedStep_ = false;
@@ -202,14 +203,14 @@ void World::frame() {
   processTimers();
   runStarts();
   size_t n = objects_.size();
-  auto each = [&](const char* what, void (Behaviour::*fn)()) { callBehaviours(what, fn, n); };
-  each("update", &Behaviour::update);
+  auto each = [&](const char* what, void (Behaviour::*fn)(), uint16_t hook) { callBehaviours(what, fn, hook, n); };
+  each("update", &Behaviour::update, hooks::Update);
   resumeSequences(WaitKind::NextFrame);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frame();
   runStarts();
-  each("lateUpdate", &Behaviour::lateUpdate);
+  each("lateUpdate", &Behaviour::lateUpdate, hooks::LateUpdate);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->lateFrame();
-  each("onGui", &Behaviour::onGui);
+  each("onGui", &Behaviour::onGui, hooks::OnGui);
 
   // Background loads.
   for (auto& op : asyncOps_) {
@@ -624,6 +625,7 @@ void World::applyFields(BuildState& st) {
 // Fields (references may point forward), then every attach, then every
 // awake / onEnable in creation order; starts run before the next step.
 void World::finishBuild(BuildState& st) {
+  changes::activityChanged();  // the build set switches and parents directly
   applyFields(st);
   for (GameObject* g : st.created) g->created_ = true;
   for (GameObject* g : st.created) {

@@ -212,7 +212,7 @@ class World {
   struct BuildState;
   void addSystem(std::type_index key, std::unique_ptr<System> s);
   void fixedStep();
-  void callBehaviours(const char* what, void (Behaviour::*fn)(), size_t count);
+  void callBehaviours(const char* what, void (Behaviour::*fn)(), uint16_t hook, size_t count);
   void frame();
   void runStarts();
   void resumeSequences(WaitKind phase);
