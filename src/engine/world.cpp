@@ -767,12 +767,86 @@ GameObject* World::instantiate(const GameObject& original) {
   return instantiate(original, original.transform().position(), original.transform().rotation(), nullptr);
 }
 
+namespace {
+bool finiteVec(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Every transform of the tree reads back from numbers (no NaN or infinity).
+bool finitePlaces(const GameObject& g) {
+  const Transform& t = g.transform();
+  glm::quat q = t.localRotation();
+  if (!finiteVec(t.localPosition()) || !finiteVec(t.localScale()) ||
+      !(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w)))
+    return false;
+  for (const Transform* c : t.children())
+    if (!c->gameObject().destroyPending() && !finitePlaces(c->gameObject())) return false;
+  return true;
+}
+}  // namespace
+
+GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scene, BuildState& st,
+                             CodecContext& ctx, std::deque<Json>& fieldStore, int depth) {
+  // The same steps as building the object from what serialize() writes, without the text.
+  if (depth > kMaxTemplateDepth) {
+    logError("templates nest too deep (a template that contains itself?)");
+    return nullptr;
+  }
+  GameObject* o = newObject(g.name_, scene);
+  if (parent) {
+    o->transform_.parent_ = parent;
+    parent->children_.push_back(&o->transform_);
+    o->scene_ = parent->gameObject().scene_;
+  }
+  st.created.push_back(o);
+  if (!st.root) st.root = o;
+  o->setTag(g.tag_);
+  o->layer_ = g.layer_;
+  o->activeSelf_ = g.activeSelf_;
+  o->transform_.localPosition_ = g.transform_.localPosition_;
+  o->transform_.localRotation_ = g.transform_.localRotation_;
+  o->transform_.localScale_ = g.transform_.localScale_;
+  for (auto& src : g.components_) {
+    const TypeInfo* ti = src->typeInfo();
+    if (!ti) continue;
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), src.get()) != componentDestroyQueue_.end())
+      continue;
+    if (!ti->create) {
+      logError("unknown component type \"", ti->name, "\" on ", o->name_);
+      continue;
+    }
+    auto made = ti->create();
+    made->typeInfo_ = ti;
+    Component* c = made.get();
+    o->attach(std::move(made), false);
+    if (src->isBehaviour())
+      static_cast<Behaviour*>(c)->enabled_ = static_cast<const Behaviour&>(*src).enabled();
+    else if (src->hasEnabledFlag())
+      c->restoreEnabledFlag(src->enabledFlag());
+    Json& fields = fieldStore.emplace_back(Json::object());
+    for (auto& f : ti->fields()) fields[f.name] = f.get(*src, ctx);
+    st.fields.push_back({c, &fields, st.root});
+  }
+  for (auto* ch : g.transform_.children_)
+    if (!ch->gameObject().destroyPending_) cloneNode(ch->gameObject(), &o->transform_, o->scene_, st, ctx, fieldStore, depth + 1);
+  return o;
+}
+
 GameObject* World::instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
-  Json node = serialize(original);
   BuildState st;
+  GameObject* root = nullptr;
+  std::deque<Json> fieldStore;  // the field values, until finishBuild has set them
+  Json node;
   ++stepDepth_;
-  GameObject* root = buildNode(node, parent, parent ? parent->gameObject().scene_ : original.scene_, st, 0);
+  if (finitePlaces(original)) {
+    CodecContext ctx;
+    ctx.world = this;
+    ctx.encodeRoot = &original;
+    ctx.allFields = true;
+    root = cloneNode(original, parent, parent ? parent->gameObject().scene_ : original.scene_, st, ctx, fieldStore, 0);
+  } else {
+    // Places that do not read back take the road through the text, warnings included.
+    node = serialize(original);
+    root = buildNode(node, parent, parent ? parent->gameObject().scene_ : original.scene_, st, 0);
+  }
   --stepDepth_;
   if (!root) return nullptr;
   root->name_ = original.name_ + "(Clone)";

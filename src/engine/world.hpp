@@ -220,6 +220,8 @@ class World {
   bool buildScene(const std::string& name, bool additive);
   void processTimers();
   void finishBuild(BuildState& st);
+  GameObject* cloneNode(const GameObject& g, Transform* parent, Scene* scene, BuildState& st, CodecContext& ctx,
+                        std::deque<Json>& fieldStore);
   void destroyNow(GameObject* obj);
   void removeFromTagIndex(GameObject& o);
   GameObject* newObject(std::string name, Scene* scene);
