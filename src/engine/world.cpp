@@ -27,6 +27,9 @@ struct World::BuildState {
     GameObject* root;
   };
   std::vector<Pending> fields;
+  // When copying an object: the children of each original, taken before the
+  // copy is linked in anywhere (it may go under the original itself).
+  std::unordered_map<const GameObject*, std::vector<const GameObject*>> originalChildren;
   std::vector<Json> ownedNodes;  // keeps generated JSON alive while building
 };
 
@@ -824,8 +827,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
     for (auto& f : ti->fields()) fields[f.name] = f.get(*src, ctx);
     st.fields.push_back({c, &fields, st.root});
   }
-  for (auto* ch : g.transform_.children_)
-    if (!ch->gameObject().destroyPending_) cloneNode(ch->gameObject(), &o->transform_, o->scene_, st, ctx, fieldStore, depth + 1);
+  for (const GameObject* ch : st.originalChildren[&g]) cloneNode(*ch, &o->transform_, o->scene_, st, ctx, fieldStore, depth + 1);
   return o;
 }
 
@@ -841,6 +843,17 @@ GameObject* World::instantiate(const GameObject& original, const glm::vec3& posi
     ctx.world = this;
     ctx.encodeRoot = &original;
     ctx.allFields = true;
+    std::vector<const GameObject*> stack{&original};
+    while (!stack.empty()) {
+      const GameObject* g = stack.back();
+      stack.pop_back();
+      auto& kids = st.originalChildren[g];
+      for (const Transform* ch : g->transform_.children_)
+        if (!ch->gameObject().destroyPending_) {
+          kids.push_back(&ch->gameObject());
+          stack.push_back(&ch->gameObject());
+        }
+    }
     root = cloneNode(original, parent, parent ? parent->gameObject().scene_ : original.scene_, st, ctx, fieldStore, 0);
   } else {
     // Places that do not read back take the road through the text, warnings included.

@@ -2,6 +2,7 @@
 // The world: every loaded scene and object, the fixed-step loop, time, finds,
 // instantiate / destroy and scene loading.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 #include "engine/sequence.hpp"
 
 namespace engine {
+
+struct CodecContext;
 
 class Scene {
  public:
@@ -224,7 +227,7 @@ class World {
   void processTimers();
   void finishBuild(BuildState& st);
   GameObject* cloneNode(const GameObject& g, Transform* parent, Scene* scene, BuildState& st, CodecContext& ctx,
-                        std::deque<Json>& fieldStore);
+                        std::deque<Json>& fieldStore, int depth);
   void destroyNow(GameObject* obj);
   void removeFromTagIndex(GameObject& o);
   GameObject* newObject(std::string name, Scene* scene);

@@ -87,3 +87,15 @@ TEST_F(EngineTest, ActiveInHierarchyFollowsSwitchesAndParents) {
   off->setActive(true);
   EXPECT_TRUE(mid->activeInHierarchy());
 }
+
+TEST_F(EngineTest, ACopyPutUnderItsOriginalCopiesTheTreeAsItWasOnce) {
+  GameObject* o = world.createObject("o");
+  GameObject* kid = world.createObject("kid");
+  kid->transform().setParent(&o->transform());
+  GameObject* copy = world.instantiate(*o, {1, 0, 0}, glm::quat(1, 0, 0, 0), &o->transform());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(o->transform().childCount(), 2u) << "the kid and the copy";
+  ASSERT_EQ(copy->transform().childCount(), 1u) << "the copy holds a copy of the kid only";
+  EXPECT_EQ(copy->transform().child(0)->gameObject().name(), "kid");
+  EXPECT_EQ(copy->transform().child(0)->childCount(), 0u);
+}
