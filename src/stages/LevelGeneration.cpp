@@ -135,6 +135,19 @@ engine::GameObject* LevelGeneration::buscar(std::string_view name, bool includeI
   return gameObject().world().find(name, includeInactive);
 }
 
+namespace {
+// The material of the lake's n-th surface renderer (sprite or mesh), made the
+// renderer's own so that scrolling it touches nothing else; null when absent.
+std::shared_ptr<engine::Material> materialDeSuperficie(engine::GameObject* lago, size_t n) {
+  if (!lago) return nullptr;
+  auto superficies = lago->getComponentsInChildren<engine::Renderer>(true);
+  if (superficies.size() <= n) return nullptr;
+  auto m = std::make_shared<engine::Material>(superficies[n]->drawMaterial());
+  superficies[n]->setMaterial(m);
+  return m;
+}
+}  // namespace
+
 void LevelGeneration::awake() {
   engine::Ref<engine::GameObject>* particulas[] = {&particulasFrio,       &particulasCalor,    &particulasArenisca,
                                                    &particulasTormentoso, &particulasElectrico, &particulasNeblina,
@@ -156,6 +169,7 @@ void LevelGeneration::awake() {
   }
 
   lago = buscar("lago", true);
+  materialLaguna = materialDeSuperficie(lago.get(), 0);
   charcoLava = buscar("charcoLava", true);
   charco = buscar("charco", true);
   if (entradas) aplicarAguas(terrain::waterPlanFor(entradas->tipoMundo));
@@ -181,6 +195,7 @@ void LevelGeneration::aplicarAguas(const terrain::WaterPlan& plan) {
     // The lake's second surface is the lava one.
     if (lago->transform().childCount() > 1)
       lago->transform().child(1)->setLocalPosition(glm::vec3(0.0f, 0.5f, 0.0f));
+    if (auto m = materialDeSuperficie(lago.get(), 1)) materialLaguna = m;
   }
   if (plan.pool || plan.lavaPool) charcosVisiles(plan.lavaPool, plan.pool);
 }

@@ -4,6 +4,7 @@
 // planet's seeds and colours, places the surface props and the landmark, and
 // runs the start sequence that scales the world.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/material.hpp"
 #include "engine/ui/widgets.hpp"
 #include "stages/TileGeneration.hpp"
 
@@ -141,6 +143,8 @@ class LevelGeneration : public engine::Behaviour {
   glm::vec3 topellegadaMapa{0.0f};
   engine::Ref<engine::GameObject> pasarObjetosParametros;
   engine::Ref<engine::GameObject> lago;
+  // The lake surface material that scrolls: the first surface's, or the lava one's with climate 4.
+  std::shared_ptr<engine::Material> materialLaguna;
   engine::Ref<engine::GameObject> divisorTejasllegada;
   engine::Ref<engine::GameObject> particulasFrio, particulasCalor, particulasArenisca, particulasTormentoso,
       particulasElectrico, particulasNeblina, particulasRadiacion;

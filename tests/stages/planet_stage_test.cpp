@@ -99,6 +99,31 @@ TEST_F(PlanetStageTest, LakesPoolsAndWeatherFollowTheClimateCodes) {
   EXPECT_FALSE(world.find("entradaMundo"));
 }
 
+TEST_F(PlanetStageTest, TheLakeKeepsTheMaterialItScrollsLavaWithClimateFour) {
+  struct Case {
+    std::vector<int> climates;
+    size_t surface;  // 0 water, 1 lava
+  } cases[] = {{{1, 2}, 0}, {{0, 0}, 0}, {{1, 4}, 1}, {{4, 3}, 1}};
+  for (const Case& c : cases) {
+    engine::World w;
+    Inputs in;
+    in.climates = c.climates;
+    engine::GameObject* carrier = w.instantiate(engine::Template{"pasarObjetosParametros"});
+    ASSERT_TRUE(carrier);
+    carrier->setName("pasarObjetosParametros");
+    auto* d = carrier->getComponent<datosEnEscenas>();
+    d->longitudRuta = in.rows;
+    d->tipoMundo = in.climates;
+    w.dontDestroyOnLoad(carrier);
+    ASSERT_TRUE(w.loadScene("planeta"));
+    auto* lg = w.find("cargadorTerrenosProcedural")->getComponent<LevelGeneration>();
+    ASSERT_TRUE(lg->materialLaguna) << c.climates[1];
+    auto superficies = w.find("lago", true)->getComponentsInChildren<engine::Renderer>(true);
+    ASSERT_GT(superficies.size(), c.surface);
+    EXPECT_EQ(&superficies[c.surface]->drawMaterial(), lg->materialLaguna.get()) << c.climates[1];
+  }
+}
+
 TEST_F(PlanetStageTest, NoClimateCodeLeavesLakeAndPoolsAlone) {
   LevelGeneration* lg = loadStage({.climates = {0, 0}});
   ASSERT_NE(lg, nullptr);
