@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
+#include "interface/menuPausa.hpp"
 #include "ship/class_nave.hpp"
 #include "core/datosEnEscenas.hpp"
 
@@ -242,6 +243,7 @@ void LevelGeneration::iniciarTodo() {
   posicionDespuesTurbo = glm::vec3(posicionAntesTurbo.x, -100.0f, posicionAntesTurbo.z);
   transform().setPosition(posicionDespuesTurbo);
   if (engine::GameObject* slider = buscar("Slider")) SliderLlegadaPlaneta = slider->getComponent<engine::ui::Slider>();
+  if (menuPausa* menu = menuPausa::deCamara()) mundoMusica = menu->fuenteMusica();
   if (llegadaMapa)
     for (engine::Transform* ch : llegadaMapa->transform().children())
       if (ch->gameObject().getComponent("aterrizarNave")) {

@@ -13,6 +13,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/assets.hpp"
+#include "engine/audio.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/material.hpp"
 #include "engine/ui/widgets.hpp"
@@ -131,6 +132,7 @@ class LevelGeneration : public engine::Behaviour {
   int totalLucesInciales = 0;
   int divisionEstrictaMaximaSuperior = 3;
   engine::Ref<engine::ui::Slider> SliderLlegadaPlaneta;
+  engine::Ref<engine::AudioSource> mundoMusica;  // the world music's audio source
   float maximoSliderLlegadaPlaneta = 0.0f;  // the progress slider's maximum
   engine::Ref<engine::ui::Text> conteoDetienePlanetas;
   engine::Ref<engine::ui::Text> conteoQuitaClimas;
