@@ -47,6 +47,11 @@ void comparar(const std::string& texto, const std::string& fixture) {
   EXPECT_EQ(texto, esperado) << "the text written is in " << ASTRO_BINARY_DIR << "/" << fixture << ".actual";
 }
 
+TEST_F(PruebaPerfil, FreshSnapshotsMatchTheKeptTexts) {
+  comparar(snapshot::texto(*crear("perfil")->addComponent<itemsNave>()), "snapshot_perfil_nuevo.json");
+  comparar(snapshot::texto(*crear("registro")->addComponent<itemNave2>()), "snapshot_registro_nuevo.json");
+}
+
 TEST_F(PruebaPerfil, ProfileSnapshotMatchesTheKeptText) {
   auto* p = crear("perfil")->addComponent<itemsNave>();
   rellenar(*p);
