@@ -3,7 +3,7 @@
 #include "engine/physics/collider.hpp"
 #include "lab/pickup_rules.hpp"
 #include "ship/class_nave.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 using engine::GameObject;
 using engine::Template;
