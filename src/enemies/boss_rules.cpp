@@ -86,7 +86,7 @@ bool desactivarHabilidad(class_nave& n, const std::string& skill) {
 
 }  // namespace boss_rules
 
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 namespace boss_rules {
 void golpeContacto(class_nave* nave, int d, const engine::Transform& parte) {

@@ -6,7 +6,7 @@
 #include "engine/render/light.hpp"
 #include "enemies/boss_rules.hpp"
 #include "ship/class_nave.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 using engine::GameObject;
 

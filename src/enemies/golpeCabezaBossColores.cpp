@@ -10,7 +10,7 @@
 #include "core/cuentas.hpp"
 #include "lab/explosionObjetos.hpp"
 #include "ship/class_nave.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 using engine::GameObject;
 

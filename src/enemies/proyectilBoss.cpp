@@ -8,7 +8,7 @@
 #include "engine/render/renderers.hpp"
 #include "enemies/boss_rules.hpp"
 #include "ship/class_nave.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 namespace {
 constexpr float kGrados = 57.29578f;
