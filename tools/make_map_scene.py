@@ -362,13 +362,13 @@ def map_canvas():
                [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24, active=False),
         panel("infoPlanetaVentana", (1, 1), (-200, -90), (360, 150), "#00354ACC", active=False, children=[
             text("textoHolograma", "", (0.5, 0.5), (0, 0), (340, 136), 16, "#B2EBF2", "MiddleLeft")]),
-        text("infoNavePantalla", "", (0, 0), (16, 100), (260, 54), 15, "#69F0AE", "LowerLeft", pivot=(0, 0)),
+        text("infoNavePantalla", "", (1, 0), (-20, 100), (260, 54), 15, "#69F0AE", "LowerRight", pivot=(1, 0)),
         obj("imagenTurbo", comps=[rect((0, 0), (330, 76), (84, 84)),
                                   {"type": "Image", "sprite": "imagenes/buttonAccelerator2"},
                                   {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]}]),
         text("mensajeRuta", "", (0.5, 1), (0, -60), (900, 60), 19, "#FFE082", pivot=(0.5, 1)),
         text("informacionPlaneta", "", (0.5, 0.5), (0, 0), (10, 10), 12, active=False),
-        panel("planetaSeleccionadoAJugar", (0, 0.5), (180, 0), (330, 260), "#0A1A2ECC", active=False, children=[
+        panel("planetaSeleccionadoAJugar", (1, 0.5), (-185, -40), (330, 260), "#0A1A2ECC", active=False, children=[
             text("infoPlanetaEntrar", "", (0.5, 1), (0, -14), (300, 120), 17, "#E3F2FD", "UpperLeft",
                  pivot=(0.5, 1)),
             text("avisoTrazar", "Draw the route from pole to pole", (0.5, 0), (0, 96), (300, 24), 14, "#80DEEA"),
