@@ -9,6 +9,7 @@
 #include "core/cuentas.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "stages/asteroides_rules.hpp"
+#include "weapons/espDevastation.hpp"
 #include "weapons/quemonazoResistencia.hpp"
 
 using engine::GameObject;
@@ -89,8 +90,9 @@ void class_asteroides::fixedUpdate() {
   if (ahora > revisionSpeciales) {
     revisionSpeciales = ahora + 0.05f;
     GameObject* dev = objNave ? objNave->SpecialDevastation() : nullptr;
-    if (dev && dev->activeInHierarchy() && cantidadDevastacion_ > 0)
-      validarStatusSpecialAsteroides(transform(), cantidadDevastacion_);
+    if (dev && dev->activeInHierarchy())
+      if (auto* d = dev->getComponentInChildren<espDevastation>())
+        if (d->TotalQuitarSpecial() > 0) validarStatusSpecialAsteroides(transform(), d->TotalQuitarSpecial());
   }
 }
 
