@@ -5,7 +5,7 @@
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
 #include "ship/nave_rules.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 namespace {
 bool gameOverMostrado() {

@@ -9,7 +9,7 @@
 #include "weapons/difusionDisparo.hpp"
 #include "weapons/disparadorEspecial.hpp"
 #include "weapons/espCosmic.hpp"
-#include "interface/panelEspeciales.hpp"
+#include "weapons/panelEspeciales.hpp"
 #include "weapons/moverDisparoDifusion.hpp"
 #include "weapons/mover_disparo.hpp"
 

@@ -1,4 +1,4 @@
-#include "interface/panelEspeciales.hpp"
+#include "weapons/panelEspeciales.hpp"
 
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
