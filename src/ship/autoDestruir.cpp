@@ -1,9 +1,15 @@
 #include "ship/autoDestruir.hpp"
 
-void autoDestruir::start() { fin = engine::Time::time() + totalDuracion; }
+#include "engine/registry.hpp"
+#include "engine/world.hpp"
+
+void autoDestruir::start() { tiempoFinal = engine::Time::time() + totalDuracion; }
 
 void autoDestruir::update() {
-  if (engine::Time::time() >= fin) engine::destroy(&gameObject());
+  if (engine::Time::time() > tiempoFinal && !gameObject().destroyPending()) engine::destroy(&gameObject());
 }
 
-ENGINE_TYPE(autoDestruir) { t.field("totalDuracion", &autoDestruir::totalDuracion); }
+ENGINE_TYPE(autoDestruir) {
+  t.base<engine::Behaviour>();
+  t.field("totalDuracion", &autoDestruir::totalDuracion);
+}

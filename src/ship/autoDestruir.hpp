@@ -1,11 +1,13 @@
 #pragma once
-// An object that removes itself `totalDuracion` seconds after it starts.
+// A self-destroying object: it lives `totalDuracion` seconds of game time from
+// its first frame.
 #include "engine/engine.hpp"
 
 class autoDestruir : public engine::Behaviour {
  public:
-  float totalDuracion = 3.0f;
-  double fin = 0.0;
   void start() override;
   void update() override;
+
+  float totalDuracion = 3.0f;
+  double tiempoFinal = 0.0;
 };
