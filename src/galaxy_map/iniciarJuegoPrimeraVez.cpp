@@ -1,4 +1,4 @@
-#include "interface/iniciarJuegoPrimeraVez.hpp"
+#include "galaxy_map/iniciarJuegoPrimeraVez.hpp"
 
 #include "core/datosEnEscenas.hpp"
 #include "core/nombresPortadores.hpp"
