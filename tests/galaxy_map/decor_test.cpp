@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "galaxy_map/decor_rules.hpp"
-#include "galaxy_map/entrarAmenuPlaneta.hpp"
+#include "interface/entrarAmenuPlaneta.hpp"
 
 namespace {
 
