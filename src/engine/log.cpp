@@ -13,6 +13,7 @@ struct LogState {
   bool quiet = false;
   int counts[3] = {0, 0, 0};
   std::string last;
+  std::function<void(LogLevel, std::string_view)> listener;
 };
 LogState& state() {
   static LogState s;
@@ -26,13 +27,14 @@ void logLine(LogLevel level, std::string_view text) {
   const char* prefix = level == LogLevel::Info ? "" : level == LogLevel::Warning ? "warning: " : "error: ";
   s.counts[static_cast<int>(level)]++;
   s.last.assign(text);
-  if (!s.quiet || level == LogLevel::Error) {
+  if (level == LogLevel::Error || (level == LogLevel::Warning && !s.quiet)) {
     std::cerr << prefix << text << '\n';
   }
   if (s.file.is_open()) {
     s.file << prefix << text << '\n';
     s.file.flush();
   }
+  if (s.listener) s.listener(level, text);
 }
 
 void setLogFile(const std::string& path) {
@@ -43,6 +45,12 @@ void setLogFile(const std::string& path) {
 }
 
 void setLogQuiet(bool quiet) { state().quiet = quiet; }
+
+void setLogListener(std::function<void(LogLevel, std::string_view)> listener) {
+  auto& s = state();
+  std::lock_guard lock(s.mutex);
+  s.listener = std::move(listener);
+}
 
 int logCount(LogLevel level) { return state().counts[static_cast<int>(level)]; }
 

@@ -1,5 +1,7 @@
 #pragma once
-// Debug log: every line goes to stderr and, once a log file is set, to that file.
+// Debug log: every line goes to the log file once one is set; warnings and
+// errors also go to stderr (debug lines such as pickups stay out of the terminal).
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -14,6 +16,8 @@ void setLogQuiet(bool quiet);              // tests: keep stderr clean (file sti
 // Number of warning and error lines written since start (tests use it).
 int logCount(LogLevel level);
 const std::string& lastLogLine();
+// Tests: sees every line as it is written (empty function removes it).
+void setLogListener(std::function<void(LogLevel, std::string_view)> listener);
 
 template <class... A>
 std::string concat(const A&... parts) {
