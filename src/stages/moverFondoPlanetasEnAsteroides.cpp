@@ -25,7 +25,9 @@ void moverFondoPlanetasEnAsteroides::awake() {
   if (d->nombrePlanetaSeleccionado.empty())
     engine::logInfo("no se  encontro el nombre del planeta seleccionado en la escena actual");
   std::string plantilla = "mundosPlanetas/" + d->nombrePlanetaSeleccionado;
-  if (d->nombrePlanetaSeleccionado.empty() || !engine::Resources::templateExists(plantilla)) {
+  if (d->nombrePlanetaSeleccionado.empty()) {
+    plantilla = kPlanetaComun;
+  } else if (!engine::Resources::templateExists(plantilla)) {
     engine::logWarning("moverFondoPlanetasEnAsteroides: no planet template \"", plantilla, "\"; showing ",
                        kPlanetaComun);
     plantilla = kPlanetaComun;
