@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/log.hpp"
 #include "engine/registry.hpp"
@@ -655,25 +656,51 @@ GameObject* World::build(const Json& node, Transform* parent, Scene* scene) {
   return root;
 }
 
-GameObject* World::instantiate(const Template& t) {
+namespace {
+
+// The template's JSON, or null with a log line when there is none.
+const Json* templateOf(const Template& t) {
   const Json* j = Resources::templateJson(t.path);
-  if (!j) {
-    logError("instantiate: template \"", t.path, "\" not found");
-    return nullptr;
-  }
-  glm::vec3 pos = readVec(*j, "position", glm::vec3(0.0f));
-  glm::quat rot = j->contains("rotation") ? eulerToQuat(readVec(*j, "rotation", glm::vec3(0.0f))) : glm::quat(1, 0, 0, 0);
-  return instantiate(t, pos, rot, nullptr);
+  if (!j) logError("instantiate: template \"", t.path, "\" not found");
+  return j;
+}
+
+// The pose a template file gives its root (the origin, unrotated, when it gives none).
+std::pair<glm::vec3, glm::quat> templatePose(const Json& j) {
+  glm::vec3 pos = readVec(j, "position", glm::vec3(0.0f));
+  glm::quat rot = j.contains("rotation") ? eulerToQuat(readVec(j, "rotation", glm::vec3(0.0f))) : glm::quat(1, 0, 0, 0);
+  return {pos, rot};
+}
+
+}  // namespace
+
+GameObject* World::instantiate(const Template& t) {
+  const Json* j = templateOf(t);
+  if (!j) return nullptr;
+  auto [pos, rot] = templatePose(*j);
+  return instantiateTemplate(*j, pos, rot, nullptr);
 }
 
 GameObject* World::instantiate(const Template& t, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
-  const Json* j = Resources::templateJson(t.path);
-  if (!j) {
-    logError("instantiate: template \"", t.path, "\" not found");
-    return nullptr;
+  const Json* j = templateOf(t);
+  return j ? instantiateTemplate(*j, position, rotation, parent) : nullptr;
+}
+
+GameObject* World::instantiateUnder(const Template& t, Transform* parent, bool worldPositionStays) {
+  const Json* j = templateOf(t);
+  if (!j) return nullptr;
+  auto [pos, rot] = templatePose(*j);
+  if (!worldPositionStays && parent) {
+    pos = parent->transformPoint(pos);
+    rot = parent->rotation() * rot;
   }
-  Json node = *j;
+  return instantiateTemplate(*j, pos, rot, parent);
+}
+
+GameObject* World::instantiateTemplate(const Json& j, const glm::vec3& position, const glm::quat& rotation,
+                                       Transform* parent) {
+  Json node = j;
   node.erase("position");
   node.erase("rotation");
   node.erase("rotationQuat");
@@ -690,21 +717,6 @@ GameObject* World::instantiate(const Template& t, const glm::vec3& position, con
   root->transform_.setRotation(rotation);
   finishBuild(st);
   return root;
-}
-
-GameObject* World::instantiateUnder(const Template& t, Transform* parent, bool worldPositionStays) {
-  const Json* j = Resources::templateJson(t.path);
-  if (!j) {
-    logError("instantiate: template \"", t.path, "\" not found");
-    return nullptr;
-  }
-  glm::vec3 pos = readVec(*j, "position", glm::vec3(0.0f));
-  glm::quat rot = j->contains("rotation") ? eulerToQuat(readVec(*j, "rotation", glm::vec3(0.0f))) : glm::quat(1, 0, 0, 0);
-  if (!worldPositionStays && parent) {
-    pos = parent->transformPoint(pos);
-    rot = parent->rotation() * rot;
-  }
-  return instantiate(t, pos, rot, parent);
 }
 
 Json World::serialize(const GameObject& root) const {

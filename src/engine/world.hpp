@@ -9,20 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json.hpp"
 #include "engine/object.hpp"
 #include "engine/sequence.hpp"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
-
-// A reference to an object template under resources/ ("enemigos/Enemigo3").
-struct Template {
-  std::string path;
-  bool empty() const { return path.empty(); }
-};
 
 class Scene {
  public:
@@ -233,6 +224,9 @@ class World {
   void removeFromTagIndex(GameObject& o);
   GameObject* newObject(std::string name, Scene* scene);
   GameObject* buildNode(const Json& node, Transform* parent, Scene* scene, BuildState& st, int depth);
+  // A copy of a template's JSON at the pose given, named "<name>(Clone)".
+  GameObject* instantiateTemplate(const Json& j, const glm::vec3& position, const glm::quat& rotation,
+                                  Transform* parent);
   void applyFields(BuildState& st);
   Json serialize(const GameObject& root) const;
   Scene* persistentScene();

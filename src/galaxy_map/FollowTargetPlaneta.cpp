@@ -10,7 +10,7 @@
 #include "galaxy_map/mapa_rules.hpp"
 #include "galaxy_map/trazadorRuta.hpp"
 #include "interface/class_idiomas.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
 #include "ship/snapshot.hpp"

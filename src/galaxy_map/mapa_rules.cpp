@@ -5,7 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/text.hpp"
-#include "ship/cuentas.hpp"
+#include "core/cuentas.hpp"
 
 namespace mapa {
 

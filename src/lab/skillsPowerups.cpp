@@ -3,7 +3,7 @@
 #include "engine/settings.hpp"
 #include "engine/ui/widgets.hpp"
 #include "lab/habilidades_rules.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/engine.hpp"
-#include "ship/valoresGuardados.hpp"
+#include "core/valoresGuardados.hpp"
 
 class coloresDelPlaneta : public engine::Behaviour {
  public:

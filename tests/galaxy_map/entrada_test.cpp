@@ -6,7 +6,7 @@
 #include "engine/settings.hpp"
 #include "galaxy_map/lugarMapa.hpp"
 #include "mapa_prueba.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/snapshot.hpp"
 
