@@ -1,7 +1,7 @@
 #include "stages/calcularDistanciaAsteroides.hpp"
 
 #include "ship/class_nave.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 
 using engine::GameObject;
 

@@ -1,7 +1,7 @@
 #include "stages/controlMundoAsteroide.hpp"
 
 #include "ship/class_nave.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "ship/portadores.hpp"
 #include "stages/etapas_rules.hpp"
 

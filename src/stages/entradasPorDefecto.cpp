@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "ship/portadores.hpp"
 
 namespace entradasPorDefecto {
@@ -50,7 +50,12 @@ engine::GameObject* crearPortador(engine::World& world, const Entradas& e) {
                         {"longitudRuta", e.longitudRuta},
                         {"tipoMundo", e.tipoMundo},
                         {"mundoActual", e.mundoActual}};
-  engine::Json nodo = {{"name", portadores::mapa}, {"tag", portadores::mapa}, {"components", {datos}}};
+  // A new pilot's ship: the values a first voyage starts with, on Normal.
+  engine::Json perfil = {{"type", "itemsNave"}, {"nivels", 1},      {"dificultad", 2},     {"energia", 110},
+                         {"MAXENERGIA", 110},   {"shield", 80},     {"MAXSHIELD", 80},     {"misiles", 10},
+                         {"bombas", 5},         {"vidas", 2},       {"suerte", 1},         {"totalDisparos", 5},
+                         {"capacidad", 200},    {"velocidad", 10},  {"MAXVELOCIDAD", 12},  {"MAXTURBO", 10}};
+  engine::Json nodo = {{"name", portadores::mapa}, {"tag", portadores::mapa}, {"components", {perfil, datos}}};
   engine::GameObject* o = world.build(nodo);
   if (!o) return nullptr;
   if (auto* d = o->getComponent<datosEnEscenas>()) {

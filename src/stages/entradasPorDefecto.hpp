@@ -28,9 +28,8 @@ Entradas para(int escena, uint64_t semilla);
 // True for the stage scenes that need inputs ("asteroides", "planeta").
 bool necesitaEntradas(const std::string& escena);
 
-// Builds the map carrier "pasarObjetosParametros" with these inputs (scene
-// parameters only: the ship keeps its own starting values) and keeps it across
-// scene loads. Does nothing and returns null when a carrier exists already.
+// Builds the map carrier "pasarObjetosParametros" with these inputs and a new
+// pilot's ship profile (Normal difficulty), and keeps it across scene loads. Does nothing and returns null when a carrier exists already.
 engine::GameObject* crearPortador(engine::World& world, const Entradas& e);
 
 }  // namespace entradasPorDefecto

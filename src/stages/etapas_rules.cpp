@@ -1,9 +1,10 @@
 #include "stages/etapas_rules.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/text.hpp"
-#include "ship/cuentas.hpp"
+#include "core/cuentas.hpp"
 
 namespace etapas {
 
@@ -51,7 +52,9 @@ Parada probarParadas(EstadoParadas& e, float v, float tercio, float maximo, int 
   // After the final stop no stop fires again (the stage goes on to the boss).
   if (e.topefinal) return Parada::Ninguna;
   if (contadasPasadas >= 0 && static_cast<size_t>(contadasPasadas) < tejasRestantes) {
-    if (v >= e.pasadas * tercio && e.pasadas <= static_cast<float>(division) && !marcada) {
+    // (A hair of tolerance: three thirds of the maximum may round just above the maximum itself.)
+    const float tolerancia = 1e-4f * std::max(1.0f, std::fabs(maximo));
+    if (v + tolerancia >= e.pasadas * tercio && e.pasadas <= static_cast<float>(division) && !marcada) {
       e.pasadas += 1.0f;
       Parada p = Parada::Intermedia;
       if (e.pasadas > static_cast<float>(division)) {

@@ -2,7 +2,7 @@
 
 #include "engine/render/light.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "ship/portadores.hpp"
 
 using engine::GameObject;

@@ -5,8 +5,11 @@
 #include <numeric>
 
 #include "engine/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/physics/physics.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
+#include "stages/aterrizarNave.hpp"
 #include "stages/aterrizarNaveAsteroides.hpp"
 
 using engine::GameObject;
@@ -25,9 +28,8 @@ class_nave* buscarNave(engine::World& w) {
 // The landing pad to fly to, when one is open.
 GameObject* padAbierto(engine::World& w) {
   for (auto* p : w.findObjectsOfType<aterrizarNaveAsteroides>()) return &p->gameObject();
-  if (auto* lg = w.findObjectOfType<LevelGeneration>(); lg && lg->tope && lg->llegadaMapa &&
-                                                         lg->llegadaMapa->activeInHierarchy())
-    return lg->llegadaMapa.get();
+  if (auto* lg = w.findObjectOfType<LevelGeneration>(); lg && lg->tope)
+    for (auto* p : w.findObjectsOfType<aterrizarNave>()) return &p->gameObject();
   return nullptr;
 }
 
@@ -105,6 +107,17 @@ void pilotoAutomatico::pilotar(engine::World& world) {
       cambioDestino_ = ahora + std::uniform_real_distribution<double>(1.5, 4.0)(azar_);
     }
     objetivo = destino_;
+    // Line up under the nearest foe well ahead, so the shots reach it.
+    float mejor = 1e9f;
+    for (int k = 1; k <= 10; ++k)
+      for (GameObject* o : world.findAllWithTag("enemigo" + std::to_string(k))) {
+        const glm::vec3 q = o->transform().position();
+        const float dz = q.z - p.z;
+        if (dz > 7.0f && q.z < nave->Limite.zMax + 4.0f && dz < mejor) {
+          mejor = dz;
+          objetivo.x = q.x;
+        }
+      }
   }
   glm::vec3 rumbo = objetivo - p;
   rumbo.y = 0.0f;
@@ -116,12 +129,26 @@ void pilotoAutomatico::pilotar(engine::World& world) {
       glm::vec3 d = p - o->transform().position();
       d.y = 0.0f;
       const float dist = std::sqrt(d.x * d.x + d.z * d.z);
-      if (dist < 5.0f && dist > 1e-3f && o->transform().position().z > p.z - 2.0f) {
+      if (dist < 6.5f && dist > 1e-3f && o->transform().position().z > p.z - 2.5f) {
         huida += d / (dist * dist);
         ++cercanos;
       }
     }
-  glm::vec3 mando = rumbo * 0.2f + huida * 6.0f;
+  // Keep off the high ground: look down around the ship for terrain at flight height.
+  // (Four looks every fifth step: the ground moves slowly.)
+  if (++pasos_ % 5 == 0) {
+    static const glm::vec3 kMuestras[] = {{2.5f, 0, 0}, {-2.5f, 0, 0}, {0, 0, 2.5f}, {0, 0, -2.5f}};
+    huidaTerreno_ = glm::vec3(0.0f);
+    if (lg)
+      for (const glm::vec3& o : kMuestras) {
+        const glm::vec3 q = p + o;
+        auto hit = engine::Physics::raycast(glm::vec3(q.x, 60.0f, q.z), glm::vec3(0, -1, 0), 120.0f);
+        if (hit && hit->collider && hit->collider->gameObject().compareTag("levelTile") && hit->point.y > p.y - 2.5f)
+          huidaTerreno_ -= o * 0.12f;
+      }
+  }
+  huida += huidaTerreno_;
+  glm::vec3 mando = rumbo * 0.25f + huida * 9.0f;
   Input::setKey(Key::Right, mando.x > 0.3f);
   Input::setKey(Key::Left, mando.x < -0.3f);
   Input::setKey(Key::Up, mando.z > 0.3f);
@@ -130,7 +157,7 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   // Fire all the time; bombs and missiles now and then when foes are near.
   Input::setButton("gun", true);
   std::uniform_int_distribution<int> tirada(0, 999);
-  const bool foes = cercanos > 0 || !world.findAllWithTag("enemigo1").empty();
+  const bool foes = cercanos > 0;
   Input::setButton("bomba", foes && nave->cargaBombas() > 0 && tirada(azar_) < 8);
   Input::setButton("misil", foes && nave->cargaMisiles() > 0 && tirada(azar_) < 10);
   Input::setButton("turbo", tirada(azar_) < 2);

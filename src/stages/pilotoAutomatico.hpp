@@ -54,6 +54,8 @@ class pilotoAutomatico {
   double cambioDestino_ = 0.0;
   double aterrizadoDesde_ = -1.0;
   int elementosAlInicio_ = -1;
+  long long pasos_ = 0;
+  glm::vec3 huidaTerreno_{0.0f};
 };
 
 }  // namespace piloto

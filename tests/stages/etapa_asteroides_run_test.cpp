@@ -166,14 +166,15 @@ TEST(Piloto, TheSummaryLineNamesEveryFigure) {
 
 // Twenty seeds of a short asteroid field (12 asteroids, so the test stays quick under the
 // sanitizers): the autopilot flies each to the pad or to game over, without a crash.
-TEST(Piloto, TwentySeedsOfTheAsteroidStageEndAtThePadOrGameOver) {
-  for (uint64_t s = 1; s <= 20; ++s) {
-    CorridaEtapa c;
-    ASSERT_TRUE(c.cargar("asteroides", s));
-    auto* control = c.world.findObjectOfType<controlMundoAsteroide>();
-    ASSERT_TRUE(control);
-    control->totalCantidadAsteroides = 12;
-    const piloto::Fin fin = c.volar(s, 50 * 60);
-    EXPECT_TRUE(fin == piloto::Fin::Aterrizaje || fin == piloto::Fin::GameOver) << "seed " << s << " " << piloto::nombreFin(fin);
-  }
+class PilotoAsteroides : public ::testing::TestWithParam<int> {};
+TEST_P(PilotoAsteroides, EndsAtThePadOrGameOver) {
+  const uint64_t s = static_cast<uint64_t>(GetParam());
+  CorridaEtapa c;
+  ASSERT_TRUE(c.cargar("asteroides", s));
+  auto* control = c.world.findObjectOfType<controlMundoAsteroide>();
+  ASSERT_TRUE(control);
+  control->totalCantidadAsteroides = 12;
+  const piloto::Fin fin = c.volar(s, 50 * 60);
+  EXPECT_TRUE(fin == piloto::Fin::Aterrizaje || fin == piloto::Fin::GameOver) << "seed " << s << " " << piloto::nombreFin(fin);
 }
+INSTANTIATE_TEST_SUITE_P(Semillas, PilotoAsteroides, ::testing::Range(1, 21));
