@@ -362,13 +362,13 @@ def map_canvas():
                [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24, active=False),
         panel("infoPlanetaVentana", (1, 1), (-200, -90), (360, 150), "#00354ACC", active=False, children=[
             text("textoHolograma", "", (0.5, 0.5), (0, 0), (340, 136), 16, "#B2EBF2", "MiddleLeft")]),
-        text("infoNavePantalla", "", (0, 0), (16, 100), (260, 54), 15, "#69F0AE", "LowerLeft", pivot=(0, 0)),
+        text("infoNavePantalla", "", (1, 0), (-20, 100), (260, 54), 15, "#69F0AE", "LowerRight", pivot=(1, 0)),
         obj("imagenTurbo", comps=[rect((0, 0), (330, 76), (84, 84)),
                                   {"type": "Image", "sprite": "imagenes/buttonAccelerator2"},
                                   {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]}]),
         text("mensajeRuta", "", (0.5, 1), (0, -60), (900, 60), 19, "#FFE082", pivot=(0.5, 1)),
         text("informacionPlaneta", "", (0.5, 0.5), (0, 0), (10, 10), 12, active=False),
-        panel("planetaSeleccionadoAJugar", (0, 0.5), (180, 0), (330, 260), "#0A1A2ECC", active=False, children=[
+        panel("planetaSeleccionadoAJugar", (1, 0.5), (-185, -40), (330, 260), "#0A1A2ECC", active=False, children=[
             text("infoPlanetaEntrar", "", (0.5, 1), (0, -14), (300, 120), 17, "#E3F2FD", "UpperLeft",
                  pivot=(0.5, 1)),
             text("avisoTrazar", "Draw the route from pole to pole", (0.5, 0), (0, 96), (300, 24), 14, "#80DEEA"),
@@ -381,7 +381,7 @@ def map_canvas():
                [call("/FPSController/Main Camera", "retornarControlMenuPlanetas")], color="#B71C1CE6",
                active=False),
     ]
-    return canvas("canvasPlanetario", kids, order=1)
+    return canvas("canvasPlanetario", kids + [status_panel()], order=1)
 
 
 # ---------------------------------------------------------------- pause and status menu
@@ -480,7 +480,9 @@ def lab_canvas():
         text("comprar", "", (0.5, 1), (0, -18), (520, 70), 22, "#FFFFFF", pivot=(0.5, 1)),
         button("si", "YES", (0.5, 0), (-90, 36), (150, 50), [call(LAB + "/dialogoSiNo/si", "siComprar",
                                                                   component="aceptarCompraPowerUps")],
-               color="#2E7D32FF", extra=[{"type": "aceptarCompraPowerUps"}, sound("pickup")]),
+               color="#2E7D32FF", extra=[{"type": "aceptarCompraPowerUps",
+                                          "objskillsPowerups": ref(LAB + "/skillsLab")},
+                                         sound("pickup")]),
         button("no", "NO", (0.5, 0), (90, 36), (150, 50), [call(LAB + "/dialogoSiNo", "noComprar")],
                color="#B03030FF")])
     field = obj("entradaComprarElementos", comps=[
@@ -514,7 +516,7 @@ def lab_canvas():
         text("dineroRestante", "", (0.5, 1), (420, -102), (220, 28), 20, "#A5D6A7", "MiddleLeft"),
         # The owned skills, left of the pages (three columns of 13 at 0.55 scale).
         text("tituloSkillsLab", "SKILLS", (0, 1), (20, -70), (300, 26), 18, "#80DEEA", "MiddleLeft", pivot=(0, 1)),
-        obj("skillsLab", scale=0.55, comps=[rect((0, 0.5), (0, -10), (10, 10)), {"type": "skillsPowerups",
+        obj("skillsLab", scale=0.55, comps=[rect((0, 0.5), (36, -10), (10, 10)), {"type": "skillsPowerups",
             "contenidoPowerupsComb1": ref(LAB + "/Scroll View/contenidoPowerupsComb1"),
             "contenidoPowerupsComb2": ref(LAB + "/Scroll View/contenidoPowerupsComb2"),
             "contenidoPowerupsComb3": ref(LAB + "/Scroll View/contenidoPowerupsComb3")}]),
@@ -533,15 +535,17 @@ STATUS = ["Lives", "Energy", "Shield", "continuesjuego", "cantidadDisparos", "lo
           "dispersal", "devastation", "extinction"]
 
 
-def status_canvas():
+def status_panel():
     lines = []
     for i, name in enumerate(STATUS):
         colour = "#FFD54F" if name in ("Cash", "Missiles", "Bombs", "loadcapacity") else "#CFD8DC"
         if name == "SpecialsPowers":
             colour = "#80DEEA"
-        lines.append(text(name, "", (0, 1), (12, -10 - 17 * i), (250, 17), 13, colour, "MiddleLeft", pivot=(0, 1)))
-    box = panel("panelEstado", (0, 1), (10, -60), (270, 520), "#0A121CB3", pivot=(0, 1), children=lines)
-    return canvas("canvasEstado", [box], order=7, extra=[{"type": "panelEstadoMapa"}])
+        lines.append(text(name, "", (0, 1), (12, -6 - 14 * i), (250, 14), 12, colour, "MiddleLeft", pivot=(0, 1)))
+    box = panel("panelEstado", (0, 1), (10, -56), (286, 420), "#0A121CB3", pivot=(0, 1), children=lines)
+    # On the map canvas: shown in free flight, hidden with it in the rooms.
+    box["components"].append({"type": "panelEstadoMapa"})
+    return box
 
 
 def scene():
@@ -574,7 +578,6 @@ def scene():
         lab_room(),
         lab_canvas(),
         command_room(),
-        status_canvas(),
     ]
     return {"objects": objects}
 

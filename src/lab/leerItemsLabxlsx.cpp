@@ -62,10 +62,6 @@ void leerItemsLabxlsx::cargarItems() {
   if (itemsNave* p = objItemsNave.get()) {
     for (size_t r = 0; r < p->nombreElementos.size(); ++r)
       p->nombreElementos[r] = r < tablas.nombres.size() ? tablas.nombres[r][1].value_or("") : std::string();
-    // The skill slots are the named rows of pages 1 to 3: every page knows
-    // them, so the slots are named whichever page loads first.
-    std::vector<std::string> ranuras = tablas::nombresRanuras(tablas);
-    for (size_t k = 0; k < ranuras.size() && k < p->nombreHabilidades.size(); ++k) p->nombreHabilidades[k] = ranuras[k];
   }
   const tablas::Rejilla* rejilla = tablas.rejillaDePagina(numeroPanelCargarElementos);
   if (!rejilla) {

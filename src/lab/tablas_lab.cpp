@@ -174,14 +174,6 @@ TablasLab cargarTablas(const std::string& idioma) {
   return t;
 }
 
-std::vector<std::string> nombresRanuras(const TablasLab& t) {
-  std::vector<std::string> out;
-  for (int n = 0; n < 3; ++n)
-    for (const auto& fila : t.recetas[static_cast<size_t>(n)])
-      if (!fila.empty() && fila[0] && out.size() < 40) out.push_back(engine::toUpper(*fila[0]));
-  return out;
-}
-
 std::optional<int> primeraPalabraEntera(std::string_view nombre) {
   size_t blanco = nombre.find(' ');
   return engine::parseInt32(nombre.substr(0, blanco));

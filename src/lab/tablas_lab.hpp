@@ -74,10 +74,6 @@ void leerCombinatoria(std::string_view texto, int n, TablasLab& t);
 // The six resources in the page language (a missing resource leaves its grid empty, with a log line).
 TablasLab cargarTablas(const std::string& idioma);
 
-// The skill slots: the named rows of recipe tables 4, 5 and 6 in that order,
-// upper-cased, at most 40.
-std::vector<std::string> nombresRanuras(const TablasLab& t);
-
 // The first word of a name (up to the first blank) as a whole number.
 std::optional<int> primeraPalabraEntera(std::string_view nombre);
 

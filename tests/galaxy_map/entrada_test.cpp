@@ -186,3 +186,82 @@ INSTANTIATE_TEST_SUITE_P(Casos, RestaurarAlAbrir,
                          });
 
 }  // namespace
+
+namespace {
+
+engine::ui::Text* etiqueta(engine::World& w, const char* nombre) {
+  engine::GameObject* o = w.find(nombre, true);
+  return o ? o->getComponentInChildren<engine::ui::Text>(true) : nullptr;
+}
+
+// The lab round trip a player makes: fly in, craft a skill, buy missiles, leave;
+// the map's status panel then shows the new stock, money and load.
+TEST_F(MapaPrueba, ALabVisitCraftsBuysAndTheProfileShowsIt) {
+  engine::settings().setString(
+      snapshot::clave,
+      R"({"dinero": 500, "capacidad": 100, "misiles": 5, "cantElementos": [0,0,0,0,4,0,0,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})");
+  engine::settings().setInt(snapshot::claveCargar, 1);
+  cargar();
+  itemsNave* p = control->perfil();
+  ASSERT_EQ(p->misiles, 5);
+
+  tocar("baseArmas");
+  pulsar("entrarMundo");
+  volarHastaLlegar();
+  ASSERT_TRUE(control->canvasLabweapons->enabled());
+
+  // Craft TURBO I (3 iron, 2 copper) from the first page.
+  engine::Transform* fila = buscar("contenidoPowerupsComb1")->transform().find("TURBO I");
+  ASSERT_NE(fila, nullptr);
+  engine::ui::PointerEvent toque;
+  toque.type = engine::ui::PointerEventType::PointerClick;
+  engine::ui::sendPointerEvent(fila->gameObject(), toque);
+  ASSERT_TRUE(buscar("dialogoSiNo")->activeSelf());
+  buscar("si")->getComponent<engine::ui::Button>()->press();
+  EXPECT_TRUE(p->encontrarHabilidad("TURBO I"));
+  EXPECT_EQ(p->cantElementos[7], 2);
+  EXPECT_EQ(p->cantElementos[4], 2);
+
+  // Buy 10 missiles on page 4.
+  for (int i = 0; i < 3; ++i) buscar("menuAdelante")->getComponent<engine::ui::Button>()->press();
+  pasos(1);
+  fila = buscar("contenidoPowerupsComb4")->transform().find("10 MISSILES");
+  ASSERT_NE(fila, nullptr);
+  engine::ui::sendPointerEvent(fila->gameObject(), toque);
+  buscar("si")->getComponent<engine::ui::Button>()->press();
+  EXPECT_EQ(p->misiles, 15);
+  EXPECT_FLOAT_EQ(p->dinero, 400.0f);
+
+  buscar("salirLab")->getComponent<engine::ui::Button>()->press();
+  pasos(30);
+  EXPECT_TRUE(buscar("canvasPlanetario")->activeSelf());
+  ASSERT_NE(etiqueta(*mundo, "Missiles"), nullptr);
+  EXPECT_EQ(etiqueta(*mundo, "Missiles")->text, "MISSILES: 15");
+  EXPECT_EQ(etiqueta(*mundo, "Cash")->text, "CASH: 400");
+  EXPECT_EQ(etiqueta(*mundo, "loadcapacity")->text, "CAPACITY: 15/100");
+}
+
+}  // namespace
+
+namespace {
+
+// A snapshot's arrays are copied only as far as both reach; the key is stored at 0.
+TEST_F(MapaPrueba, ARestoreCopiesArraysAsFarAsBothReachAndSavesTheKey) {
+  engine::settings().setString(snapshot::clave,
+                               R"({"cantidadEspeciales": [5, 6], "cantElementos": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,)"
+                               R"(15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30]})");
+  engine::settings().setInt(snapshot::claveCargar, 1);
+  engine::settings().save();
+  cargar();
+  itemsNave* p = control->perfil();
+  ASSERT_EQ(p->cantidadEspeciales.size(), 10u);
+  EXPECT_EQ(p->cantidadEspeciales[0], 5);
+  EXPECT_EQ(p->cantidadEspeciales[1], 6);
+  EXPECT_EQ(p->cantidadEspeciales[2], 0);
+  ASSERT_EQ(p->cantElementos.size(), 25u);
+  EXPECT_EQ(p->cantElementos[24], 25);
+  engine::resetSettings(rutaAjustes);  // read the file again, as the next run would
+  EXPECT_EQ(engine::settings().getInt(snapshot::claveCargar, -1), 0);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/text.hpp"
+#include "lab/habilidades_rules.hpp"
 #include "lab/tablas_lab.hpp"
 #include "ship/itemsNave.hpp"
 
@@ -159,16 +160,6 @@ TEST(TablaRecetas, AnotherLanguageLeavesRowsWithoutNames) {
   TablasLab t = conReceta("fr", "A;B;1;3\n");
   EXPECT_EQ(celda(t.recetas[0], 0, 0), "<none>");
   EXPECT_EQ(celda(t.recetas[0], 0, 2), "3");
-  EXPECT_TRUE(tablas::nombresRanuras(t).empty());
-}
-
-TEST(TablaRecetas, SlotsAreTheNamedRowsOfTheFirstThreeTables) {
-  TablasLab t = conElementos("en");
-  tablas::leerCombinatoria("a;Alpha;1;1\nb;beta;1;1\n", 4, t);
-  tablas::leerCombinatoria("# none\n", 5, t);
-  tablas::leerCombinatoria("c;Gamma;1;1\n", 6, t);
-  tablas::leerCombinatoria("10 X;10 X;90;1\n", 7, t);
-  EXPECT_EQ(tablas::nombresRanuras(t), (std::vector<std::string>{"ALPHA", "BETA", "GAMMA"}));
 }
 
 // ---- The game's own tables ---------------------------------------------------------
@@ -223,10 +214,25 @@ TEST(TablasDelJuego, EverySkillNameTheGameLooksUpHasASlotInBothLanguages) {
       {"PROTECCION IV", "PROTECTION IV"}, {"PROTECCION V", "PROTECTION V"}, {"PROTECCION VI", "PROTECTION VI"},
       {"ROMPEDOR ATMOSFERA I", "ATMOSPHERE BREAKER I"}, {"ROMPEDOR ATMOSFERA II", "ATMOSPHERE BREAKER II"},
       {"REACTOR POTENCIA", "POWER REACTOR"}};
-  auto es = tablas::nombresRanuras(tablas::cargarTablas("es"));
-  auto en = tablas::nombresRanuras(tablas::cargarTablas("en"));
+  std::vector<std::string> es, en;
+  for (const auto& r : habilidades::ranurasDeTablas()) {
+    es.push_back(r.es);
+    en.push_back(r.en);
+  }
   ASSERT_LE(es.size(), 40u);
-  ASSERT_EQ(es.size(), en.size());
+  // The lab pages show the same rows the slots are named after.
+  for (const char* idioma : {"es", "en"}) {
+    TablasLab t = tablas::cargarTablas(idioma);
+    size_t slot = 0;
+    for (int n = 0; n < 3; ++n)
+      for (const auto& fila : t.recetas[static_cast<size_t>(n)])
+        if (fila[0]) {
+          ASSERT_LT(slot, es.size());
+          EXPECT_EQ(engine::toUpper(*fila[0]), std::string(idioma) == "es" ? es[slot] : en[slot]);
+          ++slot;
+        }
+    EXPECT_EQ(slot, es.size());
+  }
   for (auto [e, i] : habilidades) {
     auto pe = std::find(es.begin(), es.end(), e), pi = std::find(en.begin(), en.end(), i);
     ASSERT_NE(pe, es.end()) << e;
