@@ -4,7 +4,7 @@
 #include "engine/physics/collider.hpp"
 #include "ship/class_nave.hpp"
 #include "weapons/mover_disparoRetorno.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 using engine::GameObject;
 

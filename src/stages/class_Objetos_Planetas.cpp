@@ -5,7 +5,7 @@
 #include "lab/rebotarElementoPantalla.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/terreno_rules.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 using engine::GameObject;
 

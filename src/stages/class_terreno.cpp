@@ -6,7 +6,7 @@
 #include "stages/LevelGeneration.hpp"
 #include "stages/TileGeneration.hpp"
 #include "stages/terreno_rules.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 using engine::GameObject;
 
