@@ -5,8 +5,9 @@
 #include "app/options.hpp"
 #include "app/window.hpp"
 #include "engine/engine.hpp"
-#include "stages/entradasPorDefecto.hpp"
+#include "engine/screen.hpp"
 #include "ship/class_nave.hpp"
+#include "stages/entradasPorDefecto.hpp"
 #include "stages/pilotoAutomatico.hpp"
 
 namespace app {
@@ -57,7 +58,7 @@ int runHeadless(const Options& opt, const std::string& scene) {
   summary.escena = scene;
   summary.fin = piloto::Fin::LimiteFrames;
   double nextProgress = 10.0;
-  for (int i = 0; i < frames; ++i) {
+  for (int i = 0; i < frames && !Screen::quitRequested(); ++i) {
     if (opt.autopilot) pilot.pilotar(world);
     world.step(world.fixedStepMicros() * 1e-6);
     summary.frames = i + 1;
