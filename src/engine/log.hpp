@@ -1,16 +1,27 @@
 #pragma once
 // Debug log: every line goes to stderr and, once a log file is set, to that file.
+// Lines longer than kMaxLogLineBytes are cut; the file is rotated at a size
+// (the previous one kept as "<file>.1"); a log file that cannot be written is
+// said once on the terminal.
+#include <cstdint>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
 void logLine(LogLevel level, std::string_view text);
+inline constexpr size_t kMaxLogLineBytes = 2000;
+inline constexpr uintmax_t kLogRotateBytes = 4u << 20;
+
 void setLogFile(const std::string& path);  // empty closes it
+void setLogRotateBytes(uintmax_t bytes);   // tests: a smaller rotation size
 void setLogQuiet(bool quiet);              // tests: keep stderr clean (file still written)
+// Tests: every line (with its prefix) is also appended here; null stops it.
+void setLogCapture(std::vector<std::string>* lines);
 // Number of warning and error lines written since start (tests use it).
 int logCount(LogLevel level);
 const std::string& lastLogLine();
