@@ -24,9 +24,6 @@ inline constexpr Color yellow{1, 0.92f, 0.016f, 1};
 inline constexpr Color clear{0, 0, 0, 0};
 }  // namespace colors
 
-// "#RRGGBB" / "#RRGGBBAA" -> colour; false when malformed.
-bool parseHexColor(std::string_view text, Color& out);
-
 class Texture {
  public:
   Texture() = default;

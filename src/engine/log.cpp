@@ -20,7 +20,7 @@ struct LogState {
   bool toldUnwritable = false;
   int counts[3] = {0, 0, 0};
   std::string last;
-  std::vector<std::string>* capture = nullptr;
+  std::function<void(LogLevel, std::string_view)> listener;
 };
 LogState& state() {
   static LogState s;
@@ -79,20 +79,22 @@ void logLine(LogLevel level, std::string_view text) {
   std::string line(prefix);
   line += cutLine(text, cut);
   if (cut) line += " ... (" + std::to_string(cut) + " more bytes)";
-  s.last.assign(line, std::strlen(prefix));
-  if (s.capture) s.capture->push_back(line);
-  if (!s.quiet || level == LogLevel::Error) std::cerr << line << '\n';
+  const std::string_view body = std::string_view(line).substr(std::strlen(prefix));
+  s.last.assign(body);
+  if (level == LogLevel::Error || (level == LogLevel::Warning && !s.quiet)) std::cerr << line << '\n';
   if (s.file.is_open()) {
     if (s.fileBytes > 0 && s.fileBytes + line.size() + 1 > s.rotateBytes) rotate(s);
-    if (!s.file.is_open()) return;
-    s.file << line << '\n';
-    s.file.flush();
-    if (!s.file) {
-      s.file.close();
-      tellUnwritable(s, "a write failed");
+    if (s.file.is_open()) {
+      s.file << line << '\n';
+      s.file.flush();
+      s.fileBytes += line.size() + 1;
+      if (!s.file) {
+        s.file.close();
+        tellUnwritable(s, "a write failed");
+      }
     }
-    s.fileBytes += line.size() + 1;
   }
+  if (s.listener) s.listener(level, body);
 }
 
 void setLogFile(const std::string& path) {
@@ -112,10 +114,10 @@ void setLogRotateBytes(uintmax_t bytes) {
 
 void setLogQuiet(bool quiet) { state().quiet = quiet; }
 
-void setLogCapture(std::vector<std::string>* lines) {
+void setLogListener(std::function<void(LogLevel, std::string_view)> listener) {
   auto& s = state();
   std::lock_guard lock(s.mutex);
-  s.capture = lines;
+  s.listener = std::move(listener);
 }
 
 int logCount(LogLevel level) { return state().counts[static_cast<int>(level)]; }

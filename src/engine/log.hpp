@@ -1,9 +1,11 @@
 #pragma once
-// Debug log: every line goes to stderr and, once a log file is set, to that file.
+// Debug log: every line goes to the log file once one is set; warnings and
+// errors also go to stderr (debug lines such as pickups stay out of the terminal).
 // Lines longer than kMaxLogLineBytes are cut; the file is rotated at a size
 // (the previous one kept as "<file>.1"); a log file that cannot be written is
 // said once on the terminal.
 #include <cstdint>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -20,11 +22,11 @@ inline constexpr uintmax_t kLogRotateBytes = 4u << 20;
 void setLogFile(const std::string& path);  // empty closes it
 void setLogRotateBytes(uintmax_t bytes);   // tests: a smaller rotation size
 void setLogQuiet(bool quiet);              // tests: keep stderr clean (file still written)
-// Tests: every line (with its prefix) is also appended here; null stops it.
-void setLogCapture(std::vector<std::string>* lines);
 // Number of warning and error lines written since start (tests use it).
 int logCount(LogLevel level);
 const std::string& lastLogLine();
+// Tests: sees every line as it is written (empty function removes it).
+void setLogListener(std::function<void(LogLevel, std::string_view)> listener);
 
 template <class... A>
 std::string concat(const A&... parts) {

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -176,8 +177,24 @@ template <>
 struct Codec<glm::vec2> : VecCodec<2> {};
 template <>
 struct Codec<glm::vec3> : VecCodec<3> {};
+// "#RRGGBB" / "#RRGGBBAA" (the '#' optional) -> colour; false when malformed.
+bool parseHexColor(std::string_view text, glm::vec4& out);
+
+// Vectors of four are colours too: "#RRGGBB" or "#RRGGBBAA" as well as [r, g, b, a].
 template <>
-struct Codec<glm::vec4> : VecCodec<4> {};
+struct Codec<glm::vec4> : VecCodec<4> {
+  static bool decode(const Json& j, glm::vec4& v, CodecContext& c) {
+    if (j.is_string()) {
+      const auto& s = j.get_ref<const std::string&>();
+      glm::vec4 tmp(0.0f);
+      if (s.empty() || s.front() != '#' || !parseHexColor(s, tmp))
+        return c.error = "bad colour \"" + s + "\" (expected \"#RRGGBB\" or \"#RRGGBBAA\")", false;
+      v = tmp;
+      return true;
+    }
+    return VecCodec<4>::decode(j, v, c);
+  }
+};
 
 // Rotations are written as Euler angles in degrees.
 template <>

@@ -11,6 +11,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/registry.hpp"
 #include "engine/render/light.hpp"
+#include "engine/render/renderers.hpp"
 #include "engine/resources.hpp"
 #include "engine/settings.hpp"
 #include "engine/text.hpp"
@@ -147,6 +148,10 @@ void class_nave::awake() {
 
 void class_nave::start() {
   CanvasControlarNave = buscar("CanvasControlarNave");
+  engine::Ads::setAppPauseOnFullScreenAd(true);
+  engine::Ads::initialize(engine::Ads::config().publisherIds().applicationId);
+  RequestInterstitial();
+  CreateAndLoadRewardedAd();
   checkunmano = buscar("checkunmano");
   soporteJoystick = buscar("soporteJoystick");
   resetPosicionCruceta = buscar("adelante (1)");
@@ -286,6 +291,49 @@ void class_nave::start() {
   if (nivels > 1) calibrarNivelActualBase();
 }
 
+engine::AdRequest class_nave::CreateAdRequest() { return engine::AdRequestBuilder().build(); }
+
+void class_nave::RequestInterstitial() {
+  const std::string& unidad = engine::Ads::config().publisherIds().interstitial;
+  engine::logInfo("adUnitId: ", unidad);
+  interstitial.reemplazar(std::make_unique<engine::InterstitialAd>(unidad));
+  auto& ad = *interstitial.ad;
+  ad.onAdLoaded += [] { engine::logInfo("HandleInterstitialLoaded event received"); };
+  ad.onAdFailedToLoad += [](const engine::AdError& e) {
+    engine::logInfo("HandleInterstitialFailedToLoad event received with message: ", e.message);
+  };
+  ad.onAdOpening += [] { engine::logInfo("HandleInterstitialOpened event received"); };
+  // A closed interstitial is replaced at once, so one is ready for the next continue.
+  ad.onAdClosed += [this] {
+    engine::logInfo("HandleInterstitialClosed event received");
+    RequestInterstitial();
+  };
+  ad.onAdLeftApplication += [] { engine::logInfo("HandleInterstitialLeftApplication event received"); };
+  ad.loadAd(CreateAdRequest());
+}
+
+void class_nave::CreateAndLoadRewardedAd() {
+  rewardedAd.reemplazar(std::make_unique<engine::RewardedAd>(engine::Ads::config().publisherIds().rewarded));
+  auto& ad = *rewardedAd.ad;
+  ad.onAdLoaded += [] { engine::logInfo("HandleRewardedAdLoaded event received"); };
+  ad.onAdFailedToLoad += [](const engine::AdError& e) {
+    engine::logInfo("HandleRewardedAdFailedToLoad event received with message: ", e.message);
+  };
+  ad.onAdOpening += [] { engine::logInfo("HandleRewardedAdOpening event received"); };
+  ad.onAdFailedToShow += [](const engine::AdError& e) {
+    engine::logInfo("HandleRewardedAdFailedToShow event received with message: ", e.message);
+  };
+  ad.onUserEarnedReward += [this](const engine::AdReward& r) {
+    videoVisto = true;
+    engine::logInfo("HandleRewardedAdRewarded event received for ", r.amount, " ", r.type);
+  };
+  ad.onAdClosed += [this] {
+    engine::logInfo("HandleRewardedAdClosed event received");
+    activar(dimantePadre, false);
+  };
+  ad.loadAd(CreateAdRequest());
+}
+
 void class_nave::cargarListaNombreDeElementos() {
   listasDeElementos.assign(kElementos.begin(), kElementos.end());
   listasDeElementosIdioma.clear();
@@ -340,12 +388,17 @@ void class_nave::colocarTexturaAPlanetas() {
   GameObject* railgun = buscarTag("planetaRailgun");
   GameObject* constriccion = buscarTag("planetaConstriccion");
   animacionRailsGuns = buscarTag("animacionRailsGuns");
-  (void)railgun;
-  (void)constriccion;
   std::string plantilla = nave_rules::plantillaTexturaPlaneta(mundoActual);
   if (plantilla.empty()) return;
   if (GameObject* o = engine::instantiate(engine::Template{plantilla}, glm::vec3(0.0f), transform().rotation())) {
-    engine::logInfo("class_nave: planet material from ", plantilla);
+    if (auto* fuente = o->getComponentInChildren<engine::MeshRenderer>(true)) {
+      engine::logInfo("class_nave: planet material from ", plantilla);
+      auto material = std::make_shared<engine::Material>(fuente->drawMaterial());
+      for (GameObject* planeta : {railgun, constriccion})
+        if (auto* r = planeta ? planeta->getComponent<engine::MeshRenderer>() : nullptr) r->setMaterial(material);
+    } else {
+      engine::logWarning("class_nave: the planet template ", plantilla, " has no mesh renderer");
+    }
     engine::destroy(o);
   }
   activar(animacionRailsGuns, false);
@@ -939,8 +992,7 @@ void class_nave::habilitarSkillsExternamente() {
   if (imantadorII) expandirRadioImantadorII();
   if (!emisionDaninaI)
     if (GameObject* aura = buscar("emisionDanina"))
-      for (engine::Transform* ch : aura->transform().children())
-        if (ch->gameObject().name() == "luz") ch->gameObject().setActive(false);
+      for (auto* l : aura->getComponentsInChildren<engine::Light>(true)) l->enabled = false;
   if (danoCriticoI) Hit_critical += 2 * CONST_CRITICO;
 }
 
@@ -960,6 +1012,14 @@ void doblarAura(const char* nombre, bool conLuz) {
   if (auto* c = aura->getComponent<engine::CapsuleCollider>()) c->radius *= 2.0f;
   if (conLuz)
     for (auto* l : aura->getComponentsInChildren<engine::Light>(true)) l->range *= 2.0f;
+}
+}  // namespace
+
+namespace {
+// The sound of a power-up toggle, played when its power-up starts.
+void sonarToggle(const char* nombre) {
+  if (GameObject* t = buscar(nombre))
+    if (auto* a = t->getComponent<engine::AudioSource>()) a->play();
 }
 }  // namespace
 
@@ -1021,12 +1081,14 @@ bool class_nave::AjustarQuitaClimas() {
 void class_nave::ajustarPowerUp5DetienePlanetas() {
   if (!booldetienePlanetasGO || powerUps5 || !AjustarDetienePlanetas()) return;
   engine::logInfo("powerUps5: ", powerUps5 ? "True" : "False");
+  sonarToggle("detienePlanetas");
   if (m_MainCamera) m_MainCamera->sendMessage("bajarTonoMusicaMundo");
   powerUps5 = true;
 }
 
 void class_nave::ajustarPowerUp6quitaClimas() {
   if (!boolquitaClimasGO || powerUps6 || !AjustarQuitaClimas()) return;
+  sonarToggle("quitaClimas");
   powerUps6 = true;
 }
 

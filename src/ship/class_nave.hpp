@@ -3,11 +3,13 @@
 // the name or tag "nave" and read and change its public fields directly.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "engine/ads.hpp"
 #include "engine/audio.hpp"
 #include "engine/object.hpp"
 #include "engine/ui/widgets.hpp"
@@ -16,6 +18,23 @@
 #include "ship/nave_rules.hpp"
 
 class class_variables;
+
+// An ad object owned by one ship: a copy of the ship starts without one.
+template <class A>
+struct AnuncioNave {
+  std::unique_ptr<A> ad;
+  std::unique_ptr<A> retirado;  // the one replaced, kept until the next replacement (its event may be running)
+  AnuncioNave() = default;
+  AnuncioNave(const AnuncioNave&) {}
+  AnuncioNave& operator=(const AnuncioNave&) { return *this; }
+  A* operator->() const { return ad.get(); }
+  explicit operator bool() const { return ad != nullptr; }
+  void reemplazar(std::unique_ptr<A> nuevo) {
+    if (ad) ad->destroy();
+    retirado = std::move(ad);
+    ad = std::move(nuevo);
+  }
+};
 
 // The controls the ship reads in a physics step.
 struct EntradaNave {
@@ -162,6 +181,12 @@ class class_nave : public engine::Behaviour {
   int puntajeActualContinues = 0;
   float espera_de_5Seg = 0.0f;
   static std::string outputMessage;
+  AnuncioNave<engine::InterstitialAd> interstitial;
+  AnuncioNave<engine::RewardedAd> rewardedAd;
+  // Ads set-up before the first frame, and the handlers of the ads client.
+  void RequestInterstitial();
+  void CreateAndLoadRewardedAd();
+  static engine::AdRequest CreateAdRequest();
 
   // --- Stage counters -------------------------------------------------------
   int dineroObtenido = 0;

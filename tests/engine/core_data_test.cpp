@@ -176,3 +176,58 @@ TEST(RandomTest, RangesAndEmptyRanges) {
   Random::seed(9);
   EXPECT_EQ(Random::range(0, 1000000), a);
 }
+
+TEST(ColorCodecTest, HexStringsAndArraysDecodeBadTextKeepsTheValue) {
+  struct Row {
+    const char* json;
+    bool ok;
+    glm::vec4 want;
+  };
+  const glm::vec4 keep(0.5f, 0.5f, 0.5f, 0.5f);
+  const Row rows[] = {
+      {R"("#FF8000")", true, {1.0f, 128 / 255.0f, 0.0f, 1.0f}},
+      {R"("#ff800040")", true, {1.0f, 128 / 255.0f, 0.0f, 64 / 255.0f}},
+      {"[0.1, 0.2, 0.3, 0.4]", true, {0.1f, 0.2f, 0.3f, 0.4f}},
+      {R"({"w": 0.25})", true, {0.5f, 0.5f, 0.5f, 0.25f}},
+      {R"("FF8000")", false, keep},    // the '#' is part of the form
+      {R"("#FF80")", false, keep},     // neither six nor eight digits
+      {R"("#GG8000")", false, keep},   // not hexadecimal
+      {R"("")", false, keep},
+      {"[1, 2, 3]", false, keep},      // wrong size
+      {"true", false, keep},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.json);
+    glm::vec4 v = keep;
+    CodecContext c;
+    EXPECT_EQ(Codec<glm::vec4>::decode(Json::parse(r.json), v, c), r.ok) << c.error;
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(v[i], r.want[i], 1e-6f);
+  }
+}
+
+TEST(LogTest, DebugLinesGoToTheFileWarningsAndErrorsAlsoToTheTerminal) {
+  fs::path file = fs::temp_directory_path() / ("astro-log-" + std::to_string(::getpid()) + ".log");
+  fs::remove(file);
+  setLogFile(file.string());
+  struct Row {
+    LogLevel level;
+    const char* text;
+    const char* terminal;  // what stderr shows; empty for nothing
+  };
+  const Row rows[] = {
+      {LogLevel::Info, "tomado: elementoOro", ""},
+      {LogLevel::Warning, "field X: bad", "warning: field X: bad\n"},
+      {LogLevel::Error, "no scene", "error: no scene\n"},
+  };
+  for (const auto& r : rows) {
+    ::testing::internal::CaptureStderr();
+    logLine(r.level, r.text);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), r.terminal) << r.text;
+  }
+  setLogFile("");
+  std::ifstream in(file);
+  std::stringstream all;
+  all << in.rdbuf();
+  EXPECT_EQ(all.str(), "tomado: elementoOro\nwarning: field X: bad\nerror: no scene\n");
+  fs::remove(file);
+}

@@ -25,10 +25,10 @@ class BadDataTest : public ::testing::Test {
     write("bits/deep.json", std::string(300, '[') + std::string(300, ']'));
     Resources::setRoot(root.string());
     setLogQuiet(true);
-    setLogCapture(&lines);
+    setLogListener([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
   }
   void TearDown() override {
-    setLogCapture(nullptr);
+    setLogListener({});
     setLogQuiet(false);
     Resources::setRoot(savedRoot_);
     fs::remove_all(root);

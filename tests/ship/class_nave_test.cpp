@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "engine/input.hpp"
+#include "engine/ads.hpp"
 #include "engine/log.hpp"
+#include "engine/render/renderers.hpp"
 #include "engine/resources.hpp"
 #include "engine/settings.hpp"
 #include "etapa_prueba.hpp"
@@ -349,4 +351,64 @@ TEST(ClassNave, ConPortadorDelMapaCopiaElPerfil) {
   EXPECT_TRUE(n.misilesMagneticas);
   EXPECT_TRUE(n.DestruyeFloras());
   EXPECT_EQ(n.cantElementosPerfil.at(3), 7);
+}
+
+TEST(ClassNave, ElClienteDeAnunciosSePreparaAntesDelPrimerCuadro) {
+  engine::Ads::reloadConfig();
+  auto propio = std::make_unique<engine::ScriptedAdsClient>();
+  engine::ScriptedAdsClient* cliente = propio.get();
+  engine::Ads::setClient(std::move(propio));
+  engine::Ads::setAppPauseOnFullScreenAd(false);
+  const engine::AdIds& ids = engine::Ads::config().publisherIds();
+  {
+    EtapaPrueba e;
+    e.pasos(1);
+    EXPECT_TRUE(cliente->initialized());
+    EXPECT_EQ(cliente->applicationId(), ids.applicationId);
+    EXPECT_TRUE(engine::Ads::appPauseOnFullScreenAd());
+    EXPECT_EQ(cliente->loadsOf(ids.interstitial), 1);
+    EXPECT_EQ(cliente->loadsOf(ids.rewarded), 1);
+    e.world.step(0.02);
+    ASSERT_TRUE(e.nave->interstitial);
+    EXPECT_TRUE(e.nave->interstitial->isLoaded());
+    EXPECT_TRUE(e.nave->rewardedAd->isLoaded());
+    // A closed interstitial is replaced by a new one, loaded for the next continue.
+    engine::AdId primero = e.nave->interstitial->id();
+    e.nave->interstitial->show();
+    cliente->finishShowing(false);
+    e.world.step(0.02);
+    EXPECT_NE(e.nave->interstitial->id(), primero);
+    EXPECT_EQ(cliente->state(primero), nullptr);  // the shown one is destroyed
+    e.world.step(0.02);
+    EXPECT_TRUE(e.nave->interstitial->isLoaded());
+  }
+  engine::Ads::setClient(nullptr);
+}
+
+TEST(ClassNave, LosDosPlanetasTomanElMaterialDelMundo) {
+  auto planetas = [](engine::World& w) {
+    for (const char* t : {"animacionRailsGuns", "planetaRailgun", "planetaConstriccion"}) {
+      engine::Json o = {{"name", t}, {"tag", t}};
+      if (std::string(t) != "animacionRailsGuns")
+        o["components"] = engine::Json::array({{{"type", "MeshFilter"}, {"mesh", "sphere"}},
+                                               {{"type", "MeshRenderer"}, {"material", {{"color", "#000000"}}}}});
+      w.build(o);
+    }
+  };
+  struct Caso {
+    int mundo;
+    const char* color;  // of the template's material; nullptr: untouched
+  } casos[] = {{10, "#B5552E"}, {15, "#B5552E"}, {21, "#A9D8F0"}, {69, "#E8631C"}, {70, nullptr}, {5, nullptr}};
+  for (auto& c : casos) {
+    std::string cambios = "{\"mundoActual\":" + std::to_string(c.mundo) + "}";
+    EtapaPrueba e("etapa_nave.json", cambios.c_str(), planetas);
+    e.pasos(1);
+    glm::vec4 esperado(0, 0, 0, 1);
+    if (c.color) engine::parseHexColor(c.color, esperado);
+    for (const char* p : {"planetaRailgun", "planetaConstriccion"}) {
+      const auto& m = e.world.find(p, true)->getComponent<engine::MeshRenderer>()->drawMaterial();
+      for (int i = 0; i < 4; ++i) EXPECT_NEAR(m.color[i], esperado[i], 1e-6f) << c.mundo << " " << p;
+    }
+    EXPECT_EQ(e.world.find("animacionRailsGuns", true)->activeSelf(), c.color == nullptr) << c.mundo;
+  }
 }

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.hpp"
 #include "engine/log.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/light.hpp"
 #include "engine/world.hpp"
 #include "etapa_prueba.hpp"
 #include "engine/ui/widgets.hpp"
@@ -145,17 +148,26 @@ TEST(HabilidadesNave, EfectosAlEmpezar) {
     e.pasos(1);
     EXPECT_FLOAT_EQ(e.nave->contadorDetienePlanetas, 5.0f);
   }
-  {
-    EtapaPrueba e("etapa_nave.json", tablaHabilidades({{"EMISION DESTRUCT. II", 1}}).c_str());
+  // The aura's light is its Light component, whatever the child carrying it is named.
+  struct Caso {
+    std::vector<std::pair<std::string, int>> slots;
+    float radio, alcance;
+    bool luz;
+  } casos[] = {
+      {{{"EMISION DESTRUCT. II", 1}}, 2.0f, 8.0f, false},  // no harmful emission I: its light is off
+      {{{"EMISION DESTRUCT. I", 1}, {"EMISION DESTRUCT. II", 1}}, 2.0f, 8.0f, true},
+      {{{"EMISION DESTRUCT. I", 1}}, 1.0f, 4.0f, true},
+  };
+  for (auto& c : casos) {
+    EtapaPrueba e("etapa_nave.json", tablaHabilidades(c.slots).c_str());
     e.pasos(1);
-    EXPECT_TRUE(e.nave->emisionDaninaII);
-    EXPECT_FALSE(e.world.find("luz"));  // no harmful emission I: its light is off
-  }
-  {
-    EtapaPrueba e("etapa_nave.json",
-                  tablaHabilidades({{"EMISION DESTRUCT. I", 1}, {"EMISION DESTRUCT. II", 1}}).c_str());
-    e.pasos(1);
-    EXPECT_TRUE(e.world.find("luz"));
+    engine::GameObject* aura = e.world.find("emisionDanina", true);
+    auto* luz = aura->getComponentInChildren<engine::Light>(true);
+    ASSERT_NE(luz, nullptr);
+    EXPECT_EQ(luz->enabled, c.luz) << c.slots.size();
+    EXPECT_TRUE(luz->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(luz->range, c.alcance);
+    EXPECT_FLOAT_EQ(aura->getComponent<engine::CapsuleCollider>()->radius, c.radio);
   }
 }
 
@@ -236,4 +248,33 @@ TEST(ReliquiasNave, DetenerPlanetasSinSuInterruptorNoHaceNada) {
   EXPECT_TRUE(n.powerUps5);
   n.ajustarPowerUp6quitaClimas();  // no remove-weather relic
   EXPECT_FALSE(n.powerUps6);
+}
+
+TEST(ReliquiasNave, ElPowerUpQueEmpiezaSuenaConSuInterruptor) {
+  struct Caso {
+    const char* cambios;
+    const char* toggle;
+    void (class_nave::*ajustar)();
+    bool class_nave::*interruptor;
+  } casos[] = {
+      {R"({"booldetienePlanetasGO":true})", "detienePlanetas", &class_nave::ajustarPowerUp5DetienePlanetas,
+       &class_nave::powerUps5},
+      {R"({"boolquitaClimasGO":true})", "quitaClimas", &class_nave::ajustarPowerUp6quitaClimas,
+       &class_nave::powerUps6},
+  };
+  for (auto& c : casos) {
+    EtapaPrueba e("etapa_nave.json", c.cambios);
+    e.pasos(1);
+    engine::GameObject* t = e.world.find(c.toggle, true);
+    auto* sonido = t->getComponent<engine::AudioSource>();
+    ASSERT_NE(sonido, nullptr) << c.toggle;
+    // The player works the toggle in the open pause panel.
+    for (engine::Transform* p = &t->transform(); p; p = p->parent()) p->gameObject().setActive(true);
+    (e.nave->*c.ajustar)();  // the toggle is off: no power-up, no sound
+    EXPECT_FALSE(sonido->isPlaying()) << c.toggle;
+    t->getComponent<engine::ui::Toggle>()->setIsOn(true);
+    (e.nave->*c.ajustar)();
+    EXPECT_TRUE(e.nave->*c.interruptor) << c.toggle;
+    EXPECT_TRUE(sonido->isPlaying()) << c.toggle;
+  }
 }
