@@ -50,8 +50,7 @@ static void BM_StageStep100Enemies200Asteroids50Shots(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     rellenar(w, p);
-    if (auto* n = engine::findWithTag("nave"))
-      if (auto* nave = n->getComponent<class_nave>()) nave->invencible = true;
+    if (auto* nave = class_nave::deEscena()) nave->invencible = true;
     state.ResumeTiming();
     w.step(0.02);
   }

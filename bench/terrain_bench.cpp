@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "stages/LevelGeneration.hpp"
 
 static void BM_GeneratePlanetTerrain(benchmark::State& state) {

@@ -2,8 +2,8 @@
 
 #include "interface/class_idiomas.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/cuentas.hpp"
-#include "ship/class_variables.hpp"
+#include "core/cuentas.hpp"
+#include "core/class_variables.hpp"
 #include "weapons/quemonazoResistencia.hpp"
 #include "enemies/disparo_enemigo.hpp"
 #include "lab/rebotarElementoPantalla.hpp"
@@ -15,11 +15,6 @@ using engine::Transform;
 namespace {
 const glm::quat kGiroExplosion = engine::eulerToQuat({90, 0, 0});
 const engine::Color kMagenta{1, 0, 1, 1};
-
-class_nave* naveDeEscena() {
-  GameObject* o = engine::findWithTag("nave");
-  return o ? o->getComponent<class_nave>() : nullptr;
-}
 
 glm::vec3 enPlano(const Transform& t) {
   glm::vec3 p = t.position();
@@ -122,7 +117,7 @@ void class_base_Enemigo::muerteEspecial(const Template& explosion, Transform& t,
   mostrarDanioEn(q, enPlano(transform()), engine::colors::red);
   if (extincion) muertoConExtincion = true;
   if (contResistencia >= Resistencia) {
-    animarExplotar(explosion, t, naveDeEscena());
+    animarExplotar(explosion, t, class_nave::deEscena());
     engine::destroy(&gameObject());
   }
 }
@@ -193,7 +188,7 @@ void class_base_Enemigo::animarExplotar(const Template& ex, Transform& t, class_
 }
 
 void class_base_Enemigo::darObjeto(const glm::vec3& posicion) {
-  class_nave* nave = naveDeEscena();
+  class_nave* nave = class_nave::deEscena();
   if (!nave) return;
   // Luck of 100 or more leaves an empty range: the roll is the luck itself.
   int r = engine::Random::range(nave->suerte, 100);

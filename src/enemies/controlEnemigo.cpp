@@ -4,7 +4,7 @@
 
 #include "engine/physics/collider.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/class_variables.hpp"
+#include "core/class_variables.hpp"
 
 using engine::GameObject;
 
@@ -25,8 +25,7 @@ controlEnemigoComun::controlEnemigoComun(int tipo) : tipo_(tipo) {
 }
 
 void controlEnemigoComun::start() {
-  GameObject* n = engine::findWithTag("nave");
-  objNave = n ? n->getComponent<class_nave>() : nullptr;
+  objNave = class_nave::deEscena();
   const auto& v = enemigos::valoresTipo(tipo_);
   experiencia = experienciaDeTipo(v.experienciaBase, objNave ? objNave->proporcion_experiencia_alcanzada : 1.0f);
   quitar_energia = v.quitar_energia;
@@ -114,17 +113,17 @@ void controlEnemigoComun::alTocar(GameObject& otro) {
   if (!nave || nave->invencible) return;
   class_variables* v = variablesActuales();
   int golpeDuro = v ? v->GolpeDuro() : 0;
-  nave->recibirGolpeDirecto(enemigos::danoEmbestida(golpeDuro, quitar_energia));
+  nave->recibirEmbestida(enemigos::danoEmbestida(golpeDuro, quitar_energia));
   animarExplotar();
   // Gone: later hits in this step find it dead and give nothing more.
   yaEstaMuerto = true;
   engine::destroy(&gameObject());
+  nave->morirSiSinEnergia();
 }
 
 void controlEnemigoComun::animarExplotar() {
   if (!explosion.empty()) engine::instantiate(explosion, transform().position(), kGiroExplosion);
-  GameObject* n = engine::findWithTag("nave");
-  if (auto* nave = n ? n->getComponent<class_nave>() : nullptr) nave->setExperiencia(nave->experiencia + experiencia);
+  if (auto* nave = class_nave::deEscena()) nave->setExperiencia(nave->experiencia + experiencia);
 }
 
 void controlEnemigoComun::recibirImpacto(PuntoEntrada e, const Impacto& imp) {

@@ -4,7 +4,7 @@
 // start-up values and its path, chosen by its kind number.
 #include "enemies/class_base_Enemigo.hpp"
 #include "enemies/trayectorias.hpp"
-#include "ship/cuadrado.hpp"
+#include "core/cuadrado.hpp"
 
 class controlEnemigoComun : public class_base_Enemigo {
  public:

@@ -2,7 +2,7 @@
 // The shot the regular enemies fire: flies along its own up axis and leaves
 // the field past its bounds.
 #include "engine/engine.hpp"
-#include "ship/cuadrado.hpp"
+#include "core/cuadrado.hpp"
 
 class disparo_enemigo : public engine::Behaviour {
  public:

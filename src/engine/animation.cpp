@@ -215,124 +215,160 @@ std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> ca
 
 }  // namespace
 
+namespace {
+
+using ClipTable = std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>>;
+
+bool parseParameter(const std::string& name, const Json& v, AnimatorParameter& p, std::string& error) {
+  p.name = name;
+  std::string type;
+  if (v.is_string()) {
+    type = v.get<std::string>();
+  } else if (v.is_object() && v.contains("type") && v["type"].is_string()) {
+    type = v["type"].get<std::string>();
+    if (v.contains("default") && !parseNumber(v["default"], p.defaultValue))
+      return error = "parameter \"" + p.name + "\": default must be a number", false;
+  } else {
+    return error = "parameter \"" + p.name + "\" needs a type", false;
+  }
+  if (!parseParamType(type, p.type)) return error = "parameter \"" + p.name + "\": unknown type " + type, false;
+  if (p.type == AnimatorParameterType::Int) p.defaultValue = std::trunc(p.defaultValue);
+  if (p.type == AnimatorParameterType::Bool || p.type == AnimatorParameterType::Trigger)
+    p.defaultValue = p.defaultValue != 0 ? 1 : 0;
+  return true;
+}
+
+bool parseParameters(const Json& j, AnimatorController& c, std::string& error) {
+  if (!j.contains("parameters")) return true;
+  const Json& ps = j["parameters"];
+  if (!ps.is_object()) return error = "\"parameters\" must be an object", false;
+  for (auto it = ps.begin(); it != ps.end(); ++it) {
+    AnimatorParameter p;
+    if (!parseParameter(it.key(), it.value(), p, error)) return false;
+    c.parameters.push_back(std::move(p));
+  }
+  return true;
+}
+
+// The clips written inside the controller, by name.
+bool parseClips(const Json& j, ClipTable& clips, std::string& error) {
+  if (!j.contains("clips")) return true;
+  if (!j["clips"].is_object()) return error = "\"clips\" must be an object", false;
+  for (auto it = j["clips"].begin(); it != j["clips"].end(); ++it) {
+    auto clip = AnimationClip::parse(it.value(), it.key(), error);
+    if (!clip) return error = "clip \"" + it.key() + "\": " + error, false;
+    clips[it.key()] = std::move(clip);
+  }
+  return true;
+}
+
+// A state's clip: a name of the controller's clips or of a clip file, or a clip written in place.
+bool parseStateClip(const Json& cj, const ClipTable& clips, AnimatorState& s, std::string& error) {
+  if (cj.is_string()) {
+    const std::string cname = cj.get<std::string>();
+    if (auto f = clips.find(cname); f != clips.end()) {
+      s.clip = f->second;
+      return true;
+    }
+    const Json* file = Resources::isSafePath(cname) ? Resources::json(cname) : nullptr;
+    if (!file) return error = "state \"" + s.name + "\": no clip \"" + cname + "\"", false;
+    s.clip = AnimationClip::parse(*file, cname, error);
+    if (!s.clip) return error = "clip \"" + cname + "\": " + error, false;
+    return true;
+  }
+  if (cj.is_object()) {
+    s.clip = AnimationClip::parse(cj, s.name, error);
+    if (!s.clip) return error = "state \"" + s.name + "\": " + error, false;
+    return true;
+  }
+  return error = "state \"" + s.name + "\": \"clip\" is a name or a clip", false;
+}
+
+bool parseStates(const Json& j, const ClipTable& clips, AnimatorController& c, std::string& error) {
+  if (!j.contains("states") || !j["states"].is_object() || j["states"].empty())
+    return error = "\"states\" must name at least one state", false;
+  for (auto it = j["states"].begin(); it != j["states"].end(); ++it) {
+    AnimatorState s;
+    s.name = it.key();
+    const Json& sj = it.value();
+    if (!sj.is_object()) return error = "state \"" + s.name + "\" must be an object", false;
+    if (sj.contains("clip") && !parseStateClip(sj["clip"], clips, s, error)) return false;
+    if (sj.contains("speed")) {
+      double sp = 1;
+      if (!parseNumber(sj["speed"], sp)) return error = "state \"" + s.name + "\": speed must be a number", false;
+      s.speed = static_cast<float>(sp);
+    }
+    c.states.push_back(std::move(s));
+  }
+  return true;
+}
+
+bool parseDefaultState(const Json& j, AnimatorController& c, std::string& error) {
+  if (!j.contains("defaultState")) return true;
+  if (!j["defaultState"].is_string()) return error = "\"defaultState\" must be a state name", false;
+  c.defaultState = c.stateIndex(j["defaultState"].get<std::string>());
+  if (c.defaultState < 0) return error = "no default state \"" + j["defaultState"].get<std::string>() + "\"", false;
+  return true;
+}
+
+// One transition; false on an error, true with keep = false for one that could never fire.
+bool parseTransition(const Json& tj, const AnimatorController& c, AnimatorTransition& t, bool& keep,
+                     std::string& error) {
+  if (!tj.is_object() || !tj.contains("from") || !tj.contains("to") || !tj["from"].is_string() || !tj["to"].is_string())
+    return error = "a transition needs \"from\" and \"to\"", false;
+  const std::string from = tj["from"].get<std::string>(), to = tj["to"].get<std::string>();
+  t.from = (from == "any" || from == "*") ? -1 : c.stateIndex(from);
+  if (t.from < 0 && from != "any" && from != "*") return error = "transition from unknown state \"" + from + "\"", false;
+  t.to = c.stateIndex(to);
+  if (t.to < 0) return error = "transition to unknown state \"" + to + "\"", false;
+  if (tj.contains("conditions")) {
+    if (!tj["conditions"].is_array()) return error = "\"conditions\" must be an array", false;
+    for (const Json& cj : tj["conditions"]) {
+      AnimatorCondition cond;
+      if (!parseCondition(cj, c, cond, error)) return error = from + " -> " + to + ": " + error, false;
+      t.conditions.push_back(cond);
+    }
+  }
+  if (tj.contains("exitTime")) {
+    double e = 0;
+    if (!parseNumber(tj["exitTime"], e) || e < 0) return error = from + " -> " + to + ": bad exitTime", false;
+    t.exitTime = static_cast<float>(e);
+  }
+  if (tj.contains("canTransitionToSelf") && tj["canTransitionToSelf"].is_boolean())
+    t.canTransitionToSelf = tj["canTransitionToSelf"].get<bool>();
+  keep = !t.conditions.empty() || t.exitTime;
+  if (!keep)
+    logWarning("animation ", c.name, ": transition ", from, " -> ", to, " has no condition and no exit time; ignored");
+  return true;
+}
+
+bool parseTransitions(const Json& j, AnimatorController& c, std::string& error) {
+  if (!j.contains("transitions")) return true;
+  if (!j["transitions"].is_array()) return error = "\"transitions\" must be an array", false;
+  for (const Json& tj : j["transitions"]) {
+    AnimatorTransition t;
+    bool keep = false;
+    if (!parseTransition(tj, c, t, keep, error)) return false;
+    if (!keep) continue;
+    int index = static_cast<int>(c.transitions.size());
+    if (t.from < 0) c.anyStateTransitions.push_back(index);
+    else c.states[static_cast<size_t>(t.from)].transitions.push_back(index);
+    c.transitions.push_back(std::move(t));
+  }
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<const AnimatorController> AnimatorController::parse(const Json& j, std::string name,
                                                                     std::string& error) {
   if (!j.is_object()) return error = "a controller must be an object", nullptr;
   auto c = std::make_shared<AnimatorController>();
   c->name = std::move(name);
-
-  if (j.contains("parameters")) {
-    const Json& ps = j["parameters"];
-    if (!ps.is_object()) return error = "\"parameters\" must be an object", nullptr;
-    for (auto it = ps.begin(); it != ps.end(); ++it) {
-      AnimatorParameter p;
-      p.name = it.key();
-      std::string type;
-      const Json& v = it.value();
-      if (v.is_string()) {
-        type = v.get<std::string>();
-      } else if (v.is_object() && v.contains("type") && v["type"].is_string()) {
-        type = v["type"].get<std::string>();
-        if (v.contains("default") && !parseNumber(v["default"], p.defaultValue))
-          return error = "parameter \"" + p.name + "\": default must be a number", nullptr;
-      } else {
-        return error = "parameter \"" + p.name + "\" needs a type", nullptr;
-      }
-      if (!parseParamType(type, p.type)) return error = "parameter \"" + p.name + "\": unknown type " + type, nullptr;
-      if (p.type == AnimatorParameterType::Int) p.defaultValue = std::trunc(p.defaultValue);
-      if (p.type == AnimatorParameterType::Bool || p.type == AnimatorParameterType::Trigger)
-        p.defaultValue = p.defaultValue != 0 ? 1 : 0;
-      c->parameters.push_back(std::move(p));
-    }
-  }
-
-  std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>> clips;
-  if (j.contains("clips")) {
-    if (!j["clips"].is_object()) return error = "\"clips\" must be an object", nullptr;
-    for (auto it = j["clips"].begin(); it != j["clips"].end(); ++it) {
-      auto clip = AnimationClip::parse(it.value(), it.key(), error);
-      if (!clip) return error = "clip \"" + it.key() + "\": " + error, nullptr;
-      clips[it.key()] = std::move(clip);
-    }
-  }
-
-  if (!j.contains("states") || !j["states"].is_object() || j["states"].empty())
-    return error = "\"states\" must name at least one state", nullptr;
-  for (auto it = j["states"].begin(); it != j["states"].end(); ++it) {
-    AnimatorState s;
-    s.name = it.key();
-    const Json& sj = it.value();
-    if (!sj.is_object()) return error = "state \"" + s.name + "\" must be an object", nullptr;
-    if (sj.contains("clip")) {
-      const Json& cj = sj["clip"];
-      if (cj.is_string()) {
-        const std::string cname = cj.get<std::string>();
-        if (auto f = clips.find(cname); f != clips.end()) {
-          s.clip = f->second;
-        } else {
-          const Json* file = Resources::isSafePath(cname) ? Resources::json(cname) : nullptr;
-          if (!file) return error = "state \"" + s.name + "\": no clip \"" + cname + "\"", nullptr;
-          s.clip = AnimationClip::parse(*file, cname, error);
-          if (!s.clip) return error = "clip \"" + cname + "\": " + error, nullptr;
-        }
-      } else if (cj.is_object()) {
-        s.clip = AnimationClip::parse(cj, s.name, error);
-        if (!s.clip) return error = "state \"" + s.name + "\": " + error, nullptr;
-      } else {
-        return error = "state \"" + s.name + "\": \"clip\" is a name or a clip", nullptr;
-      }
-    }
-    if (sj.contains("speed")) {
-      double sp = 1;
-      if (!parseNumber(sj["speed"], sp)) return error = "state \"" + s.name + "\": speed must be a number", nullptr;
-      s.speed = static_cast<float>(sp);
-    }
-    c->states.push_back(std::move(s));
-  }
-
-  if (j.contains("defaultState")) {
-    if (!j["defaultState"].is_string()) return error = "\"defaultState\" must be a state name", nullptr;
-    c->defaultState = c->stateIndex(j["defaultState"].get<std::string>());
-    if (c->defaultState < 0) return error = "no default state \"" + j["defaultState"].get<std::string>() + "\"", nullptr;
-  }
-
-  if (j.contains("transitions")) {
-    if (!j["transitions"].is_array()) return error = "\"transitions\" must be an array", nullptr;
-    for (const Json& tj : j["transitions"]) {
-      if (!tj.is_object() || !tj.contains("from") || !tj.contains("to") || !tj["from"].is_string() ||
-          !tj["to"].is_string())
-        return error = "a transition needs \"from\" and \"to\"", nullptr;
-      AnimatorTransition t;
-      const std::string from = tj["from"].get<std::string>(), to = tj["to"].get<std::string>();
-      t.from = (from == "any" || from == "*") ? -1 : c->stateIndex(from);
-      if (t.from < 0 && from != "any" && from != "*") return error = "transition from unknown state \"" + from + "\"", nullptr;
-      t.to = c->stateIndex(to);
-      if (t.to < 0) return error = "transition to unknown state \"" + to + "\"", nullptr;
-      if (tj.contains("conditions")) {
-        if (!tj["conditions"].is_array()) return error = "\"conditions\" must be an array", nullptr;
-        for (const Json& cj : tj["conditions"]) {
-          AnimatorCondition cond;
-          if (!parseCondition(cj, *c, cond, error)) return error = from + " -> " + to + ": " + error, nullptr;
-          t.conditions.push_back(cond);
-        }
-      }
-      if (tj.contains("exitTime")) {
-        double e = 0;
-        if (!parseNumber(tj["exitTime"], e) || e < 0) return error = from + " -> " + to + ": bad exitTime", nullptr;
-        t.exitTime = static_cast<float>(e);
-      }
-      if (tj.contains("canTransitionToSelf") && tj["canTransitionToSelf"].is_boolean())
-        t.canTransitionToSelf = tj["canTransitionToSelf"].get<bool>();
-      if (t.conditions.empty() && !t.exitTime) {
-        logWarning("animation ", c->name, ": transition ", from, " -> ", to, " has no condition and no exit time; ignored");
-        continue;
-      }
-      int index = static_cast<int>(c->transitions.size());
-      if (t.from < 0) c->anyStateTransitions.push_back(index);
-      else c->states[static_cast<size_t>(t.from)].transitions.push_back(index);
-      c->transitions.push_back(std::move(t));
-    }
-  }
+  ClipTable clips;
+  if (!parseParameters(j, *c, error) || !parseClips(j, clips, error) || !parseStates(j, clips, *c, error) ||
+      !parseDefaultState(j, *c, error) || !parseTransitions(j, *c, error))
+    return nullptr;
   return c;
 }
 

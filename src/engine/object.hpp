@@ -204,17 +204,29 @@ class Behaviour : public Component {
   Behaviour(const Behaviour&);
   ~Behaviour() override;
 
+  // Called when the object is created (or first activated), after its position is set.
   virtual void awake() {}
+  // Called when the behaviour becomes enabled on an object active in the hierarchy.
   virtual void onEnable() {}
+  // Called when it stops being enabled and active (also before onDestroy).
   virtual void onDisable() {}
+  // Called once, before the first fixedUpdate or update.
   virtual void start() {}
+  // Called at each fixed step of game time, before physics.
   virtual void fixedUpdate() {}
+  // Called once a frame.
   virtual void update() {}
+  // Called once a frame, after every update and the frame's sequences.
   virtual void lateUpdate() {}
+  // Called once a frame, last, to draw the immediate-mode label.
   virtual void onGui() {}
+  // Called in the fixed step when another collider starts touching this object's.
   virtual void onTriggerEnter(Collider& /*other*/) {}
+  // Called in each later fixed step while the two still touch.
   virtual void onTriggerStay(Collider& /*other*/) {}
+  // Called in the fixed step when they stop touching.
   virtual void onTriggerExit(Collider& /*other*/) {}
+  // Called when the object or the behaviour is destroyed (at the end of the step or frame).
   virtual void onDestroy() {}
 
   bool enabled() const { return enabled_; }

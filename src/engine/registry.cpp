@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/log.hpp"
+#include "engine/world.hpp"
 
 namespace engine {
 

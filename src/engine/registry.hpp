@@ -27,10 +27,13 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/json.hpp"
+#include "engine/object.hpp"
 #include "engine/text.hpp"
-#include "engine/world.hpp"
 
 namespace engine {
+
+class World;
 
 // Context of one encode / decode pass (references are resolved through it).
 struct CodecContext {

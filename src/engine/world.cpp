@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/log.hpp"
 #include "engine/registry.hpp"
@@ -559,22 +559,6 @@ struct World::NodeSource {
   }
 };
 
-namespace {
-// A template's own position and rotation (used when it is instantiated without them).
-glm::vec3 templatePosition(const Json& j) {
-  CodecContext c;
-  glm::vec3 v(0.0f);
-  auto it = j.find("position");
-  return it != j.end() && Codec<glm::vec3>::decode(*it, v, c) ? v : glm::vec3(0.0f);
-}
-glm::quat templateRotation(const Json& j) {
-  CodecContext c;
-  glm::vec3 e(0.0f);
-  auto it = j.find("rotation");
-  return it != j.end() && Codec<glm::vec3>::decode(*it, e, c) ? eulerToQuat(e) : glm::quat(1, 0, 0, 0);
-}
-}  // namespace
-
 GameObject* World::buildNode(const Json& node, Transform* parent, Scene* scene, BuildState& st, int depth) {
   if (!node.is_object()) {
     logWarning(st.file, ": an object description is not a JSON object; skipped");
@@ -765,29 +749,58 @@ GameObject* World::build(const Json& node, Transform* parent, Scene* scene) {
   return root;
 }
 
-GameObject* World::instantiate(const Template& t) {
+namespace {
+
+// The template's JSON object, or null with a log line when there is none.
+const Json* templateOf(const Template& t) {
   const Json* j = Resources::templateJson(t.path);
-  if (!j) {
+  if (!j)
     logError("instantiate: template \"", t.path, "\" not found");
-    return nullptr;
-  }
-  glm::vec3 pos = templatePosition(*j);
-  glm::quat rot = templateRotation(*j);
-  return instantiate(t, pos, rot, nullptr);
+  else if (!j->is_object())
+    logWarning(t.path, ".json: the template is not a JSON object; not instantiated");
+  return j && j->is_object() ? j : nullptr;
+}
+
+// The pose a template file gives its root (the origin, unrotated, when it gives
+// none or gives one that is not three numbers).
+std::pair<glm::vec3, glm::quat> templatePose(const Json& j) {
+  CodecContext c;
+  glm::vec3 pos(0.0f), euler(0.0f);
+  if (auto it = j.find("position"); it == j.end() || !Codec<glm::vec3>::decode(*it, pos, c)) pos = glm::vec3(0.0f);
+  if (auto it = j.find("rotation"); it == j.end() || !Codec<glm::vec3>::decode(*it, euler, c))
+    return {pos, glm::quat(1, 0, 0, 0)};
+  return {pos, eulerToQuat(euler)};
+}
+
+}  // namespace
+
+GameObject* World::instantiate(const Template& t) {
+  const Json* j = templateOf(t);
+  if (!j) return nullptr;
+  auto [pos, rot] = templatePose(*j);
+  return instantiateTemplate(t, *j, pos, rot, nullptr);
 }
 
 GameObject* World::instantiate(const Template& t, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
-  const Json* j = Resources::templateJson(t.path);
-  if (!j) {
-    logError("instantiate: template \"", t.path, "\" not found");
-    return nullptr;
+  const Json* j = templateOf(t);
+  return j ? instantiateTemplate(t, *j, position, rotation, parent) : nullptr;
+}
+
+GameObject* World::instantiateUnder(const Template& t, Transform* parent, bool worldPositionStays) {
+  const Json* j = templateOf(t);
+  if (!j) return nullptr;
+  auto [pos, rot] = templatePose(*j);
+  if (!worldPositionStays && parent) {
+    pos = parent->transformPoint(pos);
+    rot = parent->rotation() * rot;
   }
-  if (!j->is_object()) {
-    logWarning(t.path, ".json: the template is not a JSON object; not instantiated");
-    return nullptr;
-  }
-  Json node = *j;
+  return instantiateTemplate(t, *j, pos, rot, parent);
+}
+
+GameObject* World::instantiateTemplate(const Template& t, const Json& j, const glm::vec3& position,
+                                       const glm::quat& rotation, Transform* parent) {
+  Json node = j;
   node.erase("position");
   node.erase("rotation");
   node.erase("rotationQuat");
@@ -805,21 +818,6 @@ GameObject* World::instantiate(const Template& t, const glm::vec3& position, con
   root->transform_.setRotation(rotation);
   finishBuild(st);
   return root;
-}
-
-GameObject* World::instantiateUnder(const Template& t, Transform* parent, bool worldPositionStays) {
-  const Json* j = Resources::templateJson(t.path);
-  if (!j) {
-    logError("instantiate: template \"", t.path, "\" not found");
-    return nullptr;
-  }
-  glm::vec3 pos = templatePosition(*j);
-  glm::quat rot = templateRotation(*j);
-  if (!worldPositionStays && parent) {
-    pos = parent->transformPoint(pos);
-    rot = parent->rotation() * rot;
-  }
-  return instantiate(t, pos, rot, parent);
 }
 
 Json World::serialize(const GameObject& root) const {

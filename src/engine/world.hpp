@@ -9,20 +9,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/json.hpp"
 #include "engine/object.hpp"
 #include "engine/sequence.hpp"
 
 namespace engine {
-
-using Json = nlohmann::ordered_json;
-
-// A reference to an object template under resources/ ("enemigos/Enemigo3").
-struct Template {
-  std::string path;
-  bool empty() const { return path.empty(); }
-};
 
 class Scene {
  public:
@@ -244,6 +235,9 @@ class World {
   static const Json* sceneObjectList(const std::string& file, const Json& scene);
   void readSceneSettings(const std::string& file, const Json& scene);
   void buildSceneObjects(const std::string& file, const Json& objects, Scene* scene);
+  // A copy of a template's JSON at the pose given, named "<name>(Clone)".
+  GameObject* instantiateTemplate(const Template& t, const Json& j, const glm::vec3& position,
+                                  const glm::quat& rotation, Transform* parent);
   void applyFields(BuildState& st);
   Json serialize(const GameObject& root) const;
   Scene* persistentScene();

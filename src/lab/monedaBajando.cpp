@@ -6,7 +6,7 @@
 #include "ship/class_nave.hpp"
 
 void monedaBajando::awake() {
-  if (engine::GameObject* n = engine::findWithTag("nave")) objNave = n->getComponent<class_nave>();
+  objNave = class_nave::deEscena();
   mover = transform().localPosition();
 }
 

@@ -30,10 +30,9 @@ GameObject* soltarElemento(const std::string& nombre, const glm::vec3& p) {
 
 void rebotarElementoPantalla::start() {
   vector3 = {1000, 0, 0};
-  if (GameObject* n = engine::findWithTag("nave")) {
-    objNave = n->getComponent<class_nave>();
-    if (engine::Transform* aura = n->transform().find("imantador")) posImantador = &aura->gameObject();
-  }
+  objNave = class_nave::deEscena();
+  if (objNave)
+    if (engine::Transform* aura = objNave->transform().find("imantador")) posImantador = &aura->gameObject();
   mover = transform().position();
   izquierda = pickups::direccionInicial(engine::Random::range(1, 3));
   arriba = pickups::direccionInicial(engine::Random::range(1, 3));

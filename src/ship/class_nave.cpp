@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "core/class_variables.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
-#include <limits>
-
 #include "engine/physics/collider.hpp"
 #include "engine/registry.hpp"
 #include "engine/render/light.hpp"
@@ -17,8 +18,6 @@
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
-#include "ship/class_variables.hpp"
-#include "ship/datosEnEscenas.hpp"
 #include "ship/itemsNave.hpp"
 #include "weapons/mover_disparo.hpp"
 #include "weapons/quemonazoResistencia.hpp"
@@ -144,6 +143,12 @@ void class_nave::awake() {
     engine::logWarning("class_nave: no \"pasarObjetosParametros\" carrier in this stage; the ship starts with its own "
                        "values and an empty element grid");
   }
+}
+
+class_nave* class_nave::deEscena() {
+  if (!engine::World::exists()) return nullptr;
+  engine::GameObject* o = engine::findWithTag("nave");
+  return o ? o->getComponent<class_nave>() : nullptr;
 }
 
 void class_nave::start() {
@@ -765,6 +770,17 @@ nave_rules::ResultadoGolpe class_nave::recibirGolpeConEscudo(int d) {
   if (r.numero == nave_rules::NumeroGolpe::Rojo) setEnergia(getEnergia() + getNiveles() - d);
   if (r.muere) pasosMuerte();
   return r;
+}
+
+void class_nave::recibirEmbestida(int d) {
+  if (gameOver || tickUltimaMuerte_ == Time::ticks()) return;
+  nave_rules::Vitales v{getShield(), getEnergia(), getNiveles()};
+  if (nave_rules::golpeDirecto(v, d, invencible, true).numero != nave_rules::NumeroGolpe::Ninguno)
+    setEnergia(getEnergia() + getNiveles() - d);
+}
+
+void class_nave::morirSiSinEnergia() {
+  if (getEnergia() <= 0) pasosMuerte();
 }
 
 void class_nave::pasosMuerte() {

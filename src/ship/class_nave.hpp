@@ -14,7 +14,7 @@
 #include "engine/object.hpp"
 #include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
-#include "ship/cuadrado.hpp"
+#include "core/cuadrado.hpp"
 #include "ship/nave_rules.hpp"
 
 class class_variables;
@@ -61,6 +61,10 @@ struct SliderVelocidad {
 class class_nave : public engine::Behaviour {
  public:
   class_nave();
+
+  // The stage's ship: the class_nave on the object tagged "nave" (null when
+  // there is no world, no ship or the ship object has no class_nave).
+  static class_nave* deEscena();
 
   void awake() override;
   void start() override;
@@ -440,6 +444,10 @@ class class_nave : public engine::Behaviour {
   nave_rules::ResultadoGolpe recibirGolpeDirecto(int d, bool probarInvencible = true);
   // Shielded hit of d.
   nave_rules::ResultadoGolpe recibirGolpeConEscudo(int d);
+  // A ram: the energy loss alone; the rammer gives its reward, then calls
+  // morirSiSinEnergia(), so a level-up that refills the energy saves the ship.
+  void recibirEmbestida(int d);
+  void morirSiSinEnergia();
   // The death steps: explosion, respawn point, game-over test. Runs at most
   // once per step, and never while the game is over.
   void pasosMuerte();

@@ -10,7 +10,7 @@
 #include "engine/object.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/propiedades.hpp"
-#include "ship/valoresGuardados.hpp"
+#include "core/valoresGuardados.hpp"
 
 class itemNave2 : public engine::Behaviour {
  public:

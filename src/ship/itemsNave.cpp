@@ -8,8 +8,8 @@
 #include "engine/text.hpp"
 #include "engine/world.hpp"
 #include "interface/class_idiomas.hpp"
-#include "ship/cuentas.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/cuentas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "ship/itemNave2.hpp"
 #include "ship/portadores.hpp"
 

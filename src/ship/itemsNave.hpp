@@ -13,7 +13,7 @@
 #include "engine/object.hpp"
 #include "engine/ui/widgets.hpp"
 #include "ship/propiedades.hpp"
-#include "ship/valoresGuardados.hpp"
+#include "core/valoresGuardados.hpp"
 
 class itemNave2;
 class class_idiomas;

@@ -9,7 +9,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "ship/cuadrado.hpp"
+#include "core/cuadrado.hpp"
 
 namespace nave_rules {
 

@@ -2,7 +2,7 @@
 
 #include "engine/log.hpp"
 #include "engine/world.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "ship/itemNave2.hpp"
 #include "ship/itemsNave.hpp"
 

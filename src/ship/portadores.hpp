@@ -1,7 +1,7 @@
 #pragma once
-// The carrier objects: scene objects that survive scene loads and carry the
-// scene parameters, the ship profile and the stage-end record between scenes.
-// Each is found by its object name or its tag (both equal).
+// Finding the carrier objects (their names are in core/nombresPortadores.hpp)
+// and making the stage-end carrier.
+#include "core/nombresPortadores.hpp"
 #include "engine/object.hpp"
 
 class datosEnEscenas;
@@ -9,13 +9,6 @@ class itemsNave;
 class itemNave2;
 
 namespace portadores {
-
-// Galaxy map to stages: itemsNave + datosEnEscenas (+ the route line child).
-inline constexpr const char* mapa = "pasarObjetosParametros";
-// Title screen to the loading scene: datosEnEscenas + itemsNave.
-inline constexpr const char* menuPrincipal = "pasarObjetosParametrosMenuPrincipal";
-// Planet stage back to the map: itemNave2 + datosEnEscenas; made from the template of the same name.
-inline constexpr const char* finalNivel = "pasarObjetosParametrosFinalNivel";
 
 // The carrier by object name, else by tag; null when there is none.
 engine::GameObject* buscar(const char* nombre);

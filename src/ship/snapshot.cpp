@@ -165,6 +165,11 @@ Resultado restaurarDesdeTexto(itemsNave& destino, std::string_view t) {
   return Resultado::Restaurado;
 }
 
+void pasarValores(const itemsNave& origen, itemsNave& destino) {
+  destino.asegurarCreacion();
+  copiar(origen, destino);
+}
+
 Resultado restaurar(itemsNave& destino) {
   std::string t = engine::settings().getString(clave, "");
   engine::logInfo(recortado(t));

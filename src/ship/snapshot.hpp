@@ -42,6 +42,9 @@ const char* nombre(Resultado r);
 // the members both kinds of snapshot have are copied, arrays as far as both
 // reach. On anything but Restaurado the profile is left untouched.
 Resultado restaurarDesdeTexto(itemsNave& destino, std::string_view texto);
+// Copies into `destino` the members both kinds of snapshot have (the copy a
+// restore makes), arrays as far as both reach.
+void pasarValores(const itemsNave& origen, itemsNave& destino);
 // The same from the stored key.
 Resultado restaurar(itemsNave& destino);
 // The galaxy map's rule: when the stored "cargarAntesEntrarPlaneta" is 1,

@@ -7,7 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 
 // ---- Pure rules -----------------------------------------------------------------
 

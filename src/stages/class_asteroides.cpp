@@ -6,8 +6,8 @@
 #include "enemies/class_base_Enemigo.hpp"
 #include "lab/rebotarElementoPantalla.hpp"
 #include "ship/class_nave.hpp"
-#include "ship/cuentas.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/cuentas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "stages/asteroides_rules.hpp"
 #include "weapons/quemonazoResistencia.hpp"
 
@@ -20,13 +20,18 @@ const glm::quat kGiro90 = engine::eulerToQuat({90, 0, 0});
 const engine::Color kMagenta{1, 0, 1, 1};
 
 int sumarSeguro(int a, int b) { return cuentas::sumarInt(a, b); }
+
+// Shot hit numbers go under the object tagged "canvas" (the numbers canvas when there is none).
+Transform* lienzoDeNumeros() {
+  GameObject* c = engine::findWithTag("canvas");
+  return c ? &c->transform() : nullptr;
+}
 }  // namespace
 
 void class_asteroides::awake() {
   asteroideExperiencia = engine::Random::range(1, 3);
   GameObject* portador = engine::findWithTag("pasarObjetosParametros");
-  GameObject* n = engine::findWithTag("nave");
-  objNave = n ? n->getComponent<class_nave>() : nullptr;
+  objNave = class_nave::deEscena();
   if (!objNave) return;  // keeps the template's scale and a resistance of 3
   if (portador)
     if (auto* d = portador->getComponent<datosEnEscenas>()) objNave->mundoActual = d->MundoActual();
@@ -48,14 +53,13 @@ void class_asteroides::start() {
   float f = engine::Random::value();
   engine::Color arena(206 / 255.0f, 155 / 255.0f, 62 / 255.0f, 1.0f);
   engine::Color c = engine::colors::white + (arena - engine::colors::white) * f;
-  for (auto* r : gameObject().getComponentsInChildren<engine::MeshRenderer>(true)) r->material().color = c;
+  for (auto* r : gameObject().getComponentsInChildren<engine::MeshRenderer>(true)) {
+    r->material().shader = engine::ShaderKind::Lit;
+    r->material().color = c;
+  }
 }
 
 void class_asteroides::fixedUpdate() {
-  if (salir_) {
-    engine::destroy(&gameObject());
-    return;
-  }
   auto* rb = gameObject().getComponent<engine::Rigidbody>();
   bool detenido = objNave && objNave->powerUps5;
   velocidad = detenido ? glm::vec3(0.0f) : velocidadAntespowerUps5;
@@ -75,7 +79,9 @@ void class_asteroides::fixedUpdate() {
         contadorPasadas += 1;
       }
     } else {
-      salir_ = true;
+      // The step after the last wrap removes it, with no explosion, experience or drop.
+      engine::destroy(&gameObject());
+      return;
     }
   }
   // Devastation poll: the special object hurts every asteroid while it is on.
@@ -94,9 +100,10 @@ void class_asteroides::alTocar(GameObject& otro) {
   if (!otro.compareTag("nave") || muerto || gameObject().destroyPending()) return;
   auto* nave = otro.getComponentInParent<class_nave>();
   if (!nave || nave->invencible) return;
-  nave->recibirGolpeDirecto(asteroides::danoEmbestida(transform().localScale().x));
+  nave->recibirEmbestida(asteroides::danoEmbestida(transform().localScale().x));
   animarExplotar();
   engine::destroy(&gameObject());
+  nave->morirSiSinEnergia();
 }
 
 void class_asteroides::recibirImpacto(PuntoEntrada e, const Impacto& imp) {
@@ -127,10 +134,12 @@ void class_asteroides::validarStatusAsteroides(GameObject* disparo, const Templa
   int r = engine::Random::range(0, 100);
   if (r < nave->Hit_critical) {
     sumarDano(2 * nave->Hit_critical);
-    mostrarCadenaEn(textoCritico(nave) + " " + std::to_string(2 * nave->Hit_critical), P, engine::colors::white, 1.0);
+    // The caption keeps the text table's case.
+    mostrarCadenaEn(class_nave::textoIdioma("critical") + " " + std::to_string(2 * nave->Hit_critical), P,
+                    engine::colors::white, 1.0, lienzoDeNumeros());
   } else {
     sumarDano(nave->potenciaDisparo);
-    mostrarDanioEn(nave->potenciaDisparo, P, kMagenta);
+    mostrarDanioEn(nave->potenciaDisparo, P, kMagenta, std::nullopt, lienzoDeNumeros());
   }
   if (nave->balasPerforantes) {
     sumarDano(nave->QUITAR_BALA_PERFORANTE);
@@ -175,8 +184,7 @@ void class_asteroides::animarExplotar() {
   if (muerto) return;
   muerto = true;
   if (!explosion.empty()) engine::instantiate(explosion, transform().position(), kGiro90);
-  GameObject* n = engine::findWithTag("nave");
-  auto* nave = n ? n->getComponent<class_nave>() : nullptr;
+  auto* nave = class_nave::deEscena();
   if (!nave) return;
   asteroideExperiencia = asteroides::premioExperiencia(asteroideExperiencia, nave->mundoActual, nave->nivels);
   nave->setExperiencia(sumarSeguro(asteroideExperiencia, nave->experiencia));
@@ -186,8 +194,7 @@ void class_asteroides::animarExplotar() {
 }
 
 void class_asteroides::darObjeto() {
-  GameObject* n = engine::findWithTag("nave");
-  auto* nave = n ? n->getComponent<class_nave>() : nullptr;
+  auto* nave = class_nave::deEscena();
   if (!nave) return;
   // Luck of 100 or more leaves an empty range: the roll is the luck itself.
   int r = engine::Random::range(nave->suerte, 100);

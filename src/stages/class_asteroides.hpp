@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "ship/cuadrado.hpp"
+#include "core/cuadrado.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
 class class_nave;
@@ -65,7 +65,6 @@ class class_asteroides : public engine::Behaviour, public objetivoDanable {
  private:
   void darObjeto();
   void sumarDano(int d);
-  bool salir_ = false;  // passes used up: removed at the next step
 
  public:
   // Damage of one Devastation poll (the special sets it while it runs).

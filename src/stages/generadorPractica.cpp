@@ -6,8 +6,7 @@
 using engine::GameObject;
 
 void generadorPractica::fixedUpdate() {
-  GameObject* n = engine::findWithTag("nave");
-  auto* nave = n ? n->getComponent<class_nave>() : nullptr;
+  auto* nave = class_nave::deEscena();
   if (!nave || nave->gameOver || nave->pausaMenu) return;
   std::erase_if(creados_, [](auto& r) { return !r; });
   vivos = static_cast<int>(creados_.size());

@@ -7,7 +7,7 @@
 void mover_disparoRetorno::awake() {
   rb = gameObject().getComponent<engine::Rigidbody>();
   fxDisparo = gameObject().getComponent<engine::AudioSource>();
-  if (engine::GameObject* n = engine::findWithTag("nave")) obj_Nave = n->getComponent<class_nave>();
+  obj_Nave = class_nave::deEscena();
 }
 
 void mover_disparoRetorno::start() { AjustarVelocidad(); }

@@ -5,7 +5,7 @@
 #include "engine/object.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
-#include "ship/cuadrado.hpp"
+#include "core/cuadrado.hpp"
 
 class class_nave;
 

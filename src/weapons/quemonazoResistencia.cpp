@@ -170,8 +170,8 @@ engine::GameObject* mostrarDanio(int danio, const engine::Transform& objetivo, e
 }
 
 engine::GameObject* mostrarDanioEn(int danio, const glm::vec3& punto, engine::Color color,
-                                   std::optional<double> segundos) {
-  quemonazoResistencia* q = crearQuemonazo(punto);
+                                   std::optional<double> segundos, engine::Transform* canvas) {
+  quemonazoResistencia* q = crearQuemonazo(punto, "quemada", canvas);
   if (!q) return nullptr;
   q->Inicializar2(negarDanio(danio), punto);
   q->setColor(color);
@@ -192,8 +192,8 @@ engine::GameObject* mostrarCadena(const std::string& cadena, const engine::Trans
 }
 
 engine::GameObject* mostrarCadenaEn(const std::string& cadena, const glm::vec3& punto, engine::Color color,
-                                    std::optional<double> segundos) {
-  quemonazoResistencia* q = crearQuemonazo(punto);
+                                    std::optional<double> segundos, engine::Transform* canvas) {
+  quemonazoResistencia* q = crearQuemonazo(punto, "quemada", canvas);
   if (!q) return nullptr;
   q->InicializarCadena2(cadena, punto, color);
   terminarQuemonazo(*q, segundos);

@@ -74,13 +74,14 @@ engine::GameObject* mostrarDanio(int danio, const engine::Transform& objetivo, e
                                  std::optional<double> segundos = std::nullopt);
 // The damage negated exactly at the point.
 engine::GameObject* mostrarDanioEn(int danio, const glm::vec3& punto, engine::Color color,
-                                   std::optional<double> segundos = std::nullopt);
+                                   std::optional<double> segundos = std::nullopt, engine::Transform* canvas = nullptr);
 // A caption at (x, 0, z) of the target; size 0 keeps the template's font size.
 engine::GameObject* mostrarCadena(const std::string& cadena, const engine::Transform& objetivo, engine::Color color,
                                   std::optional<double> segundos = std::nullopt, int size = 0, bool parpadeo = false);
 // A caption exactly at the point.
 engine::GameObject* mostrarCadenaEn(const std::string& cadena, const glm::vec3& punto, engine::Color color,
-                                    std::optional<double> segundos = std::nullopt);
+                                    std::optional<double> segundos = std::nullopt,
+                                    engine::Transform* canvas = nullptr);
 // The level popup ("levelUp" template, created at the origin, placed at the
 // offset within the canvas, destroyed after 2 s).
 engine::GameObject* mostrarLevelUp(const std::string& cadena, const glm::vec3& desplazamiento, engine::Color color,

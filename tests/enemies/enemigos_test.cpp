@@ -5,11 +5,14 @@
 
 #include "../ship/etapa_prueba.hpp"
 #include "enemies/controlEnemigo.hpp"
+#include "interface/class_idiomas.hpp"
 #include "lab/monedaBajando.hpp"
 #include "lab/rebotarElementoPantalla.hpp"
-#include "ship/class_variables.hpp"
+#include "core/class_variables.hpp"
 #include "stages/class_asteroides.hpp"
+#include "weapons/quemonazoResistencia.hpp"
 #include "weapons/tabla_objetivos.hpp"
+#include "engine/render/renderers.hpp"
 
 using engine::GameObject;
 using engine::Template;
@@ -181,10 +184,11 @@ TEST(Asteroids, ResistanceDeathWrapsAndSpecialKills) {
   GameObject* w = a.world.instantiate(Template{"astre_1"}, {-7, 0, -30}, glm::quat(1, 0, 0, 0));
   auto* wa = w->getComponent<class_asteroides>();
   engine::Ref<GameObject> ref(w);
-  for (int i = 0; i < 4 && ref; ++i) {
+  for (int i = 0; i < 3 && ref; ++i) {
     a.pasos(1);
     if (ref) w->transform().setPosition({-7, 0, -40});
   }
+  ASSERT_TRUE(ref);
   EXPECT_EQ(wa->contadorPasadas, 3);
   a.pasos(2);
   EXPECT_FALSE(ref) << "removed after its third wrap";
@@ -265,4 +269,87 @@ TEST(StageRun, TwoMinutesOfFiringKillsCollectsAndDrops) {
   EXPECT_GT(a.nave->getScore(), 0);
   std::printf("asteroids %d, enemies %d, drops %zu, elements taken %d, money %.0f, score %d\n", a.nave->conteoAsteroide,
               a.nave->conteoEnemigosDestruidos, caidas.size(), elementos, a.nave->getDinero(), a.nave->getScore());
+}
+
+TEST(Rams, TheRammersRewardComesBeforeTheShipsEnergyIsTested) {
+  // Energy 5 against a ram of 24 (kind 2) or of 10 x the asteroid's scale: the ship
+  // dies unless the rammer's experience completes its level (which refills the energy).
+  struct Caso {
+    const char* plantilla;
+    bool subeNivel;
+    bool pierdeVida;
+  } casos[] = {
+      {"enemigos/Enemigo2", true, false},
+      {"enemigos/Enemigo2", false, true},
+      {"astre_0", true, false},
+      {"astre_0", false, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.plantilla) + (c.subeNivel ? " level-up" : " no level-up"));
+    Arena a;
+    GameObject* o = a.world.instantiate(Template{c.plantilla}, {-7, 0, 5}, engine::eulerToQuat({90, 0, 0}));
+    ASSERT_NE(o, nullptr);
+    a.pasos(1);
+    class_nave& n = *a.nave;
+    n.invencible = false;
+    n.vidas = 3;
+    if (c.subeNivel) {
+      n.nivels = 1;
+      n.proximoNivel = nave_rules::umbralNivel(1, n.NEXTLEVEL);
+      n.experiencia = n.proximoNivel - 1;
+    }
+    n.setEnergia(5 + n.getNiveles());
+    ASSERT_EQ(n.getEnergia(), 5);
+    const int nivelAntes = n.nivels;
+    if (auto* e = o->getComponent<controlEnemigoComun>()) e->alTocar(n.gameObject());
+    if (auto* s = o->getComponent<class_asteroides>()) s->alTocar(n.gameObject());
+    EXPECT_TRUE(o->destroyPending());
+    EXPECT_EQ(n.vidas, c.pierdeVida ? 2 : 3);
+    EXPECT_EQ(n.nivels > nivelAntes, c.subeNivel);
+    if (!c.pierdeVida) {
+      EXPECT_GT(n.getEnergia(), 0);
+    }
+  }
+}
+
+TEST(Asteroids, ShotNumbersGoUnderTheCanvasAndCriticalsKeepTheTextCase) {
+  struct Caso {
+    int critico;
+    std::string texto;
+  } casos[] = {{100, "Critical Hit 200"}, {0, "-1"}};  // the text table's case, not upper-cased
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    Arena a;
+    *a.world.find("objetoIdioma")->getComponent<class_idiomas>()->campo("critical") = "Critical Hit";
+    // The tagged canvas, told apart from the numbers canvas found by name.
+    a.world.find("CanvasNumericos", true)->setTag("Untagged");
+    GameObject* lienzo = a.world.build({{"name", "lienzo"}, {"tag", "canvas"}});
+    GameObject* o = a.world.instantiate(Template{"astre_0"}, {-7, 0, 5}, glm::quat(1, 0, 0, 0));
+    a.pasos(1);
+    a.nave->Hit_critical = c.critico;
+    o->getComponent<class_asteroides>()->resist_asteroide = 100000;
+    golpearObjetivo(Arma::Disparo, *o, nullptr, a.nave);
+    auto numeros = lienzo->getComponentsInChildren<quemonazoResistencia>(true);
+    ASSERT_EQ(numeros.size(), 1u);
+    EXPECT_EQ(numeros[0]->texto(), c.texto);
+  }
+}
+
+TEST(Asteroids, LitShaderAndRemovedOnTheStepAfterTheLastWrap) {
+  Arena a;
+  GameObject* o = a.world.instantiate(Template{"astre_1"}, {-7, 0, -40}, glm::quat(1, 0, 0, 0));
+  auto* ast = o->getComponent<class_asteroides>();
+  auto* forma = o->getComponentInChildren<engine::MeshRenderer>(true);
+  forma->material().shader = engine::ShaderKind::Unlit;
+  ast->maximasPasadas = 1;
+  engine::Ref<GameObject> ref(o);
+  a.pasos(1);  // start-up, then the wrap
+  EXPECT_EQ(forma->drawMaterial().shader, engine::ShaderKind::Lit);
+  ASSERT_EQ(ast->contadorPasadas, 1);
+  a.pasos(1);
+  EXPECT_TRUE(!ref || ref->destroyPending()) << "gone on the next step, before it can be hit and scored";
+  int experiencia = a.nave->experiencia;
+  a.pasos(1);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(a.nave->experiencia, experiencia);
 }

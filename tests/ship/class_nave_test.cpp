@@ -14,7 +14,7 @@
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "ship/itemsNave.hpp"
 #include "weapons/mover_disparo.hpp"
 

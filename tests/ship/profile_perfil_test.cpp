@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "profile_ayuda.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "ship/itemNave2.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"

@@ -3,7 +3,7 @@
 #include "engine/render/camera.hpp"
 
 #include "ship/class_nave.hpp"
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "stages/LevelGeneration.hpp"
 #include "terrain_support.hpp"
 

@@ -20,6 +20,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/registry.hpp"
+#include "engine/world.hpp"
 
 namespace engine::ui {
 

@@ -7,8 +7,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/valoresGuardados.hpp"
 #include "engine/object.hpp"
-#include "ship/valoresGuardados.hpp"
 
 // Scene numbers of the scene list.
 namespace escenas {

@@ -1,6 +1,7 @@
-#include "ship/class_variables.hpp"
+#include "core/class_variables.hpp"
 
 #include "engine/registry.hpp"
+#include "engine/world.hpp"
 
 class_variables::class_variables() { totalEnemigosExistentes = 10; }
 

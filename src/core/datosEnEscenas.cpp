@@ -1,12 +1,12 @@
-#include "ship/datosEnEscenas.hpp"
+#include "core/datosEnEscenas.hpp"
 
 #include <limits>
 
+#include "core/nombresPortadores.hpp"
 #include "engine/log.hpp"
 #include "engine/registry.hpp"
 #include "engine/settings.hpp"
 #include "engine/world.hpp"
-#include "ship/portadores.hpp"
 
 PasoEscena siguienteEscena(int n) {
   switch (n) {

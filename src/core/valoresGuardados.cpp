@@ -1,4 +1,4 @@
-#include "ship/valoresGuardados.hpp"
+#include "core/valoresGuardados.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ship/class_variables.hpp"
+#include "core/class_variables.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,17 @@
+#include "galaxy_map/recalcularLineas.hpp"
+
+void recalcularLineas::awake() {
+  if (engine::GameObject* o = engine::findWithTag("trazadorRutaEntradaMapa"))
+    renderizadoLineas = o->getComponent<engine::LineRenderer>();
+  if (!renderizadoLineas) engine::logInfo("trazadorRutaEntradaMapa no encontrado");
+}
+
+void recalcularLineas::limpiarLineas() {
+  engine::logInfo("limpiar renderizadoLineas");
+  if (engine::LineRenderer* l = renderizadoLineas.get()) l->setPositionCount(1);
+}
+
+ENGINE_TYPE(recalcularLineas) {
+  t.field("renderizadoLineas", &recalcularLineas::renderizadoLineas, engine::NotStored);
+  t.op("limpiarLineas", &recalcularLineas::limpiarLineas);
+}

@@ -1,0 +1,123 @@
+#include "galaxy_map/textoInfoPlaneta.hpp"
+
+#include "engine/input.hpp"
+#include "engine/physics/collider.hpp"
+#include "engine/render/renderers.hpp"
+#include "galaxy_map/MoverPlanetasMenu.hpp"
+#include "galaxy_map/lugares_rules.hpp"
+#include "ship/itemsNave.hpp"
+#include "ship/portadores.hpp"
+
+namespace {
+void activar(engine::Ref<engine::GameObject>& o, bool a) {
+  if (engine::GameObject* g = o.get()) g->setActive(a);
+}
+}  // namespace
+
+void textoInfoPlaneta::awake() {
+  if (engine::GameObject* o = engine::find("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
+  if (!textPlaneta) return;
+  mostrarHolograma(false);
+  if (engine::GameObject* b = botonEntrarMundo.get()) {
+    botonEntrarSoltar = b->transform().localPosition();
+    botonEntrarPresionar = {botonEntrarSoltar.x, 0.7f, botonEntrarSoltar.z};
+  }
+  if (engine::GameObject* m = moverCamara2.get()) objMoverPlanetasMenu = m->getComponentInChildren<MoverPlanetasMenu>(true);
+}
+
+void textoInfoPlaneta::start() {
+  rotacionDecimalPlaneta = 0.001f;
+  objitemsNave = portadores::perfilMapa();
+}
+
+void textoInfoPlaneta::mostrarHolograma(bool mostrar) {
+  if (engine::ui::Text* t = textPlaneta.get()) t->gameObject().setActive(mostrar);
+  activar(infoPlanetaVentana, mostrar);
+  activar(holograma, mostrar);
+}
+
+void textoInfoPlaneta::update() {
+  if (!rotarPlaneta) return;
+  const float ahora = engine::Time::timef();
+  if (!(ahora > deltaTimeGiro)) return;
+  deltaTimeGiro = ahora + rotacionDecimalPlaneta;
+  if (auto* r = gameObject().getComponent<engine::MeshRenderer>()) {
+    engine::Material& m = r->material();
+    m.mainTextureOffset.x += rotacionDecimalPlaneta;
+    offset = m.mainTextureOffset;
+  }
+}
+
+void textoInfoPlaneta::fixedUpdate() {
+  if (!activarTexto || !textPlaneta) return;
+  mostrarHolograma(true);
+  if (mundoSeleccionado != lugares::kIdAgujeroGusano) activar(entradaPlanetaSeleccionado, true);
+  if (lugares::hologramaSeOculta(tiempoVisible)) {
+    engine::logInfo("tiempoVisible: ", tiempoVisible);
+    mostrarHolograma(false);
+    activarTexto = false;
+    activar(entradaPlanetaSeleccionado, false);
+  }
+  tiempoVisible += 1.0f;
+  engine::GameObject* boton = botonEntrarMundo.get();
+  if (engine::Input::getButtonDown("entrarMundo")) {
+    engine::logInfo("mundoSeleccionado: ", mundoSeleccionado, " infoNavePantalla.text ",
+                    infoNavePantalla ? infoNavePantalla->text : std::string());
+    if (boton) boton->transform().setLocalPosition(botonEntrarPresionar);
+    entradaPlanetaSeleccionadoDesactivar = true;
+    activar(entradaPlanetaSeleccionado, false);
+  } else if (boton) {
+    boton->transform().setLocalPosition(botonEntrarSoltar);
+  }
+  if (engine::ui::Text* t = infoNavePantalla.get()) t->setText(t->text + "\n# ID: " + std::to_string(mundoSeleccionado));
+}
+
+void textoInfoPlaneta::puertaReliquias() {
+  const itemsNave* perfil = objitemsNave.get();
+  const bool abierta = perfil && lugares::reliquiasCompletas(*perfil);
+  engine::logInfo(abierta ? "ya puede entrar al agujero del gusano" : "no puede entrar al agujero del gusano");
+  activar(entradaPlanetaSeleccionado, abierta);
+}
+
+void textoInfoPlaneta::onTriggerStay(engine::Collider& otro) {
+  if (!otro.gameObject().compareTag("navecapsula")) return;
+  if (auto lugar = lugares::lugarDeTag(gameObject().tag())) {
+    engine::Transform& tr = transform();
+    CoordenadaPlanetaActual = tr.position();
+    if (engine::ui::Text* t = textPlaneta.get())
+      if (const class_idiomas* tabla = objIdioma.get()) t->setText(tabla->texto(lugar->clave));
+    mundoSeleccionado = lugar->id;
+    if (MoverPlanetasMenu* m = objMoverPlanetasMenu.get()) {
+      m->planetaActual = &gameObject();
+      m->planetaActualCoordenadasIniciales = tr.localEulerAngles();
+    }
+    if (lugar->id == lugares::kIdAgujeroGusano) puertaReliquias();
+  } else if (itemsNave* perfil = objitemsNave.get()) {
+    perfil->mundoSeleccionadoAEntrar = mundoSeleccionado;
+  }
+  activarTexto = true;
+  tiempoVisible = 1.0f;
+}
+
+void textoInfoPlaneta::onTriggerExit(engine::Collider&) {
+  if (gameObject().compareTag("agujeroGusano")) puertaReliquias();
+}
+
+ENGINE_TYPE(textoInfoPlaneta) {
+  t.field("textPlaneta", &textoInfoPlaneta::textPlaneta, engine::NotStored);
+  t.field("infoPlanetaVentana", &textoInfoPlaneta::infoPlanetaVentana, engine::NotStored);
+  t.field("holograma", &textoInfoPlaneta::holograma, engine::NotStored);
+  t.field("entradaPlanetaSeleccionado", &textoInfoPlaneta::entradaPlanetaSeleccionado, engine::NotStored);
+  t.field("botonEntrarMundo", &textoInfoPlaneta::botonEntrarMundo, engine::NotStored);
+  t.field("followTargetPlaneta", &textoInfoPlaneta::followTargetPlaneta, engine::NotStored);
+  t.field("moverCamara2", &textoInfoPlaneta::moverCamara2, engine::NotStored);
+  t.field("infoNavePantalla", &textoInfoPlaneta::infoNavePantalla, engine::NotStored);
+  t.field("entrarDirectoAlPlaneta", &textoInfoPlaneta::entrarDirectoAlPlaneta);
+  t.field("activarTexto", &textoInfoPlaneta::activarTexto);
+  t.field("tiempoVisible", &textoInfoPlaneta::tiempoVisible);
+  t.field("mundoSeleccionado", &textoInfoPlaneta::mundoSeleccionado);
+  t.field("CoordenadaPlanetaActual", &textoInfoPlaneta::CoordenadaPlanetaActual);
+  t.field("rotarPlaneta", &textoInfoPlaneta::rotarPlaneta);
+  t.field("rotacionDecimalPlaneta", &textoInfoPlaneta::rotacionDecimalPlaneta);
+  t.field("entradaPlanetaSeleccionadoDesactivar", &textoInfoPlaneta::entradaPlanetaSeleccionadoDesactivar);
+}

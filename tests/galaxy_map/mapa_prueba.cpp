@@ -1,0 +1,81 @@
+#include "mapa_prueba.hpp"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/log.hpp"
+#include "engine/resources.hpp"
+#include "engine/settings.hpp"
+#include "galaxy_map/lugarMapa.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+// A mirror of resources/ with one more scene: the map under the tutorial's name.
+const std::string& raizEspejo() {
+  static const std::string raiz = [] {
+    const fs::path real = ASTRO_RESOURCE_DIR;
+    fs::path dir = fs::temp_directory_path() / ("astro_mapa_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "scenes");
+    for (const auto& e : fs::directory_iterator(real))
+      if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
+    for (const auto& e : fs::directory_iterator(real / "scenes"))
+      fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+    fs::copy_file(real / "scenes" / "mapa_planetario.json", dir / "scenes" / "tutorial_mapa_planetario.json");
+    std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("astro_mapa_" + std::to_string(::getpid()))); });
+    return dir.string();
+  }();
+  return raiz;
+}
+}  // namespace
+
+void MapaPrueba::SetUp() {
+  static std::atomic<int> serie{0};
+  fs::path dir = fs::temp_directory_path() / "astro_mapa_ajustes";
+  fs::create_directories(dir);
+  rutaAjustes = (dir / ("ajustes_" + std::to_string(::getpid()) + "_" + std::to_string(serie++) + ".json")).string();
+  fs::remove(rutaAjustes);
+  engine::resetSettings(rutaAjustes);
+  engine::setLogQuiet(std::getenv("ASTRO_LOG") == nullptr);
+  raizAnterior = engine::Resources::root();
+  engine::Resources::setRoot(raizEspejo());
+}
+
+void MapaPrueba::TearDown() {
+  mundo.reset();
+  engine::Resources::setRoot(raizAnterior);
+  engine::resetSettings(rutaAjustes);
+  fs::remove(rutaAjustes);
+}
+
+void MapaPrueba::cargar(const std::string& escena) {
+  mundo.reset();
+  mundo = std::make_unique<engine::World>();
+  ASSERT_TRUE(mundo->loadScene(escena));
+  pasos(1);
+  control = FollowTargetPlaneta::buscar();
+  ASSERT_TRUE(control);
+}
+
+void MapaPrueba::tocar(const std::string& lugar) {
+  engine::GameObject* o = buscar(lugar);
+  ASSERT_NE(o, nullptr) << lugar;
+  auto* l = o->getComponent<lugarMapa>();
+  ASSERT_NE(l, nullptr) << lugar;
+  l->seleccionar();
+}
+
+void MapaPrueba::volarHastaLlegar(int n) {
+  pasos(10);  // the main camera turns toward the place first (the model turns with it)
+  if (control && control->moverNave)
+    control->moverNave->transform().setPosition(control->targetMundo + glm::vec3(0.0f, 0.0f, -3.3f));
+  for (int i = 0; i < n && control && control->entrarMundo; ++i) pasos(1);
+}
+
+TrazadorFalso* MapaPrueba::ponerTrazador() {
+  return control->camaraPlaneta->gameObject().addComponent<TrazadorFalso>();
+}

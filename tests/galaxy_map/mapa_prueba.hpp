@@ -1,0 +1,50 @@
+#pragma once
+// The galaxy map scene loaded headless, with a settings file of its own and a
+// resources folder that mirrors the game's plus a tutorial twin of the map.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/input.hpp"
+#include "engine/world.hpp"
+#include "galaxy_map/FollowTargetPlaneta.hpp"
+#include "galaxy_map/trazadorRuta.hpp"
+
+// A route tracer whose answers the test sets.
+struct TrazadorFalso : trazadorRuta {
+  bool completa = false;
+  float distancia = 0.0f;
+  int puntos = 0;
+  int calculos = 0, reinicios = 0, preguntas = 0;
+  bool puedeEntrarAlPlaneta() override { return ++preguntas, completa; }
+  void calculoDistanciasAngulos() override { ++calculos; }
+  float getDistancia() override { return distancia; }
+  int getlongitudRuta() override { return puntos; }
+  void reiniciarIndiceCoordenadas() override { ++reinicios; }
+};
+
+class MapaPrueba : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Loads the map (or its tutorial twin) into a fresh world.
+  void cargar(const std::string& escena = "mapa_planetario");
+  void pasos(int n) { mundo->stepFixedFrames(n); }
+  void pulsar(const char* boton) {
+    engine::Input::setButton(boton, true);
+    pasos(1);
+    engine::Input::setButton(boton, false);
+  }
+  engine::GameObject* buscar(const std::string& nombre) { return mundo->find(nombre, true); }
+  // Makes the named place the selection, as the cabin's touch would.
+  void tocar(const std::string& lugar);
+  // Steps until the entry flight has ended (at most n frames), moving the
+  // entry ship model next to its target first so the flight is short.
+  void volarHastaLlegar(int n = 120);
+  TrazadorFalso* ponerTrazador();
+
+  std::unique_ptr<engine::World> mundo;
+  engine::Ref<FollowTargetPlaneta> control;
+  std::string rutaAjustes;
+  std::string raizAnterior;
+};

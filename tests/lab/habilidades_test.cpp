@@ -1,0 +1,158 @@
+// Skill slots, the lab display and status list layouts, the world gate and
+// the shield repair.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "../ship/etapa_prueba.hpp"
+#include "engine/settings.hpp"
+#include "engine/ui/widgets.hpp"
+#include "interface/class_idiomas.hpp"
+#include "lab/habilidades_rules.hpp"
+#include "lab/mostrarBotonSkillsPlaneta.hpp"
+#include "lab/posicionarSkillEnMenuStatus.hpp"
+#include "lab/repararEscudo.hpp"
+#include "ship/itemsNave.hpp"
+
+namespace {
+
+std::vector<std::string> filas(int n, const std::string& prefijo) {
+  std::vector<std::string> v;
+  for (int i = 0; i < n; ++i) v.push_back(prefijo + std::to_string(i));
+  return v;
+}
+
+TEST(Habilidades, RanurasDePaginasDe5_10Y3Filas) {
+  const auto r = habilidades::ranurasLab(filas(5, "a"), filas(10, "b"), filas(3, "c"));
+  ASSERT_EQ(r.size(), 18u);
+  struct {
+    int slot;
+    const char* nombre;
+    glm::vec2 pos;
+  } casos[] = {
+      {0, "A0", {100, 340}}, {4, "A4", {100, 220}},  {5, "B0", {100, 190}}, {12, "B7", {100, -20}},
+      {13, "B8", {360, 340}}, {14, "B9", {360, 310}}, {15, "C0", {360, 280}}, {17, "C2", {360, 220}},
+  };
+  for (const auto& c : casos) {
+    EXPECT_EQ(r[static_cast<size_t>(c.slot)].slot, c.slot);
+    EXPECT_EQ(r[static_cast<size_t>(c.slot)].nombre, c.nombre);
+    EXPECT_EQ(r[static_cast<size_t>(c.slot)].posicion, c.pos) << c.slot;
+  }
+  // Unnamed rows take no slot; no more than 40 slots.
+  EXPECT_EQ(habilidades::ranurasLab({"x", "", "y"}, {}, {}).back().slot, 1);
+  EXPECT_EQ(habilidades::ranurasLab(filas(30, "a"), filas(30, "b"), {}).size(), 40u);
+}
+
+TEST(Habilidades, ListaDeEstadoEnTresColumnas) {
+  struct {
+    int contador;
+    glm::vec2 pos;
+  } casos[] = {{0, {-120, 200}}, {15, {-120, -250}}, {16, {100, 200}}, {17, {100, 170}}, {32, {280, 200}}};
+  for (const auto& c : casos) EXPECT_EQ(habilidades::posicionLista(c.contador), c.pos) << c.contador;
+}
+
+TEST(Habilidades, NombresDeFilasDeUnaTabla) {
+  const char* texto = "# comment\nTURBO I ES;TURBO I;1;10\r\n;ONLY ENGLISH;2;1\nROW3;ROW3 EN\n\nAFTER;AFTER\n";
+  EXPECT_EQ(habilidades::nombresFilas(texto, "es"), (std::vector<std::string>{"TURBO I ES", "", "ROW3"}));
+  EXPECT_EQ(habilidades::nombresFilas(texto, "en"), (std::vector<std::string>{"TURBO I", "ONLY ENGLISH", "ROW3 EN"}));
+  EXPECT_EQ(habilidades::nombresFilas(texto, "fr"), (std::vector<std::string>{"", "", ""}));
+}
+
+class Puerta : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::setLogQuiet(true);
+    archivo_ = std::filesystem::temp_directory_path() / "puerta_settings.json";
+    std::filesystem::remove(archivo_);
+    engine::resetSettings(archivo_.string());
+    world.createScene("mapa");
+    tabla = world.createObject("objetoIdioma")->addComponent<class_idiomas>();
+    perfil = world.createObject("pasarObjetosParametros")->addComponent<itemsNave>();
+    aviso = world.createObject("avisoNoEntrar");
+    textoAviso = aviso->addComponent<engine::ui::Text>();
+    engine::GameObject* b = world.createObject("botonEntrar");
+    b->transform().setLocalPosition({5, 6, 7});
+    puerta = b->addComponent<mostrarBotonSkillsPlaneta>();
+    world.stepFixedFrames(1);
+    perfil->nombreHabilidades[3] = "ATMOSPHERE BREAKER I";
+    perfil->nombreHabilidades[4] = "ROMPEDOR ATMOSFERA II";
+  }
+  void TearDown() override {
+    engine::resetSettings();
+    std::filesystem::remove(archivo_);
+  }
+  engine::World world;
+  std::filesystem::path archivo_;
+  class_idiomas* tabla = nullptr;
+  itemsNave* perfil = nullptr;
+  engine::GameObject* aviso = nullptr;
+  engine::ui::Text* textoAviso = nullptr;
+  mostrarBotonSkillsPlaneta* puerta = nullptr;
+};
+
+TEST_F(Puerta, MundosDosYTresEnLosDosIdiomas) {
+  struct {
+    const char* idioma;
+    int mundo;
+    int ranuraPropia;  // -1: none owned
+    bool abierta;
+    const char* habilidad;
+  } casos[] = {
+      {"en", 1, -1, true, ""},
+      {"en", 2, -1, false, "ATMOSPHERE BREAKER I"},
+      {"es", 2, -1, false, "ROMPEDOR ATMOSFERA I"},
+      {"en", 2, 3, true, ""},
+      {"en", 3, -1, false, "ATMOSPHERE BREAKER II"},
+      {"es", 3, -1, false, "ROMPEDOR ATMOSFERA II"},
+      {"es", 3, 4, true, ""},  // owned under its Spanish name
+      {"en", 3, 3, false, "ATMOSPHERE BREAKER II"},
+  };
+  for (const auto& c : casos) {
+    tabla->ajustarIdioma(c.idioma);
+    perfil->mundoSeleccionadoAEntrar = c.mundo;
+    std::fill(perfil->cantidadHabilidades.begin(), perfil->cantidadHabilidades.end(), 0);
+    if (c.ranuraPropia >= 0) perfil->cantidadHabilidades[static_cast<size_t>(c.ranuraPropia)] = 1;
+    aviso->setActive(false);
+    puerta->entrarAMundoSeleccionado();
+    const std::string caso = std::string(c.idioma) + " " + std::to_string(c.mundo);
+    EXPECT_EQ(aviso->activeSelf(), !c.abierta) << caso;
+    EXPECT_EQ(puerta->transform().localPosition(), c.abierta ? glm::vec3(5, 6, 7) : glm::vec3(-4150, 6, 7)) << caso;
+    if (!c.abierta) {
+      EXPECT_EQ(textoAviso->text, tabla->avisoNoEntrar + c.habilidad) << caso;
+    }
+  }
+}
+
+TEST(PosicionarEnStats, EscalaUnoYSuPosicion) {
+  engine::World world;
+  world.createScene("estado");
+  auto* p = world.createObject("item")->addComponent<posicionarSkillEnMenuStatus>();
+  p->transform().setLocalScale({3, 3, 3});
+  p->posicionarEnStats();
+  EXPECT_EQ(p->transform().localScale(), glm::vec3(1));
+  EXPECT_EQ(p->transform().localPosition(), glm::vec3(50, -50, 0));
+}
+
+TEST(RepararEscudo, UnPuntoCadaTresSegundosHastaElMaximo) {
+  EtapaPrueba etapa;
+  ASSERT_NE(etapa.nave, nullptr);
+  class_nave& nave = *etapa.nave;
+  auto* r = nave.gameObject().addComponent<repararEscudo>();
+  nave.MAXSHIELD = 80;
+  nave.setShield(78);
+  nave.repararEscudoI = false;
+  etapa.pasos(200);
+  EXPECT_EQ(nave.getShield(), 78);  // the switch is off
+  nave.repararEscudoI = true;
+  r->tiempoRecuperaion = etapa.world.time();
+  etapa.pasos(1);
+  EXPECT_EQ(nave.getShield(), 79);
+  etapa.pasos(149);  // 2.98 s later
+  EXPECT_EQ(nave.getShield(), 79);
+  etapa.pasos(3);  // once 3 s have passed
+  EXPECT_EQ(nave.getShield(), 80);
+  etapa.pasos(500);
+  EXPECT_EQ(nave.getShield(), 80);
+}
+
+}  // namespace
