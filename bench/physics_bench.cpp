@@ -1,6 +1,7 @@
 // Trigger detection and ray casts among many moving colliders.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/engine.hpp"
@@ -17,7 +18,8 @@ class Counter : public engine::Behaviour {
 };
 
 // n spheres spread over a 200 x 200 play plane, every one a trigger with a body, all moving.
-void populate(engine::World& world, int n) {
+std::vector<engine::Transform*> populate(engine::World& world, int n) {
+  std::vector<engine::Transform*> placed;
   engine::Random::seed(7);
   for (int i = 0; i < n; ++i) {
     engine::GameObject* o = world.createObject("s");
@@ -28,16 +30,29 @@ void populate(engine::World& world, int n) {
     auto* rb = o->addComponent<engine::Rigidbody>();
     rb->velocity = {engine::Random::range(-5.0f, 5.0f), 0, engine::Random::range(-5.0f, 5.0f)};
     o->addComponent<Counter>();
+    placed.push_back(&o->transform());
+  }
+  return placed;
+}
+
+// Spheres leaving the play plane come back on the other side, so the density
+// (and the figure) does not depend on how many iterations run.
+void wrapAround(const std::vector<engine::Transform*>& placed) {
+  auto wrap = [](float v) { return v > 100.0f ? v - 200.0f : v < -100.0f ? v + 200.0f : v; };
+  for (engine::Transform* t : placed) {
+    glm::vec3 p = t->localPosition();
+    if (std::fabs(p.x) > 100.0f || std::fabs(p.z) > 100.0f) t->setLocalPosition({wrap(p.x), p.y, wrap(p.z)});
   }
 }
 
 void BM_TriggerStep1000MovingSpheres(benchmark::State& state) {
   engine::setLogQuiet(true);
   engine::World world;
-  populate(world, 1000);
+  auto placed = populate(world, 1000);
   engine::Physics& physics = world.system<engine::Physics>();
   for (auto _ : state) {
     physics.fixedStep();
+    wrapAround(placed);
     benchmark::DoNotOptimize(physics.contactCount());
   }
   state.counters["contacts"] = static_cast<double>(physics.contactCount());

@@ -281,8 +281,10 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   double benchSeconds = 0, benchStepSeconds = 0;
+  std::vector<double> benchFrameSeconds;  // whole frames: events, step, drawing and the swap
   bool running = true;
   for (int frame = 0; running && (frames < 0 || frame < frames); ++frame) {
+    auto frameStart = Clock::now();
     SDL_Event e;
     while (SDL_PollEvent(&e))
       if (!handleEvent(sdl, e)) running = false;
@@ -305,20 +307,28 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
       if (!writePng(opt.screenshot, px, dw, dh)) return 1;
       std::printf("astrovoyage: wrote %s (%dx%d)\n", opt.screenshot.c_str(), dw, dh);
     }
-    if (opt.benchFrames > 0) glFinish();
+    SDL_GL_SwapWindow(sdl.window);
+    if (opt.benchFrames > 0) glFinish();  // the swap done before the clock stops
     if (opt.benchFrames > 0 && frame >= 10) {
-      benchSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+      auto end = Clock::now();
+      benchFrameSeconds.push_back(std::chrono::duration<double>(end - frameStart).count());
+      benchSeconds += benchFrameSeconds.back();
       benchStepSeconds += std::chrono::duration<double>(t1 - t0).count();
     }
-    SDL_GL_SwapWindow(sdl.window);
   }
-  if (opt.benchFrames > 0) {
+  if (opt.benchFrames > 0 && !benchFrameSeconds.empty()) {
     const auto& st = renderer.lastFrameStats();
-    std::printf("astrovoyage: %d frames of \"%s\" at %dx%d: %.3f ms a frame (%.3f ms game step, %.3f ms drawing), "
+    const double n = static_cast<double>(benchFrameSeconds.size());
+    std::vector<double> sorted = benchFrameSeconds;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted.size() % 2 ? sorted[sorted.size() / 2]
+                                            : 0.5 * (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]);
+    std::printf("astrovoyage: %d frames of \"%s\" at %dx%d, whole frames with the swap: median %.3f ms, worst %.3f ms, "
+                "mean %.3f ms (%.3f ms game step, %.3f ms the rest), "
                 "%d draw calls, %d meshes, %d particles, %d UI items\n",
-                opt.benchFrames, scene.c_str(), dw, dh, benchSeconds * 1000.0 / opt.benchFrames,
-                benchStepSeconds * 1000.0 / opt.benchFrames, (benchSeconds - benchStepSeconds) * 1000.0 / opt.benchFrames,
-                st.drawCalls, st.meshes, st.particles, st.uiItems);
+                static_cast<int>(benchFrameSeconds.size()), scene.c_str(), dw, dh, median * 1000.0,
+                sorted.back() * 1000.0, benchSeconds * 1000.0 / n, benchStepSeconds * 1000.0 / n,
+                (benchSeconds - benchStepSeconds) * 1000.0 / n, st.drawCalls, st.meshes, st.particles, st.uiItems);
   }
   settings().saveIfDirty();
   return 0;

@@ -52,9 +52,9 @@ glm::vec3 quatToEuler(const glm::quat& qIn) {
 
 // ---- Transform --------------------------------------------------------------
 
-void Transform::setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+void Transform::setLocalRotation(const glm::quat& q) { changes::place(localRotation_, glm::normalize(q)); }
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { localRotation_ = eulerToQuat(d); }
+void Transform::setLocalEulerAngles(const glm::vec3& d) { changes::place(localRotation_, eulerToQuat(d)); }
 
 glm::mat4 Transform::localToWorldMatrix() const {
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -67,13 +67,13 @@ glm::vec3 Transform::position() const {
   return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
 }
 void Transform::setPosition(const glm::vec3& p) {
-  localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+  changes::place(localPosition_, parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 glm::quat Transform::rotation() const {
   return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
 }
 void Transform::setRotation(const glm::quat& q) {
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q);
+  changes::place(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
 }
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
@@ -100,7 +100,7 @@ void Transform::rotate(const glm::vec3& euler, bool worldSpace) {
   if (worldSpace)
     setRotation(q * rotation());
   else
-    localRotation_ = glm::normalize(localRotation_ * q);
+    changes::place(localRotation_, glm::normalize(localRotation_ * q));
 }
 void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
   if (glm::length(axis) < 1e-8f) return;
@@ -136,6 +136,7 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
   }
   parent_ = p;
+  changes::hierarchyChanged();
   if (p) {
     p->children_.push_back(this);
     if (p->owner_->scene_ != owner_->scene_) {
@@ -154,6 +155,7 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
     glm::vec3 ps = p ? p->lossyScale() : glm::vec3(1.0f);
     localScale_ = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                             ps.z != 0 ? ws.z / ps.z : ws.z);
+    changes::placementChanged();
   }
   owner_->propagateActive(wasActive);
 }
@@ -339,9 +341,9 @@ void Behaviour::invokeLater(std::string_view operation, float seconds) {
 
 // ---- GameObject -------------------------------------------------------------
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) {}
+GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) { changes::hierarchyChanged(); }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { changes::hierarchyChanged(); }
 
 void GameObject::setTag(const std::string& tag) {
   if (tag == tag_) return;
@@ -403,6 +405,7 @@ void GameObject::attach(std::unique_ptr<Component> c, bool wake) {
   if (!c->typeInfo_) c->typeInfo_ = Registry::find(std::type_index(typeid(*c)));
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  changes::hierarchyChanged();
   if (!wake || !created_) return;
   world_->safeCall(raw, "attach", [&] { raw->onAttach(); });
   if (activeInHierarchy()) world_->safeCall(raw, "activation", [&] { raw->onActiveChanged(true); });

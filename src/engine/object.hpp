@@ -4,6 +4,8 @@
 // Ownership: the World owns every GameObject; a GameObject owns its components.
 // Links between objects are kept as Ref<T>, which tests false once its target
 // is destroyed and never dangles.
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -76,6 +78,27 @@ class Ref {
   std::shared_ptr<LifeToken> life_;
 };
 
+// Change counters the physics queries use to know when a measured shape is
+// still where it was: the placement count moves with every change of a
+// transform, a parent or the set of objects; the hierarchy count with every
+// change of a parent or of the set of objects and components.
+namespace changes {
+inline uint64_t placement = 1;
+inline uint64_t hierarchy = 1;
+inline void placementChanged() { ++placement; }
+// Stores v in dst and counts a placement change when the bits differ.
+template <class V>
+inline void place(V& dst, const V& v) {
+  if (std::memcmp(&dst, &v, sizeof(V)) == 0) return;
+  dst = v;
+  ++placement;
+}
+inline void hierarchyChanged() {
+  ++hierarchy;
+  ++placement;
+}
+}  // namespace changes
+
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
@@ -86,11 +109,11 @@ class Transform {
 
   // Local values, relative to the parent.
   glm::vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+  void setLocalPosition(const glm::vec3& p) { changes::place(localPosition_, p); }
   glm::quat localRotation() const { return localRotation_; }
   void setLocalRotation(const glm::quat& q);
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+  void setLocalScale(const glm::vec3& s) { changes::place(localScale_, s); }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);
 

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <typeinfo>
 
@@ -52,7 +53,9 @@ Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedR
 
 // ---- Collider -------------------------------------------------------------------
 
-Collider::Collider(const Collider& o) : Component(o), isTrigger(o.isTrigger), center(o.center), enabled_(o.enabled_) {}
+Collider::Collider(const Collider& o)
+    : Component(o), isTrigger(o.isTrigger), center(o.center), kind_(o.kind_), tracked_(o.tracked_),
+      enabled_(o.enabled_) {}
 
 Collider::~Collider() {
   if (physics_) physics_->removeCollider(this, false);
@@ -61,6 +64,7 @@ Collider::~Collider() {
 void Collider::setEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
+  changes::placementChanged();
   if (!e) ++generation_;
 }
 
@@ -99,10 +103,12 @@ glm::vec3 Collider::closestPoint(const glm::vec3& p) const {
 }
 
 void Collider::onAttach() {
+  changes::placementChanged();
   if (!physics_ && gameObject_) gameObject_->world().system<Physics>().addCollider(this);
 }
 
 void Collider::onActiveChanged(bool active) {
+  changes::placementChanged();
   if (active == activeInWorld_) return;
   activeInWorld_ = active;
   if (!active) leaveWorld();
@@ -110,6 +116,63 @@ void Collider::onActiveChanged(bool active) {
 
 void Collider::onRemoved() {
   if (physics_) physics_->removeCollider(this, true);
+}
+
+namespace {
+uint32_t bits(float f) { return std::bit_cast<uint32_t>(f); }
+uint32_t bits(int i) { return static_cast<uint32_t>(i); }
+// The fields a shape is measured from, as bit patterns (a NaN equals itself).
+void shapeFields(const Collider& c, ShapeKind kind, uint32_t (&f)[8]) {
+  f[0] = bits(c.center.x);
+  f[1] = bits(c.center.y);
+  f[2] = bits(c.center.z);
+  switch (kind) {
+    case ShapeKind::Sphere:
+      f[3] = bits(static_cast<const SphereCollider&>(c).radius);
+      break;
+    case ShapeKind::Box: {
+      const auto& b = static_cast<const BoxCollider&>(c);
+      f[3] = bits(b.size.x);
+      f[4] = bits(b.size.y);
+      f[5] = bits(b.size.z);
+      break;
+    }
+    case ShapeKind::Capsule: {
+      const auto& k = static_cast<const CapsuleCollider&>(c);
+      f[3] = bits(k.radius);
+      f[4] = bits(k.height);
+      f[5] = bits(k.direction);
+      break;
+    }
+    case ShapeKind::HeightField: {
+      const auto& h = static_cast<const HeightFieldCollider&>(c);
+      f[3] = bits(h.columns);
+      f[4] = bits(h.rows);
+      f[5] = bits(h.cellSize.x);
+      f[6] = bits(h.cellSize.y);
+      f[7] = bits(h.thickness);
+      break;
+    }
+  }
+}
+}  // namespace
+
+bool Collider::shapeFieldsUnchanged() const {
+  if (!tracked_) return false;
+  if (kind_ == ShapeKind::HeightField) {
+    // A resized height array is rebuilt when measured.
+    const auto& h = static_cast<const HeightFieldCollider&>(*this);
+    if (h.heights.size() != h.builtSize_) return false;
+  }
+  uint32_t now[8] = {};
+  shapeFields(*this, kind_, now);
+  for (int i = 0; i < 8; ++i)
+    if (now[i] != fields_[i]) return false;
+  return true;
+}
+
+void Collider::keepShapeFields() {
+  if (tracked_) shapeFields(*this, kind_, fields_);
 }
 
 // ---- Measuring --------------------------------------------------------------------
@@ -203,6 +266,7 @@ bool HeightFieldCollider::check() const {
 }
 
 void HeightFieldCollider::rebuild() {
+  changes::placementChanged();
   builtSize_ = heights.size();
   builtColumns_ = columns;
   builtRows_ = rows;

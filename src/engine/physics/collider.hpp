@@ -93,9 +93,19 @@ class Collider : public Component {
   uint32_t physicsId() const { return id_; }
   uint32_t generation() const { return generation_; }
 
+ protected:
+  explicit Collider(ShapeKind kind) : kind_(kind), tracked_(true) {}
+
  private:
   friend class Physics;
   void leaveWorld();
+  // The shape fields as they were when shape_ was last measured for queries;
+  // a query measures again when they differ.
+  bool shapeFieldsUnchanged() const;
+  void keepShapeFields();
+  ShapeKind kind_ = ShapeKind::Sphere;
+  bool tracked_ = false;  // one of the engine's shapes, whose fields are known
+  uint32_t fields_[8] = {};
   bool enabled_ = true;
   bool activeInWorld_ = false;
   Physics* physics_ = nullptr;
@@ -105,11 +115,15 @@ class Collider : public Component {
   // Filled by the physics system for each step or query.
   WorldShape shape_;
   Rigidbody* body_ = nullptr;
+  uint64_t bodyCount_ = 0;  // hierarchy change count when body_ was found
+  size_t sweepIndex_ = 0;   // place in the physics system's sweep order
+  bool inSweep_ = false;
   bool live_ = false;
 };
 
 class SphereCollider : public Collider {
  public:
+  SphereCollider() : Collider(ShapeKind::Sphere) {}
   float radius = 0.5f;
   ShapeKind shapeKind() const override { return ShapeKind::Sphere; }
   void measure(WorldShape& s) const override;
@@ -117,6 +131,7 @@ class SphereCollider : public Collider {
 
 class BoxCollider : public Collider {
  public:
+  BoxCollider() : Collider(ShapeKind::Box) {}
   glm::vec3 size{1.0f};
   ShapeKind shapeKind() const override { return ShapeKind::Box; }
   void measure(WorldShape& s) const override;
@@ -126,6 +141,7 @@ class BoxCollider : public Collider {
 // including both ends; `direction` is the length axis: 0 x, 1 y, 2 z.
 class CapsuleCollider : public Collider {
  public:
+  CapsuleCollider() : Collider(ShapeKind::Capsule) {}
   float radius = 0.5f;
   float height = 2.0f;
   int direction = 1;
@@ -141,6 +157,7 @@ class CapsuleCollider : public Collider {
 // above only.
 class HeightFieldCollider : public Collider {
  public:
+  HeightFieldCollider() : Collider(ShapeKind::HeightField) {}
   int columns = 2;
   int rows = 2;
   glm::vec2 cellSize{1.0f, 1.0f};
@@ -171,6 +188,7 @@ class HeightFieldCollider : public Collider {
                                     float maxDistance) const;
 
  private:
+  friend class Collider;
   bool check() const;
   float minHeight_ = 0.0f;
   float maxHeight_ = 0.0f;

@@ -6,7 +6,7 @@
 //  1. every rigidbody moves (see rigidbody.hpp);
 //  2. every enabled collider on an active object is measured and overlapping
 //     pairs are found (sweep and prune along the axis where the colliders are
-//     most spread, then exact shape tests);
+//     most spread, the order kept from step to step, then exact shape tests);
 //  3. a pair makes trigger contacts when at least one side is a trigger, at
 //     least one side has a Rigidbody (on itself or a parent; a character
 //     controller counts as one), the two are not on the same object or body, and
@@ -27,7 +27,9 @@
 // Solid colliders do not push each other or bodies apart; only the character
 // controller stops at solid colliders (it slides along them).
 //
-// Queries see the colliders where their objects stand at the time of the call.
+// Queries see the colliders where their objects stand at the time of the call
+// (shapes are measured again only after something moved or changed, and a grid
+// over them is built once two queries find nothing changed).
 // Colliders a query starts inside are not hit. Trigger colliders are hit unless
 // the query asks to ignore them.
 #include <cstdint>
@@ -109,22 +111,48 @@ class Physics : public System {
   void measureAll();
   bool queryAccepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const;
   void findPairs(std::vector<Pair>& out);
+  void orderSweep(int axis);
   void deliver(Contact kind, Collider& self, Collider& other);
+  // Brings every taking-part collider's measured shape up to date for a query;
+  // true when nothing had changed since the last measure (the grid still holds).
+  bool refreshShapes();
+  void buildGrid();
+  // The colliders a query over the box [lo, hi] may touch, each once (the grid's
+  // cells under the box and the colliders too large for cells), or every
+  // collider when there is no grid.
+  template <class F>
+  void forCandidates(const glm::vec3& lo, const glm::vec3& hi, F&& f);
 
   std::vector<Collider*> colliders_;
   std::vector<Rigidbody*> bodies_;
   std::vector<Pair> pairs_;  // pairs in contact after the last step, sorted by key
   uint32_t nextId_ = 1;
   uint32_t layerMatrix_[32];  // bit j of entry i: layers i and j collide
-  // Scratch buffers kept between steps.
+  // The sweep order, kept between steps: colliders move little from one step
+  // to the next, so the order is nearly sorted and an insertion sort mends it.
   struct Entry {
     float lo, hi;          // along the sweep axis
     glm::vec3 min, max;    // bounds
-    Collider* c;
+    Collider* c;           // null once the collider has gone
     bool trigger, body;
   };
   std::vector<Entry> sweep_;
+  int sweepAxis_ = -1;
   std::vector<Pair> found_;
+  // Query acceleration: a grid in the x-z plane over the measured bounds,
+  // valid while nothing moved or changed (see refreshShapes).
+  uint64_t shapesAt_ = 0;  // placement change count when the shapes were measured
+  bool gridBuilt_ = false;
+  struct GridEntry {
+    glm::vec3 min, max;
+    Collider* c;
+  };
+  std::vector<GridEntry> gridEntries_;
+  std::vector<uint32_t> cellStart_, cellItems_, large_, marks_;
+  uint32_t mark_ = 0;
+  glm::vec2 gridLo_{0.0f};
+  float cell_ = 1.0f, invCell_ = 1.0f;
+  int nx_ = 0, nz_ = 0;
 };
 
 }  // namespace engine

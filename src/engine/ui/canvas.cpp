@@ -16,6 +16,12 @@ glm::vec2 screenSize() { return {static_cast<float>(Screen::width()), static_cas
 
 bool finite2(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+bool canvasInfoKnown() {
+  static const bool known = Registry::find(std::type_index(typeid(Canvas))) != nullptr &&
+                            Registry::find(std::type_index(typeid(RectTransform))) != nullptr;
+  return known;
+}
+
 // The root canvas when t is one, else null.
 const Canvas* rootCanvasOn(const Transform& t) {
   const Canvas* c = exactComponent<Canvas>(t.gameObject());
@@ -39,10 +45,49 @@ glm::vec2 layoutPivot(const Transform& t) {
   return {0.5f, 0.5f};
 }
 
+namespace {
+// One step of layoutTree: lays t out from its parent's layout size and pivot,
+// then its children from t's own. `canvasAbove`: a canvas sits on a parent of t.
+void layoutBranch(Transform& t, bool canvasAbove, bool hasParent, glm::vec2 parentSize, glm::vec2 parentPivot) {
+  static const TypeInfo* canvasInfo = Registry::find(std::type_index(typeid(Canvas)));
+  static const TypeInfo* rectInfo = Registry::find(std::type_index(typeid(RectTransform)));
+  Canvas* canvas = nullptr;
+  RectTransform* rt = nullptr;
+  for (auto& c : t.gameObject().components()) {
+    if (!canvas && c->typeInfo() == canvasInfo) canvas = static_cast<Canvas*>(c.get());
+    if (!rt && c->typeInfo() == rectInfo) rt = static_cast<RectTransform*>(c.get());
+  }
+  const bool rootCanvas = canvas && !canvasAbove;
+  glm::vec2 size(0.0f), pivot(0.5f);
+  if (rootCanvas) {
+    canvas->placeRoot();
+    size = canvas->size();
+    if (rt) rt->layout();
+  } else if (rt) {
+    rt->layoutIn(hasParent, parentSize, parentPivot);
+    size = rt->sizeIn(hasParent ? parentSize : glm::vec2(0.0f));
+    pivot = rt->pivot;
+  } else if (hasParent) {
+    size = parentSize;
+  }
+  for (Transform* ch : t.children()) layoutBranch(*ch, canvasAbove || canvas, true, size, pivot);
+}
+}  // namespace
+
 void layoutTree(Transform& t) {
-  if (Canvas* c = exactComponent<Canvas>(t.gameObject()); c && c->isRootCanvas()) c->placeRoot();
-  if (auto* rt = exactComponent<RectTransform>(t.gameObject())) rt->layout();
-  for (Transform* ch : t.children()) layoutTree(*ch);
+  if (!canvasInfoKnown()) {
+    // Unregistered types (never in the engine): the plain walk.
+    if (Canvas* c = exactComponent<Canvas>(t.gameObject()); c && c->isRootCanvas()) c->placeRoot();
+    if (auto* rt = exactComponent<RectTransform>(t.gameObject())) rt->layout();
+    for (Transform* ch : t.children()) layoutTree(*ch);
+    return;
+  }
+  bool canvasAbove = false;
+  for (const Transform* p = t.parent(); p && !canvasAbove; p = p->parent())
+    canvasAbove = exactComponent<Canvas>(p->gameObject()) != nullptr;
+  const Transform* parent = t.parent();
+  layoutBranch(t, canvasAbove, parent != nullptr, parent ? layoutSize(*parent) : glm::vec2(0.0f),
+               parent ? layoutPivot(*parent) : glm::vec2(0.5f));
 }
 
 std::array<glm::vec2, 4> layoutCorners(const Transform& t) {
@@ -71,7 +116,10 @@ bool layoutContains(const Transform& t, glm::vec2 screen) {
 glm::vec2 RectTransform::size() const {
   const Transform& t = transform();
   if (const Canvas* c = rootCanvasOn(t)) return c->size();
-  glm::vec2 parent = t.parent() ? layoutSize(*t.parent()) : glm::vec2(0.0f);
+  return sizeIn(t.parent() ? layoutSize(*t.parent()) : glm::vec2(0.0f));
+}
+
+glm::vec2 RectTransform::sizeIn(glm::vec2 parent) const {
   glm::vec2 s = parent * (anchorMax - anchorMin) + sizeDelta;
   if (!finite2(s)) return {0.0f, 0.0f};
   return glm::max(s, glm::vec2(0.0f));
@@ -86,8 +134,10 @@ Rect RectTransform::rect() const {
 glm::vec2 RectTransform::anchorReference() const {
   const Transform* parent = transform().parent();
   if (!parent) return {0.0f, 0.0f};
-  glm::vec2 ps = layoutSize(*parent);
-  glm::vec2 pp = layoutPivot(*parent);
+  return anchorReferenceIn(layoutSize(*parent), layoutPivot(*parent));
+}
+
+glm::vec2 RectTransform::anchorReferenceIn(glm::vec2 ps, glm::vec2 pp) const {
   glm::vec2 parentMin = -pp * ps;
   glm::vec2 anchorPoint = anchorMin + (anchorMax - anchorMin) * pivot;
   glm::vec2 ref = parentMin + ps * anchorPoint;
@@ -137,6 +187,15 @@ void RectTransform::layout() {
     c->placeRoot();
     return;
   }
+  const Transform* parent = t.parent();
+  layoutIn(parent != nullptr, parent ? layoutSize(*parent) : glm::vec2(0.0f),
+           parent ? layoutPivot(*parent) : glm::vec2(0.5f));
+}
+
+void RectTransform::layoutIn(bool hasParent, glm::vec2 parentSize, glm::vec2 parentPivot) {
+  if (!gameObject_) return;
+  Transform& t = transform();
+  auto anchorRef = [&] { return hasParent ? anchorReferenceIn(parentSize, parentPivot) : glm::vec2(0.0f); };
   glm::vec3 local = t.localPosition();
   glm::vec2 local2(local);
   if (applied_ && local2 != appliedLocal_) {
@@ -145,10 +204,10 @@ void RectTransform::layout() {
     anchoredSet_ = true;
   } else if (!applied_ && !anchoredSet_) {
     // No anchored position given: a position given to the Transform is kept.
-    anchored_ = local2 == glm::vec2(0.0f) ? glm::vec2(0.0f) : local2 - anchorReference();
+    anchored_ = local2 == glm::vec2(0.0f) ? glm::vec2(0.0f) : local2 - anchorRef();
     anchoredSet_ = true;
   }
-  glm::vec2 ref = anchorReference();
+  glm::vec2 ref = anchorRef();
   glm::vec2 placed = ref + anchored_;
   if (placed != local2) t.setLocalPosition({placed.x, placed.y, local.z});
   appliedLocal_ = placed;

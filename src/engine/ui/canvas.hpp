@@ -80,9 +80,15 @@ class RectTransform final : public Component {
   // whole subtree, parents first.
   void layout();
   void onAttach() override { layout(); }
+  // layout() with the parent's layout size and pivot already known (layoutTree
+  // passes them down instead of measuring the parents again for every child).
+  void layoutIn(bool hasParent, glm::vec2 parentSize, glm::vec2 parentPivot);
+  // size() for a parent of the given layout size (not on a root canvas).
+  glm::vec2 sizeIn(glm::vec2 parentSize) const;
 
  private:
   glm::vec2 anchorReference() const;
+  glm::vec2 anchorReferenceIn(glm::vec2 parentSize, glm::vec2 parentPivot) const;
   glm::vec2 anchored_{0.0f};
   bool anchoredSet_ = false;  // anchored_ is the truth (else the Transform is)
   bool applied_ = false;
