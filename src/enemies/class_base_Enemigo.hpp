@@ -51,6 +51,8 @@ class class_base_Enemigo : public engine::Behaviour, public objetivoDanable {
   void MoverEnemigo(bool v) { moverEnemigo = v; }
   bool TargetApuntado() const { return targetApuntado; }
   void TargetApuntado(bool v) { targetApuntado = v; }
+  std::optional<int> codigoDebilidad() const override { return debilContra; }
+  bool targetMarcado() const override { return targetApuntado; }
   const std::string& darObjetoAleatorio1() const { return objetoAleatorio1; }
   void darObjetoAleatorio1(const std::string& v) { objetoAleatorio1 = v; }
   const std::string& darObjetoAleatorio2() const { return objetoAleatorio2; }

@@ -974,6 +974,7 @@ std::vector<Scene*> World::loadedScenes() const {
 
 void World::unloadScene(Scene* scene) {
   if (!scene || scene->persistent_) return;
+  scene->unloading_ = true;
   for (auto& o : objects_)
     if (o->scene_ == scene && !o->transform_.parent()) destroy(o.get());
   flushDestroyed();

@@ -20,6 +20,8 @@ class Scene {
   const std::string& name() const { return name_; }
   int buildIndex() const { return buildIndex_; }
   bool isLoaded() const { return loaded_; }
+  // True while the scene is being torn down (its objects' onDestroy runs then).
+  bool isUnloading() const { return unloading_; }
   // Root objects in scene-file / creation order.
   std::vector<GameObject*> rootObjects() const;
 
@@ -29,6 +31,7 @@ class Scene {
   int buildIndex_ = -1;
   bool loaded_ = false;
   bool persistent_ = false;
+  bool unloading_ = false;
 };
 
 // A background scene load: progress stops at 0.9 until activation is allowed.

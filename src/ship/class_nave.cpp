@@ -229,7 +229,7 @@ void class_nave::start() {
 
   if (GameObject* cam = engine::findWithTag("MainCamera")) {
     m_MainCamera = cam;
-    vectorCamara = vectorCamaraAntes = cam->transform().position();
+    agitador.guardar(cam->transform().position());
   }
 
   conteotiempoInvencibilidad = tiempoInvencibilidad;
@@ -876,15 +876,8 @@ void class_nave::contarInvencibilidad() {
 }
 
 void class_nave::shakeCamara(float /*tiempo*/) {
-  vectorCamara.x = (conteo % 2 != 0) ? -8.5f : -6.5f;
-  if (m_MainCamera) m_MainCamera->transform().setPosition(vectorCamara);
-  ++conteo;
   // The half-second test uses the tick clock of the current step.
-  if (Time::isMultipleOf(0.5)) {
-    vectorCamara.x = -7.38f;
-    if (m_MainCamera) m_MainCamera->transform().setPosition(vectorCamaraAntes);
-    muerto = false;
-  }
+  if (agitador.paso(m_MainCamera ? &m_MainCamera->transform() : nullptr)) muerto = false;
 }
 
 // ---- Experience -------------------------------------------------------------------------

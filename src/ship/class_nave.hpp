@@ -15,6 +15,7 @@
 #include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
 #include "core/cuadrado.hpp"
+#include "core/agitarCamara.hpp"
 #include "ship/nave_rules.hpp"
 
 class class_variables;
@@ -258,9 +259,7 @@ class class_nave : public engine::Behaviour {
 
   // --- Camera -----------------------------------------------------------------
   engine::Ref<engine::GameObject> m_MainCamera;
-  glm::vec3 vectorCamara{0.0f};
-  glm::vec3 vectorCamaraAntes{0.0f};
-  int conteo = 0;
+  AgitarCamara agitador;  // the shake counter and the shaken and saved positions
 
   // --- Set in the scene ---------------------------------------------------------
   engine::Template disparo;

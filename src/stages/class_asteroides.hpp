@@ -35,6 +35,7 @@ class class_asteroides : public engine::Behaviour, public objetivoDanable {
   void regresarObjeto(const std::string& nombre, const glm::vec3& posicionElemento);
 
   bool targetApuntadoProp() const { return TargetApuntado; }
+  bool targetMarcado() const override { return TargetApuntado; }
 
   // ---- Fields, in declaration order -------------------------------------------------
   float giro = 0;

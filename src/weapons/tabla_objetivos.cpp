@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/text.hpp"
+#include "engine/world.hpp"
 #include "ship/class_nave.hpp"
 
 namespace {
@@ -132,6 +133,16 @@ FilaObjetivo filaDeTag(std::string_view tag) {
   return {};
 }
 
+objetivoDanable* objetivoDe(engine::GameObject& o) { return o.getComponentInParent<objetivoDanable>(); }
+
+std::vector<engine::GameObject*> enemigosVivos() {
+  std::vector<engine::GameObject*> out;
+  for (int n = 1; n <= 10; ++n)
+    for (engine::GameObject* o : engine::findAllWithTag("enemigo" + std::to_string(n)))
+      if (!o->destroyPending()) out.push_back(o);
+  return out;
+}
+
 PuntoEntrada puntoEntrada(ClaseObjetivo clase, Arma arma) {
   return columnas(clase).e[static_cast<size_t>(arma)];
 }
@@ -153,7 +164,7 @@ ResultadoImpacto golpearObjetivo(Arma arma, engine::GameObject& tocado, engine::
     r.tipo = ResultadoImpacto::PorSuCuenta;
     return r;
   }
-  auto* objetivo = tocado.getComponentInParent<objetivoDanable>();
+  auto* objetivo = objetivoDe(tocado);
   if (!objetivo) {
     r.tipo = ResultadoImpacto::SinObjetivo;
     return r;

@@ -2,8 +2,10 @@
 // The target tag table: the tag of the object a weapon touched selects the
 // target class, the hit score added to the ship and the damage entry point the
 // weapon calls. Every weapon goes through `golpearObjetivo`.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -92,7 +94,17 @@ class objetivoDanable {
  public:
   virtual ~objetivoDanable() = default;
   virtual void recibirImpacto(PuntoEntrada entrada, const Impacto& impacto) = 0;
+  // An enemy's weakness code, which a special of the same element code hits
+  // twice as hard (nothing for the other targets).
+  virtual std::optional<int> codigoDebilidad() const { return std::nullopt; }
+  // The target mark that keeps the aiming missiles off a target.
+  virtual bool targetMarcado() const { return false; }
 };
+
+// The damageable target on an object or its parents (null when none).
+objetivoDanable* objetivoDe(engine::GameObject& o);
+// The live objects tagged "enemigo1" ... "enemigo10", kind by kind in that order.
+std::vector<engine::GameObject*> enemigosVivos();
 
 struct ResultadoImpacto {
   enum Tipo {

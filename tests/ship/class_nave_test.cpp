@@ -49,8 +49,10 @@ TEST(ClassNave, ArrancaEnElPuntoDeRespawnInvencibleYConSusValores) {
   glm::vec3 p = n.transform().position();
   EXPECT_FLOAT_EQ(p.x, -7.5f);
   EXPECT_FLOAT_EQ(p.z, -17.0f);
-  // The weapon templates are made once, parked outside the flight rectangle.
-  EXPECT_EQ(e.contarTag("misil"), 1);
+  // The weapon templates are made once, parked outside the flight rectangle: the
+  // bomb waits there; the missile flies by its own rule, which ends it at once
+  // below its bounds.
+  EXPECT_EQ(e.contarTag("misil"), 0);
   EXPECT_EQ(e.contarTag("bomba"), 1);
   // Hidden at set-up.
   EXPECT_EQ(e.world.find("GAME OVER"), nullptr);
