@@ -76,9 +76,14 @@ def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 30), pivot=(0.5, 0.5), stretc
             "anchoredPosition": list(pos), "sizeDelta": list(size), "pivot": list(pivot)}
 
 
+def stretch_rect():
+    return "stretch"
+
+
 def text(name, t, anchor=(0.5, 0.5), pos=(0, 0), size=(300, 30), font=18, color="#FFFFFF", align="MiddleCenter",
          pivot=(0.5, 0.5), active=True, raycast=False):
-    return obj(name, comps=[rect(anchor, pos, size, pivot),
+    r = rect(stretch=True) if anchor == "stretch" else rect(anchor, pos, size, pivot)
+    return obj(name, comps=[r,
                             {"type": "Text", "text": t, "fontSize": font, "color": rgba(color), "alignment": align,
                              "raycastTarget": raycast}], active=active)
 
@@ -153,16 +158,65 @@ def c32(hexcolor):
     return {"r": int(h[0:2], 16), "g": int(h[2:4], 16), "b": int(h[4:6], 16), "a": 255}
 
 
+# The tag and hologram id of each planet.
+PLANET_TAGS = {"mundoCrac": ("planetaCrac", 1), "mundoFrostz": ("planetaFrostz", 2), "mundoSand": ("planetaSand", 3),
+               "mundoQueb": ("planetaQueb", 4), "mundoTorm": ("planetaTorm", 5), "mundoIncand": ("planetaIncand", 6)}
+
+
+def place_info(direct, spin):
+    """The map place: its hologram, entry arrow, the cockpit's enter button and readout."""
+    return {"type": "textoInfoPlaneta", "entrarDirectoAlPlaneta": direct, "velocidadGiro": spin,
+            "textPlaneta": ref("/canvasPlanetario/infoPlanetaVentana/textoHolograma"),
+            "infoPlanetaVentana": ref("/canvasPlanetario/infoPlanetaVentana"),
+            "holograma": ref("/FPSController/FirstPersonCharacter/holograma"),
+            "entradaPlanetaSeleccionado": ref("/canvasPlanetario/botonEntrar"),
+            "botonEntrarMundo": ref("/FPSController/FirstPersonCharacter/cabinaNave/botonEntrarMundo"),
+            "moverCamara2": ref("/dualCruzGirarPlaneta"),
+            "infoNavePantalla": ref("/canvasPlanetario/infoNavePantalla")}
+
+
+def pole(name, y, color):
+    # Standing on the rim, so a touch just above the planet's edge finds it.
+    return obj(name, pos=(0, y, 0), scale=0.12, comps=mesh("sphere", color, "unlit") + [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.6}, {"type": "recalcularLineas"}])
+
+
+# The planets, their poles and the route are on a layer of their own: the
+# close-up camera shows only it and the route tracing ray sees only it.
+CLOSE_UP_LAYER = 8
+
+
+def with_layer(o, layer):
+    if o.get("layer") is None:
+        o["layer"] = layer
+    for k in o.get("children", []):
+        with_layer(k, layer)
+    return o
+
+
 def planet(name, pos, s, col, col2, ringc):
-    kids = [obj("superficie", comps=mesh("sphere", col)),
-            obj("casquete", pos=(0, 0.32, 0), scale=[0.62, 0.2, 0.62], comps=mesh("sphere", col2)),
-            obj("banda", pos=(0, -0.12, 0), scale=[1.01, 0.12, 1.01], comps=mesh("sphere", col2))]
+    tag, pid = PLANET_TAGS[name]
+    # The body is 0.7 of the place's size, so that the close-up frames it with
+    # both poles; the body and its poles carry the route.
+    body = [obj("casquete", pos=(0, 0.32, 0), scale=[0.62, 0.2, 0.62], comps=mesh("sphere", col2)),
+            obj("banda", pos=(0, -0.12, 0), scale=[1.01, 0.12, 1.01], comps=mesh("sphere", col2)),
+            pole("poloNortePlaneta", 0.53, "#B3F5FF"),
+            pole("poloSurPlaneta", -0.53, "#FFB3F0")]
     if ringc:
-        kids.append(ring("anillo", 0.85, 36, 0.06, ringc, tilt=(18, 0, 8), emission=None))
+        body.append(ring("anillo", 0.85, 36, 0.06, ringc, tilt=(18, 0, 8), emission=None))
+    cuerpo = with_layer(obj("superficie", scale=0.7, children=body, comps=mesh("sphere", col) + [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.5}, {"type": "recalcularLineas"}]),
+        CLOSE_UP_LAYER)
+    # The zone (ignored by the tracing ray) records the planet as the world to
+    # enter, for the skill gate.
+    zona = obj("zonaEntradaMundo", tag="zonaEntradaMundo", comps=[
+        {"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
+        {"type": "textoInfoPlaneta", "mundoSeleccionado": pid, "velocidadGiro": 0, "rotarPlaneta": False}])
+    zona["layer"] = 2
     comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
-             {"type": "lugarMapa", "entrarDirectoAlPlaneta": False},
+             place_info(False, 4),
              {"type": "coloresDelPlaneta", "colorPlaneta1": c32(col), "colorPlaneta2": c32(col2)}]
-    return obj(name, tag=name, pos=pos, scale=s, comps=comps, children=kids)
+    return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=[cuerpo, zona])
 
 
 def station(name, tag, pos, s, body, accent, extra_kids=()):
@@ -171,8 +225,7 @@ def station(name, tag, pos, s, body, accent, extra_kids=()):
             obj("antena", pos=(0, 0.78, 0), scale=0.09, comps=mesh("sphere", "#FFFFFF", "unlit")),
             ring("anilloEstacion", 0.7, 28, 0.08, accent, shader="lit")]
     kids += list(extra_kids)
-    comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.2},
-             {"type": "lugarMapa", "entrarDirectoAlPlaneta": True, "velocidadGiro": 10}]
+    comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.2}, place_info(True, 10)]
     return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=kids)
 
 
@@ -190,7 +243,7 @@ def places():
             ring("disco3", 1.15, 48, 0.05, "#82B1FF", tilt=(70, 0, 0))]
     out.append(obj("agujeroGusano", tag="agujeroGusano", pos=(0, 20, 320), scale=12, children=hole, comps=[
         {"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
-        {"type": "lugarMapa", "entrarDirectoAlPlaneta": True, "velocidadGiro": 25}]))
+        place_info(True, 25)]))
     return out
 
 
@@ -204,15 +257,45 @@ def cabin():
             comps=mesh("cube", "#37474F")),
         obj("luzConsola1", pos=(-0.2, -0.95, 1.35), scale=0.06, comps=mesh("sphere", "#00E676", "unlit")),
         obj("luzConsola2", pos=(0.2, -0.95, 1.35), scale=0.06, comps=mesh("sphere", "#FF1744", "unlit")),
+        obj("botonEntrarMundo", pos=(0, -0.88, 1.3), scale=[0.16, 0.05, 0.1], comps=mesh("cube", "#43A047", "unlit")),
+        obj("botonTurbo", pos=(0.95, -0.9, 1.3), scale=[0.12, 0.05, 0.12], comps=mesh("cylinder", "#FF6D00", "unlit")),
+        obj("palancaCambios", pos=(-0.95, -0.95, 1.2), children=[
+            obj("vara", pos=(0, 0.15, 0), scale=[0.04, 0.3, 0.04], comps=mesh("cylinder", "#B0BEC5")),
+            obj("pomo", pos=(0, 0.32, 0), scale=0.09, comps=mesh("sphere", "#212121")),
+            obj("luzPalancaTurboTurbo", pos=(0, 0.32, 0), scale=0.11, active=False,
+                comps=mesh("sphere", "#FF9100", "unlit"))]),
+        obj("radar", pos=(0, -1.0, 1.45), rot=(-25, 0, 0), scale=[0.34, 0.01, 0.34],
+            comps=mesh("cylinder", "#1B5E20", "unlit")),
+        obj("avionRadar", pos=(0, -0.985, 1.44), rot=(0, 0, 0), children=[
+            obj("simbolo", rot=(-25, 0, 0), scale=[0.05, 0.01, 0.09], comps=mesh("cube", "#B9F6CA", "unlit"))]),
+        obj("zapatoIzquierdo", pos=(-0.35, -1.5, 1.0), rot=(0, 90, 36), scale=[0.3, 0.05, 0.14],
+            comps=mesh("cube", "#455A64")),
+        obj("zapatoDerecho", pos=(0.35, -1.5, 1.0), rot=(321, 180, 0), scale=[0.14, 0.05, 0.3],
+            comps=mesh("cube", "#455A64")),
+        obj("luzcabina", pos=(0, 0.3, 0.5), active=False, comps=[
+            {"type": "Light", "lightType": "point", "color": [1, 0.25, 0.2, 1], "intensity": 1.2, "range": 4}]),
     ])
     pantalla = obj("PantallaCoordenadaPlaneta", pos=(0.6, -0.95, 1.4), rot=(-25, 0, 0), scale=[0.45, 0.02, 0.18],
                    comps=mesh("cube", "#00838F", "unlit"))
     aviso = obj("AvisoInfoPlaneta", pos=(-0.6, -0.95, 1.4), rot=(-25, 0, 0), scale=[0.45, 0.02, 0.18],
                 comps=mesh("cube", "#F9A825", "unlit"))
+    holo = obj("holograma", pos=(1.05, -0.55, 2.2), scale=0.22, active=False, children=[
+        obj("esferaHolograma", comps=mesh("sphere", "#00E5FF", "unlit")),
+        ring("anilloHolograma", 0.75, 24, 0.05, "#18FFFF", tilt=(20, 0, 0)),
+        obj("luzHolograma", comps=[{"type": "Light", "lightType": "point", "color": [0.2, 0.9, 1, 1],
+                                     "intensity": 1.0, "range": 3}])])
+
+    def streaks(name, z, yaw):
+        return obj(name, pos=(0, 0, z), rot=(0, yaw, 0), active=False, comps=[
+            {"type": "ParticleSystem", "emissionRate": 90, "startLifetime": 0.8, "startSpeed": 45,
+             "startSize": 0.12, "shapeAngle": 35, "shapeRadius": 6, "maxParticles": 200,
+             "startColor": [0.8, 0.9, 1, 1], "endColor": [0.5, 0.7, 1, 0], "material": {"shader": "unlit"}}])
     fps_cam = obj("FirstPersonCharacter", pos=(0, 0.6, 0), comps=[
         {"type": "Camera", "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 2500, "depth": 0,
          "backgroundColor": [0.01, 0.01, 0.04, 1]},
-        {"type": "AudioListener"}], children=[cockpit, pantalla, aviso])
+        {"type": "AudioListener"}], children=[cockpit, pantalla, aviso, holo,
+                                              streaks("estrellasMovimiento", 40, 180),
+                                              streaks("estrellasMovimientoAtras", -40, 0)])
     ship_model = obj("naveEntrada", pos=(0, -0.5, 2.5), active=False, children=[
         obj("casco", scale=[0.35, 0.2, 0.9], comps=mesh("capsule", "#B8C4D6")),
         obj("alas", pos=(0, -0.05, -0.1), scale=[1.2, 0.05, 0.4], comps=mesh("cube", "#5A7BA8")),
@@ -239,33 +322,83 @@ def cabin():
         children=[ship_model])
     planet_cam = obj("camaraPlaneta", pos=(0, 0.6, 0), comps=[
         {"type": "Camera", "enabled": False, "orthographic": True, "orthographicSize": 6, "nearClipPlane": 0.1,
-         "farClipPlane": 2500, "depth": -2, "backgroundColor": [0.01, 0.01, 0.04, 1]}])
+         "farClipPlane": 2500, "depth": -2, "backgroundColor": [0.01, 0.01, 0.04, 1],
+         "cullingMask": 1 << CLOSE_UP_LAYER},
+        {"type": "clickEnObjeto", "texto": ref("/canvasPlanetario/mensajeRuta"), "mascaraRayo": 1 << CLOSE_UP_LAYER}])
+    top_cam = obj("camaraSuperior", pos=(0, 90, 0), rot=(90, 0, 0), comps=[
+        {"type": "Camera", "enabled": False, "fieldOfView": 60, "nearClipPlane": 1, "farClipPlane": 2500,
+         "depth": 3, "rect": [0.72, 0.62, 0.26, 0.34], "backgroundColor": [0.0, 0.02, 0.06, 1]}])
+    cab = "/FPSController/FirstPersonCharacter/cabinaNave/"
     return obj("FPSController", tag="navecapsula", pos=(0, 0, 0), comps=[
         {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
         {"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
-        {"type": "AudioSource", "clip": "music", "loop": True, "playOnAwake": False},
-        {"type": "vueloCabinaMapa"}], children=[fps_cam, main_cam, planet_cam])
+        {"type": "AudioSource", "clip": "turbo", "loop": True, "playOnAwake": False},
+        {"type": "FirstPersonController", "m_WalkSpeed": 14, "m_RunSpeed": 45,
+         "Limite": {"xMin": -150, "xMax": 150, "yMin": -80, "yMax": 80, "zMin": -80, "zMax": 400},
+         "camara": ref("/FPSController/FirstPersonCharacter"),
+         "imagenTurbo": ref("/canvasPlanetario/imagenTurbo"),
+         "botonTurbo": ref(cab + "botonTurbo"),
+         "luzPalancaTurboTurbo": ref(cab + "palancaCambios/luzPalancaTurboTurbo"),
+         "palancaCambios": ref(cab + "palancaCambios"),
+         "zapatoDerecho": ref(cab + "zapatoDerecho"), "zapatoIzquierdo": ref(cab + "zapatoIzquierdo"),
+         "avionRadar": ref(cab + "avionRadar"), "luzcabina": ref(cab + "luzcabina"),
+         "estrellasMovimiento": ref("/FPSController/FirstPersonCharacter/estrellasMovimiento"),
+         "estrellasMovimientoAtras": ref("/FPSController/FirstPersonCharacter/estrellasMovimientoAtras"),
+         "entornoGalaxia": ref("/fondoEstrellas"),
+         "camTop": ref("/FPSController/camaraSuperior"),
+         "infoNavePantalla": ref("/canvasPlanetario/infoNavePantalla"),
+         "menuPausaPlanetas": ref("/canvasPausaMapa"),
+         "DualTouchControls_nuevos": ref("/DualTouchControls_nuevos"),
+         "canvasPlanetario": ref("/canvasPlanetario")}], children=[fps_cam, main_cam, planet_cam, top_cam])
 
 
 # ---------------------------------------------------------------- map canvas
 def map_canvas():
     kids = [
         text("tituloMapa", "GALAXY MAP", (0.5, 1), (0, -14), (600, 40), 30, "#9FD3FF", pivot=(0.5, 1)),
-        text("ayudaMapa", "Arrows: fly   Shift: faster   Q / A: up / down   Return: enter the place",
-             (0.5, 0), (0, 14), (1100, 28), 16, "#B0BEC5", pivot=(0.5, 0)),
+        text("ayudaMapa", "Arrows: fly   Right mouse: look   Shift: turbo   Q / A: up / down   C: top view   "
+             "Return: enter   Esc: menu", (0.5, 0), (0, 14), (1200, 28), 16, "#B0BEC5", pivot=(0.5, 0)),
         button("botonEntrar", "ENTER", (1, 0), (-110, 60), (170, 56),
-               [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24),
+               [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24, active=False),
+        panel("infoPlanetaVentana", (1, 1), (-200, -90), (360, 150), "#00354ACC", active=False, children=[
+            text("textoHolograma", "", (0.5, 0.5), (0, 0), (340, 136), 16, "#B2EBF2", "MiddleLeft")]),
+        text("infoNavePantalla", "", (0, 0), (16, 100), (260, 54), 15, "#69F0AE", "LowerLeft", pivot=(0, 0)),
+        obj("imagenTurbo", comps=[rect((0, 0), (330, 76), (84, 84)),
+                                  {"type": "Image", "sprite": "imagenes/buttonAccelerator2"},
+                                  {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]}]),
+        text("mensajeRuta", "", (0.5, 1), (0, -60), (900, 60), 19, "#FFE082", pivot=(0.5, 1)),
         text("informacionPlaneta", "", (0.5, 0.5), (0, 0), (10, 10), 12, active=False),
         panel("planetaSeleccionadoAJugar", (0, 0.5), (180, 0), (330, 260), "#0A1A2ECC", active=False, children=[
-            text("infoPlanetaEntrar", "", (0.5, 1), (0, -14), (300, 150), 17, "#E3F2FD", "UpperLeft",
+            text("infoPlanetaEntrar", "", (0.5, 1), (0, -14), (300, 120), 17, "#E3F2FD", "UpperLeft",
                  pivot=(0.5, 1)),
+            text("avisoTrazar", "Draw the route from pole to pole", (0.5, 0), (0, 96), (300, 24), 14, "#80DEEA"),
+            text("anguloEntradaPlaneta", "", (0.5, 0), (0, 74), (300, 22), 14, "#FFCC80"),
+            text("avisoNoEntrar", "", (0.5, 0), (0, 30), (310, 44), 15, "#FF8A80", active=False),
             button("botonJugar", "TRACE AND ENTER", (0.5, 0), (0, 40), (260, 48),
-                   [call("/FPSController/Main Camera", "entrarAlPlanetaTrazado")], color="#2E7D32E6", font=18)]),
+                   [call("/FPSController/Main Camera", "entrarAlPlanetaTrazado")], color="#2E7D32E6", font=18,
+                   extra=[{"type": "mostrarBotonSkillsPlaneta"}])]),
         button("regresarAMenuPlaneta", "BACK", (0, 0), (90, 60), (150, 50),
                [call("/FPSController/Main Camera", "retornarControlMenuPlanetas")], color="#B71C1CE6",
                active=False),
     ]
     return canvas("canvasPlanetario", kids, order=1)
+
+
+# ---------------------------------------------------------------- pause and status menu
+def pause_menu():
+    resume = [call("/FPSController", "setPausaManual", False), call("/canvasPausaMapa", "setActive", False),
+              call("/canvasPlanetario", "setActive", True), call("/DualTouchControls_nuevos", "setActive", True)]
+    status = panel("opcionesStatus", (0.5, 0.5), (0, -20), (760, 480), "#0B1E33E6", children=[
+        text("status", "STATUS", (0.5, 1), (0, -18), (300, 30), 22, "#9FD3FF", pivot=(0.5, 1)),
+        text("tituloHabilidades", "SKILLS", (0, 1), (24, -56), (300, 24), 17, "#FFE082", "MiddleLeft", pivot=(0, 1)),
+        obj("listaHabilidades", comps=[rect((0.5, 0.5), (0, -10), (10, 10)),
+                                       {"type": "skillsPowerUpsLista"}])])
+    kids = [panel("fondoPausa", (0.5, 0.5), (0, 0), (820, 600), "#020814DD"),
+            text("tituloPausa", "PAUSE", (0.5, 1), (0, -40), (400, 40), 30, "#FFFFFF", pivot=(0.5, 1)),
+            status,
+            button("botonContinuar", "CONTINUE", (0.5, 0), (0, 70), (260, 52), resume, color="#2E7D32E6",
+                   label_name="continuar")]
+    return canvas("canvasPausaMapa", kids, order=8, active=False)
 
 
 # ---------------------------------------------------------------- weapons lab
@@ -311,38 +444,149 @@ def command_room():
     return obj("salaMando", pos=(0, -2000, 0), children=kids + [cam])
 
 
+LAB = "/canvasLabweapons"
+
+
+def sound(clip):
+    return {"type": "AudioSource", "clip": clip, "playOnAwake": False}
+
+
+def notice(name, text_name, ok_calls, active=False, size=(520, 150), pos=(150, 0)):
+    return panel(name, (0.5, 0.5), pos, size, "#4A1414FF", active=active, extra=[sound("sonidoNoHay")],
+                 children=[text(text_name, "", (0.5, 1), (0, -16), (size[0] - 30, 80), 20, "#FFCDD2", pivot=(0.5, 1)),
+                           button("ok" + name, "OK", (0.5, 0), (0, 34), (140, 44), ok_calls, color="#B03030FF")])
+
+
 def lab_canvas():
-    # Filled in by the lab pages; the room's exit sits here.
-    kids = [
-        text("tituloLab", "WEAPONS LAB", (0.5, 1), (0, -12), (600, 40), 30, "#FFB74D", pivot=(0.5, 1)),
-        button("salirLab", "BACK TO SPACE", (1, 0), (-140, 40), (240, 52), [
-            call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
-            call("/FPSController/Main Camera", "desactivarModelosTemporalmente", True)], color="#B71C1CE6"),
+    pages = []
+    for n in range(1, 6):
+        pages.append(obj("contenidoPowerupsComb%d" % n, comps=[
+            {"type": "RectTransform", "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 0.5],
+             "anchoredPosition": [0, -300], "sizeDelta": [700, 620]},
+            {"type": "leerItemsLabxlsx", "numeroPanelCargarElementos": n}]))
+    scroll = obj("Scroll View", comps=[
+        rect((0.5, 0.5), (150, -10), (720, 470)),
+        {"type": "Image", "color": rgba("#0B1622D9")},
+        {"type": "Mask", "showMaskGraphic": True},
+        {"type": "ScrollRect", "content": ref(LAB + "/Scroll View/contenidoPowerupsComb1"), "horizontal": False,
+         "vertical": True, "scrollSensitivity": 40}], children=pages)
+    pager = [
+        button("menuAtras", "<", (0.5, 1), (-120, -95), (70, 44), [call(LAB, "menuAtras")], font=26),
+        button("menuPrimera", "1", (0.5, 1), (-40, -95), (70, 44), [call(LAB, "activarSiempreMenu1")], font=22),
+        button("menuAdelante", ">", (0.5, 1), (40, -95), (70, 44), [call(LAB, "menuAdelante")], font=26),
     ]
-    return canvas("canvasLabweapons", kids, order=5)
+    yes_no = panel("dialogoSiNo", (0.5, 0.5), (150, 0), (560, 190), "#10263CFF",
+                   extra=[{"type": "comprarPowerUps"}], children=[
+        text("comprar", "", (0.5, 1), (0, -18), (520, 70), 22, "#FFFFFF", pivot=(0.5, 1)),
+        button("si", "YES", (0.5, 0), (-90, 36), (150, 50), [call(LAB + "/dialogoSiNo/si", "siComprar",
+                                                                  component="aceptarCompraPowerUps")],
+               color="#2E7D32FF", extra=[{"type": "aceptarCompraPowerUps",
+                                          "objskillsPowerups": ref("/canvasEstado/skillsPowerups")},
+                                         sound("pickup")]),
+        button("no", "NO", (0.5, 0), (90, 36), (150, 50), [call(LAB + "/dialogoSiNo", "noComprar")],
+               color="#B03030FF")])
+    field = obj("entradaComprarElementos", comps=[
+        rect((0.5, 0.5), (0, 10), (200, 46)), {"type": "Image", "color": rgba("#ECEFF1")},
+        {"type": "InputField", "characterLimit": 12,
+         "textComponent": ref(LAB + "/dialogoComprarSpecials/entradaComprarElementos/Text"),
+         "placeholder": ref(LAB + "/dialogoComprarSpecials/entradaComprarElementos/Placeholder"),
+         "onValueChanged": [call(LAB + "/dialogoComprarSpecials/si3", "obtenerTotal")]}],
+        children=[text("Text", "", stretch_rect(), (0, 0), (0, 0), 24, "#102030", "MiddleCenter"),
+                  text("Placeholder", "amount", stretch_rect(), (0, 0), (0, 0), 20, "#78909C", "MiddleCenter")])
+    specials = panel("dialogoComprarSpecials", (0.5, 0.5), (150, 0), (560, 280), "#10263CFF", active=False, children=[
+        text("comprar3", "", (0.5, 1), (0, -16), (520, 50), 22, "#FFFFFF", pivot=(0.5, 1)),
+        field,
+        text("total3", "", (0.5, 0.5), (0, -40), (520, 34), 18, "#B3E5FC"),
+        button("si3", "YES", (0.5, 0), (-90, 30), (150, 50), [
+            call(LAB + "/dialogoComprarSpecials/si3", "siComprar", component="aceptarCompraPowerUps")],
+               color="#2E7D32FF", extra=[{"type": "aceptarCompraPowerUps"}, sound("pickup")]),
+        button("no3", "NO", (0.5, 0), (90, 30), (150, 50), [
+            call(LAB + "/dialogoComprarSpecials", "setActive", False)], color="#B03030FF"),
+        notice("aviso3", "faltan3", [call(LAB + "/dialogoComprarSpecials/aviso3", "setActive", False)],
+               pos=(0, 0))])
+    capacity = panel("noExcederCapacidad", (0.5, 0.5), (150, 0), (520, 150), "#4A1414FF", children=[
+        text("faltan4", "", (0.5, 1), (0, -16), (490, 80), 20, "#FFCDD2", pivot=(0.5, 1)),
+        obj("aviso4", comps=[sound("sonidoNoHay")]),
+        button("okCapacidad", "OK", (0.5, 0), (0, 34), (140, 44),
+               [call(LAB + "/noExcederCapacidad", "setActive", False)], color="#B03030FF")])
+    kids = [
+        panel("marcoLab", (0.5, 0.5), (150, -10), (740, 600), "#00000066"),
+        text("infoCombinatoriaPowerups", "", (0.5, 1), (150, -16), (600, 40), 28, "#FFB74D", pivot=(0.5, 1)),
+        text("infoCashPowerups", "CASH", (0.5, 1), (420, -80), (220, 18), 13, "#81C784", "MiddleLeft"),
+        text("dineroRestante", "", (0.5, 1), (420, -102), (220, 28), 20, "#A5D6A7", "MiddleLeft"),
+        # The owned skills, left of the pages (three columns of 13 at 0.55 scale).
+        text("tituloSkillsLab", "SKILLS", (0, 1), (20, -70), (300, 26), 18, "#80DEEA", "MiddleLeft", pivot=(0, 1)),
+        obj("skillsLab", scale=0.55, comps=[rect((0, 0.5), (0, -10), (10, 10)), {"type": "skillsPowerups",
+            "contenidoPowerupsComb1": ref(LAB + "/Scroll View/contenidoPowerupsComb1"),
+            "contenidoPowerupsComb2": ref(LAB + "/Scroll View/contenidoPowerupsComb2"),
+            "contenidoPowerupsComb3": ref(LAB + "/Scroll View/contenidoPowerupsComb3")}]),
+    ] + pager + [scroll, yes_no, specials, capacity,
+                 notice("aviso", "faltan", [call(LAB + "/dialogoSiNo", "incompletoOk")]),
+                 button("salirLab", "BACK TO SPACE", (1, 0), (-140, 40), (240, 52), [
+                     call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
+                     call("/FPSController/Main Camera", "desactivarModelosTemporalmente", True)],
+                        color="#B71C1CE6")]
+    return canvas("canvasLabweapons", kids, order=5, extra=[{"type": "controlaMenusWeaponsLab"}])
+
+
+STATUS = ["Lives", "Energy", "Shield", "continuesjuego", "cantidadDisparos", "loadcapacity", "Cash", "Missiles",
+          "Bombs", "Turbo", "NextLevel", "luck", "CriticalHit", "Level", "Kills", "Velocity", "Attack", "Exp",
+          "SpecialsPowers", "torrent", "cosmic", "diffusion", "enigma", "rex", "constriction", "stellar",
+          "dispersal", "devastation", "extinction"]
+
+
+def status_canvas():
+    lines = []
+    for i, name in enumerate(STATUS):
+        colour = "#FFD54F" if name in ("Cash", "Missiles", "Bombs", "loadcapacity") else "#CFD8DC"
+        if name == "SpecialsPowers":
+            colour = "#80DEEA"
+        lines.append(text(name, "", (0, 1), (12, -6 - 14 * i), (250, 14), 12, colour, "MiddleLeft", pivot=(0, 1)))
+    box = panel("panelEstado", (0, 1), (10, -56), (286, 420), "#0A121CB3", pivot=(0, 1), children=lines)
+    # The owned skills, in their slots' places (two columns), under the status.
+    skills_box = panel("panelHabilidades", (0, 0), (10, 6), (286, 230), "#0A121CB3", pivot=(0, 0), children=[
+        text("tituloHabilidades", "SKILLS", (0, 1), (12, -4), (200, 16), 12, "#80DEEA", "MiddleLeft", pivot=(0, 1))])
+    display = obj("skillsPowerups", scale=[0.55, 0.55, 1], comps=[
+        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [34, 22],
+         "sizeDelta": [10, 10], "pivot": [0.5, 0.5]},
+        {"type": "skillsPowerups",
+         "contenidoPowerupsComb1": ref(LAB + "/Scroll View/contenidoPowerupsComb1"),
+         "contenidoPowerupsComb2": ref(LAB + "/Scroll View/contenidoPowerupsComb2"),
+         "contenidoPowerupsComb3": ref(LAB + "/Scroll View/contenidoPowerupsComb3")}])
+    return canvas("canvasEstado", [box, skills_box, display], order=7, extra=[{"type": "panelEstadoMapa"}])
 
 
 def scene():
     objects = [
         obj("objetoIdioma", template="interfaz/objetoIdioma"),
         obj("pasarObjetosParametros", template="pasarObjetosParametros"),
-        obj("Sol", rot=(35, -40, 0), comps=[{"type": "Light", "lightType": "directional",
-                                              "color": [1, 0.96, 0.9, 1], "intensity": 1.0}]),
-        obj("luzRelleno", rot=(-30, 140, 0), comps=[{"type": "Light", "lightType": "directional",
-                                                     "color": [0.45, 0.55, 0.9, 1], "intensity": 0.35}]),
+        # On the close-up layer so that the close-up camera is lit too (every other camera sees it).
+        with_layer(obj("Sol", rot=(35, -40, 0), comps=[{"type": "Light", "lightType": "directional",
+                                                        "color": [1, 0.96, 0.9, 1], "intensity": 1.0}]),
+                   CLOSE_UP_LAYER),
+        with_layer(obj("luzRelleno", rot=(-30, 140, 0), comps=[{"type": "Light", "lightType": "directional",
+                                                               "color": [0.45, 0.55, 0.9, 1], "intensity": 0.35}]),
+                   CLOSE_UP_LAYER),
         stars(),
     ] + places() + [
         cabin(),
-        obj("trazadorRutaEntradaMapa", tag="trazadorRutaEntradaMapa", comps=[
-            {"type": "LineRenderer", "startWidth": 0.05, "endWidth": 0.05, "startColor": [0.2, 1, 1, 1],
-             "endColor": [1, 0.3, 1, 1], "material": {"shader": "unlit"}}]),
+        with_layer(obj("trazadorRutaEntradaMapa", tag="trazadorRutaEntradaMapa", comps=[
+            {"type": "LineRenderer", "startWidth": 0.12, "endWidth": 0.12, "startColor": [0.2, 1, 1, 1],
+             "endColor": [1, 0.3, 1, 1], "material": {"shader": "unlit"}}]), CLOSE_UP_LAYER),
         canvas("dualCruz", [], order=2),
-        obj("dualCruzGirarPlaneta", active=False),
+        obj("dualCruzGirarPlaneta", active=False, children=[
+            obj("girarPlaneta", comps=[{"type": "MoverPlanetasMenu",
+                                        "camaraPlaneta": ref("/FPSController/camaraPlaneta"),
+                                        "anguloEntradaPlaneta": ref(
+                                            "/canvasPlanetario/planetaSeleccionadoAJugar/anguloEntradaPlaneta")}])]),
+        pause_menu(),
+        obj("traducirMenuPlanetas", comps=[{"type": "traducirMenuPlanetas"}]),
         canvas("DualTouchControls_nuevos", [], order=2),
         map_canvas(),
         lab_room(),
         lab_canvas(),
         command_room(),
+        status_canvas(),
     ]
     return {"objects": objects}
 

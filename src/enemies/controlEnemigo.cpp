@@ -25,6 +25,7 @@ controlEnemigoComun::controlEnemigoComun(int tipo) : tipo_(tipo) {
 }
 
 void controlEnemigoComun::start() {
+  rb = gameObject().getComponent<engine::Rigidbody>();
   objNave = class_nave::deEscena();
   const auto& v = enemigos::valoresTipo(tipo_);
   experiencia = experienciaDeTipo(v.experienciaBase, objNave ? objNave->proporcion_experiencia_alcanzada : 1.0f);
@@ -100,7 +101,8 @@ void controlEnemigoComun::fixedUpdate() {
   auto res = enemigos::pasoTrayectoria(tipo_, t, S, P, Limite.zMax, naveX, naveZ, aleatorio);
   escribirTrayectoria(t);
   movimientoXYZ = {res.x, 0.0f, res.z};
-  transform().setPosition(movimientoXYZ);
+  if (rb) rb->movePosition(movimientoXYZ);
+  else transform().setPosition(movimientoXYZ);
   if (tipo_ != 10) disparar(transform(), naveZ);
   if (res.eliminar) engine::destroy(&gameObject());
 }
@@ -151,7 +153,6 @@ void controlEnemigoComun::recibirImpacto(PuntoEntrada e, const Impacto& imp) {
 ENGINE_TYPE(controlEnemigoComun) {
   t.base<class_base_Enemigo>();
   t.field("explosion", &controlEnemigoComun::explosion);
-  t.field("Velocidad", &controlEnemigoComun::Velocidad);
   t.field("Limite", &controlEnemigoComun::Limite);
   t.field("height", &controlEnemigoComun::height);
   t.field("width", &controlEnemigoComun::width);
@@ -173,15 +174,18 @@ ENGINE_TYPE(controlEnemigoComun) {
   t.op("animarExplotar", [](controlEnemigoComun& c, const engine::Json&) { c.animarExplotar(); });
 }
 
-#define REGISTER_KIND(N) \
-  ENGINE_TYPE(controlEnemigo##N) { t.base<controlEnemigoComun>(); }
-REGISTER_KIND(1)
-REGISTER_KIND(2)
-REGISTER_KIND(3)
-REGISTER_KIND(4)
-REGISTER_KIND(5)
-REGISTER_KIND(6)
-REGISTER_KIND(7)
-REGISTER_KIND(8)
-REGISTER_KIND(9)
-REGISTER_KIND(10)
+#define REGISTER_KIND(N, CAMPO_VELOCIDAD)                     \
+  ENGINE_TYPE(controlEnemigo##N) {                             \
+    t.base<controlEnemigoComun>();                             \
+    t.field(CAMPO_VELOCIDAD, &controlEnemigoComun::Velocidad); \
+  }
+REGISTER_KIND(1, "Velocidad")
+REGISTER_KIND(2, "Velocidad")
+REGISTER_KIND(3, "Velocidad")
+REGISTER_KIND(4, "Velocidad")
+REGISTER_KIND(5, "Velocidad")
+REGISTER_KIND(6, "Velocidad")
+REGISTER_KIND(7, "Velocidad")
+REGISTER_KIND(8, "Velocidad")
+REGISTER_KIND(9, "Velocidad")
+REGISTER_KIND(10, "VelocidadEne")

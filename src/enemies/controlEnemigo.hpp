@@ -5,6 +5,7 @@
 #include "enemies/class_base_Enemigo.hpp"
 #include "enemies/trayectorias.hpp"
 #include "core/cuadrado.hpp"
+#include "engine/physics/rigidbody.hpp"
 
 class controlEnemigoComun : public class_base_Enemigo {
  public:
@@ -25,7 +26,7 @@ class controlEnemigoComun : public class_base_Enemigo {
 
   // ---- Fields of the kinds, in declaration order ------------------------------------
   engine::Template explosion;
-  float Velocidad = 10;
+  float Velocidad = 10;  // kind 10 names it "VelocidadEne"; read by nothing
   cuadrado Limite;
   float height = 5, width = 5;
   glm::vec3 pos{0.0f};
@@ -41,6 +42,8 @@ class controlEnemigoComun : public class_base_Enemigo {
   glm::vec3 movimientoXYZderecha{0.0f}, movimientoXYZizquierda{0.0f};
   int contPasadas = 0;
   engine::Ref<class_nave> objNave;
+  // The kinematic body, found at start-up: the path moves it, not the transform.
+  engine::Ref<engine::Rigidbody> rb;
   // Kind 4's arc.
   float r = 0;
   int move = 0;

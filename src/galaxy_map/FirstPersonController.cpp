@@ -7,7 +7,6 @@
 
 #include "engine/input.hpp"
 #include "engine/physics/character_controller.hpp"
-#include "engine/ui/ui_system.hpp"
 #include "galaxy_map/cabina_rules.hpp"
 
 namespace {
@@ -17,12 +16,6 @@ void activar(const engine::Ref<engine::GameObject>& o, bool a) {
 }
 void angulos(const engine::Ref<engine::GameObject>& o, const glm::vec3& e) {
   if (engine::GameObject* g = o.get()) g->transform().setLocalEulerAngles(e);
-}
-void canvasDe(const engine::Ref<engine::GameObject>& o, bool a) {
-  if (engine::GameObject* g = o.get()) {
-    if (auto* c = g->getComponent<engine::ui::Canvas>()) c->setEnabled(a);
-    else g->setActive(a);
-  }
 }
 
 // Pedal rest angles.
@@ -148,7 +141,7 @@ void FirstPersonController::fixedUpdate() {
     if (engine::AudioSource* a = audio()) a->volume = 0.0f;
   if (engine::Input::getButtonDown("menuPausa")) {
     activar(menuPausaPlanetas, true);
-    canvasDe(DualTouchControls_nuevos, false);
+    activar(DualTouchControls_nuevos, false);  // the menu's resume switches it back on
     activar(canvasPlanetario, false);
     PausaManual = true;
   }

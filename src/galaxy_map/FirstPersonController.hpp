@@ -11,7 +11,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/particles.hpp"
 #include "engine/ui/widgets.hpp"
-#include "ship/cuadrado2.hpp"
+#include "core/cuadrado2.hpp"
 
 class FirstPersonController : public engine::Behaviour {
  public:

@@ -6,6 +6,7 @@
 
 #include "engine/input.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "stages/coloresDelPlaneta.hpp"
 #include "galaxy_map/recalcularLineas.hpp"
 #include "galaxy_map/ruta_rules.hpp"
@@ -21,6 +22,13 @@ bool esPlaneta(const engine::GameObject& o) {
   for (auto t : kTagsPlaneta)
     if (o.compareTag(t)) return true;
   return false;
+}
+
+// The traced planet of a hit: the object itself or the nearest parent with a planet tag.
+engine::GameObject* planetaDe(engine::GameObject& o) {
+  for (engine::Transform* t = &o.transform(); t; t = t->parent())
+    if (esPlaneta(t->gameObject())) return &t->gameObject();
+  return nullptr;
 }
 
 }  // namespace
@@ -48,9 +56,13 @@ void clickEnObjeto::start() {
 }
 
 void clickEnObjeto::lateUpdate() {
-  if (engine::Input::touchCount() < 1) return;
+  // Only while the close-up shows, and never through a button or panel of the screen.
+  engine::Camera* c = cam.get();
+  if (!c || !c->enabled || engine::Input::touchCount() < 1) return;
   const engine::Touch t = engine::Input::getTouch(0);
   if (t.phase == engine::TouchPhase::Ended) return;
+  if (auto* ui = engine::World::current().findSystem<engine::ui::UiSystem>())
+    if (ui->raycast(t.position)) return;
   trazar(t.position);
 }
 
@@ -60,7 +72,7 @@ void clickEnObjeto::trazar(glm::vec2 pantalla) {
   engine::Camera* c = cam.get();
   if (!c) return;
   const engine::Ray rayo = c->screenPointToRay(glm::vec3(pantalla, 0.0f));
-  auto impacto = engine::Physics::raycast(rayo.origin, rayo.direction, alcanceRayo);
+  auto impacto = engine::Physics::raycast(rayo.origin, rayo.direction, alcanceRayo, static_cast<uint32_t>(mascaraRayo));
   trazarImpacto(impacto ? &*impacto : nullptr);
 }
 
@@ -73,7 +85,7 @@ void clickEnObjeto::trazarImpacto(const engine::RaycastHit* impacto) {
     return;
   }
   lr = linea;
-  if (esPlaneta(*tocado)) planetaActual = tocado;
+  if (engine::GameObject* p = planetaDe(*tocado)) planetaActual = p;
 
   const glm::vec3 punto = impacto->point;
   if (indiceCoordenada > 0) {
@@ -158,7 +170,7 @@ void clickEnObjeto::reiniciarIndiceCoordenadas() {
   if (engine::GameObject* m = brilloNortePlaneta.get()) m->setActive(false);
   if (engine::GameObject* m = brilloSurPlaneta.get()) m->setActive(false);
   if (engine::GameObject* p = planetaActual.get())
-    if (auto* portador = p->getComponent<recalcularLineas>()) portador->limpiarLineas();
+    if (auto* portador = p->getComponentInChildren<recalcularLineas>(true)) portador->limpiarLineas();
 }
 
 void clickEnObjeto::calculoDistanciasAngulos() {
@@ -205,6 +217,7 @@ ENGINE_TYPE(clickEnObjeto) {
   t.field("brilloSurPlaneta", &clickEnObjeto::brilloSurPlaneta, engine::NotStored);
   t.field("puntoEntradaSalida", &clickEnObjeto::puntoEntradaSalida);
   t.field("alcanceRayo", &clickEnObjeto::alcanceRayo);
+  t.field("mascaraRayo", &clickEnObjeto::mascaraRayo);
   t.op("IARoute", &clickEnObjeto::IARoute);
   t.op("reiniciarIndiceCoordenadas", &clickEnObjeto::reiniciarIndiceCoordenadas);
   t.op("calculoDistanciasAngulos", &clickEnObjeto::calculoDistanciasAngulos);

@@ -25,6 +25,8 @@ class clickEnObjeto : public trazadorRuta {
   glm::vec3 ubicarEncimaPuntoEntradaSalida{0.0f};
   engine::Ref<engine::GameObject> brilloNortePlaneta;
   engine::Ref<engine::GameObject> brilloSurPlaneta;
+  // The traced planet: the touched object or its nearest parent with one of the
+  // seven planet tags (the planet's body and poles are its children).
   engine::Ref<engine::GameObject> planetaActual;
   engine::Ref<engine::LineRenderer> lr;
   bool ColisionoPoloNorte = false;
@@ -39,6 +41,8 @@ class clickEnObjeto : public trazadorRuta {
   engine::Template puntoEntradaSalida{"puntoEntradaSalida"};
   // How far the tracing ray reaches.
   float alcanceRayo = 500.0f;
+  // Layers the ray sees: all but "Ignore Raycast" (2).
+  int32_t mascaraRayo = static_cast<int32_t>(~(1u << 2));
 
   bool getColisionoPoloNorte() const { return ColisionoPoloNorte; }
   bool getColisionoPoloSur() const { return ColisionoPoloSur; }

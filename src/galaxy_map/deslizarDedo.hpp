@@ -6,7 +6,7 @@
 #include "engine/input.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/camera.hpp"
-#include "ship/cuadrado2.hpp"
+#include "core/cuadrado2.hpp"
 
 class deslizarDedo : public engine::Behaviour {
  public:

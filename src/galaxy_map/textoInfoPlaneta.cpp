@@ -49,6 +49,7 @@ void textoInfoPlaneta::update() {
 }
 
 void textoInfoPlaneta::fixedUpdate() {
+  lugarMapa::fixedUpdate();
   if (!activarTexto || !textPlaneta) return;
   mostrarHolograma(true);
   if (mundoSeleccionado != lugares::kIdAgujeroGusano) activar(entradaPlanetaSeleccionado, true);
@@ -69,7 +70,16 @@ void textoInfoPlaneta::fixedUpdate() {
   } else if (boton) {
     boton->transform().setLocalPosition(botonEntrarSoltar);
   }
-  if (engine::ui::Text* t = infoNavePantalla.get()) t->setText(t->text + "\n# ID: " + std::to_string(mundoSeleccionado));
+}
+
+void textoInfoPlaneta::lateUpdate() {
+  // After the cabin's fixed steps have rewritten the readout, whatever the scene order.
+  if (!activarTexto || !textPlaneta) return;
+  engine::ui::Text* t = infoNavePantalla.get();
+  if (!t) return;
+  std::string texto = t->text;
+  if (size_t p = texto.find("\n# ID: "); p != std::string::npos) texto.erase(p);
+  t->setText(texto + "\n# ID: " + std::to_string(mundoSeleccionado));
 }
 
 void textoInfoPlaneta::puertaReliquias() {
@@ -79,9 +89,13 @@ void textoInfoPlaneta::puertaReliquias() {
   activar(entradaPlanetaSeleccionado, abierta);
 }
 
-void textoInfoPlaneta::onTriggerStay(engine::Collider& otro) {
+void textoInfoPlaneta::onTriggerEnter(engine::Collider& otro) { contacto(otro); }
+void textoInfoPlaneta::onTriggerStay(engine::Collider& otro) { contacto(otro); }
+
+void textoInfoPlaneta::contacto(engine::Collider& otro) {
   if (!otro.gameObject().compareTag("navecapsula")) return;
   if (auto lugar = lugares::lugarDeTag(gameObject().tag())) {
+    seleccionar();
     engine::Transform& tr = transform();
     CoordenadaPlanetaActual = tr.position();
     if (engine::ui::Text* t = textPlaneta.get())
@@ -104,6 +118,7 @@ void textoInfoPlaneta::onTriggerExit(engine::Collider&) {
 }
 
 ENGINE_TYPE(textoInfoPlaneta) {
+  t.base<lugarMapa>();
   t.field("textPlaneta", &textoInfoPlaneta::textPlaneta, engine::NotStored);
   t.field("infoPlanetaVentana", &textoInfoPlaneta::infoPlanetaVentana, engine::NotStored);
   t.field("holograma", &textoInfoPlaneta::holograma, engine::NotStored);
@@ -112,12 +127,9 @@ ENGINE_TYPE(textoInfoPlaneta) {
   t.field("followTargetPlaneta", &textoInfoPlaneta::followTargetPlaneta, engine::NotStored);
   t.field("moverCamara2", &textoInfoPlaneta::moverCamara2, engine::NotStored);
   t.field("infoNavePantalla", &textoInfoPlaneta::infoNavePantalla, engine::NotStored);
-  t.field("entrarDirectoAlPlaneta", &textoInfoPlaneta::entrarDirectoAlPlaneta);
-  t.field("activarTexto", &textoInfoPlaneta::activarTexto);
   t.field("tiempoVisible", &textoInfoPlaneta::tiempoVisible);
   t.field("mundoSeleccionado", &textoInfoPlaneta::mundoSeleccionado);
   t.field("CoordenadaPlanetaActual", &textoInfoPlaneta::CoordenadaPlanetaActual);
-  t.field("rotarPlaneta", &textoInfoPlaneta::rotarPlaneta);
   t.field("rotacionDecimalPlaneta", &textoInfoPlaneta::rotacionDecimalPlaneta);
   t.field("entradaPlanetaSeleccionadoDesactivar", &textoInfoPlaneta::entradaPlanetaSeleccionadoDesactivar);
 }

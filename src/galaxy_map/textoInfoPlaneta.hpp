@@ -7,13 +7,17 @@
 // text) only the scroll runs.
 #include "engine/engine.hpp"
 #include "engine/ui/widgets.hpp"
+#include "galaxy_map/lugarMapa.hpp"
 #include "interface/class_idiomas.hpp"
 
 class MoverPlanetasMenu;
 class itemsNave;
 
-class textoInfoPlaneta : public engine::Behaviour {
+// The selection, `entrarDirectoAlPlaneta`, `activarTexto` and `rotarPlaneta`
+// are the map place's (lugarMapa), which the entry controller reads.
+class textoInfoPlaneta : public lugarMapa {
  public:
+  textoInfoPlaneta() { activarTexto = false; }
   engine::Ref<engine::ui::Text> textPlaneta;
   engine::Ref<engine::GameObject> infoPlanetaVentana;
   engine::Ref<engine::GameObject> holograma;
@@ -26,12 +30,9 @@ class textoInfoPlaneta : public engine::Behaviour {
   engine::Ref<engine::Behaviour> objfollowTargetPlaneta;
   engine::Ref<MoverPlanetasMenu> objMoverPlanetasMenu;
   engine::Ref<engine::ui::Text> infoNavePantalla;
-  bool entrarDirectoAlPlaneta = false;
-  bool activarTexto = false;
   float tiempoVisible = 2.0f;
   int mundoSeleccionado = 0;
   glm::vec3 CoordenadaPlanetaActual{0.0f};
-  bool rotarPlaneta = true;
   float rotacionDecimalPlaneta = 0.001f;
   float deltaTimeGiro = 0.0f;
   glm::vec2 offset{0.0f};
@@ -48,9 +49,12 @@ class textoInfoPlaneta : public engine::Behaviour {
   void start() override;
   void update() override;
   void fixedUpdate() override;
+  void lateUpdate() override;
+  void onTriggerEnter(engine::Collider& otro) override;
   void onTriggerStay(engine::Collider& otro) override;
   void onTriggerExit(engine::Collider& otro) override;
 
  private:
   void mostrarHolograma(bool mostrar);
+  void contacto(engine::Collider& otro);
 };

@@ -8,14 +8,25 @@
 #include "ship/portadores.hpp"
 
 void mostrarBotonSkillsPlaneta::awake() {
+  if (posicionTomada_) return;
+  posicionTomada_ = true;
   posicionInicial = transform().localPosition();
   posicionFuera = {-4150.0f, posicionInicial.y, posicionInicial.z};
 }
 
-void mostrarBotonSkillsPlaneta::start() {
-  if (engine::GameObject* o = engine::World::current().find("objetoIdioma", true)) objIdioma = o->getComponent<class_idiomas>();
+void mostrarBotonSkillsPlaneta::buscarEnlaces() {
+  engine::World& w = engine::World::current();
+  if (!objIdioma)
+    if (engine::GameObject* o = w.find("objetoIdioma", true)) objIdioma = o->getComponent<class_idiomas>();
   if (!objitemsNave) objitemsNave = portadores::perfilMapa();
-  if (!avisoNoEntrar) avisoNoEntrar = engine::World::current().find("avisoNoEntrar", true);
+  if (!avisoNoEntrar) avisoNoEntrar = w.find("avisoNoEntrar", true);
+}
+
+void mostrarBotonSkillsPlaneta::start() { buscarEnlaces(); }
+
+void mostrarBotonSkillsPlaneta::onEnable() {
+  awake();
+  if (conEntrarMundo) entrarAMundoSeleccionado();
 }
 
 void mostrarBotonSkillsPlaneta::fixedUpdate() {
@@ -32,6 +43,7 @@ bool mostrarBotonSkillsPlaneta::encontrarHabilidad(const std::string& skills) {
 }
 
 void mostrarBotonSkillsPlaneta::entrarAMundoSeleccionado() {
+  buscarEnlaces();
   const itemsNave* perfil = objitemsNave.get();
   const habilidades::Puerta puerta = habilidades::puertaMundo(perfil ? perfil->mundoSeleccionadoAEntrar : -1);
   engine::GameObject* aviso = avisoNoEntrar.get();

@@ -1,8 +1,9 @@
 #pragma once
 // The world gate: worlds 2 and 3 stay closed without the atmosphere skills.
 // Closed, the object moves away (x -4150) and the notice "avisoNoEntrar" names
-// the missing skill. It runs on every press of "entrarMundo" and when its
-// operation is called by a control.
+// the missing skill. It runs each time its object is switched on (the
+// close-up's enter button appears), on every press of "entrarMundo" while it
+// is on, and when its operation is called by a control.
 #include <string>
 
 #include "engine/engine.hpp"
@@ -25,5 +26,10 @@ class mostrarBotonSkillsPlaneta : public engine::Behaviour {
 
   void awake() override;
   void start() override;
+  void onEnable() override;
   void fixedUpdate() override;
+
+ private:
+  void buscarEnlaces();
+  bool posicionTomada_ = false;
 };

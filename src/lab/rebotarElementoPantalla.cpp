@@ -1,8 +1,10 @@
 #include "lab/rebotarElementoPantalla.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "interface/titilarColores.hpp"
 #include "lab/pickup_rules.hpp"
 #include "ship/class_nave.hpp"
+#include "weapons/imantador.hpp"
 #include "weapons/quemonazoResistencia.hpp"
 
 using engine::GameObject;
@@ -32,7 +34,7 @@ void rebotarElementoPantalla::start() {
   vector3 = {1000, 0, 0};
   objNave = class_nave::deEscena();
   if (objNave)
-    if (engine::Transform* aura = objNave->transform().find("imantador")) posImantador = &aura->gameObject();
+    if (auto* aura = objNave->gameObject().getComponentInChildren<imantador>(true)) posImantador = &aura->gameObject();
   mover = transform().position();
   izquierda = pickups::direccionInicial(engine::Random::range(1, 3));
   arriba = pickups::direccionInicial(engine::Random::range(1, 3));
@@ -102,9 +104,16 @@ void rebotarElementoPantalla::alTocar(GameObject& otro) {
     leyenda = engine::toUpper(engine::utf8DropFirst(nombres[static_cast<size_t>(idElemento)], 8));
   if (quemonazoResistencia* q = crearQuemonazo(nave->transform().position())) {
     q->InicializarCadena(leyenda, transform(), kMagenta);
-    q->setIsBlink(true);
+    q->gameObject().addComponent<titilarColores>();
     terminarQuemonazo(*q, 2.5);
   }
+}
+
+void rebotarElementoPantalla::imantar() {
+  if (objetoAgarrado || esImantado) return;
+  moverItem = transform().position();
+  if (golpesMineral) engine::destroy(golpesMineral.get());
+  esImantado = true;
 }
 
 void rebotarElementoPantalla::alTocarExtincion(GameObject& otro) {
@@ -129,6 +138,7 @@ void rebotarElementoPantalla::quemar(bool porContacto) {
 }
 
 ENGINE_TYPE(rebotarElementoPantalla) {
+  t.op("imantar", &rebotarElementoPantalla::imantar);
   t.field("izquierda", &rebotarElementoPantalla::izquierda);
   t.field("arriba", &rebotarElementoPantalla::arriba);
   t.field("moverAlrededor", &rebotarElementoPantalla::moverAlrededor);

@@ -18,6 +18,8 @@ class rebotarElementoPantalla : public engine::Behaviour {
   // A contact: the ship takes it; the Extinction special burns it.
   void alTocar(engine::GameObject& otro);
   void alTocarExtincion(engine::GameObject& otro);
+  // Caught by the magnet aura: flies from where it is to the magnet.
+  void imantar();
   // Burns the pickup (the "fuego" effect) and removes it.
   void quemar(bool porContacto);
 

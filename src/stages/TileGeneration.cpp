@@ -295,10 +295,23 @@ void TileGeneration::reducirBordeTerrenoDestruido() {
   UpdateMeshVertices2(heightMap);
 }
 
+namespace {
+// Every active object of the hierarchy in depth-first order, each listed once for
+// its transform and once for each other component it carries.
+void listarPorComponente(engine::GameObject& o, std::vector<engine::GameObject*>& out) {
+  if (!o.activeInHierarchy()) return;
+  out.insert(out.end(), 1 + o.components().size(), &o);
+  for (engine::Transform* ch : o.transform().children()) listarPorComponente(ch->gameObject(), out);
+}
+}  // namespace
+
 void TileGeneration::bajarPosicionYObjetos() {
   auto& world = gameObject().world();
-  for (engine::Component* c : gameObject().getComponentsInChildren<engine::Component>()) {
-    engine::GameObject& o = c->gameObject();
+  std::vector<engine::GameObject*> objetos;
+  listarPorComponente(gameObject(), objetos);
+  for (engine::GameObject* po : objetos) {
+    engine::GameObject& o = *po;
+    if (o.destroyPending()) continue;
     if (o.compareTag("Untagged") || o.compareTag("charco1")) continue;
     if (engine::parseInt(o.name())) continue;
     const std::string name = o.name();

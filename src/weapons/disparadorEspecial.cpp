@@ -6,17 +6,22 @@
 #include "ship/class_nave.hpp"
 #include "core/cuentas.hpp"
 #include "weapons/autoDesactivarSpecial.hpp"
-#include "weapons/tabla_objetivos.hpp"
+#include "weapons/mover_disparo.hpp"
 
 namespace {
 
 const glm::vec3 kGiroEfecto{90.0f, 0.0f, 0.0f};
 
-// "relampago" at the object, gone after 3 s; the object is destroyed.
-void fulminar(engine::GameObject& o) {
+// "relampago" at the object, gone after 3 s.
+void relampago(engine::GameObject& o) {
   if (engine::GameObject* e = engine::instantiate(engine::Template{"relampago"}, o.transform().position(),
                                                   engine::eulerToQuat(kGiroEfecto)))
     engine::destroy(e, 3.0);
+}
+
+// The effect, and the object is destroyed.
+void fulminar(engine::GameObject& o) {
+  relampago(o);
   engine::destroy(&o);
 }
 
@@ -84,15 +89,29 @@ ContactoEspecial disparadorEspecial::colisiones(engine::GameObject& otro) {
   FilaObjetivo fila = filaDeTag(otro.tag());
   switch (fila.clase) {
     case ClaseObjetivo::DisparoEnemigo:
-    case ClaseObjetivo::ProyectilBoss:
       fulminar(otro);
+      return ContactoEspecial::Manejado;
+    case ClaseObjetivo::ProyectilBoss:
+      if (reglas.aguijonConLanzador && otro.tag() == "aguijon" && !otro.getComponent("lanzarAguijon"))
+        return ContactoEspecial::SinEfecto;
+      fulminar(otro);
+      return ContactoEspecial::Manejado;
+    case ClaseObjetivo::PropioJugador:
+      if (reglas.arma != Arma::Extincion) return ContactoEspecial::SinEfecto;
+      // A ship shot ends through its own end, giving its slot back.
+      if (auto* d = otro.getComponent<mover_disparo>()) {
+        relampago(otro);
+        d->terminar();
+      } else {
+        fulminar(otro);
+      }
       return ContactoEspecial::Manejado;
     case ClaseObjetivo::Enemigo: {
       int cantidad = totalQuitarSpecial;
       if (reglas.doblarDebilidad)
         if (objetivoDanable* o = objetivoDe(otro))
           if (auto debil = o->codigoDebilidad()) cantidad = verificarDebilidadEnemigo(*debil, especialHechoDe);
-      auto r = golpearObjetivo(Arma::Especial, otro, &gameObject(), nave, cantidad);
+      auto r = golpearObjetivo(reglas.arma, otro, &gameObject(), nave, cantidad);
       return r.tipo == ResultadoImpacto::Golpeado ? ContactoEspecial::Manejado : ContactoEspecial::SinEfecto;
     }
     case ClaseObjetivo::CabezaBoss: {
@@ -114,17 +133,16 @@ ContactoEspecial disparadorEspecial::colisiones(engine::GameObject& otro) {
       if (!destruyeTerrenos) return ContactoEspecial::SinEfecto;
       [[fallthrough]];
     case ClaseObjetivo::Asteroide:
+    case ClaseObjetivo::Flora:  // only the Extinction column names an entry point for flora
     case ClaseObjetivo::VolcanPiramide:
     case ClaseObjetivo::Monolito:
     case ClaseObjetivo::Monumento: {
-      auto r = golpearObjetivo(Arma::Especial, otro, &gameObject(), nave, totalQuitarSpecial);
+      auto r = golpearObjetivo(reglas.arma, otro, &gameObject(), nave, totalQuitarSpecial);
       return r.tipo == ResultadoImpacto::Golpeado ? ContactoEspecial::Manejado : ContactoEspecial::SinEfecto;
     }
     case ClaseObjetivo::CuerpoBoss:
       if (otro.tag() == "golpeCuerpoBoss") finPorCuerpo();
       return ContactoEspecial::Manejado;
-    case ClaseObjetivo::Flora:
-    case ClaseObjetivo::PropioJugador:
     case ClaseObjetivo::Ninguno:
       break;
   }

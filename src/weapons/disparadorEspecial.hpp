@@ -10,6 +10,7 @@
 #include "core/agitarCamara.hpp"
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
+#include "weapons/tabla_objetivos.hpp"
 
 class class_nave;
 
@@ -28,6 +29,10 @@ struct ReglasEspecial {
   float esperaCabezaBoss = 1.0f;
   bool doblarDebilidad = true;   // double the damage against a matching enemy weakness
   FinCuerpoEspecial finCuerpo = FinCuerpoEspecial::AutoDestruir;
+  // The target tag table's column: Arma::Extincion also hits flora and wipes out
+  // the ship's own shots, missiles and coins.
+  Arma arma = Arma::Especial;
+  bool aguijonConLanzador = false;  // the "aguijon" goes only when it carries `lanzarAguijon` (Enigma)
 };
 
 // What one contact did.

@@ -6,6 +6,9 @@
 #include "../ship/etapa_prueba.hpp"
 #include "enemies/controlEnemigo.hpp"
 #include "interface/class_idiomas.hpp"
+#include "interface/titilarColores.hpp"
+#include "weapons/imantador.hpp"
+#include "engine/physics/collider.hpp"
 #include "lab/monedaBajando.hpp"
 #include "lab/rebotarElementoPantalla.hpp"
 #include "core/class_variables.hpp"
@@ -352,4 +355,71 @@ TEST(Asteroids, LitShaderAndRemovedOnTheStepAfterTheLastWrap) {
   a.pasos(1);
   EXPECT_FALSE(ref);
   EXPECT_EQ(a.nave->experiencia, experiencia);
+}
+
+TEST(Enemies, EveryKindMovesThroughItsPhysicsBodyAndKindTenNamesItsSpeedVelocidadEne) {
+  Arena a;
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(k);
+    auto* e = a.enemigo(k);
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->rb);
+    EXPECT_EQ(e->rb.get(), e->gameObject().getComponent<engine::Rigidbody>());
+    e->MoverEnemigo(true);
+    glm::vec3 antes = e->transform().position();
+    e->fixedUpdate();  // the path step hands the point to the body ...
+    EXPECT_EQ(e->transform().position(), antes);
+    a.pasos(1);  // ... and the physics step moves it there
+    EXPECT_NE(e->transform().position(), antes);
+    const engine::TypeInfo* tipo = engine::Registry::find("controlEnemigo" + std::to_string(k));
+    ASSERT_NE(tipo, nullptr);
+    EXPECT_EQ(tipo->field("VelocidadEne") != nullptr, k == 10);
+    EXPECT_EQ(tipo->field("Velocidad") != nullptr, k != 10);
+  }
+}
+
+TEST(Pickups, TheMagnetIsTheAuraComponentAndCatchesOnlyWithItsSkill) {
+  for (bool conHabilidad : {true, false}) {
+    SCOPED_TRACE(conHabilidad);
+    Arena a;
+    auto* iman = a.nave->gameObject().getComponentInChildren<imantador>(true);
+    ASSERT_NE(iman, nullptr);
+    iman->gameObject().setName("campoMagnetico");  // found by its component, whatever its name
+    a.nave->imantadorI = conHabilidad;
+    GameObject* p = soltarElemento("elementoOro", {-12, 0, 6});
+    ASSERT_NE(p, nullptr);
+    a.pasos(1);
+    auto* r = p->getComponent<rebotarElementoPantalla>();
+    EXPECT_EQ(r->posImantador.get(), &iman->gameObject());
+    iman->onTriggerEnter(*p->getComponent<engine::Collider>());
+    EXPECT_EQ(r->esImantado, conHabilidad);
+    glm::vec3 antes = p->transform().position();
+    glm::vec3 aura = iman->gameObject().transform().position();
+    a.pasos(3);
+    float dAntes = glm::distance(glm::vec2(antes.x, antes.z), glm::vec2(aura.x, aura.z + 2));
+    glm::vec3 ahora = p->transform().position();
+    float dAhora = glm::distance(glm::vec2(ahora.x, ahora.z), glm::vec2(aura.x, aura.z + 2));
+    if (conHabilidad) {
+      EXPECT_LT(dAhora, dAntes) << "a caught pickup flies to the magnet";
+    }
+  }
+}
+
+TEST(Pickups, TheTakenCaptionBlinksRedWhiteBlueYellow) {
+  Arena a;
+  GameObject* p = soltarElemento("elementoOro", {-7, 0, 0});
+  a.pasos(1);
+  p->getComponent<rebotarElementoPantalla>()->alTocar(a.nave->gameObject());
+  auto blinkers = a.world.find("CanvasNumericos", true)->getComponentsInChildren<titilarColores>(true);
+  ASSERT_EQ(blinkers.size(), 1u);
+  ASSERT_TRUE(blinkers[0]->texto);
+  std::vector<glm::vec4> vistos;
+  for (int i = 0; i < 40 && vistos.size() < 5; ++i) {
+    a.pasos(1);
+    glm::vec4 c = blinkers[0]->texto->color;
+    if (vistos.empty() || vistos.back() != c) vistos.push_back(c);
+  }
+  const std::vector<glm::vec4> esperados = {engine::colors::red, engine::colors::white, engine::colors::blue,
+                                            engine::colors::yellow, engine::colors::red};
+  EXPECT_EQ(vistos, esperados);
 }

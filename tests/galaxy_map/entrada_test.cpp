@@ -186,3 +186,59 @@ INSTANTIATE_TEST_SUITE_P(Casos, RestaurarAlAbrir,
                          });
 
 }  // namespace
+
+namespace {
+
+engine::ui::Text* etiqueta(engine::World& w, const char* nombre) {
+  engine::GameObject* o = w.find(nombre, true);
+  return o ? o->getComponentInChildren<engine::ui::Text>(true) : nullptr;
+}
+
+// The lab round trip a player makes: fly in, craft a skill, buy missiles, leave;
+// the map's status panel then shows the new stock, money and load.
+TEST_F(MapaPrueba, ALabVisitCraftsBuysAndTheProfileShowsIt) {
+  engine::settings().setString(
+      snapshot::clave,
+      R"({"dinero": 500, "capacidad": 100, "misiles": 5, "cantElementos": [0,0,0,0,4,0,0,5,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]})");
+  engine::settings().setInt(snapshot::claveCargar, 1);
+  cargar();
+  itemsNave* p = control->perfil();
+  ASSERT_EQ(p->misiles, 5);
+
+  tocar("baseArmas");
+  pulsar("entrarMundo");
+  volarHastaLlegar();
+  ASSERT_TRUE(control->canvasLabweapons->enabled());
+
+  // Craft TURBO I (3 iron, 2 copper) from the first page.
+  engine::Transform* fila = buscar("contenidoPowerupsComb1")->transform().find("TURBO I");
+  ASSERT_NE(fila, nullptr);
+  engine::ui::PointerEvent toque;
+  toque.type = engine::ui::PointerEventType::PointerClick;
+  engine::ui::sendPointerEvent(fila->gameObject(), toque);
+  ASSERT_TRUE(buscar("dialogoSiNo")->activeSelf());
+  buscar("si")->getComponent<engine::ui::Button>()->press();
+  EXPECT_TRUE(p->encontrarHabilidad("TURBO I"));
+  EXPECT_EQ(p->cantElementos[7], 2);
+  EXPECT_EQ(p->cantElementos[4], 2);
+
+  // Buy 10 missiles on page 4.
+  for (int i = 0; i < 3; ++i) buscar("menuAdelante")->getComponent<engine::ui::Button>()->press();
+  pasos(1);
+  fila = buscar("contenidoPowerupsComb4")->transform().find("10 MISSILES");
+  ASSERT_NE(fila, nullptr);
+  engine::ui::sendPointerEvent(fila->gameObject(), toque);
+  buscar("si")->getComponent<engine::ui::Button>()->press();
+  EXPECT_EQ(p->misiles, 15);
+  EXPECT_FLOAT_EQ(p->dinero, 400.0f);
+
+  buscar("salirLab")->getComponent<engine::ui::Button>()->press();
+  pasos(30);
+  EXPECT_TRUE(buscar("canvasPlanetario")->activeSelf());
+  ASSERT_NE(etiqueta(*mundo, "Missiles"), nullptr);
+  EXPECT_EQ(etiqueta(*mundo, "Missiles")->text, "MISSILES: 15");
+  EXPECT_EQ(etiqueta(*mundo, "Cash")->text, "CASH: 400");
+  EXPECT_EQ(etiqueta(*mundo, "loadcapacity")->text, "CAPACITY: 15/100");
+}
+
+}  // namespace

@@ -157,6 +157,7 @@ TEST_F(Lugares, ElBotonDeEntradaSeHundeYEscondeLaFlecha) {
 
 TEST_F(Lugares, LaRotacionDelPrimerPlanoGiraDesdeLosAngulosDelContacto) {
   textoInfoPlaneta* p = lugar("mundoTorm", "planetaTorm", {0, 0, 0});
+  p->velocidadGiro = 0.0f;  // no spin of its own here
   p->gameObject().transform().setLocalEulerAngles({0, 10, 5});
   cabina->transform().setPosition({0, 0, 0});
   pasos(2);

@@ -77,5 +77,9 @@ void MapaPrueba::volarHastaLlegar(int n) {
 }
 
 TrazadorFalso* MapaPrueba::ponerTrazador() {
-  return control->camaraPlaneta->gameObject().addComponent<TrazadorFalso>();
+  engine::GameObject& camara = control->camaraPlaneta->gameObject();
+  // The scene's own route tracer gives way to the fake one.
+  for (trazadorRuta* t : camara.getComponents<trazadorRuta>()) mundo->destroy(t);
+  mundo->flushDestroyed();
+  return camara.addComponent<TrazadorFalso>();
 }

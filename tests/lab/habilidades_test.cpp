@@ -1,5 +1,6 @@
 // Skill slots, the lab display and status list layouts, the world gate and
 // the shield repair.
+#include <algorithm>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "lab/mostrarBotonSkillsPlaneta.hpp"
 #include "lab/posicionarSkillEnMenuStatus.hpp"
 #include "lab/repararEscudo.hpp"
+#include "lab/skillsPowerups.hpp"
 #include "ship/itemsNave.hpp"
 
 namespace {
@@ -121,6 +123,41 @@ TEST_F(Puerta, MundosDosYTresEnLosDosIdiomas) {
       EXPECT_EQ(textoAviso->text, tabla->avisoNoEntrar + c.habilidad) << caso;
     }
   }
+}
+
+TEST_F(Puerta, SinNombresDelLaboratorioLaPuertaLeeLasTablas) {
+  // The lab has not named the slots yet (it was never opened): the recipe
+  // tables tell the slot of the skill, whatever order the pages load in.
+  std::fill(perfil->nombreHabilidades.begin(), perfil->nombreHabilidades.end(), "-1");
+  int ranura = -1;
+  EXPECT_FALSE(habilidades::tieneHabilidad(*perfil, "ATMOSPHERE BREAKER I", &ranura));
+  ASSERT_GE(ranura, 0);
+  perfil->cantidadHabilidades[static_cast<size_t>(ranura)] = 1;
+  perfil->mundoSeleccionadoAEntrar = 2;
+  tabla->ajustarIdioma("es");
+  puerta->entrarAMundoSeleccionado();
+  EXPECT_FALSE(aviso->activeSelf());
+  EXPECT_EQ(puerta->transform().localPosition(), glm::vec3(5, 6, 7));
+  int es = -2;
+  EXPECT_TRUE(habilidades::tieneHabilidad(*perfil, "ROMPEDOR ATMOSFERA I", &es));
+  EXPECT_EQ(es, ranura);
+  EXPECT_FALSE(habilidades::tieneHabilidad(*perfil, "NO SUCH SKILL"));
+}
+
+TEST_F(Puerta, LaVitrinaDelLaboratorioNombraLasRanurasYMuestraLasPropias) {
+  engine::settings().setString("IdiomaElegido", "en");
+  auto* vitrina = world.createObject("skillsLab")->addComponent<skillsPowerups>();
+  world.stepFixedFrames(1);
+  const auto tablas = habilidades::ranurasDeTablas();
+  ASSERT_FALSE(tablas.empty());
+  EXPECT_EQ(perfil->nombreHabilidades[0], tablas[0].en);
+  ASSERT_TRUE(vitrina->powerupsVectos[0]);
+  EXPECT_FALSE(vitrina->powerupsVectos[0]->activeSelf());
+  vitrina->acomodarHabilidades(tablas[0].en);
+  EXPECT_EQ(perfil->cantidadHabilidades[0], 1);
+  EXPECT_TRUE(vitrina->powerupsVectos[0]->activeSelf());
+  vitrina->acomodarHabilidades("NO SUCH SKILL");  // changes no count
+  EXPECT_EQ(std::count(perfil->cantidadHabilidades.begin(), perfil->cantidadHabilidades.end(), 1), 1);
 }
 
 TEST(PosicionarEnStats, EscalaUnoYSuPosicion) {

@@ -257,25 +257,44 @@ TEST_F(TerrainTest, LoweringATileWithoutAMapIsHarmless) {
 TEST_F(TerrainTest, SinkingPropsGoesOneAndAHalfTimesDeeperEachTime) {
   TileGeneration* tile = makeTile({{"waves", oneWave()}});
   ASSERT_NE(tile, nullptr);
-  auto child = [&](const std::string& name, const std::string& tag, float y) {
-    engine::Json node = {{"name", name}, {"tag", tag}, {"position", {1, y, 2}},
-                         {"components", {{{"type", "NoiseMapGeneration"}}}}};
-    return world.build(node, &tile->transform());
+  // A prop is treated once for its transform and once per other component it
+  // carries: a placed template (no component at its root) sinks once per call.
+  struct Case {
+    const char* name;
+    const char* tag;
+    int components;
+    float y;
+    const char* nameAfter;  // after one call
+    float yAfter;
+    bool destroyed;
+  } cases[] = {
+      {"rocas2*0.4", "rocas", 0, 10.0f, "rocas2*0.6", 10.0f - 0.6f, false},
+      {"arbol*0.4", "arbol", 1, 10.0f, "arbol*0.9", 10.0f - 0.6f - 0.9f, false},
+      {"rocas3", "rocas", 0, 10.0f, "rocas3", 10.0f, false},           // no height part
+      {"charco*0.4", "charco1", 0, 10.0f, "charco*0.4", 10.0f, false},  // lakes stay
+      {"x*0.4", "Untagged", 0, 10.0f, "x*0.4", 10.0f, false},
+      {"cactus*1", "cactus", 0, 1.0f, "cactus*1.5", 1.0f - 1.5f, true},  // below the tile
   };
-  engine::GameObject* rock = child("rocas2*0.4", "rocas", 10.0f);
-  engine::GameObject* plain = child("rocas3", "rocas", 10.0f);
-  engine::GameObject* pool = child("charco*0.4", "charco1", 10.0f);
-  engine::GameObject* untagged = child("x*0.4", "Untagged", 10.0f);
-  engine::GameObject* shallow = child("cactus*1", "cactus", 1.0f);
+  std::vector<engine::GameObject*> props;
+  for (const Case& c : cases) {
+    engine::Json node = {{"name", c.name}, {"tag", c.tag}, {"position", {1, c.y, 2}}};
+    node["components"] = engine::Json::array();
+    for (int i = 0; i < c.components; ++i) node["components"].push_back({{"type", "NoiseMapGeneration"}});
+    // Its own child without a height part never moves.
+    node["children"] = engine::Json::array({{{"name", "forma"}, {"tag", c.tag}}});
+    props.push_back(world.build(node, &tile->transform()));
+  }
   tile->bajarPosicionYObjetos();
-  EXPECT_EQ(rock->name(), "rocas2*0.6");
-  EXPECT_FLOAT_EQ(rock->transform().localPosition().y, 10.0f - 0.6f);
-  tile->bajarPosicionYObjetos();
-  EXPECT_EQ(rock->name(), "rocas2*0.9");
-  EXPECT_NEAR(rock->transform().localPosition().y, 10.0f - 0.6f - 0.9f, 1e-5f);
-  for (engine::GameObject* o : {plain, pool, untagged}) EXPECT_FLOAT_EQ(o->transform().localPosition().y, 10.0f);
-  EXPECT_TRUE(shallow->destroyPending());
-  EXPECT_FALSE(rock->destroyPending());
+  for (size_t i = 0; i < props.size(); ++i) {
+    const Case& c = cases[i];
+    EXPECT_EQ(props[i]->name(), c.nameAfter);
+    EXPECT_NEAR(props[i]->transform().localPosition().y, c.yAfter, 1e-5f) << c.name;
+    EXPECT_EQ(props[i]->destroyPending(), c.destroyed) << c.name;
+    EXPECT_FLOAT_EQ(props[i]->transform().child(0)->localPosition().y, 0.0f) << c.name;
+  }
+  tile->bajarPosicionYObjetos();  // each sinking goes 1.5 times deeper
+  EXPECT_EQ(props[0]->name(), "rocas2*0.9");
+  EXPECT_NEAR(props[0]->transform().localPosition().y, 10.0f - 0.6f - 0.9f, 1e-5f);
 }
 
 TEST_F(TerrainTest, TilesDrawTheirOwnMeshWithTheirTexture) {

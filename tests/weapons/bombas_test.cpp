@@ -166,3 +166,17 @@ TEST(Bombas, ElFragmentoSoloGolpeaAsteroidesYEnemigos) {
     EXPECT_EQ(fr->destroyPending(), c.golpe) << c.tag;
   }
 }
+
+TEST(Bombas, UnaBombaGastaSuGolpeEnElPrimerObjetivo) {
+  CampoArmas f;
+  f.nave->quitarResistenciaBombazo = 5;
+  engine::GameObject *a = nullptr, *b = nullptr;
+  ObjetivoPrueba* ta = f.objetivo("meteoro", {0, 0, 0}, 0.0f, &a);
+  ObjetivoPrueba* tb = f.objetivo("enemigo3", {0, 0, 0}, 0.0f, &b);
+  auto* bz = f.crear("bombas", {0, 0, 0})->getComponent<bombazo>();
+  bz->alTocar(*a);
+  bz->alTocar(*b);
+  EXPECT_EQ(ta->llamadas.size(), 1u);
+  EXPECT_TRUE(tb->llamadas.empty());
+  EXPECT_EQ(f.nave->getScore(), 10);
+}

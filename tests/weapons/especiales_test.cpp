@@ -11,6 +11,7 @@
 #include "weapons/espCosmic.hpp"
 #include "weapons/especialesDePrueba.hpp"
 #include "weapons/moverDisparoDifusion.hpp"
+#include "weapons/mover_disparo.hpp"
 
 namespace {
 // A special trigger on its own object, at game time t after a few steps.
@@ -159,6 +160,49 @@ TEST(Especiales, AccionesPorTag) {
       EXPECT_EQ(e.f.world.find("fuegoGrande(Clone)"), nullptr) << c.tag;
     }
   }
+}
+
+TEST(Especiales, LasVariantesDeExtincionYEnigma) {
+  struct Caso {
+    const char* que;
+    const char* tag;
+    Arma arma;
+    bool aguijonConLanzador;
+    const char* llamada;
+    bool destruido;
+  } casos[] = {
+      {"the plain form never hits flora", "arbol", Arma::Especial, false, "", false},
+      {"Extinction hits flora", "arbol", Arma::Extincion, false, "validarStatusObjetoSpecial", false},
+      {"Extinction's enemy entry point", "enemigo2", Arma::Extincion, false, "validarStatusEnemigoSpecial", false},
+      {"Extinction's landmark entry point", "monolito", Arma::Extincion, false, "validarStatusObjetoSpecial", false},
+      {"Extinction takes coins", "moneda", Arma::Extincion, false, "", true},
+      {"Extinction takes missiles", "misil", Arma::Extincion, false, "", true},
+      {"the plain form leaves coins", "moneda", Arma::Especial, false, "", false},
+      {"Enigma: a sting without its launcher stays", "aguijon", Arma::Especial, true, "", false},
+  };
+  for (const auto& c : casos) {
+    Especial e;
+    e.f.nave->powerUps3 = true;
+    e.f.nave->DestruyeFloras(true);
+    e.d->reglas.arma = c.arma;
+    e.d->reglas.aguijonConLanzador = c.aguijonConLanzador;
+    engine::GameObject* g = nullptr;
+    ObjetivoPrueba* t = e.objetivo(c.tag, &g);
+    e.d->colisiones(*g);
+    EXPECT_EQ(t->llamadas.empty() ? std::string() : t->llamadas[0], c.llamada) << c.que;
+    EXPECT_EQ(g->destroyPending(), c.destruido) << c.que;
+  }
+  // A ship shot in the Extinction ends with its slot given back.
+  Especial e;
+  e.d->reglas.arma = Arma::Extincion;
+  engine::GameObject* s = e.f.crear("disparo", {0, 0, 0});
+  auto* d = s->getComponent<mover_disparo>();
+  d->obj_Nave = e.f.nave;
+  e.f.nave->conteoDisparos = 2;
+  EXPECT_EQ(e.d->colisiones(*s), ContactoEspecial::Manejado);
+  EXPECT_TRUE(d->terminado());
+  EXPECT_EQ(e.f.nave->conteoDisparos, 1);
+  EXPECT_NE(e.f.world.find("relampago(Clone)"), nullptr);
 }
 
 TEST(Especiales, FinPorElCuerpoDelBoss) {
@@ -447,6 +491,19 @@ TEST(Especiales, LasTeclasDePruebaLanzanCosmicYDifusion) {
   EXPECT_TRUE(especialesDePrueba::lanzar("specialDifusion"));
   EXPECT_TRUE(difusion->activeSelf());
   EXPECT_FALSE(especialesDePrueba::lanzar("specialStellar"));  // not in this stage
+  // The cloud stands at its fixed point and hurts what is inside it, with both behaviours.
+  ObjetivoPrueba* roca = f.objetivo("meteoro", {-8, 0, -10}, 0.5f);
+  f.world.runFor(0.5);
+  EXPECT_EQ(cosmic->transform().position(), autoDesactivarSpecial::kPuntoFijo);
+  ASSERT_GE(roca->llamadas.size(), 2u);
+  bool nube = false, pulso = false;
+  for (size_t i = 0; i < roca->llamadas.size(); ++i) {
+    EXPECT_EQ(roca->llamadas[i], "validarStatusSpecialAsteroides");
+    nube = nube || roca->ultimo.arma == cosmic || roca->cantidades[i] == 20;
+    pulso = pulso || roca->cantidades[i] == 8;
+  }
+  EXPECT_TRUE(nube);
+  EXPECT_TRUE(pulso);
   f.world.runFor(13.0);
   EXPECT_FALSE(cosmic->activeSelf());
   EXPECT_FALSE(difusion->activeSelf());

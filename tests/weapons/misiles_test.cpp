@@ -67,6 +67,9 @@ TEST(Misiles, ElMisilApuntadoVuelaHaciaElEnemigoOSigueDerecho) {
     EXPECT_NEAR(up.x, c.direccion.x, 2e-3f);
     EXPECT_NEAR(up.z, c.direccion.z, 2e-3f);
     EXPECT_EQ(m->getComponent<homingMissiles>()->sacarDelMapa, c.habilidad);
+    glm::vec3 g = m->getComponent<balaMagneticas>()->anguloGiro;
+    EXPECT_NEAR(g.x, c.giro.x, 1e-3f);
+    EXPECT_NEAR(g.z, c.giro.z, 0.01f);
   }
 }
 

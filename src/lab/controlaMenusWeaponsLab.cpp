@@ -1,0 +1,83 @@
+#include "lab/controlaMenusWeaponsLab.hpp"
+
+#include "engine/ui/canvas.hpp"
+#include "interface/class_idiomas.hpp"
+#include "lab/leerItemsLabxlsx.hpp"
+#include "core/datosEnEscenas.hpp"
+#include "ship/portadores.hpp"
+
+namespace {
+engine::GameObject* buscarTodo(std::string_view nombre) {
+  return engine::World::exists() ? engine::World::current().find(nombre, true) : nullptr;
+}
+std::string textoTabla(const char* clave) {
+  engine::GameObject* o = buscarTodo("objetoIdioma");
+  class_idiomas* t = o ? o->getComponent<class_idiomas>() : nullptr;
+  return t ? t->texto(clave) : std::string();
+}
+}  // namespace
+
+void controlaMenusWeaponsLab::start() {
+  nombrelabs = textoTabla("menuLabWeapons");
+  if (!infoCombinatoriaPowerups)
+    if (engine::GameObject* o = buscarTodo("infoCombinatoriaPowerups"))
+      infoCombinatoriaPowerups = o->getComponent<engine::ui::Text>();
+  if (!infoCashPowerups)
+    if (engine::GameObject* o = buscarTodo("infoCashPowerups")) infoCashPowerups = o->getComponent<engine::ui::Text>();
+  if (!scrollView)
+    if (engine::GameObject* o = buscarTodo("Scroll View")) scrollView = o->getComponent<engine::ui::ScrollRect>();
+  ponerTitulo();
+  if (infoCashPowerups) infoCashPowerups->setText(textoTabla("infoCashPowerups"));
+  std::string idioma = "en";
+  if (datosEnEscenas* d = portadores::datosMapa()) idioma = d->IdiomaElegido;
+  vectorMenus.clear();
+  for (int n = 1; n <= cantidadMenuslabs; ++n) {
+    engine::GameObject* o = buscarTodo("contenidoPowerupsComb" + std::to_string(n));
+    vectorMenus.emplace_back(o);
+    if (!o) continue;
+    if (auto* pagina = o->getComponent<leerItemsLabxlsx>()) {
+      pagina->idiomaSeleccionado = idioma;
+      pagina->setEnabled(true);
+    }
+  }
+  menuActivo = std::clamp(menuActivo, 0, std::max(0, cantidadMenuslabs - 1));
+  // Only the current page shows from the start (pages 2 and 3 included).
+  mostrarPagina(menuActivo);
+}
+
+void controlaMenusWeaponsLab::ponerTitulo() {
+  if (infoCombinatoriaPowerups) infoCombinatoriaPowerups->setText(nombrelabs + std::to_string(menuActivo + 1));
+}
+
+void controlaMenusWeaponsLab::mostrarPagina(int indice) {
+  for (size_t k = 0; k < vectorMenus.size(); ++k)
+    if (vectorMenus[k]) vectorMenus[k]->setActive(static_cast<int>(k) == indice);
+  ponerTitulo();
+  if (scrollView && indice >= 0 && static_cast<size_t>(indice) < vectorMenus.size() && vectorMenus[static_cast<size_t>(indice)])
+    scrollView->content = vectorMenus[static_cast<size_t>(indice)]->getComponent<engine::ui::RectTransform>();
+}
+
+void controlaMenusWeaponsLab::menuAdelante() {
+  if (menuActivo < cantidadMenuslabs - 1) mostrarPagina(++menuActivo);
+}
+
+void controlaMenusWeaponsLab::menuAtras() {
+  if (menuActivo >= 1) mostrarPagina(--menuActivo);
+}
+
+void controlaMenusWeaponsLab::activarSiempreMenu1() {
+  for (size_t k = 0; k < vectorMenus.size(); ++k)
+    if (vectorMenus[k]) vectorMenus[k]->setActive(k == 0);
+}
+
+ENGINE_TYPE(controlaMenusWeaponsLab) {
+  using C = controlaMenusWeaponsLab;
+  t.field("cantidadMenuslabs", &C::cantidadMenuslabs);
+  t.field("menuActivo", &C::menuActivo);
+  t.field("infoCombinatoriaPowerups", &C::infoCombinatoriaPowerups);
+  t.field("infoCashPowerups", &C::infoCashPowerups);
+  t.field("scrollView", &C::scrollView);
+  t.op("menuAdelante", &C::menuAdelante);
+  t.op("menuAtras", &C::menuAtras);
+  t.op("activarSiempreMenu1", &C::activarSiempreMenu1);
+}
