@@ -88,7 +88,9 @@ TEST_F(BrokenSettings, EveryBrokenFileKeepsTheSaveOrACopyOfIt) {
       {"invalid UTF-8 in a string", "{\"nombre\": {\"s\": \"Zem\xff\xfe\"}, \"score\": {\"i\": 100}}", true,
        {"nombre", "score"}, {}},
       {"byte-order mark", std::string("\xef\xbb\xbf") + R"({"score": {"i": 100}})", false, {"score"}, {}},
-      {"NUL byte", std::string(R"({"score": {"i": 100}})") + std::string(1, '\0'), true, {}, {"score"}},
+      {"NUL byte after the document", std::string(R"({"score": {"i": 100}})") + std::string(1, '\0'), false,
+       {"score"}, {}},
+      {"NUL byte inside", std::string(R"({"score": {"i": 1)") + std::string(1, '\0') + "00}}", true, {}, {"score"}},
       {"CR/LF line ends", "{\r\n\"score\": {\"i\": 100}\r\n}\r\n", false, {"score"}, {}},
   };
   for (const Case& c : cases) {
@@ -220,7 +222,7 @@ TEST_F(BrokenSettings, WriterKilledMidSaveLeavesAWholeFile) {
         s.save();
       }
     }
-    ::usleep(static_cast<useconds_t>(rng() % 5000));
+    ::usleep(static_cast<useconds_t>(rng() % 8000));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
