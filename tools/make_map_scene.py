@@ -362,13 +362,13 @@ def map_canvas():
                [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24, active=False),
         panel("infoPlanetaVentana", (1, 1), (-200, -90), (360, 150), "#00354ACC", active=False, children=[
             text("textoHolograma", "", (0.5, 0.5), (0, 0), (340, 136), 16, "#B2EBF2", "MiddleLeft")]),
-        text("infoNavePantalla", "", (0, 0), (16, 100), (260, 54), 15, "#69F0AE", "LowerLeft", pivot=(0, 0)),
+        text("infoNavePantalla", "", (1, 0), (-20, 100), (260, 54), 15, "#69F0AE", "LowerRight", pivot=(1, 0)),
         obj("imagenTurbo", comps=[rect((0, 0), (330, 76), (84, 84)),
                                   {"type": "Image", "sprite": "imagenes/buttonAccelerator2"},
                                   {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]}]),
         text("mensajeRuta", "", (0.5, 1), (0, -60), (900, 60), 19, "#FFE082", pivot=(0.5, 1)),
         text("informacionPlaneta", "", (0.5, 0.5), (0, 0), (10, 10), 12, active=False),
-        panel("planetaSeleccionadoAJugar", (0, 0.5), (180, 0), (330, 260), "#0A1A2ECC", active=False, children=[
+        panel("planetaSeleccionadoAJugar", (1, 0.5), (-185, -40), (330, 260), "#0A1A2ECC", active=False, children=[
             text("infoPlanetaEntrar", "", (0.5, 1), (0, -14), (300, 120), 17, "#E3F2FD", "UpperLeft",
                  pivot=(0.5, 1)),
             text("avisoTrazar", "Draw the route from pole to pole", (0.5, 0), (0, 96), (300, 24), 14, "#80DEEA"),
@@ -381,7 +381,7 @@ def map_canvas():
                [call("/FPSController/Main Camera", "retornarControlMenuPlanetas")], color="#B71C1CE6",
                active=False),
     ]
-    return canvas("canvasPlanetario", kids, order=1)
+    return canvas("canvasPlanetario", kids + [status_panel()], order=1)
 
 
 # ---------------------------------------------------------------- pause and status menu
@@ -481,7 +481,7 @@ def lab_canvas():
         button("si", "YES", (0.5, 0), (-90, 36), (150, 50), [call(LAB + "/dialogoSiNo/si", "siComprar",
                                                                   component="aceptarCompraPowerUps")],
                color="#2E7D32FF", extra=[{"type": "aceptarCompraPowerUps",
-                                          "objskillsPowerups": ref("/canvasEstado/skillsPowerups")},
+                                          "objskillsPowerups": ref(LAB + "/skillsLab")},
                                          sound("pickup")]),
         button("no", "NO", (0.5, 0), (90, 36), (150, 50), [call(LAB + "/dialogoSiNo", "noComprar")],
                color="#B03030FF")])
@@ -516,7 +516,7 @@ def lab_canvas():
         text("dineroRestante", "", (0.5, 1), (420, -102), (220, 28), 20, "#A5D6A7", "MiddleLeft"),
         # The owned skills, left of the pages (three columns of 13 at 0.55 scale).
         text("tituloSkillsLab", "SKILLS", (0, 1), (20, -70), (300, 26), 18, "#80DEEA", "MiddleLeft", pivot=(0, 1)),
-        obj("skillsLab", scale=0.55, comps=[rect((0, 0.5), (0, -10), (10, 10)), {"type": "skillsPowerups",
+        obj("skillsLab", scale=0.55, comps=[rect((0, 0.5), (36, -10), (10, 10)), {"type": "skillsPowerups",
             "contenidoPowerupsComb1": ref(LAB + "/Scroll View/contenidoPowerupsComb1"),
             "contenidoPowerupsComb2": ref(LAB + "/Scroll View/contenidoPowerupsComb2"),
             "contenidoPowerupsComb3": ref(LAB + "/Scroll View/contenidoPowerupsComb3")}]),
@@ -535,7 +535,7 @@ STATUS = ["Lives", "Energy", "Shield", "continuesjuego", "cantidadDisparos", "lo
           "dispersal", "devastation", "extinction"]
 
 
-def status_canvas():
+def status_panel():
     lines = []
     for i, name in enumerate(STATUS):
         colour = "#FFD54F" if name in ("Cash", "Missiles", "Bombs", "loadcapacity") else "#CFD8DC"
@@ -543,17 +543,9 @@ def status_canvas():
             colour = "#80DEEA"
         lines.append(text(name, "", (0, 1), (12, -6 - 14 * i), (250, 14), 12, colour, "MiddleLeft", pivot=(0, 1)))
     box = panel("panelEstado", (0, 1), (10, -56), (286, 420), "#0A121CB3", pivot=(0, 1), children=lines)
-    # The owned skills, in their slots' places (two columns), under the status.
-    skills_box = panel("panelHabilidades", (0, 0), (10, 6), (286, 230), "#0A121CB3", pivot=(0, 0), children=[
-        text("tituloHabilidades", "SKILLS", (0, 1), (12, -4), (200, 16), 12, "#80DEEA", "MiddleLeft", pivot=(0, 1))])
-    display = obj("skillsPowerups", scale=[0.55, 0.55, 1], comps=[
-        {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [34, 22],
-         "sizeDelta": [10, 10], "pivot": [0.5, 0.5]},
-        {"type": "skillsPowerups",
-         "contenidoPowerupsComb1": ref(LAB + "/Scroll View/contenidoPowerupsComb1"),
-         "contenidoPowerupsComb2": ref(LAB + "/Scroll View/contenidoPowerupsComb2"),
-         "contenidoPowerupsComb3": ref(LAB + "/Scroll View/contenidoPowerupsComb3")}])
-    return canvas("canvasEstado", [box, skills_box, display], order=7, extra=[{"type": "panelEstadoMapa"}])
+    # On the map canvas: shown in free flight, hidden with it in the rooms.
+    box["components"].append({"type": "panelEstadoMapa"})
+    return box
 
 
 def scene():
@@ -586,7 +578,6 @@ def scene():
         lab_room(),
         lab_canvas(),
         command_room(),
-        status_canvas(),
     ]
     return {"objects": objects}
 

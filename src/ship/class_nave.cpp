@@ -18,6 +18,7 @@
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
+#include "interface/menuPausa.hpp"
 #include "ship/itemsNave.hpp"
 #include "weapons/mover_disparo.hpp"
 #include "weapons/quemonazoResistencia.hpp"
@@ -1091,7 +1092,8 @@ void class_nave::ajustarPowerUp5DetienePlanetas() {
   if (!booldetienePlanetasGO || powerUps5 || !AjustarDetienePlanetas()) return;
   engine::logInfo("powerUps5: ", powerUps5 ? "True" : "False");
   sonarToggle("detienePlanetas");
-  if (m_MainCamera) m_MainCamera->sendMessage("bajarTonoMusicaMundo");
+  if (menuPausa* menu = m_MainCamera ? m_MainCamera->getComponent<menuPausa>() : nullptr)
+    if (engine::AudioSource* musica = menu->fuenteMusica()) musica->pitch = 0.9f;
   powerUps5 = true;
 }
 

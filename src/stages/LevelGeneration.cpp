@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
+#include "interface/menuPausa.hpp"
 #include "ship/class_nave.hpp"
 #include "core/datosEnEscenas.hpp"
 
@@ -135,6 +136,19 @@ engine::GameObject* LevelGeneration::buscar(std::string_view name, bool includeI
   return gameObject().world().find(name, includeInactive);
 }
 
+namespace {
+// The material of the lake's n-th surface renderer (sprite or mesh), made the
+// renderer's own so that scrolling it touches nothing else; null when absent.
+std::shared_ptr<engine::Material> materialDeSuperficie(engine::GameObject* lago, size_t n) {
+  if (!lago) return nullptr;
+  auto superficies = lago->getComponentsInChildren<engine::Renderer>(true);
+  if (superficies.size() <= n) return nullptr;
+  auto m = std::make_shared<engine::Material>(superficies[n]->drawMaterial());
+  superficies[n]->setMaterial(m);
+  return m;
+}
+}  // namespace
+
 void LevelGeneration::awake() {
   engine::Ref<engine::GameObject>* particulas[] = {&particulasFrio,       &particulasCalor,    &particulasArenisca,
                                                    &particulasTormentoso, &particulasElectrico, &particulasNeblina,
@@ -156,6 +170,7 @@ void LevelGeneration::awake() {
   }
 
   lago = buscar("lago", true);
+  materialLaguna = materialDeSuperficie(lago.get(), 0);
   charcoLava = buscar("charcoLava", true);
   charco = buscar("charco", true);
   if (entradas) aplicarAguas(terrain::waterPlanFor(entradas->tipoMundo));
@@ -181,6 +196,7 @@ void LevelGeneration::aplicarAguas(const terrain::WaterPlan& plan) {
     // The lake's second surface is the lava one.
     if (lago->transform().childCount() > 1)
       lago->transform().child(1)->setLocalPosition(glm::vec3(0.0f, 0.5f, 0.0f));
+    if (auto m = materialDeSuperficie(lago.get(), 1)) materialLaguna = m;
   }
   if (plan.pool || plan.lavaPool) charcosVisiles(plan.lavaPool, plan.pool);
 }
@@ -227,6 +243,7 @@ void LevelGeneration::iniciarTodo() {
   posicionDespuesTurbo = glm::vec3(posicionAntesTurbo.x, -100.0f, posicionAntesTurbo.z);
   transform().setPosition(posicionDespuesTurbo);
   if (engine::GameObject* slider = buscar("Slider")) SliderLlegadaPlaneta = slider->getComponent<engine::ui::Slider>();
+  if (menuPausa* menu = menuPausa::deCamara()) mundoMusica = menu->fuenteMusica();
   if (llegadaMapa)
     for (engine::Transform* ch : llegadaMapa->transform().children())
       if (ch->gameObject().getComponent("aterrizarNave")) {

@@ -4,6 +4,7 @@
 // planet's seeds and colours, places the surface props and the landmark, and
 // runs the start sequence that scales the world.
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/assets.hpp"
+#include "engine/audio.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/material.hpp"
 #include "engine/ui/widgets.hpp"
 #include "stages/TileGeneration.hpp"
 
@@ -129,6 +132,7 @@ class LevelGeneration : public engine::Behaviour {
   int totalLucesInciales = 0;
   int divisionEstrictaMaximaSuperior = 3;
   engine::Ref<engine::ui::Slider> SliderLlegadaPlaneta;
+  engine::Ref<engine::AudioSource> mundoMusica;  // the world music's audio source
   float maximoSliderLlegadaPlaneta = 0.0f;  // the progress slider's maximum
   engine::Ref<engine::ui::Text> conteoDetienePlanetas;
   engine::Ref<engine::ui::Text> conteoQuitaClimas;
@@ -141,6 +145,8 @@ class LevelGeneration : public engine::Behaviour {
   glm::vec3 topellegadaMapa{0.0f};
   engine::Ref<engine::GameObject> pasarObjetosParametros;
   engine::Ref<engine::GameObject> lago;
+  // The lake surface material that scrolls: the first surface's, or the lava one's with climate 4.
+  std::shared_ptr<engine::Material> materialLaguna;
   engine::Ref<engine::GameObject> divisorTejasllegada;
   engine::Ref<engine::GameObject> particulasFrio, particulasCalor, particulasArenisca, particulasTormentoso,
       particulasElectrico, particulasNeblina, particulasRadiacion;

@@ -55,9 +55,9 @@ void homingMissiles::start() {
   rb = gameObject().getComponent<engine::Rigidbody>();
   if (engine::GameObject* v = engine::find("class_variables")) variables = v->getComponent<class_variables>();
   objNave = class_nave::deEscena();
-  if (!conHabilidad()) return;
+  // The speed is taken even without the skill, so a skill gained in flight never stops the missile.
   speed = variables ? variables->VelocidadMisil() : 0.0f;
-  buscarObjetivo();
+  if (conHabilidad()) buscarObjetivo();
 }
 
 bool homingMissiles::buscarObjetivo() {

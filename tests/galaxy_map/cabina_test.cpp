@@ -9,6 +9,7 @@
 #include "engine/ui/widgets.hpp"
 #include "galaxy_map/FirstPersonController.hpp"
 #include "galaxy_map/cabina_rules.hpp"
+#include "galaxy_map/deslizarDedo.hpp"
 
 namespace {
 
@@ -155,6 +156,40 @@ TEST_F(Cabina, EnPausaNiSeMueveNiEscribe) {
   EXPECT_EQ(pos(), antes);
   EXPECT_EQ(lectura->text, texto);
   EXPECT_EQ(texto.rfind("VELOC.: ", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DeslizarDedo, LosBotonesMuevenDentroDeLaCajaYLaCamaraCambiaCadaMedioSegundo) {
+  engine::setLogQuiet(true);
+  engine::Input::resetAll();
+  engine::World world;
+  world.createScene("mapa");
+  auto* cam = world.createObject("cam")->addComponent<engine::Camera>();
+  auto* top = world.createObject("top")->addComponent<engine::Camera>();
+  engine::GameObject* nave = world.createObject("nave");
+  auto* d = world.createObject("control")->addComponent<deslizarDedo>();
+  d->cam = cam;
+  d->camTop = top;
+  d->naveEspacio = nave;
+  d->Limite.xMax = 1.0f;
+  world.stepFixedFrames(1);
+  engine::Input::setButton("derecha", true);
+  world.stepFixedFrames(20);  // 10 units a second, stopped past xMax
+  engine::Input::setButton("derecha", false);
+  EXPECT_NEAR(nave->transform().position().x, 1.0f, 1e-4f);
+  engine::Input::setButton("SeleccionarCamara", true);
+  world.stepFixedFrames(1);
+  EXPECT_EQ(d->camaraSeleccionada, 2);
+  EXPECT_TRUE(top->enabled);
+  EXPECT_FALSE(cam->enabled);
+  world.stepFixedFrames(20);  // held 0.4 s more: no second change yet
+  EXPECT_EQ(d->camaraSeleccionada, 2);
+  world.stepFixedFrames(10);
+  EXPECT_EQ(d->camaraSeleccionada, 1);
+  engine::Input::resetAll();
 }
 
 }  // namespace

@@ -242,3 +242,26 @@ TEST_F(MapaPrueba, ALabVisitCraftsBuysAndTheProfileShowsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A snapshot's arrays are copied only as far as both reach; the key is stored at 0.
+TEST_F(MapaPrueba, ARestoreCopiesArraysAsFarAsBothReachAndSavesTheKey) {
+  engine::settings().setString(snapshot::clave,
+                               R"({"cantidadEspeciales": [5, 6], "cantElementos": [1,2,3,4,5,6,7,8,9,10,11,12,13,14,)"
+                               R"(15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30]})");
+  engine::settings().setInt(snapshot::claveCargar, 1);
+  engine::settings().save();
+  cargar();
+  itemsNave* p = control->perfil();
+  ASSERT_EQ(p->cantidadEspeciales.size(), 10u);
+  EXPECT_EQ(p->cantidadEspeciales[0], 5);
+  EXPECT_EQ(p->cantidadEspeciales[1], 6);
+  EXPECT_EQ(p->cantidadEspeciales[2], 0);
+  ASSERT_EQ(p->cantElementos.size(), 25u);
+  EXPECT_EQ(p->cantElementos[24], 25);
+  engine::resetSettings(rutaAjustes);  // read the file again, as the next run would
+  EXPECT_EQ(engine::settings().getInt(snapshot::claveCargar, -1), 0);
+}
+
+}  // namespace

@@ -146,6 +146,7 @@ TEST_F(Lugares, ElBotonDeEntradaSeHundeYEscondeLaFlecha) {
   cabina->transform().setPosition({0, 0, 0});
   pasos(3);
   EXPECT_NE(p->infoNavePantalla->text.find("\n# ID: 1"), std::string::npos);
+  EXPECT_EQ(p->infoNavePantalla->text.find("# ID"), p->infoNavePantalla->text.rfind("# ID"));  // once
   engine::Input::setButton("entrarMundo", true);
   pasos(1);
   EXPECT_EQ(boton->transform().localPosition(), glm::vec3(1, 0.7f, 3));

@@ -174,7 +174,8 @@ TEST(RepararEscudo, UnPuntoCadaTresSegundosHastaElMaximo) {
   EtapaPrueba etapa;
   ASSERT_NE(etapa.nave, nullptr);
   class_nave& nave = *etapa.nave;
-  auto* r = nave.gameObject().addComponent<repararEscudo>();
+  auto* r = nave.gameObject().getComponent<repararEscudo>();  // the ship template carries it
+  ASSERT_NE(r, nullptr);
   nave.MAXSHIELD = 80;
   nave.setShield(78);
   nave.repararEscudoI = false;

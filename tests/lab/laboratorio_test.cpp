@@ -293,6 +293,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEspecial{"SinDineroNiParaUno", "TORRENT", "2", 100, 0, 100, "YOU NEED: CASH 500"},
         CasoEspecial{"DemasiadoPeso", "TORRENT", "67", 100000, 0, 100000, "YOU ARE EXCEEDING YOUR CURRENT CAPACITY"},
         CasoEspecial{"CantidadEnorme", "TORRENT", "2147483647", 2000, 0, 2000, "YOU NEED: CASH 644245092100"},
+        // Weight x amount in 64 bits: 15 x 2147483647 is far over the load, never wrapped under it.
+        CasoEspecial{"PesoEnorme", "TORRENT", "2147483647", 1e15f, 0, 1e15f, "YOU ARE EXCEEDING YOUR CURRENT CAPACITY"},
         CasoEspecial{"NoCabeEnUnInt", "TORRENT", "99999999999", 2000, 0, 2000, "WRONG NUMBER"},
         CasoEspecial{"Letras", "TORRENT", "abc", 2000, 0, 2000, "WRONG NUMBER"},
         CasoEspecial{"Decimales", "TORRENT", "1.5", 2000, 0, 2000, "WRONG NUMBER"},

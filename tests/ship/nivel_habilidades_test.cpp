@@ -8,6 +8,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/render/light.hpp"
 #include "engine/world.hpp"
+#include "interface/menuPausa.hpp"
 #include "etapa_prueba.hpp"
 #include "engine/ui/widgets.hpp"
 #include "ship/class_nave.hpp"
@@ -256,15 +257,18 @@ TEST(ReliquiasNave, ElPowerUpQueEmpiezaSuenaConSuInterruptor) {
     const char* toggle;
     void (class_nave::*ajustar)();
     bool class_nave::*interruptor;
+    float tono;  // of the world music once the power-up runs
   } casos[] = {
       {R"({"booldetienePlanetasGO":true})", "detienePlanetas", &class_nave::ajustarPowerUp5DetienePlanetas,
-       &class_nave::powerUps5},
+       &class_nave::powerUps5, 0.9f},
       {R"({"boolquitaClimasGO":true})", "quitaClimas", &class_nave::ajustarPowerUp6quitaClimas,
-       &class_nave::powerUps6},
+       &class_nave::powerUps6, 1.0f},
   };
   for (auto& c : casos) {
     EtapaPrueba e("etapa_nave.json", c.cambios);
+    auto* menu = e.world.find("Main Camera")->addComponent<menuPausa>();
     e.pasos(1);
+    ASSERT_NE(menu->fuenteMusica(), nullptr);
     engine::GameObject* t = e.world.find(c.toggle, true);
     auto* sonido = t->getComponent<engine::AudioSource>();
     ASSERT_NE(sonido, nullptr) << c.toggle;
@@ -276,5 +280,6 @@ TEST(ReliquiasNave, ElPowerUpQueEmpiezaSuenaConSuInterruptor) {
     (e.nave->*c.ajustar)();
     EXPECT_TRUE(e.nave->*c.interruptor) << c.toggle;
     EXPECT_TRUE(sonido->isPlaying()) << c.toggle;
+    EXPECT_FLOAT_EQ(menu->fuenteMusica()->pitch, c.tono) << c.toggle;
   }
 }

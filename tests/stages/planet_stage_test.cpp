@@ -4,6 +4,7 @@
 
 #include "ship/class_nave.hpp"
 #include "core/datosEnEscenas.hpp"
+#include "interface/menuPausa.hpp"
 #include "stages/LevelGeneration.hpp"
 #include "terrain_support.hpp"
 
@@ -97,6 +98,57 @@ TEST_F(PlanetStageTest, LakesPoolsAndWeatherFollowTheClimateCodes) {
                           "particulasNeblina", "particulasRadiacion"})
     EXPECT_FALSE(world.find(off)) << off;
   EXPECT_FALSE(world.find("entradaMundo"));
+}
+
+TEST_F(PlanetStageTest, TheLakeKeepsTheMaterialItScrollsLavaWithClimateFour) {
+  struct Case {
+    std::vector<int> climates;
+    size_t surface;  // 0 water, 1 lava
+  } cases[] = {{{1, 2}, 0}, {{0, 0}, 0}, {{1, 4}, 1}, {{4, 3}, 1}};
+  for (const Case& c : cases) {
+    engine::World w;
+    Inputs in;
+    in.climates = c.climates;
+    engine::GameObject* carrier = w.instantiate(engine::Template{"pasarObjetosParametros"});
+    ASSERT_TRUE(carrier);
+    carrier->setName("pasarObjetosParametros");
+    auto* d = carrier->getComponent<datosEnEscenas>();
+    d->longitudRuta = in.rows;
+    d->tipoMundo = in.climates;
+    w.dontDestroyOnLoad(carrier);
+    ASSERT_TRUE(w.loadScene("planeta"));
+    auto* lg = w.find("cargadorTerrenosProcedural")->getComponent<LevelGeneration>();
+    ASSERT_TRUE(lg->materialLaguna) << c.climates[1];
+    auto superficies = w.find("lago", true)->getComponentsInChildren<engine::Renderer>(true);
+    ASSERT_GT(superficies.size(), c.surface);
+    EXPECT_EQ(&superficies[c.surface]->drawMaterial(), lg->materialLaguna.get()) << c.climates[1];
+  }
+}
+
+TEST_F(PlanetStageTest, TheWorldMusicIsThePauseMenusAndFollowsTheWorldNumber) {
+  struct Case {
+    int world;
+    const char* music;  // nullptr: none
+  } cases[] = {{11, "musicaCrac"}, {21, "musicaFrostz"}, {61, "musicaIncand"}, {30, "musicaAsteroides"},
+               {12, nullptr}};
+  for (const Case& c : cases) {
+    engine::World w;
+    engine::GameObject* carrier = w.instantiate(engine::Template{"pasarObjetosParametros"});
+    ASSERT_TRUE(carrier);
+    carrier->setName("pasarObjetosParametros");
+    auto* d = carrier->getComponent<datosEnEscenas>();
+    d->longitudRuta = 3;
+    d->mundoActual = c.world;
+    w.dontDestroyOnLoad(carrier);
+    ASSERT_TRUE(w.loadScene("planeta"));
+    w.step(0.02);
+    menuPausa* menu = menuPausa::deCamara();
+    ASSERT_NE(menu, nullptr);
+    auto* lg = w.find("cargadorTerrenosProcedural")->getComponent<LevelGeneration>();
+    EXPECT_EQ(menu->musica, c.music ? c.music : "ninguna") << c.world;
+    EXPECT_EQ(lg->mundoMusica.get(), menu->fuenteMusica()) << c.world;
+    EXPECT_EQ(lg->mundoMusica.get() != nullptr, c.music != nullptr) << c.world;
+  }
 }
 
 TEST_F(PlanetStageTest, NoClimateCodeLeavesLakeAndPoolsAlone) {

@@ -180,3 +180,13 @@ TEST(Bombas, UnaBombaGastaSuGolpeEnElPrimerObjetivo) {
   EXPECT_TRUE(tb->llamadas.empty());
   EXPECT_EQ(f.nave->getScore(), 10);
 }
+
+TEST(Bombas, LimitesDelFragmento) {
+  cuadrado l{-20, 5, -17, 10, 1};
+  struct Caso {
+    glm::vec3 p;
+    bool fuera;
+  } casos[] = {{{0, 0, 10}, false}, {{0, 0, 10.1f}, true}, {{0, 0, -34}, false},
+               {{0, 0, -34.1f}, true}, {{-20.1f, 0, 0}, true}, {{5.1f, 0, 0}, true}};
+  for (auto c : casos) EXPECT_EQ(fragmentoBomba::fueraDeLimite(c.p, l), c.fuera) << c.p.x << "," << c.p.z;
+}
