@@ -230,7 +230,7 @@ const std::string& Component::typeName() const {
 
 // ---- Behaviour --------------------------------------------------------------
 
-Behaviour::Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+Behaviour::Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_), hooks_(o.hooks_) {}
 
 Behaviour::~Behaviour() = default;
 
@@ -352,7 +352,7 @@ void GameObject::setTag(const std::string& tag) {
   if (world_) world_->tagChanged(*this, old);
 }
 
-bool GameObject::activeInHierarchy() const {
+bool GameObject::activeUpTheParents() const {
   for (const Transform* t = &transform_; t; t = t->parent())
     if (!t->gameObject().activeSelf_) return false;
   return true;
@@ -362,6 +362,7 @@ void GameObject::setActive(bool active) {
   if (active == activeSelf_) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  changes::activityChanged();
   propagateActive(was);
 }
 
@@ -406,6 +407,7 @@ void GameObject::attach(std::unique_ptr<Component> c, bool wake) {
   Component* raw = c.get();
   components_.push_back(std::move(c));
   changes::hierarchyChanged();
+  if (raw->isBehaviour()) hooks_ |= static_cast<Behaviour*>(raw)->hooks();
   if (!wake || !created_) return;
   world_->safeCall(raw, "attach", [&] { raw->onAttach(); });
   if (activeInHierarchy()) world_->safeCall(raw, "activation", [&] { raw->onActiveChanged(true); });

@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -85,6 +86,8 @@ class Ref {
 namespace changes {
 inline uint64_t placement = 1;
 inline uint64_t hierarchy = 1;
+inline uint64_t activity = 1;  // any object switched on or off, re-parented, made or deleted
+inline void activityChanged() { ++activity; }
 inline void placementChanged() { ++placement; }
 // Stores v in dst and counts a placement change when the bits differ.
 template <class V>
@@ -96,6 +99,7 @@ inline void place(V& dst, const V& v) {
 inline void hierarchyChanged() {
   ++hierarchy;
   ++placement;
+  ++activity;
 }
 }  // namespace changes
 
@@ -208,6 +212,20 @@ class Component : public Object {
 
 class SequenceRunner;
 class Sequence;
+class Behaviour;
+
+// The lifecycle operations the world calls in its passes, as bits: a behaviour
+// type that does not override one is left out of that pass.
+namespace hooks {
+enum : uint16_t {
+  FixedUpdate = 1 << 0,
+  Update = 1 << 1,
+  LateUpdate = 1 << 2,
+  OnGui = 1 << 3,
+  Triggers = 1 << 4,
+  All = 0xFFFF,
+};
+}  // namespace hooks
 
 // A scripted component with lifecycle callbacks.
 //
@@ -257,6 +275,12 @@ class Behaviour : public Component {
   // Enabled and on an object active in the hierarchy.
   bool isActiveAndEnabled() const;
   bool isBehaviour() const override { return true; }
+  // The passes this behaviour takes part in (hooks::*); every one unless its
+  // type is known (added by type, made by the registry or copied from one).
+  uint16_t hooks() const { return hooks_; }
+  void setHooks(uint16_t h) { hooks_ = h; }
+  template <class T>
+  static constexpr uint16_t hooksOf();
 
   // Timed sequences (coroutines); stopped when the object is disabled or destroyed.
   void startSequence(Sequence seq);
@@ -280,8 +304,35 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnable delivered and onDisable not yet
+  uint16_t hooks_ = hooks::All;
   std::vector<std::unique_ptr<SequenceRunner>> sequences_;
 };
+
+template <class S>
+using BehaviourHook = S Behaviour::*;
+// A hook counts as overridden when a class between Behaviour and T declares it
+// (or when it cannot be seen from here, to be safe).
+#define ENGINE_HOOK_OVERRIDDEN(T, name, Sig)                                       \
+  ([] {                                                                          \
+    if constexpr (requires { &T::name; })                                        \
+      return !std::is_same_v<decltype(&T::name), BehaviourHook<Sig>>;            \
+    else                                                                         \
+      return true;                                                               \
+  }())
+template <class T>
+constexpr uint16_t Behaviour::hooksOf() {
+  uint16_t h = 0;
+  if (ENGINE_HOOK_OVERRIDDEN(T, fixedUpdate, void())) h |= hooks::FixedUpdate;
+  if (ENGINE_HOOK_OVERRIDDEN(T, update, void())) h |= hooks::Update;
+  if (ENGINE_HOOK_OVERRIDDEN(T, lateUpdate, void())) h |= hooks::LateUpdate;
+  if (ENGINE_HOOK_OVERRIDDEN(T, onGui, void())) h |= hooks::OnGui;
+  if (ENGINE_HOOK_OVERRIDDEN(T, onTriggerEnter, void(Collider&)) ||
+      ENGINE_HOOK_OVERRIDDEN(T, onTriggerStay, void(Collider&)) ||
+      ENGINE_HOOK_OVERRIDDEN(T, onTriggerExit, void(Collider&)))
+    h |= hooks::Triggers;
+  return h;
+}
+#undef ENGINE_HOOK_OVERRIDDEN
 
 class GameObject : public Object {
  public:
@@ -299,7 +350,17 @@ class GameObject : public Object {
   void setLayer(int layer) { layer_ = layer; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept until an object is switched, re-parented, made or deleted anywhere.
+  bool activeInHierarchy() const {
+    if (activeAt_ != changes::activity) {
+      activeCache_ = activeUpTheParents();
+      activeAt_ = changes::activity;
+    }
+    return activeCache_;
+  }
+  // The passes some behaviour of this object takes part in (hooks::*; may
+  // still list a pass after its behaviour went).
+  uint16_t behaviourHooks() const { return hooks_; }
   void setActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -315,6 +376,7 @@ class GameObject : public Object {
   T* addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) raw->setHooks(Behaviour::template hooksOf<T>());
     attach(std::move(c));
     return raw;
   }
@@ -375,6 +437,10 @@ class GameObject : public Object {
     for (Transform* ch : transform_.children()) ch->gameObject().collectInChildren<T>(out, includeInactive);
   }
   void propagateActive(bool wasActive);
+  bool activeUpTheParents() const;
+  mutable uint64_t activeAt_ = 0;
+  mutable bool activeCache_ = false;
+  uint16_t hooks_ = 0;
 
   std::string name_;
   std::string tag_ = "Untagged";

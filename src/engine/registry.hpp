@@ -455,7 +455,12 @@ bool registerType(const char* name, void (*describe)(TypeBuilder<T>&)) {
   TypeInfo info;
   info.name = name;
   info.type = std::type_index(typeid(T));
-  if constexpr (std::is_default_constructible_v<T>) info.create = [] { return std::make_unique<T>(); };
+  if constexpr (std::is_default_constructible_v<T>)
+    info.create = [] {
+      auto c = std::make_unique<T>();
+      if constexpr (std::is_base_of_v<Behaviour, T>) c->setHooks(Behaviour::template hooksOf<T>());
+      return c;
+    };
   if constexpr (std::is_copy_constructible_v<T>)
     info.copy = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
   TypeInfo& stored = Registry::add(std::move(info));

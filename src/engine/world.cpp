@@ -29,6 +29,9 @@ struct World::BuildState {
     std::string file;
   };
   std::vector<Pending> fields;
+  // When copying an object: the children of each original, taken before the
+  // copy is linked in anywhere (it may go under the original itself).
+  std::unordered_map<const GameObject*, std::vector<const GameObject*>> originalChildren;
   std::vector<Json> ownedNodes;  // keeps generated JSON alive while building
   std::string file;              // the file being read, for warnings
 };
@@ -174,16 +177,17 @@ void World::queueStart(Behaviour* b) { pendingStarts_.push_back(b); }
 
 // Calls one lifecycle operation on every enabled, started behaviour of the
 // active objects that existed when the pass began (objects made during it wait).
-void World::callBehaviours(const char* what, void (Behaviour::*fn)(), size_t count) {
+void World::callBehaviours(const char* what, void (Behaviour::*fn)(), uint16_t hook, size_t count) {
   count = std::min(count, objects_.size());
   for (size_t i = 0; i < count && i < objects_.size(); ++i) {
     GameObject* o = objects_[i].get();
-    if (o->destroyPending_ || !o->created_ || !o->activeInHierarchy()) continue;
+    // Behaviours that do not override the hook are left out: calling them does nothing.
+    if (!(o->hooks_ & hook) || o->destroyPending_ || !o->created_ || !o->activeInHierarchy()) continue;
     for (size_t k = 0; k < o->components_.size(); ++k) {
       Component* c = o->components_[k].get();
       if (!c->isBehaviour()) continue;
       auto* b = static_cast<Behaviour*>(c);
-      if (!b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
+      if (!(b->hooks_ & hook) || !b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
       safeCall(b, what, [&] { (b->*fn)(); });
     }
   }
@@ -193,7 +197,7 @@ void World::fixedStep() {
   inFixedStep_ = true;
   ++ticks_;
   runStarts();
-  callBehaviours("fixedUpdate", &Behaviour::fixedUpdate, objects_.size());
+  callBehaviours("fixedUpdate", &Behaviour::fixedUpdate, hooks::FixedUpdate, objects_.size());
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep();
   resumeSequences(WaitKind::NextFixedStep);
   inFixedStep_ = false;
@@ -205,14 +209,14 @@ void World::frame() {
   processTimers();
   runStarts();
   size_t n = objects_.size();
-  auto each = [&](const char* what, void (Behaviour::*fn)()) { callBehaviours(what, fn, n); };
-  each("update", &Behaviour::update);
+  auto each = [&](const char* what, void (Behaviour::*fn)(), uint16_t hook) { callBehaviours(what, fn, hook, n); };
+  each("update", &Behaviour::update, hooks::Update);
   resumeSequences(WaitKind::NextFrame);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frame();
   runStarts();
-  each("lateUpdate", &Behaviour::lateUpdate);
+  each("lateUpdate", &Behaviour::lateUpdate, hooks::LateUpdate);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->lateFrame();
-  each("onGui", &Behaviour::onGui);
+  each("onGui", &Behaviour::onGui, hooks::OnGui);
 
   // Background loads.
   for (auto& op : asyncOps_) {
@@ -716,6 +720,7 @@ void World::applyFields(BuildState& st) {
 // Fields (references may point forward), then every attach, then every
 // awake / onEnable in creation order; starts run before the next step.
 void World::finishBuild(BuildState& st) {
+  changes::activityChanged();  // the build set switches and parents directly
   applyFields(st);
   for (GameObject* g : st.created) g->created_ = true;
   for (GameObject* g : st.created) {
@@ -866,13 +871,97 @@ GameObject* World::instantiate(const GameObject& original) {
   return instantiate(original, original.transform().position(), original.transform().rotation(), nullptr);
 }
 
+namespace {
+bool finiteVec(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+// Every transform of the tree reads back from numbers (no NaN or infinity).
+bool finitePlaces(const GameObject& g) {
+  const Transform& t = g.transform();
+  glm::quat q = t.localRotation();
+  if (!finiteVec(t.localPosition()) || !finiteVec(t.localScale()) ||
+      !(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w)))
+    return false;
+  for (const Transform* c : t.children())
+    if (!c->gameObject().destroyPending() && !finitePlaces(c->gameObject())) return false;
+  return true;
+}
+}  // namespace
+
+GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scene, BuildState& st,
+                             CodecContext& ctx, std::deque<Json>& fieldStore, int depth) {
+  // The same steps as building the object from what serialize() writes, without the text.
+  if (depth > kMaxTemplateDepth) {
+    logError("templates nest too deep (a template that contains itself?)");
+    return nullptr;
+  }
+  GameObject* o = newObject(g.name_, scene);
+  if (parent) {
+    o->transform_.parent_ = parent;
+    parent->children_.push_back(&o->transform_);
+    o->scene_ = parent->gameObject().scene_;
+  }
+  st.created.push_back(o);
+  if (!st.root) st.root = o;
+  o->setTag(g.tag_);
+  o->layer_ = g.layer_;
+  o->activeSelf_ = g.activeSelf_;
+  o->transform_.localPosition_ = g.transform_.localPosition_;
+  o->transform_.localRotation_ = g.transform_.localRotation_;
+  o->transform_.localScale_ = g.transform_.localScale_;
+  for (auto& src : g.components_) {
+    const TypeInfo* ti = src->typeInfo();
+    if (!ti) continue;
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), src.get()) != componentDestroyQueue_.end())
+      continue;
+    if (!ti->create) {
+      logError("unknown component type \"", ti->name, "\" on ", o->name_);
+      continue;
+    }
+    auto made = ti->create();
+    made->typeInfo_ = ti;
+    Component* c = made.get();
+    o->attach(std::move(made), false);
+    if (src->isBehaviour())
+      static_cast<Behaviour*>(c)->enabled_ = static_cast<const Behaviour&>(*src).enabled();
+    else if (src->hasEnabledFlag())
+      c->restoreEnabledFlag(src->enabledFlag());
+    Json& fields = fieldStore.emplace_back(Json::object());
+    for (auto& f : ti->fields()) fields[f.name] = f.get(*src, ctx);
+    st.fields.push_back({c, &fields, st.root, st.file});
+  }
+  for (const GameObject* ch : st.originalChildren[&g]) cloneNode(*ch, &o->transform_, o->scene_, st, ctx, fieldStore, depth + 1);
+  return o;
+}
+
 GameObject* World::instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
-  Json node = serialize(original);
   BuildState st;
   st.file = "copy of " + original.name_;
+  GameObject* root = nullptr;
+  std::deque<Json> fieldStore;  // the field values, until finishBuild has set them
+  Json node;
   ++stepDepth_;
-  GameObject* root = buildNode(node, parent, parent ? parent->gameObject().scene_ : original.scene_, st, 0);
+  if (finitePlaces(original)) {
+    CodecContext ctx;
+    ctx.world = this;
+    ctx.encodeRoot = &original;
+    ctx.allFields = true;
+    std::vector<const GameObject*> stack{&original};
+    while (!stack.empty()) {
+      const GameObject* g = stack.back();
+      stack.pop_back();
+      auto& kids = st.originalChildren[g];
+      for (const Transform* ch : g->transform_.children_)
+        if (!ch->gameObject().destroyPending_) {
+          kids.push_back(&ch->gameObject());
+          stack.push_back(&ch->gameObject());
+        }
+    }
+    root = cloneNode(original, parent, parent ? parent->gameObject().scene_ : original.scene_, st, ctx, fieldStore, 0);
+  } else {
+    // Places that do not read back take the road through the text, warnings included.
+    node = serialize(original);
+    root = buildNode(node, parent, parent ? parent->gameObject().scene_ : original.scene_, st, 0);
+  }
   --stepDepth_;
   if (!root) return nullptr;
   root->name_ = original.name_ + "(Clone)";

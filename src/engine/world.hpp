@@ -2,6 +2,7 @@
 // The world: every loaded scene and object, the fixed-step loop, time, finds,
 // instantiate / destroy and scene loading.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 #include "engine/sequence.hpp"
 
 namespace engine {
+
+struct CodecContext;
 
 class Scene {
  public:
@@ -215,7 +218,7 @@ class World {
   struct BuildState;
   void addSystem(std::type_index key, std::unique_ptr<System> s);
   void fixedStep();
-  void callBehaviours(const char* what, void (Behaviour::*fn)(), size_t count);
+  void callBehaviours(const char* what, void (Behaviour::*fn)(), uint16_t hook, size_t count);
   void frame();
   void runStarts();
   void resumeSequences(WaitKind phase);
@@ -223,6 +226,8 @@ class World {
   bool buildScene(const std::string& name, bool additive);
   void processTimers();
   void finishBuild(BuildState& st);
+  GameObject* cloneNode(const GameObject& g, Transform* parent, Scene* scene, BuildState& st, CodecContext& ctx,
+                        std::deque<Json>& fieldStore, int depth);
   void destroyNow(GameObject* obj);
   void removeFromTagIndex(GameObject& o);
   GameObject* newObject(std::string name, Scene* scene);

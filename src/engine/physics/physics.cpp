@@ -239,6 +239,7 @@ void Physics::deliver(Contact kind, Collider& self, Collider& other) {
     Component* c = o.components()[i].get();
     if (!c->isBehaviour()) continue;
     auto* b = static_cast<Behaviour*>(c);
+    if (!(b->hooks() & hooks::Triggers)) continue;
     w.safeCall(b, what, [&] {
       switch (kind) {
         case Contact::Enter:
