@@ -11,6 +11,7 @@
 #include "galaxy_map/MoverPlanetasMenu.hpp"
 #include "galaxy_map/lugares_rules.hpp"
 #include "galaxy_map/textoInfoPlaneta.hpp"
+#include "galaxy_map/traducirMenuPlanetas.hpp"
 #include "interface/class_idiomas.hpp"
 #include "ship/itemsNave.hpp"
 
@@ -173,6 +174,29 @@ TEST_F(Lugares, LaRotacionDelPrimerPlanoGiraDesdeLosAngulosDelContacto) {
   EXPECT_NEAR(e.y, 13.0f, 1e-3f);
   EXPECT_NEAR(e.z, 5.0f, 1e-3f);
   EXPECT_EQ(cam->transform().position(), glm::vec3(0, 0, -50));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Lugares, ElMenuDelMapaTraduceSusEtiquetasYAbreEnEstado) {
+  engine::settings().setString("IdiomaElegido", "es");
+  tabla->ajustarIdioma("es");
+  auto etiqueta = [&](const char* nombre) { return hijo(nombre)->addComponent<engine::ui::Text>(); };
+  engine::ui::Text* continuar = etiqueta("continuar");
+  engine::ui::Text* vidas = etiqueta("Lives");
+  engine::ui::Text* limpiar = etiqueta("limpiarRutaTexto");
+  engine::GameObject* graficos = hijo("opcionesGraficas");
+  engine::GameObject* estado = hijo("opcionesStatus");
+  estado->setActive(false);
+  world.createObject("menu")->addComponent<traducirMenuPlanetas>();
+  pasos(1);
+  EXPECT_EQ(continuar->text, engine::toUpper(tabla->continuar));
+  EXPECT_EQ(vidas->text, tabla->vidas);  // not upper-cased
+  EXPECT_EQ(limpiar->text, tabla->limpiar);
+  EXPECT_FALSE(graficos->activeSelf());
+  EXPECT_TRUE(estado->activeSelf());
 }
 
 }  // namespace

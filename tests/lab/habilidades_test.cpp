@@ -9,6 +9,7 @@
 #include "engine/settings.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
+#include "lab/activarTurboConSkill.hpp"
 #include "lab/habilidades_rules.hpp"
 #include "lab/mostrarBotonSkillsPlaneta.hpp"
 #include "lab/posicionarSkillEnMenuStatus.hpp"
@@ -191,6 +192,28 @@ TEST(RepararEscudo, UnPuntoCadaTresSegundosHastaElMaximo) {
   EXPECT_EQ(nave.getShield(), 80);
   etapa.pasos(500);
   EXPECT_EQ(nave.getShield(), 80);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Puerta, ElControlDeTurboApareceConTurboI) {
+  engine::GameObject* boton = world.createObject("botonTurbo");
+  boton->transform().setPosition({3, 4, 5});
+  auto* turbo = boton->addComponent<activarTurboConSkill>();
+  perfil->nombreHabilidades[0] = "TURBO I";
+  world.stepFixedFrames(2);
+  EXPECT_EQ(boton->transform().position(), glm::vec3(10000, 0, 10000));
+  perfil->cantidadHabilidades[0] = 1;
+  world.stepFixedFrames(10);  // checked once a second
+  EXPECT_EQ(boton->transform().position(), glm::vec3(10000, 0, 10000));
+  world.stepFixedFrames(45);
+  EXPECT_EQ(boton->transform().position(), glm::vec3(3, 4, 5));
+  EXPECT_TRUE(turbo->activado);
+  perfil->cantidadHabilidades[0] = 0;  // no more checks once found
+  world.stepFixedFrames(60);
+  EXPECT_EQ(boton->transform().position(), glm::vec3(3, 4, 5));
 }
 
 }  // namespace
