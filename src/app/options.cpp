@@ -14,7 +14,9 @@ std::string usage() {
          "  --headless         no window and no sound\n"
          "  --frames N         stop after N frames (1/60 s of game time each in a window)\n"
          "  --screenshot FILE  write the last frame as a PNG (needs a window; 60 frames unless --frames)\n"
-         "  --bench-frames N   time N whole frames in the window (with the swap) and print the median and worst\n";
+         "  --bench-frames N   time N whole frames in the window (with the swap) and print the median and worst\n"
+         "  --autopilot        a seeded pilot (--seed) flies the ship; headless, the run stops at the\n"
+         "                     stage's end (landing pad or game over) and prints one summary line\n";
 }
 
 namespace {

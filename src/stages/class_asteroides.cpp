@@ -11,6 +11,7 @@
 #include "core/datosEnEscenas.hpp"
 #include "stages/asteroides_rules.hpp"
 #include "interface/quemonazoResistencia.hpp"
+#include "weapons/espDevastation.hpp"
 
 using engine::GameObject;
 using engine::Template;
@@ -90,8 +91,9 @@ void class_asteroides::fixedUpdate() {
   if (ahora > revisionSpeciales) {
     revisionSpeciales = ahora + 0.05f;
     GameObject* dev = objNave ? objNave->SpecialDevastation() : nullptr;
-    if (dev && dev->activeInHierarchy() && cantidadDevastacion_ > 0)
-      validarStatusSpecialAsteroides(transform(), cantidadDevastacion_);
+    if (dev && dev->activeInHierarchy())
+      if (auto* d = dev->getComponentInChildren<espDevastation>())
+        if (d->TotalQuitarSpecial() > 0) validarStatusSpecialAsteroides(transform(), d->TotalQuitarSpecial());
   }
 }
 
