@@ -4,7 +4,7 @@
 #include "ship/class_nave.hpp"
 #include "core/cuentas.hpp"
 #include "core/class_variables.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 #include "enemies/disparo_enemigo.hpp"
 #include "lab/rebotarElementoPantalla.hpp"
 

@@ -315,9 +315,16 @@ struct Codec<S, std::void_t<decltype(StructFields<S>::encode)>> {
 #define ENGINE_STRUCT_ENC(m) j[#m] = ::engine::Codec<decltype(s.m)>::encode(s.m, c);
 #define ENGINE_STRUCT_DEC(m) \
   if (j.contains(#m) && !::engine::Codec<decltype(s.m)>::decode(j[#m], s.m, c)) return false;
+#define ENGINE_STRUCT_VISIT(m) v(#m, &Self::m);
 #define ENGINE_STRUCT(S, ...)                                                           \
   template <>                                                                           \
   struct engine::StructFields<S> {                                                      \
+    using Self = S;                                                                     \
+    /* Calls v(name, member pointer) for each member, in order. */                      \
+    template <class V>                                                                  \
+    static void visit(V&& v) {                                                          \
+      NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_STRUCT_VISIT, __VA_ARGS__))       \
+    }                                                                                   \
     static ::engine::Json encode(const S& s, ::engine::CodecContext& c) {               \
       ::engine::Json j = ::engine::Json::object();                                      \
       NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_STRUCT_ENC, __VA_ARGS__))         \
@@ -403,6 +410,23 @@ class TypeBuilder {
       return true;
     };
     info_.ownFields.push_back(std::move(f));
+    return *this;
+  }
+
+  // The members of a plain record S that T derives from (declared with
+  // ENGINE_STRUCT), registered flat as fields of T under their own names in the
+  // record's order; only those from `first` to `last` when given.
+  template <class S>
+  TypeBuilder& flat(const char* first = nullptr, const char* last = nullptr, bool stored = Stored) {
+    static_assert(std::is_base_of_v<S, T>);
+    bool inside = first == nullptr, done = false;
+    StructFields<S>::visit([&](const char* name, auto member) {
+      if (done) return;
+      if (!inside && std::string_view(name) == first) inside = true;
+      if (!inside) return;
+      field(name, member, stored);
+      if (last && std::string_view(name) == last) done = true;
+    });
     return *this;
   }
 

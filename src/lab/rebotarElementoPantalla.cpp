@@ -1,11 +1,11 @@
 #include "lab/rebotarElementoPantalla.hpp"
 
 #include "engine/physics/collider.hpp"
+#include "interface/quemonazoResistencia.hpp"
 #include "interface/titilarColores.hpp"
 #include "lab/pickup_rules.hpp"
 #include "ship/class_nave.hpp"
 #include "weapons/imantador.hpp"
-#include "weapons/quemonazoResistencia.hpp"
 
 using engine::GameObject;
 using engine::Template;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ship/class_nave.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 void repararEscudo::awake() {
   if (!nave) nave = gameObject().getComponentInParent<class_nave>();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/class_variables.hpp"
+#include "core/cuentas.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
@@ -20,8 +21,7 @@
 #include "interface/class_idiomas.hpp"
 #include "interface/menuPausa.hpp"
 #include "ship/itemsNave.hpp"
-#include "weapons/mover_disparo.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 using engine::GameObject;
 using engine::Ref;
@@ -641,13 +641,17 @@ void class_nave::disparar(double ahora) {
   proximoDisparo = static_cast<float>(ahora + frecuenciaDisparo);
   ++conteoDisparos;
   glm::vec3 p = cañonDisparo ? cañonDisparo->transform().position() : transform().position();
-  GameObject* shot = engine::instantiate(disparo, p, kGiroDisparo);
-  if (!shot) return;
-  if (auto* md = shot->getComponent<mover_disparo>()) {
-    md->obj_Nave = this;
-    md->sonar();
-  }
+  // The shot finds this ship and plays its own sound when it is created.
+  engine::instantiate(disparo, p, kGiroDisparo);
 }
+
+void class_nave::liberarDisparo() {
+  if (conteoDisparos <= 0) return;
+  proximoDisparo = engine::Time::timef() + frecuenciaDisparo;
+  conteoDisparos -= 1;
+}
+
+void class_nave::sumarPuntaje(int puntos) { setScore(cuentas::sumarInt(score, puntos)); }
 
 bool class_nave::turboEncendido() const { return fxTurbo && fxTurbo->isPlaying(); }
 
@@ -883,55 +887,6 @@ void class_nave::shakeCamara(float /*tiempo*/) {
 
 // ---- Experience -------------------------------------------------------------------------
 
-nave_rules::StatsNivel class_nave::leerStats() const {
-  nave_rules::StatsNivel s;
-  s.nivels = nivels;
-  s.experiencia = experiencia;
-  s.NEXTLEVEL = NEXTLEVEL;
-  s.proximoNivel = proximoNivel;
-  s.totalDisparos = totalDisparos;
-  s.suerte = suerte;
-  s.quitarResistenciaBombazo = quitarResistenciaBombazo;
-  s.potenciaDisparo = potenciaDisparo;
-  s.Hit_critical = Hit_critical;
-  s.quitarResistenciaMisilazo = quitarResistenciaMisilazo;
-  s.proporcion_experiencia_alcanzada = proporcion_experiencia_alcanzada;
-  s.MAXVELOCIDAD = MAXVELOCIDAD;
-  s.Velocidad = Velocidad;
-  s.MAXTURBO = MAXTURBO;
-  s.MAXSHIELD = MAXSHIELD;
-  s.velocidadDisparos = velocidadDisparos;
-  s.capacidad = capacidad;
-  s.MAXENERGIA = MAXENERGIA;
-  s.energiaInicial_ = energiaInicial_;
-  s.conteoShield = conteoShield;
-  s.conteoTurbo = conteoTurbo;
-  s.energia = energia;
-  return s;
-}
-
-void class_nave::escribirStats(const nave_rules::StatsNivel& s) {
-  nivels = s.nivels;
-  proximoNivel = s.proximoNivel;
-  totalDisparos = s.totalDisparos;
-  suerte = s.suerte;
-  quitarResistenciaBombazo = s.quitarResistenciaBombazo;
-  potenciaDisparo = s.potenciaDisparo;
-  Hit_critical = s.Hit_critical;
-  quitarResistenciaMisilazo = s.quitarResistenciaMisilazo;
-  proporcion_experiencia_alcanzada = s.proporcion_experiencia_alcanzada;
-  MAXVELOCIDAD = s.MAXVELOCIDAD;
-  Velocidad = s.Velocidad;
-  MAXTURBO = s.MAXTURBO;
-  MAXSHIELD = s.MAXSHIELD;
-  velocidadDisparos = s.velocidadDisparos;
-  capacidad = s.capacidad;
-  MAXENERGIA = s.MAXENERGIA;
-  conteoShield = s.conteoShield;
-  conteoTurbo = s.conteoTurbo;
-  energia = s.energia;
-}
-
 nave_rules::HabilidadesNivel class_nave::habilidadesNivel() const { return {danoCriticoI, turboII, repararEscudoI}; }
 
 void class_nave::setExperiencia(int x) {
@@ -947,15 +902,9 @@ void class_nave::setExperiencia(int x) {
 }
 
 bool class_nave::ajustar_nivel() {
-  nave_rules::StatsNivel s = leerStats();
   nave_rules::ConstantesNivel k{CONST_ATAQUE,  CONST_ARMADURA,          CONST_CRITICO,   CONST_SUERTE, CONST_TURBO,
                                 CONST_VELOCIDAD, CONST_VELOCIDAD_DISPARO, CONST_CAPACIDAD, CONST_ENERGIA};
-  bool sube = nave_rules::ajustarNivel(s, habilidadesNivel(), k);
-  if (!sube) {
-    proximoNivel = s.proximoNivel;
-    return false;
-  }
-  escribirStats(s);
+  if (!nave_rules::ajustarNivel(*this, habilidadesNivel(), k)) return false;
   velocidadActual.maxValue = MAXVELOCIDAD;
   velocidadActual.value = velocidadActual.maxValue;
   reflejarSlider();
@@ -963,15 +912,9 @@ bool class_nave::ajustar_nivel() {
 }
 
 void class_nave::calibrarNivelActualBase() {
-  nave_rules::StatsNivel s = leerStats();
   nave_rules::ConstantesNivel k{CONST_ATAQUE,  CONST_ARMADURA,          CONST_CRITICO,   CONST_SUERTE, CONST_TURBO,
                                 CONST_VELOCIDAD, CONST_VELOCIDAD_DISPARO, CONST_CAPACIDAD, CONST_ENERGIA};
-  nave_rules::calibrarNivelBase(s, habilidadesNivel(), k);
-  potenciaDisparo = s.potenciaDisparo;
-  Hit_critical = s.Hit_critical;
-  quitarResistenciaBombazo = s.quitarResistenciaBombazo;
-  quitarResistenciaMisilazo = s.quitarResistenciaMisilazo;
-  proporcion_experiencia_alcanzada = s.proporcion_experiencia_alcanzada;
+  nave_rules::calibrarNivelBase(*this, habilidadesNivel(), k);
 }
 
 void class_nave::mostrarNivelAumentado() {

@@ -59,7 +59,9 @@ struct SliderVelocidad {
   float valor() const;
 };
 
-class class_nave : public engine::Behaviour {
+// The ship's level stats (level, experience, limits, growth values and the
+// refills) are its nave_rules::StatsNivel: the level rules work on them in place.
+class class_nave : public engine::Behaviour, public nave_rules::StatsNivel {
  public:
   class_nave();
 
@@ -72,27 +74,14 @@ class class_nave : public engine::Behaviour {
   void fixedUpdate() override;
 
   // --- Profile values -------------------------------------------------------
-  int nivels = 0;
-  int experiencia = 0;
   int score = 0;
-  int energia = 0;
   int shield = 0;
   int misiles = 0;
   int bombas = 0;
   int vidas = 0;
   int continues = 0;
   float dinero = 0.0f;
-  int capacidad = 0;
   int muertos = 0;
-  int velocidadDisparos = 0;
-  int totalDisparos = 5;
-  int suerte = 1;
-  int MAXSHIELD = 80;
-  int16_t MAXVELOCIDAD = -1;
-  int MAXTURBO = 10;
-  int MAXENERGIA = 110;
-  int NEXTLEVEL = 1600;
-  float Velocidad = 0.0f;
   int16_t dificultad = -1;
   int mundoActual = 10;
   std::vector<std::string> nombreHabilidades;
@@ -109,18 +98,9 @@ class class_nave : public engine::Behaviour {
   bool boolUsarExtincion = false;
 
   // --- Live combat values ---------------------------------------------------
-  int conteoShield = 100;
-  float conteoTurbo = 10.0f;
-  int potenciaDisparo = 0;
-  int Hit_critical = 2;
-  int quitarResistenciaBombazo = -1;
-  int quitarResistenciaMisilazo = 0;
   int16_t QUITAR_BALA_PERFORANTE = 2;
   int16_t QUITAR_BALA_ELECTRICA = 4;
   int16_t QUITAR_BALA_FRIO = 3;
-  float proporcion_experiencia_alcanzada = 1.0f;
-  int proximoNivel = 0;
-  int energiaInicial_ = 100;
 
   // Level-up and continue constants.
   int16_t CONST_ATAQUE = 2;
@@ -396,6 +376,11 @@ class class_nave : public engine::Behaviour {
   void setVidas(int v) { vidas = v; }
   int getScore() const { return score; }
   void setScore(int a);
+  // --- What other code asks of the ship -------------------------------------
+  // A shot of the ship ended: its slot is free again after the shot period.
+  void liberarDisparo();
+  // Adds hit points to the score (the continue threshold applies).
+  void sumarPuntaje(int puntos);
   int getExperiencia() const { return experiencia; }
   int getMAXEnergia() const { return MAXENERGIA; }
   void setMAXNiveles(int v) { MAXENERGIA = v; }
@@ -507,8 +492,6 @@ class class_nave : public engine::Behaviour {
   void reglaPortadorFinal();
   void ponerCaptions();
   void muerteNave();
-  nave_rules::StatsNivel leerStats() const;
-  void escribirStats(const nave_rules::StatsNivel& s);
   nave_rules::HabilidadesNivel habilidadesNivel() const;
   void mostrarEtiqueta(const engine::Ref<engine::GameObject>& o, bool visible);
 

@@ -10,10 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/valoresGuardados.hpp"
 #include "engine/object.hpp"
 #include "engine/ui/widgets.hpp"
+#include "ship/estadisticasNave.hpp"
 #include "ship/propiedades.hpp"
-#include "core/valoresGuardados.hpp"
 
 class itemNave2;
 class class_idiomas;
@@ -35,7 +36,7 @@ extern const std::array<int, numeroEspeciales> pesosEspecialesBase;
 // Text keys of the localized special names, by special index.
 extern const std::array<const char*, numeroEspeciales> clavesEspeciales;
 
-class itemsNave : public engine::Behaviour {
+class itemsNave : public engine::Behaviour, public estadisticasNave {
  public:
   using Etiqueta = engine::Ref<engine::ui::Text>;
   // Status panel labels, found by object name before the first frame (when the scene has them).
@@ -52,43 +53,6 @@ class itemsNave : public engine::Behaviour {
   std::vector<int> cantElementos = std::vector<int>(numeroElementos, 0);
   std::vector<std::string> nombreElementos = std::vector<std::string>(40);
   std::vector<std::vector<int>> elementosQuimicosNave;
-  int experiencia = 0;
-  int i_espec = 0;
-  int energia = 0;
-  int shield = 0;
-  int misiles = 0;
-  int bombas = 0;
-  int vidas = 0;
-  int nivels = 0;
-  int continues = 0;
-  int salvados = 0;
-  int capacidad = 0;
-  int llevar_salud = 0;
-  int attack1 = 0;
-  int suerte = 0;
-  int totalDisparos = 0;
-  float dinero = 0.0f;
-  float velocidad = 0.0f;
-  int velocidad_balas = 0;
-  int score = 0;
-  int pasos_balas = 0;
-  int x_balas = 0;
-  int y_balas = 0;
-  int cant_balas = 0;
-  int Max_balas = 0;
-  int mundo = 0;
-  int recorrido = 0;
-  int kills1 = 0;
-  int turbo1 = 0;
-  int critical1 = 0;
-  int maxturbo1 = 0;
-  int mundoSeleccionadoAEntrar = -1;
-  int16_t dificultad = 0;
-  int MAXSHIELD = 80;
-  int MAXTURBO = 10;
-  int MAXENERGIA = 1;
-  int MAXVELOCIDAD = 1;
-  int NEXTLEVEL = 1;
   std::vector<std::string> nombreHabilidades = std::vector<std::string>(numeroHabilidades, "-1");
   engine::Ref<engine::GameObject> pasarObjetosParametrosFinalNivel;
   std::vector<int> cantidadHabilidades = std::vector<int>(numeroHabilidades, 0);
@@ -107,40 +71,9 @@ class itemsNave : public engine::Behaviour {
   std::vector<int> pesosDeEspeciales{pesosEspecialesBase.begin(), pesosEspecialesBase.end()};
   int CapacidadActual = 0;
   int varibleGlobalIndiceHabilidad = 0;
-  bool conteoGolpesParedesMineral = false;
-  bool destruyeFloras = false;
-  bool detienePlanetasGO = false;
-  bool quitaClimasGO = false;
-  bool nextFoes = false;
-  bool usarExtincion = false;
 
   // --- Properties ---------------------------------------------------------------
-  PROPIEDAD(int, Suerte, suerte)
-  PROPIEDAD(int, Energia, energia)
-  PROPIEDAD(int, Misiles, misiles)
-  PROPIEDAD(int, Bombas, bombas)
-  PROPIEDAD(int, Vidas, vidas)
-  PROPIEDAD(int, Nivels, nivels)
-  PROPIEDAD(int, Continues, continues)
-  PROPIEDAD(int, Salvados, salvados)
-  PROPIEDAD(float, Dinero, dinero)
-  PROPIEDAD(int, Capacidad, capacidad)
-  PROPIEDAD(int, Llevar_salud, llevar_salud)
-  PROPIEDAD(int, Velocidad_balas, velocidad_balas)
-  PROPIEDAD(int, Pasos_balas, pasos_balas)
-  PROPIEDAD(int, X_balas, x_balas)
-  PROPIEDAD(int, Y_balas, y_balas)
-  PROPIEDAD(int, Cant_balas, cant_balas)
-  PROPIEDAD(int, Max_balas1, Max_balas)
-  PROPIEDAD(int, Mundo, mundo)
-  PROPIEDAD(int, Recorrido, recorrido)
-  PROPIEDAD(int, Scores, score)
-  PROPIEDAD(int, Experiencia, experiencia)
-  PROPIEDAD(int, Escudo, shield)
-  PROPIEDAD(int, Muertos, kills1)
-  PROPIEDAD(float, Velocidad, velocidad)
   PROPIEDAD(int, IdObjetoAVender, idObjetoAVender)
-  PROPIEDAD(int, TotalDisparos, totalDisparos)
   PROPIEDAD_REF(std::vector<int>, CantidadEspeciales, cantidadEspeciales)
   PROPIEDAD_REF(std::vector<float>, PrecioElementos, precioElementos)
   PROPIEDAD_REF(std::vector<int>, CantidadHabilidades, cantidadHabilidades)
@@ -148,12 +81,6 @@ class itemsNave : public engine::Behaviour {
   PROPIEDAD_REF(engine::Ref<engine::GameObject>, CajaElementosQuimicoVender, cajaElementosQuimicoVender)
   engine::GameObject* CajaElementosQuimico() const { return cajaElementosQuimico.get(); }
   void CajaElementosQuimico(engine::GameObject* o) { cajaElementosQuimico = o; }
-  PROPIEDAD(bool, ConteoGolpesParedesMineral, conteoGolpesParedesMineral)
-  PROPIEDAD(bool, DestruyeFloras, destruyeFloras)
-  PROPIEDAD(bool, DetienePlanetasGO, detienePlanetasGO)
-  PROPIEDAD(bool, QuitaClimasGO, quitaClimasGO)
-  PROPIEDAD(bool, NextFoes, nextFoes)
-  PROPIEDAD(bool, UsarExtincion, usarExtincion)
 
   // --- Operations -----------------------------------------------------------------
   // True when the first slot named exactly `skills` has a count above 0; the

@@ -9,7 +9,7 @@
 #include "core/cuentas.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "stages/asteroides_rules.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 using engine::GameObject;
 using engine::Template;

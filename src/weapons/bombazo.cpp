@@ -6,7 +6,7 @@
 #include "core/class_variables.hpp"
 #include "core/cuentas.hpp"
 #include "weapons/fragmentoBomba.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
 #include "core/class_variables.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
 void misilazo::awake() {

@@ -7,6 +7,8 @@
 void mover_disparo::awake() {
   rb = gameObject().getComponent<engine::Rigidbody>();
   fxDisparo = gameObject().getComponent<engine::AudioSource>();
+  if (!obj_Nave) obj_Nave = class_nave::deEscena();
+  sonar();
 }
 
 void mover_disparo::start() {
@@ -38,12 +40,7 @@ void mover_disparo::alTocar(engine::GameObject& otro) {
 void mover_disparo::terminar() {
   if (terminado_) return;
   terminado_ = true;
-  if (class_nave* nave = obj_Nave.get()) {
-    if (nave->conteoDisparos > 0) {
-      nave->proximoDisparo = engine::Time::timef() + nave->frecuenciaDisparo;
-      nave->conteoDisparos -= 1;
-    }
-  }
+  if (class_nave* nave = obj_Nave.get()) nave->liberarDisparo();
   engine::destroy(&gameObject());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The ship's normal shot: flies straight, hits what the target tag table names,
-// and gives its shot slot back to the ship when it ends.
+// The ship's normal shot: finds the stage's ship and sounds when it is created,
+// flies straight, hits what the target tag table names, and gives its shot slot
+// back to the ship when it ends.
 #include "engine/audio.hpp"
 #include "engine/object.hpp"
 #include "engine/physics/collider.hpp"

@@ -172,7 +172,7 @@ ResultadoImpacto golpearObjetivo(Arma arma, engine::GameObject& tocado, engine::
   bool sumar = true;
   if (arma == Arma::Disparo && esFloraOHito(r.fila.clase) && !(nave && nave->DestruyeFloras())) sumar = false;
   if (nave && sumar && r.fila.puntos > 0) {
-    nave->setScore(nave->getScore() + r.fila.puntos);
+    nave->sumarPuntaje(r.fila.puntos);
     r.puntosSumados = r.fila.puntos;
   }
   Impacto imp;

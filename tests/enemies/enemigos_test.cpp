@@ -13,7 +13,7 @@
 #include "lab/rebotarElementoPantalla.hpp"
 #include "core/class_variables.hpp"
 #include "stages/class_asteroides.hpp"
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 #include "weapons/tabla_objetivos.hpp"
 #include "engine/render/renderers.hpp"
 

@@ -1,4 +1,4 @@
-#include "weapons/quemonazoResistencia.hpp"
+#include "interface/quemonazoResistencia.hpp"
 
 #include <cmath>
 #include <limits>
