@@ -4,6 +4,7 @@
 #include "app/options.hpp"
 #include "app/window.hpp"
 #include "engine/engine.hpp"
+#include "engine/screen.hpp"
 
 namespace app {
 
@@ -37,7 +38,7 @@ int runHeadless(const Options& opt, const std::string& scene) {
   World world;
   world.loadScene(scene);
   int frames = opt.frames < 0 ? 50 * 60 : opt.frames;
-  for (int i = 0; i < frames; ++i) world.step(world.fixedStepMicros() * 1e-6);
+  for (int i = 0; i < frames && !Screen::quitRequested(); ++i) world.step(world.fixedStepMicros() * 1e-6);
   settings().saveIfDirty();
   return 0;
 }

@@ -288,6 +288,7 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
     SDL_Event e;
     while (SDL_PollEvent(&e))
       if (!handleEvent(sdl, e)) running = false;
+    if (Screen::quitRequested()) running = false;
     bool wantFull = Screen::fullScreen();
     bool isFull = (SDL_GetWindowFlags(sdl.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (wantFull != isFull) SDL_SetWindowFullscreen(sdl.window, wantFull ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

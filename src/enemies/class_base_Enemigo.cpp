@@ -3,6 +3,7 @@
 #include "interface/class_idiomas.hpp"
 #include "ship/class_nave.hpp"
 #include "core/cuentas.hpp"
+#include "core/resistencia.hpp"
 #include "core/class_variables.hpp"
 #include "interface/quemonazoResistencia.hpp"
 #include "enemies/disparo_enemigo.hpp"
@@ -62,31 +63,25 @@ void class_base_Enemigo::validarStatusEnemigo(GameObject* disparo, const Templat
   int r = engine::Random::range(0, 100);
   if (r < objNave->Hit_critical) {
     quitarAEnemigo = 2 * objNave->Hit_critical;
-    contResistencia = sumar(contResistencia, quitarAEnemigo);
+    resistencia::sumar(contResistencia, quitarAEnemigo);
     debilContraDisparo(objNave, P);
     mostrarCadenaEn(textoCritico(objNave) + " " + std::to_string(quitarAEnemigo), P, engine::colors::white, 1.0);
   } else {
-    contResistencia = sumar(contResistencia, objNave->potenciaDisparo);
+    resistencia::sumar(contResistencia, objNave->potenciaDisparo);
     quitarAEnemigo = objNave->potenciaDisparo;
     debilContraDisparo(objNave, P);
     mostrarDanioEn(quitarAEnemigo, P, engine::colors::red);
   }
-  if (contResistencia >= Resistencia) {
-    if (disparo) engine::destroy(disparo);
-    animarExplotar(explosion, t, objNave);
-  }
+  resistencia::morirSiAgotada(contResistencia, Resistencia, disparo, [&] { animarExplotar(explosion, t, objNave); });
 }
 
 void class_base_Enemigo::validarStatusEnemigoRetorno(GameObject* disparo, const Template& explosion, Transform& t,
                                                      class_nave* objNave) {
   if (yaEstaMuerto || !objNave) return;
-  if (contResistencia >= Resistencia) {
-    if (disparo) engine::destroy(disparo);
-    animarExplotar(explosion, t, objNave);
+  if (resistencia::morirSiAgotada(contResistencia, Resistencia, disparo, [&] { animarExplotar(explosion, t, objNave); }))
     return;
-  }
   glm::vec3 P = enPlano(t);
-  contResistencia = sumar(contResistencia, objNave->potenciaDisparo);
+  resistencia::sumar(contResistencia, objNave->potenciaDisparo);
   quitarAEnemigo = objNave->potenciaDisparo;
   debilContraDisparo(objNave, P);
   mostrarDanioEn(quitarAEnemigo, P, engine::colors::yellow);
@@ -95,11 +90,8 @@ void class_base_Enemigo::validarStatusEnemigoRetorno(GameObject* disparo, const 
 void class_base_Enemigo::validarStatusEnemigoBombazo(GameObject* bomba, const Template& explosion, Transform& t,
                                                      class_nave* objNave) {
   if (yaEstaMuerto || !objNave) return;
-  contResistencia = sumar(contResistencia, objNave->quitarResistenciaBombazo);
-  if (contResistencia >= Resistencia) {
-    if (bomba) engine::destroy(bomba);
-    animarExplotar(explosion, t, objNave);
-  }
+  resistencia::sumar(contResistencia, objNave->quitarResistenciaBombazo);
+  resistencia::morirSiAgotada(contResistencia, Resistencia, bomba, [&] { animarExplotar(explosion, t, objNave); });
 }
 
 void class_base_Enemigo::validarStatusEnemigoSpecial(const Template& explosion, Transform& t, int q) {
@@ -113,13 +105,13 @@ void class_base_Enemigo::validarStatusEnemigoSpecialNoExtinction(const Template&
 void class_base_Enemigo::muerteEspecial(const Template& explosion, Transform& t, int q, bool extincion) {
   if (yaEstaMuerto) return;
   quitarAEnemigo = q;
-  contResistencia = sumar(contResistencia, q);
+  resistencia::sumar(contResistencia, q);
   mostrarDanioEn(q, enPlano(transform()), engine::colors::red);
   if (extincion) muertoConExtincion = true;
-  if (contResistencia >= Resistencia) {
+  resistencia::morirSiAgotada(contResistencia, Resistencia, nullptr, [&] {
     animarExplotar(explosion, t, class_nave::deEscena());
     engine::destroy(&gameObject());
-  }
+  });
 }
 
 // ---- Bullet skills and weakness ---------------------------------------------------------
@@ -165,7 +157,7 @@ void class_base_Enemigo::debilContraDisparo(class_nave* nave, const glm::vec3& P
       break;
   }
   if (!efecto) return;
-  contResistencia = sumar(contResistencia, extra);
+  resistencia::sumar(contResistencia, extra);
   quitarAEnemigo = sumar(quitarAEnemigo, extra);
   if (GameObject* f = engine::instantiate(Template{efecto}, P, transform().rotation())) {
     if (escala != 1.0f) f->transform().setLocalScale(glm::vec3(escala));

@@ -3,8 +3,9 @@
 // player's weapons call, the critical rule, the bullet-skill bonus and the
 // weakness, the death routine with experience and drops, and the firing rule.
 //
-// None of these operations is virtual: callers always use the base's. A kind
-// that needs its own version declares a same-named one next to a
+// The entry points are virtual, each with the line that says when it is called;
+// a kind that needs its own version overrides it. A kind's own operation of
+// the same name and another signature sits next to a
 // `using class_base_Enemigo::...` so the base's overloads stay visible.
 #include <string>
 
@@ -59,25 +60,25 @@ class class_base_Enemigo : public engine::Behaviour, public objetivoDanable {
   void darObjetoAleatorio2(const std::string& v) { objetoAleatorio2 = v; }
 
   // ---- Damage entry points ---------------------------------------------------------
-  // Normal shots, Difusion shots and the harmful emission aura.
-  void validarStatusEnemigo(engine::GameObject* disparo, const engine::Template& explosion, engine::Transform& t,
+  // Called when a normal shot, a Difusion shot or the harmful emission aura hits.
+  virtual void validarStatusEnemigo(engine::GameObject* disparo, const engine::Template& explosion, engine::Transform& t,
                             class_nave* objNave);
-  // Returned shots: no critical roll, no death test after the damage.
-  void validarStatusEnemigoRetorno(engine::GameObject* disparo, const engine::Template& explosion, engine::Transform& t,
+  // Called when a returned shot hits: no critical roll, no death test after the damage.
+  virtual void validarStatusEnemigoRetorno(engine::GameObject* disparo, const engine::Template& explosion, engine::Transform& t,
                                    class_nave* objNave);
-  // Bombs, bomb fragments and missiles: the ship's bomb damage, no number.
-  void validarStatusEnemigoBombazo(engine::GameObject* bomba, const engine::Template& explosion, engine::Transform& t,
+  // Called when a bomb, a bomb fragment or a missile hits: the ship's bomb damage, no number.
+  virtual void validarStatusEnemigoBombazo(engine::GameObject* bomba, const engine::Template& explosion, engine::Transform& t,
                                    class_nave* objNave);
-  // The Extinction special (no drop at death).
-  void validarStatusEnemigoSpecial(const engine::Template& explosion, engine::Transform& t, int quitarResistenciaSpecial);
-  // Every other special (the caller applied the weakness doubling already).
-  void validarStatusEnemigoSpecialNoExtinction(const engine::Template& explosion, engine::Transform& t,
+  // Called when the Extinction special hits (no drop at death).
+  virtual void validarStatusEnemigoSpecial(const engine::Template& explosion, engine::Transform& t, int quitarResistenciaSpecial);
+  // Called when any other special hits (the caller applied the weakness doubling already).
+  virtual void validarStatusEnemigoSpecialNoExtinction(const engine::Template& explosion, engine::Transform& t,
                                                int quitarResistenciaSpecial);
 
-  // Bullet-skill bonus and weakness of one shot hit; effect at P.
-  void debilContraDisparo(class_nave* objNave, const glm::vec3& posicionCentrar);
-  // The death routine; runs once per enemy.
-  void animarExplotar(const engine::Template& ex, engine::Transform& t, class_nave* objNave);
+  // Called when a shot hit has been counted: the bullet-skill bonus and the weakness; effect at P.
+  virtual void debilContraDisparo(class_nave* objNave, const glm::vec3& posicionCentrar);
+  // Called when the resistance is used up: the death routine; runs once per enemy.
+  virtual void animarExplotar(const engine::Template& ex, engine::Transform& t, class_nave* objNave);
   // One chance in a hundred per step of a shot from "disparo_enemigo".
   void disparar(engine::Transform& t, float posicionZ);
   // Creates the element pickup with key `nombre` at the point.

@@ -5,6 +5,7 @@ namespace {
 int gWidth = 1280;
 int gHeight = 720;
 bool gFull = false;
+bool gQuit = false;
 }  // namespace
 
 int Screen::width() { return gWidth; }
@@ -15,5 +16,7 @@ void Screen::setSize(int w, int h) {
 }
 bool Screen::fullScreen() { return gFull; }
 void Screen::setFullScreen(bool on) { gFull = on; }
+void Screen::requestQuit(bool on) { gQuit = on; }
+bool Screen::quitRequested() { return gQuit; }
 
 }  // namespace engine

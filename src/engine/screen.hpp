@@ -11,6 +11,9 @@ struct Screen {
   static void setSize(int width, int height);
   static bool fullScreen();
   static void setFullScreen(bool on);  // a request the front end carries out
+  // The game asks to end (a quit button); the front end stops after the frame.
+  static void requestQuit(bool on = true);
+  static bool quitRequested();
   static float aspect() { return static_cast<float>(width()) / static_cast<float>(height()); }
 };
 

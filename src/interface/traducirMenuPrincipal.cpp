@@ -4,7 +4,7 @@ namespace {
 
 engine::ui::Text* etiqueta(const char* nombre) {
   engine::GameObject* o = engine::World::current().find(nombre, true);
-  return o ? o->getComponent<engine::ui::Text>() : nullptr;
+  return o ? o->getComponentInChildren<engine::ui::Text>(true) : nullptr;
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include "lab/rebotarElementoPantalla.hpp"
 #include "ship/class_nave.hpp"
 #include "core/cuentas.hpp"
+#include "core/resistencia.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "stages/asteroides_rules.hpp"
 #include "interface/quemonazoResistencia.hpp"
+#include "weapons/espDevastation.hpp"
 
 using engine::GameObject;
 using engine::Template;
@@ -89,8 +91,9 @@ void class_asteroides::fixedUpdate() {
   if (ahora > revisionSpeciales) {
     revisionSpeciales = ahora + 0.05f;
     GameObject* dev = objNave ? objNave->SpecialDevastation() : nullptr;
-    if (dev && dev->activeInHierarchy() && cantidadDevastacion_ > 0)
-      validarStatusSpecialAsteroides(transform(), cantidadDevastacion_);
+    if (dev && dev->activeInHierarchy())
+      if (auto* d = dev->getComponentInChildren<espDevastation>())
+        if (d->TotalQuitarSpecial() > 0) validarStatusSpecialAsteroides(transform(), d->TotalQuitarSpecial());
   }
 }
 
@@ -125,7 +128,7 @@ void class_asteroides::recibirImpacto(PuntoEntrada e, const Impacto& imp) {
   }
 }
 
-void class_asteroides::sumarDano(int d) { cont_resist_asteroide = sumarSeguro(cont_resist_asteroide, d); }
+void class_asteroides::sumarDano(int d) { resistencia::sumar(cont_resist_asteroide, d); }
 
 void class_asteroides::validarStatusAsteroides(GameObject* disparo, const Template&, Transform& t, class_nave* nave) {
   if (muerto || !nave) return;
@@ -145,28 +148,19 @@ void class_asteroides::validarStatusAsteroides(GameObject* disparo, const Templa
     sumarDano(nave->QUITAR_BALA_PERFORANTE);
     quemonazoFuego();
   }
-  if (cont_resist_asteroide >= resist_asteroide) {
-    if (disparo) engine::destroy(disparo);
-    animarExplotar();
-  }
+  resistencia::morirSiAgotada(cont_resist_asteroide, resist_asteroide, disparo, [&] { animarExplotar(); });
 }
 
 void class_asteroides::validarStatusEnemigoBombazo(GameObject* bomba, const Template&, Transform&, class_nave* nave) {
   if (muerto || !nave) return;
   sumarDano(nave->quitarResistenciaBombazo);
-  if (cont_resist_asteroide >= resist_asteroide) {
-    if (bomba) engine::destroy(bomba);
-    animarExplotar();
-  }
+  resistencia::morirSiAgotada(cont_resist_asteroide, resist_asteroide, bomba, [&] { animarExplotar(); });
 }
 
 void class_asteroides::validarStatusEnemigoMisilazo(GameObject* misil, const Template&, Transform&, class_nave* nave) {
   if (muerto || !nave) return;
   sumarDano(nave->quitarResistenciaMisilazo);
-  if (cont_resist_asteroide >= resist_asteroide) {
-    if (misil) engine::destroy(misil);
-    animarExplotar();
-  }
+  resistencia::morirSiAgotada(cont_resist_asteroide, resist_asteroide, misil, [&] { animarExplotar(); });
 }
 
 void class_asteroides::validarStatusSpecialAsteroides(Transform& t, int q) {
@@ -174,10 +168,10 @@ void class_asteroides::validarStatusSpecialAsteroides(Transform& t, int q) {
   muertoConExtincion = true;
   sumarDano(q);
   mostrarDanioEn(q, t.position(), engine::colors::red);
-  if (cont_resist_asteroide >= resist_asteroide) {
+  resistencia::morirSiAgotada(cont_resist_asteroide, resist_asteroide, nullptr, [&] {
     animarExplotar();
     engine::destroy(&gameObject());
-  }
+  });
 }
 
 void class_asteroides::animarExplotar() {

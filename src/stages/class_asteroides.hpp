@@ -68,6 +68,4 @@ class class_asteroides : public engine::Behaviour, public objetivoDanable {
   void sumarDano(int d);
 
  public:
-  // Damage of one Devastation poll (the special sets it while it runs).
-  int cantidadDevastacion_ = 0;
 };

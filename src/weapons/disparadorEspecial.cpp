@@ -75,6 +75,10 @@ void disparadorEspecial::finPorCuerpo() {
 }
 
 ContactoEspecial disparadorEspecial::colisiones(engine::GameObject& otro) {
+  // A special never touches its own parts (the cloud and its pulse): such a
+  // contact would take every opening from the targets.
+  if (otro.transform().isChildOf(transform()) || transform().isChildOf(otro.transform()))
+    return ContactoEspecial::Cerrado;
   double ahora = engine::Time::time();
   // The rate limit: any contact takes the opening, target or not. Strictly past
   // (a fiftieth of a step of margin for the float times): a second contact at the

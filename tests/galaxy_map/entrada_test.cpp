@@ -93,10 +93,10 @@ TEST_F(MapaPrueba, APlanetArrivalWritesTheStageInputs) {
   ASSERT_NE(linea, nullptr);
   ASSERT_EQ(linea->positionCount(), 3);
   EXPECT_EQ(linea->getPosition(2), glm::vec3(7, 8, 0));
-  // Without the loading scene the map goes on by the next-scene rule: the asteroid stage.
-  pasos(1);
+  // The map goes on through the loading scene, whose next-scene rule picks the asteroid stage.
+  pasos(2);
   ASSERT_NE(mundo->activeScene(), nullptr);
-  EXPECT_EQ(mundo->activeScene()->name(), "asteroides");
+  EXPECT_EQ(mundo->activeScene()->name(), "escenaCargando");
   EXPECT_EQ(datos->numeroScenaAir, 2);
 }
 

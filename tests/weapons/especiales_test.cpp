@@ -9,7 +9,7 @@
 #include "weapons/difusionDisparo.hpp"
 #include "weapons/disparadorEspecial.hpp"
 #include "weapons/espCosmic.hpp"
-#include "weapons/especialesDePrueba.hpp"
+#include "weapons/panelEspeciales.hpp"
 #include "weapons/moverDisparoDifusion.hpp"
 #include "weapons/mover_disparo.hpp"
 
@@ -474,26 +474,34 @@ TEST(Especiales, ElDisparoDeDifusionGolpeaComoElNormal) {
   EXPECT_EQ(d.g->conteoDisparos, 0);
 }
 
-TEST(Especiales, LasTeclasDePruebaLanzanCosmicYDifusion) {
+TEST(Especiales, ElPanelLanzaCosmicYDifusion) {
   CampoArmas f;
   f.world.build(engine::Json::parse(R"({"name":"e","template":"especiales/especialesEtapa"})"));
+  f.world.stepFixedFrames(1);
   engine::GameObject* cosmic = f.world.find("polvoDiamantes", true);
   engine::GameObject* difusion = f.world.find("specialDifusion", true);
+  auto* panel = f.world.find("menuSpecial")->getComponent<panelEspeciales>();
   ASSERT_NE(cosmic, nullptr);
   ASSERT_NE(difusion, nullptr);
   EXPECT_FALSE(cosmic->activeSelf());
   EXPECT_FALSE(difusion->activeSelf());
-  engine::Input::setKey(engine::Key::Num1, true);
-  f.world.stepFixedFrames(1);
-  engine::Input::setKey(engine::Key::Num1, false);
+  f.nave->cantidadEspeciales[1] = 2;
+  f.nave->cantidadEspeciales[2] = 1;
+  panel->validarMenuSpecial();
+  panel->espCosmico();
   EXPECT_TRUE(cosmic->activeSelf());
-  EXPECT_FALSE(especialesDePrueba::lanzar("polvoDiamantes"));  // refused while on
-  EXPECT_TRUE(especialesDePrueba::lanzar("specialDifusion"));
+  panel->validarMenuSpecial();
+  panel->espCosmico();  // refused while on: the panel stays open
+  EXPECT_EQ(f.nave->cantidadEspeciales[1], 1);
+  EXPECT_TRUE(panel->menuSpecial);
+  panel->espDifusion();
   EXPECT_TRUE(difusion->activeSelf());
-  EXPECT_FALSE(especialesDePrueba::lanzar("specialStellar"));  // not in this stage
+  EXPECT_FALSE(panel->menuSpecial);
   // The cloud stands at its fixed point and hurts what is inside it, with both behaviours.
   ObjetivoPrueba* roca = f.objetivo("meteoro", {-8, 0, -10}, 0.5f);
   f.world.runFor(0.5);
+  EXPECT_TRUE(cosmic->activeSelf());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(cosmic->transform().position(), autoDesactivarSpecial::kPuntoFijo);
   ASSERT_GE(roca->llamadas.size(), 2u);
   bool nube = false, pulso = false;

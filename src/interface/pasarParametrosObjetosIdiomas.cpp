@@ -1,0 +1,3 @@
+#include "interface/pasarParametrosObjetosIdiomas.hpp"
+
+ENGINE_TYPE(pasarParametrosObjetosIdiomas) { t.field("languaje", &pasarParametrosObjetosIdiomas::languaje); }

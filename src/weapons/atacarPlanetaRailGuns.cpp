@@ -1,0 +1,5 @@
+#include "weapons/atacarPlanetaRailGuns.hpp"
+
+#include "engine/registry.hpp"
+
+ENGINE_TYPE(atacarPlanetaRailGuns) { t.base<atacarPlaneta>(); }

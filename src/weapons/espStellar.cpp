@@ -1,0 +1,5 @@
+#include "weapons/espStellar.hpp"
+
+#include "engine/registry.hpp"
+
+ENGINE_TYPE(espStellar) { t.base<disparadorEspecial>(); }

@@ -1,0 +1,285 @@
+// The player's road from the title: first launch, the continue dialog, the
+// language pick, the title letters' slide, and the loading scene's rules and
+// its way into the galaxy map.
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "core/datosEnEscenas.hpp"
+#include "core/nombresPortadores.hpp"
+#include "engine/audio.hpp"
+#include "engine/ui/widgets.hpp"
+#include "interface/carga_rules.hpp"
+#include "interface/class_idiomas.hpp"
+#include "interface/iniciarJuegoPrimeraVez.hpp"
+#include "interface/idiomaPantallaPrincipal.hpp"
+#include "interface/moverLetras.hpp"
+#include "interface/nowLoading.hpp"
+#include "interface/salirAplicacion.hpp"
+#include "ship/itemsNave.hpp"
+#include "ship/snapshot.hpp"
+
+namespace {
+
+using engine::World;
+
+TEST(ReglasCarga, PercentLabel) {
+  const struct {
+    float progreso;
+    const char* texto;
+  } casos[] = {{0.0f, "0%"},   {0.45f, "45%"},  {0.899f, "90%"}, {0.9f, "100%"},
+               {1.0f, "100%"}, {-0.3f, "0%"},   {std::numeric_limits<float>::quiet_NaN(), "0%"}};
+  for (const auto& c : casos) EXPECT_EQ(carga::textoPorcentaje(c.progreso), c.texto) << c.progreso;
+}
+
+TEST(ReglasCarga, LoadingDotsCycle) {
+  const struct {
+    int conteo;
+    const char* puntos;
+    int siguiente;
+  } casos[] = {{3, ".", 2}, {2, "..", 1}, {1, "...", 3}, {0, ".", 3}, {7, ".", 3}};
+  for (const auto& c : casos) {
+    EXPECT_EQ(carga::puntos(c.conteo), c.puntos) << c.conteo;
+    EXPECT_EQ(carga::siguienteConteo(c.conteo), c.siguiente) << c.conteo;
+  }
+}
+
+TEST(ReglasCarga, CarrierDecisions) {
+  using carga::Decision;
+  struct Caso {
+    const char* nombre;
+    bool hayMapa;
+    int escenaMapa;
+    bool hayMenu;
+    int escenaMenu;
+    int escena;
+    bool planeta, mapa, guardar, menuDecide, menu, finalNivel, idioma;
+    bool reglaMenuCorre;
+  };
+  const Caso casos[] = {
+      {"no carrier", false, 0, false, 0, -1, false, false, false, false, false, false, false, false},
+      {"stage carrier to the title, no title carrier", true, 0, false, 0, 0, false, false, false, false, false, false,
+       false, false},
+      {"stage carrier to the map", true, 1, false, 0, 1, false, true, true, false, false, false, false, false},
+      {"stage carrier to the asteroids", true, 2, false, 0, 2, false, false, false, false, false, false, false, false},
+      {"stage carrier to the planet", true, 3, false, 0, 3, true, false, false, false, false, false, false, false},
+      {"title carrier alone (new game)", false, 0, true, 1, 1, false, false, false, true, true, true, false, true},
+      {"stage carrier to the title, title carrier", true, 0, true, 1, 1, false, false, false, true, true, true, false,
+       true},
+      {"stage carrier to a stage, title carrier", true, 2, true, 1, 2, false, false, false, false, true, false, true,
+       false},
+      // The stage carrier is destroyed for the map: nothing is written into it.
+      {"stage carrier to the map, title carrier", true, 1, true, 1, 1, false, true, true, false, true, false, false,
+       false},
+  };
+  for (const auto& c : casos) {
+    bool corrio = false;
+    Decision d = carga::decidir(c.hayMapa, c.escenaMapa, c.hayMenu, [&] {
+      corrio = true;
+      return c.escenaMenu;
+    });
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(d.sceneToLoad, c.escena);
+    EXPECT_EQ(d.destruirPlaneta, c.planeta);
+    EXPECT_EQ(d.destruirMapa, c.mapa);
+    EXPECT_EQ(d.guardarCargar, c.guardar);
+    EXPECT_EQ(d.usarMenu, c.menuDecide);
+    EXPECT_EQ(d.destruirMenu, c.menu);
+    EXPECT_EQ(d.destruirFinalNivel, c.finalNivel);
+    EXPECT_EQ(d.copiarIdioma, c.idioma);
+    EXPECT_EQ(corrio, c.reglaMenuCorre);
+  }
+}
+
+TEST(MoverLetras, SlidesAndSnapsOnEveryDirection) {
+  struct Caso {
+    const char* nombre;
+    bool horizontal, vertical, derecha, abajo;
+    glm::vec3 inicio, final;
+    int pasos;        // fixed steps run
+    glm::vec3 fin;    // where the element is then
+  };
+  const Caso casos[] = {
+      {"toward +x, snaps", true, false, true, true, {0, 0, 0}, {2.5f, 0, 0}, 4, {2.5f, 0, 0}},
+      {"toward +x, still moving", true, false, true, true, {0, 0, 0}, {5, 0, 0}, 2, {2, 0, 0}},
+      {"toward -x, snaps", true, false, false, true, {0, 0, 0}, {-1.5f, 0, 0}, 4, {-1.5f, 0, 0}},
+      {"toward -y, snaps", false, true, true, true, {0, 3, 0}, {0, 1.2f, 0}, 4, {0, 1.2f, 0}},
+      {"toward +y, snaps", false, true, true, false, {0, 0, 0}, {0, 1.5f, 0}, 4, {0, 1.5f, 0}},
+      {"no axis flagged: stays", false, false, true, true, {1, 1, 0}, {9, 9, 0}, 4, {1, 1, 0}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    World world;
+    engine::GameObject* o = world.createObject("titulo");
+    o->transform().setLocalPosition(c.inicio);
+    auto* m = o->addComponent<moverLetras>();
+    m->Horizontal = c.horizontal;
+    m->Vertical = c.vertical;
+    m->izquierdaADerecha = c.derecha;
+    m->deArribaAbajo = c.abajo;
+    m->moverFinal = c.final;
+    world.stepFixedFrames(3);
+    EXPECT_EQ(o->transform().localPosition(), c.inicio) << "nothing moves before the slide starts";
+    m->activarAnimacionMovimiento(true);
+    world.stepFixedFrames(c.pasos);
+    glm::vec3 p = o->transform().localPosition();
+    EXPECT_NEAR(p.x, c.fin.x, 1e-5f);
+    EXPECT_NEAR(p.y, c.fin.y, 1e-5f);
+  }
+}
+
+// A run of the real title and loading scenes on a settings file of its own.
+class Titulo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::setLogQuiet(true);
+    file_ = std::filesystem::temp_directory_path() /
+            ("titulo_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
+    std::filesystem::remove(file_);
+    engine::resetSettings(file_.string());
+  }
+  void TearDown() override {
+    engine::resetSettings();
+    std::filesystem::remove(file_);
+    engine::setLogQuiet(false);
+  }
+  // The title as a later visit meets it (the intro has run).
+  void abrirTitulo() {
+    world.dontDestroyOnLoad(world.createObject("Intro"));
+    ASSERT_TRUE(world.loadScene("menuPrincipal"));
+    world.stepFixedFrames(2);
+    ASSERT_EQ(world.activeScene()->name(), "menuPrincipal");
+    inicio = world.find("iniciarJuego")->getComponent<iniciarJuegoPrimeraVez>();
+    beep = world.find("iniciarJuego")->getComponent<engine::AudioSource>();
+  }
+  std::string textoDe(const char* nombre) {
+    engine::GameObject* o = world.find(nombre, true);
+    auto* t = o ? o->getComponentInChildren<engine::ui::Text>(true) : nullptr;
+    return t ? t->text : std::string("<none>");
+  }
+  World world;
+  iniciarJuegoPrimeraVez* inicio = nullptr;
+  engine::AudioSource* beep = nullptr;
+  std::filesystem::path file_;
+};
+
+TEST_F(Titulo, FirstRunGoesToTheIntroOnceAndItsTapLeadsToTheTitle) {
+  ASSERT_TRUE(world.loadScene("menuPrincipal"));
+  world.stepFixedFrames(2);
+  ASSERT_EQ(world.activeScene()->name(), "intro");
+  ASSERT_NE(world.find("Intro"), nullptr);
+  ASSERT_TRUE(world.loadScene("menuPrincipal"));
+  world.stepFixedFrames(2);
+  EXPECT_EQ(world.activeScene()->name(), "menuPrincipal") << "the intro plays once per run";
+}
+
+TEST_F(Titulo, FirstLaunchCountsTheVersionBeepsOnContinueAndStartsANewGameAtOnce) {
+  abrirTitulo();
+  EXPECT_EQ(textoDe("versionJuego"), "VERSION 1.2.5 BUILD 1332 RUN 755");
+  EXPECT_EQ(engine::settings().getInt("numeroComp", 0), 756);
+
+  inicio->cargarJuego();
+  world.stepFixedFrames(1);
+  EXPECT_TRUE(beep->isPlaying()) << "continue without a saved game beeps";
+  EXPECT_EQ(world.activeScene()->name(), "menuPrincipal");
+  EXPECT_FALSE(engine::settings().hasKey(snapshot::claveCargar));
+
+  world.setTimeScale(0.0f);
+  inicio->validarCargaPrevia();
+  world.setTimeScale(1.0f);
+  world.stepFixedFrames(1);
+  EXPECT_FALSE(world.find("DisplayDialog")) << "no dialog without a saved game";
+  ASSERT_EQ(world.activeScene()->name(), "escenaCargando");
+  EXPECT_EQ(engine::settings().getInt(snapshot::claveCargar, -1), 0);
+
+  // The loading scene took the title carrier's rule: the galaxy map, held.
+  auto* carga = world.find("controlCarga")->getComponent<nowLoading>();
+  EXPECT_EQ(carga->sceneToLoad, escenas::mapaPlanetario);
+  EXPECT_EQ(world.find(portadores::menuPrincipal, true), nullptr) << "the title carrier is spent";
+  EXPECT_FALSE(world.find("menuscores", true)->activeSelf()) << "no bomb panel while the map loads";
+  for (int i = 0; i < 200 && textoDe("porcentajeCarga") != "100%"; ++i) world.stepFixedFrames(1);
+  EXPECT_EQ(textoDe("porcentajeCarga"), "100%");
+  EXPECT_EQ(world.activeScene()->name(), "escenaCargando") << "activation waits for the tap";
+  EXPECT_FLOAT_EQ(world.find("quitarPantallaCarga", true)->transform().localPosition().x, 195.0f);
+  carga->quitarlaPantallaCarga();
+  world.stepFixedFrames(3);
+  EXPECT_EQ(world.activeScene()->name(), "mapa_planetario");
+}
+
+TEST_F(Titulo, ContinueDialogAndTheSavedGameCheck) {
+  engine::settings().setInt(snapshot::claveCargar, 0);
+  abrirTitulo();
+  // The key alone (no snapshot) is no saved game: continue beeps.
+  inicio->cargarJuego();
+  world.stepFixedFrames(1);
+  EXPECT_TRUE(beep->isPlaying());
+  EXPECT_EQ(world.activeScene()->name(), "menuPrincipal");
+  // A damaged snapshot is none either.
+  engine::settings().setString(snapshot::clave, "{\"Dinero\": ");
+  EXPECT_FALSE(iniciarJuegoPrimeraVez::hayJuegoGuardado());
+
+  // New game over a saved key asks first; NO leaves everything as it was.
+  inicio->validarCargaPrevia();
+  engine::GameObject* dialogo = world.find("DisplayDialog");
+  ASSERT_NE(dialogo, nullptr);
+  EXPECT_FALSE(textoDe("Dialogmensaje").empty());
+  world.find("DialogNo")->getComponent<engine::ui::Button>()->onClick.invoke(nullptr);
+  world.stepFixedFrames(1);
+  EXPECT_FALSE(dialogo->activeSelf());
+  EXPECT_EQ(world.activeScene()->name(), "menuPrincipal");
+
+  // A readable snapshot: continue stores 1 and goes to the loading scene.
+  itemsNave perfil;
+  perfil.asegurarCreacion();
+  ASSERT_TRUE(snapshot::guardar(perfil));
+  EXPECT_TRUE(iniciarJuegoPrimeraVez::hayJuegoGuardado());
+  inicio->cargarJuego();
+  world.stepFixedFrames(1);
+  EXPECT_EQ(world.activeScene()->name(), "escenaCargando");
+  EXPECT_EQ(engine::settings().getInt(snapshot::claveCargar, -1), 1);
+}
+
+TEST_F(Titulo, DialogYesStartsANewGameThatForgetsTheSnapshot) {
+  engine::settings().setInt(snapshot::claveCargar, 1);
+  abrirTitulo();
+  inicio->validarCargaPrevia();
+  ASSERT_NE(world.find("DialogYes"), nullptr);
+  inicio->entrarPrimeraJuego();  // the YES button's binding
+  world.stepFixedFrames(1);
+  EXPECT_EQ(engine::settings().getInt(snapshot::claveCargar, -1), 0);
+  EXPECT_EQ(world.activeScene()->name(), "escenaCargando");
+}
+
+TEST_F(Titulo, LanguagePickRelabelsSlidesInAndIsStored) {
+  abrirTitulo();
+  auto* panel = world.find("idiomaElegido")->getComponent<idiomaPantallaPrincipal>();
+  EXPECT_TRUE(world.find("menuidiomas")) << "the language panel shows on every visit";
+  EXPECT_FALSE(world.find("letrasMenuPrincipal"));
+  const struct {
+    const char* code;
+    const char* nuevo;  // the new-game label after the pick
+  } casos[] = {{"es", "juego nuevo"}, {"en", "NEW GAME"}, {"al", "NEW GAME"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.code);
+    panel->elegir(c.code);
+    EXPECT_EQ(engine::settings().getString("IdiomaElegido"), c.code);
+    EXPECT_EQ(engine::toUpper(textoDe("juegoNuevo")), engine::toUpper(c.nuevo)) << "\"al\" keeps the texts";
+    auto* d = world.find(portadores::menuPrincipal)->getComponent<datosEnEscenas>();
+    EXPECT_EQ(d->IdiomaElegido, c.code);
+    EXPECT_FALSE(world.find("menuidiomas"));
+    EXPECT_TRUE(world.find("letrasMenuPrincipal"));
+  }
+  EXPECT_TRUE(world.find("juegoNuevo")->getComponent<moverLetras>()->activarAnimacion);
+  EXPECT_TRUE(world.find("titulo")->getComponent<moverLetras>()->activarAnimacion);
+}
+
+TEST_F(Titulo, BackToTheTitleFromAPausedStageRunsAtFullSpeed) {
+  World::current().setTimeScale(0.0f);
+  engine::GameObject* o = world.createObject("salir");
+  o->addComponent<salirAplicacion>()->irMenuMain();
+  EXPECT_FLOAT_EQ(world.timeScale(), 1.0f);
+}
+
+}  // namespace
