@@ -2,7 +2,7 @@
 
 #include "core/datosEnEscenas.hpp"
 #include "engine/screen.hpp"
-#include "ship/portadores.hpp"
+#include "core/nombresPortadores.hpp"
 
 void salirAplicacion::salirJuego() {
   engine::logInfo("salientdo");
@@ -11,7 +11,9 @@ void salirAplicacion::salirJuego() {
 
 void salirAplicacion::irMenuMain() {
   engine::World& w = engine::World::current();
-  if (engine::GameObject* p = portadores::buscarMapa()) w.destroy(p);
+  engine::GameObject* p = w.find(portadores::mapa);
+  if (!p) p = w.findWithTag(portadores::mapa);
+  if (p) w.destroy(p);
   engine::Time::setTimeScale(1.0f);
   w.loadScene(escenas::menuPrincipal);
   engine::logInfo("irMenuMain");

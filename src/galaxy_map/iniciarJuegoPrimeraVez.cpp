@@ -1,4 +1,4 @@
-#include "interface/iniciarJuegoPrimeraVez.hpp"
+#include "galaxy_map/iniciarJuegoPrimeraVez.hpp"
 
 #include "core/datosEnEscenas.hpp"
 #include "core/nombresPortadores.hpp"
@@ -113,6 +113,11 @@ void iniciarJuegoPrimeraVez::cargarJuego() {
 
 void iniciarJuegoPrimeraVez::irAltutorial() {
   engine::World& w = engine::World::current();
+  if (!engine::World::sceneExists("tutorial_mapa_planetario")) {
+    // The guided map is not in the game yet: the button beeps and the carriers stay.
+    rechazar();
+    return;
+  }
   if (engine::GameObject* m = portadores::buscarMenuPrincipal()) w.destroy(m);
   if (engine::GameObject* p = portadores::buscarMapa()) w.destroy(p);
   w.loadScene("tutorial_mapa_planetario");

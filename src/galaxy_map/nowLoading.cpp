@@ -1,7 +1,8 @@
-#include "interface/nowLoading.hpp"
+#include "galaxy_map/nowLoading.hpp"
 
 #include <limits>
 
+#include "core/cuentas.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "core/nombresPortadores.hpp"
 #include "interface/carga_rules.hpp"
@@ -27,12 +28,6 @@ std::vector<std::string> leerTips(const engine::Json* j, const char* idioma) {
   for (const auto& t : (*j)[idioma])
     if (t.is_string()) out.push_back(t.get<std::string>());
   return out;
-}
-
-int64_t sumarSaturado(int64_t a, int64_t b) {
-  int64_t s = a + b;
-  if (s > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  return s;
 }
 
 }  // namespace
@@ -203,7 +198,7 @@ void nowLoading::darBonus() {
       bool bombas = r == 0;
       const auto& etiquetaCuenta = bombas ? letrasMenuBombas : letrasMenuMisiles;
       int actual = bombas ? perfil->Bombas() : perfil->Misiles();
-      int nuevo = static_cast<int>(sumarSaturado(actual, perfil->Suerte()));
+      int nuevo = cuentas::sumarInt(actual, perfil->Suerte());
       if (bombas) perfil->Bombas(nuevo); else perfil->Misiles(nuevo);
       escribir(etiquetaCuenta, std::to_string(nuevo));
       engine::logInfo(bombas ? "dar Bombas" : "dar Misiles");
