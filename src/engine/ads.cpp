@@ -90,6 +90,24 @@ std::optional<AdsConfig> AdsConfig::parse(const Json& j, std::string& error) {
       c.testDevices.push_back(d.get<std::string>());
     }
   }
+  if (j.contains("targeting")) {
+    const Json& t = j["targeting"];
+    if (!t.is_object()) return error = "\"targeting\" must be an object", std::nullopt;
+    if (t.contains("keywords")) {
+      if (!t["keywords"].is_array()) return error = "targeting.keywords must be a list of strings", std::nullopt;
+      for (const Json& k : t["keywords"]) {
+        if (!k.is_string()) return error = "targeting.keywords must be a list of strings", std::nullopt;
+        c.keywords.push_back(k.get<std::string>());
+      }
+    }
+    if (t.contains("extras")) {
+      if (!t["extras"].is_object()) return error = "targeting.extras must be an object of strings", std::nullopt;
+      for (auto it = t["extras"].begin(); it != t["extras"].end(); ++it) {
+        if (!it->is_string()) return error = "targeting.extras must be an object of strings", std::nullopt;
+        c.extras[it.key()] = it->get<std::string>();
+      }
+    }
+  }
   if (j.contains("useTestIds")) {
     if (!j["useTestIds"].is_boolean()) return error = "\"useTestIds\" must be true or false", std::nullopt;
     c.useTestIds = j["useTestIds"].get<bool>();

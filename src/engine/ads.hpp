@@ -106,6 +106,10 @@ struct AdsConfig {
   AdIds publisher;  // the game's own ids
   AdIds test;       // the ad service's test ids
   std::vector<std::string> testDevices;
+  // Targeting added to banner requests ("targeting": {"keywords": [...],
+  // "extras": {"key": "value"}}); empty by default, and never personal data.
+  std::vector<std::string> keywords;
+  std::map<std::string, std::string> extras;
   bool useTestIds = false;  // development builds: publisherIds() answers the test ids
   // Offline client.
   double fillSeconds = 0.5;

@@ -283,3 +283,31 @@ TEST_F(Titulo, BackToTheTitleFromAPausedStageRunsAtFullSpeed) {
 }
 
 }  // namespace
+
+namespace {
+
+// Repeated taps on one loading-bonus picture grant once; the grant adds the
+// luck to the profile's own count.
+TEST(BonusCarga, OneGrantPerAppearance) {
+  engine::setLogQuiet(true);
+  World world;
+  engine::GameObject* portador = world.createObject(portadores::mapa);
+  auto* perfil = portador->addComponent<itemsNave>();
+  perfil->Capacidad(100000);
+  perfil->Suerte(5);
+  perfil->Bombas(0);
+  perfil->Misiles(0);
+  auto* carga = world.createObject("controlCarga")->addComponent<nowLoading>();
+  for (int vez = 0; vez < 20; ++vez) {
+    int antes = perfil->Bombas() + perfil->Misiles();
+    carga->bonusDado = false;  // a new picture shows
+    carga->darBonus();
+    carga->darBonus();
+    carga->darBonus();
+    int dado = perfil->Bombas() + perfil->Misiles() - antes;
+    EXPECT_TRUE(dado == 0 || dado == 5) << dado;
+  }
+  engine::setLogQuiet(false);
+}
+
+}  // namespace
