@@ -1,5 +1,8 @@
 #include "app/options.hpp"
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/text.hpp"
 
 namespace app {
@@ -11,8 +14,31 @@ std::string usage() {
          "  --headless         no window and no sound\n"
          "  --frames N         stop after N frames (1/60 s of game time each in a window)\n"
          "  --screenshot FILE  write the last frame as a PNG (needs a window; 60 frames unless --frames)\n"
-         "  --bench-frames N   time N whole frames in the window (with the swap) and print the median and worst\n";
+         "  --bench-frames N   time N whole frames in the window (with the swap) and print the median and worst\n"
+         "  --autopilot        a seeded pilot (--seed) flies the ship; headless, the run stops at the\n"
+         "                     stage's end (landing pad or game over) and prints one summary line\n";
 }
+
+namespace {
+// A whole number between lo and hi for an option; the message says what is wrong.
+std::optional<int64_t> wholeNumber(const std::string& option, const std::string& text, int64_t lo, int64_t hi,
+                                   std::string& error) {
+  std::string_view t = engine::trim(text), digits = t;
+  bool negative = !digits.empty() && digits[0] == '-';
+  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+  auto n = engine::parseInt(t);
+  bool whole = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+  if (whole && !negative && (!n || *n > hi)) {
+    error = option + " " + std::string(t) + " is too large (at most " + std::to_string(hi) + ")";
+    return std::nullopt;
+  }
+  if (!whole || !n || *n < lo) {
+    error = option + " needs a whole number >= " + std::to_string(lo);
+    return std::nullopt;
+  }
+  return n;
+}
+}  // namespace
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
@@ -34,23 +60,26 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.autopilot = true;
     } else if (a == "--frames") {
       if (!value(v)) return false;
-      auto n = engine::parseInt32(v);
-      if (!n || *n < 0) return error = "--frames needs a whole number >= 0", false;
-      o.frames = *n;
+      auto n = wholeNumber(a, v, 0, INT32_MAX, error);
+      if (!n) return false;
+      o.frames = static_cast<int>(*n);
     } else if (a == "--scene") {
       if (!value(o.scene)) return false;
+      if (o.scene.empty()) return error = "--scene needs a scene name", false;
+      if (o.scene == "list") return error = "\"list\" is the scene list, not a scene", false;
     } else if (a == "--seed") {
       if (!value(v)) return false;
-      auto n = engine::parseInt(v);
-      if (!n || *n < 0) return error = "--seed needs a whole number >= 0", false;
+      auto n = wholeNumber(a, v, 0, INT64_MAX, error);
+      if (!n) return false;
       o.seed = static_cast<uint64_t>(*n);
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return false;
+      if (o.dataDir.empty()) return error = "--data-dir needs a folder", false;
     } else if (a == "--bench-frames") {
       if (!value(v)) return false;
-      auto n = engine::parseInt32(v);
-      if (!n || *n < 1) return error = "--bench-frames needs a whole number >= 1", false;
-      o.benchFrames = *n;
+      auto n = wholeNumber(a, v, 1, INT32_MAX, error);
+      if (!n) return false;
+      o.benchFrames = static_cast<int>(*n);
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return false;
     } else {

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -5,6 +6,9 @@
 #include "app/window.hpp"
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
+#include "ship/class_nave.hpp"
+#include "stages/entradasPorDefecto.hpp"
+#include "stages/pilotoAutomatico.hpp"
 
 namespace app {
 
@@ -33,12 +37,52 @@ std::string chooseScene(const Options& opt) {
 
 }  // namespace
 
+void prepareStage(engine::World& world, const Options& opt, const std::string& scene) {
+  if (!entradasPorDefecto::necesitaEntradas(scene)) return;
+  const int number = engine::World::sceneIndex(scene);
+  entradasPorDefecto::crearPortador(world, entradasPorDefecto::para(number, opt.seed.value_or(1)));
+}
+
 int runHeadless(const Options& opt, const std::string& scene) {
   using namespace engine;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
   World world;
+  prepareStage(world, opt, scene);
   world.loadScene(scene);
-  int frames = opt.frames < 0 ? 50 * 60 : opt.frames;
-  for (int i = 0; i < frames && !Screen::quitRequested(); ++i) world.step(world.fixedStepMicros() * 1e-6);
+  // Without a frame count: a minute of game time, or with the autopilot until the stage ends
+  // (at most twenty minutes of game time).
+  const int frames = opt.frames >= 0 ? opt.frames : opt.autopilot ? 50 * 60 * 20 : 50 * 60;
+  piloto::pilotoAutomatico pilot(opt.seed.value_or(1));
+  piloto::Resumen summary;
+  summary.escena = scene;
+  summary.fin = piloto::Fin::LimiteFrames;
+  double nextProgress = 10.0;
+  for (int i = 0; i < frames && !Screen::quitRequested(); ++i) {
+    if (opt.autopilot) pilot.pilotar(world);
+    world.step(world.fixedStepMicros() * 1e-6);
+    summary.frames = i + 1;
+    if (piloto::Fin end = pilot.fin(world); end != piloto::Fin::EnCurso) {
+      summary.fin = end;
+      break;
+    }
+    if (opt.autopilot && world.time() >= nextProgress) {
+      nextProgress += 10.0;
+      piloto::Resumen now = summary;
+      pilot.rellenar(world, now);
+      std::printf("autopilot progress: scene=%s game_s=%.0f score=%d level=%d lives=%d\n", scene.c_str(),
+                  world.time(), now.score, now.nivel,
+                  world.find("nave") && world.find("nave")->getComponent<class_nave>()
+                      ? world.find("nave")->getComponent<class_nave>()->getVidas()
+                      : 0);
+    }
+  }
+  if (opt.autopilot) pilot.soltar();
+  summary.segundosJuego = world.time();
+  summary.segundosReales = std::chrono::duration<double>(Clock::now() - start).count();
+  pilot.rellenar(world, summary);
+  std::printf("%s\n", piloto::lineaResumen(summary).c_str());
+  std::fflush(stdout);
   settings().saveIfDirty();
   return 0;
 }

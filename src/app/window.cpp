@@ -2,6 +2,7 @@
 // real clock driving the world, SDL input fed to the input layer, and the GL
 // renderer drawing every frame.
 #include "app/window.hpp"
+#include "stages/pilotoAutomatico.hpp"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -273,7 +274,9 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
   int dw = 1, dh = 1;
   SDL_GL_GetDrawableSize(sdl.window, &dw, &dh);
   Screen::setSize(dw, dh);
+  prepareStage(world, opt, scene);
   if (!world.loadScene(scene)) return 2;
+  piloto::pilotoAutomatico pilot(opt.seed.value_or(1));
 
   // A screenshot without a frame count is taken after one second.
   const int frames = opt.benchFrames > 0 ? opt.benchFrames + 10 : (opt.screenshot.empty() ? opt.frames : opt.frames < 0 ? 60 : std::max(opt.frames, 1));
@@ -299,6 +302,7 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
     double real = std::chrono::duration<double>(now - last).count();
     last = now;
     auto t0 = Clock::now();
+    if (opt.autopilot) pilot.pilotar(world);
     world.step(fixedClock ? 1.0 / 60.0 : std::min(real, 0.25));
     auto t1 = Clock::now();
     renderer.render(world, dw, dh);

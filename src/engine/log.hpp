@@ -1,17 +1,26 @@
 #pragma once
 // Debug log: every line goes to the log file once one is set; warnings and
 // errors also go to stderr (debug lines such as pickups stay out of the terminal).
+// Lines longer than kMaxLogLineBytes are cut; the file is rotated at a size
+// (the previous one kept as "<file>.1"); a log file that cannot be written is
+// said once on the terminal.
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
 void logLine(LogLevel level, std::string_view text);
+inline constexpr size_t kMaxLogLineBytes = 2000;
+inline constexpr uintmax_t kLogRotateBytes = 4u << 20;
+
 void setLogFile(const std::string& path);  // empty closes it
+void setLogRotateBytes(uintmax_t bytes);   // tests: a smaller rotation size
 void setLogQuiet(bool quiet);              // tests: keep stderr clean (file still written)
 // Number of warning and error lines written since start (tests use it).
 int logCount(LogLevel level);

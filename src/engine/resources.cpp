@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/log.hpp"
+#include "engine/text.hpp"
 
 namespace fs = std::filesystem;
 
@@ -101,11 +102,13 @@ const Json* Resources::json(std::string_view path) {
   if (!isSafePath(path)) {
     logError("resource path \"", path, "\" is not allowed");
   } else if (auto text = readFile(fullPath(path) + ".json")) {
-    Json j = Json::parse(*text, nullptr, false, true);
-    if (j.is_discarded())
+    if (jsonNestingDepth(*text) > kMaxJsonDepth) {
+      logError("resource \"", path, ".json\" nests deeper than ", kMaxJsonDepth, " levels; not read");
+    } else if (Json j = Json::parse(*text, nullptr, false, true); j.is_discarded()) {
       logError("resource \"", path, ".json\" is not valid JSON");
-    else
+    } else {
       parsed = std::make_unique<Json>(std::move(j));
+    }
   }
   Json* raw = parsed.get();
   c.json.emplace(std::string(path), std::move(parsed));

@@ -1,9 +1,16 @@
 #pragma once
 // Stored key-value settings (int, float, string) in one JSON file in the user's
 // data directory ($XDG_DATA_HOME/astrovoyage/settings.json). save() writes a
-// temporary file, syncs it and renames it over the old one, so a crash mid-save
-// keeps the previous state. A corrupt file at start is kept aside as
-// "settings.json.corrupt" and the game starts with defaults.
+// temporary file of its own, syncs it and renames it over the old one, so a
+// crash mid-save keeps the previous state.
+// - Reading drops only the entries that are wrong; a file that is not a settings
+//   document starts the game on defaults. Either way a copy of the file as read
+//   is kept first under a unique time-stamped name ("settings.json.corrupt-
+//   20261218-174000"); when no copy can be kept, this run never saves, so the
+//   original is not lost.
+// - The first save takes a lock file ("settings.json.lock"): a second running
+//   copy is told that another one holds the save and runs without saving.
+// - Non-finite floats are refused; invalid UTF-8 in keys and strings is replaced.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -17,6 +24,9 @@ class Settings {
   using Value = std::variant<int, float, std::string>;
 
   explicit Settings(std::string filePath = {});
+  ~Settings();
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
   // The data directory: $ASTROVOYAGE_DATA_DIR, else $XDG_DATA_HOME/astrovoyage,
   // else ~/.local/share/astrovoyage (created when missing).
   static std::string defaultDataDir();
@@ -40,6 +50,12 @@ class Settings {
   // Reads the file again (drops unsaved changes).
   void reload();
   const std::string& path() const { return path_; }
+  // False when this run does not save (another copy holds the lock, or a damaged
+  // file could not be kept aside); the reason says which.
+  bool canSave() const { return !readOnly_; }
+  const std::string& readOnlyReason() const { return readOnlyReason_; }
+  // Where the damaged file read at start was copied (empty when it was sound).
+  const std::string& keptAside() const { return keptAside_; }
   size_t size() const { return values_.size(); }
 
   // Test hook: write the temporary file but stop before the rename, as a crash would.
@@ -47,9 +63,18 @@ class Settings {
 
  private:
   bool write(bool crashBeforeRename);
+  void store(const std::string& key, Value v);
+  void keepAside(const std::string& text, const char* what);
+  bool holdLock();
   std::string path_;
   std::map<std::string, Value> values_;
   bool dirty_ = false;
+  bool writeFailed_ = false;  // no retry every frame until something changes
+  bool readOnly_ = false;
+  bool told_ = false;  // the terminal was told why this run does not save
+  int lockFd_ = -1;
+  std::string readOnlyReason_;
+  std::string keptAside_;
 };
 
 // The game's settings store (created on first use in the data directory).

@@ -38,6 +38,12 @@ std::string utf8DropFirst(std::string_view text, size_t n);
 // Code-point substring, clamped to the text.
 std::string utf8Substr(std::string_view text, size_t start, size_t count = std::string::npos);
 
+// Deepest nesting of [ and { in JSON text, outside strings (read without recursion,
+// so any text is safe to measure before it is parsed).
+size_t jsonNestingDepth(std::string_view json);
+// Documents nested deeper than this are refused before parsing.
+inline constexpr size_t kMaxJsonDepth = 256;
+
 std::vector<std::string> split(std::string_view text, char separator);
 std::string_view trim(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 
@@ -25,12 +26,14 @@ struct World::BuildState {
     Component* component;
     const Json* fields;
     GameObject* root;
+    std::string file;
   };
   std::vector<Pending> fields;
   // When copying an object: the children of each original, taken before the
   // copy is linked in anywhere (it may go under the original itself).
   std::unordered_map<const GameObject*, std::vector<const GameObject*>> originalChildren;
   std::vector<Json> ownedNodes;  // keeps generated JSON alive while building
+  std::string file;              // the file being read, for warnings
 };
 
 // ---- Scene --------------------------------------------------------------------
@@ -496,109 +499,196 @@ Scene* World::persistentScene() {
 }
 
 // ---- Building from JSON -----------------------------------------------------
+//
+// A scene or template member of the wrong JSON type is a warning naming the file
+// and the object; the member is ignored (or the object skipped) and loading goes on.
 
 namespace {
-glm::vec3 readVec(const Json& j, const char* key, glm::vec3 def) {
-  if (!j.contains(key)) return def;
-  CodecContext c;
-  glm::vec3 v = def;
-  if (!Codec<glm::vec3>::decode(j[key], v, c)) logWarning("bad ", key, " in object ", j.value("name", "?"));
-  return v;
+enum class Kind { String, Integer, Boolean, Array, Object };
+
+bool hasKind(const Json& v, Kind k) {
+  switch (k) {
+    case Kind::String: return v.is_string();
+    case Kind::Integer: return v.is_number_integer();
+    case Kind::Boolean: return v.is_boolean();
+    case Kind::Array: return v.is_array();
+    case Kind::Object: return v.is_object();
+  }
+  return false;
+}
+
+const char* kindName(Kind k) {
+  switch (k) {
+    case Kind::String: return "a string";
+    case Kind::Integer: return "a whole number";
+    case Kind::Boolean: return "true or false";
+    case Kind::Array: return "an array";
+    case Kind::Object: return "an object";
+  }
+  return "?";
 }
 }  // namespace
 
+// Where the object being built comes from, for warnings: file and object name.
+struct World::NodeSource {
+  const std::string& file;
+  const Json& node;
+  std::string object() const {
+    auto it = node.find("name");
+    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string("(unnamed)");
+  }
+  template <class... A>
+  void warn(const A&... parts) const {
+    logWarning(file, ", object \"", object(), "\": ", parts...);
+  }
+  // The member when present with the wanted type; null (with a warning when it
+  // is present with another type) otherwise.
+  const Json* member(const char* key, Kind kind) const {
+    auto it = node.find(key);
+    if (it == node.end()) return nullptr;
+    if (!hasKind(*it, kind)) {
+      warn("member \"", key, "\" is not ", kindName(kind), "; ignored");
+      return nullptr;
+    }
+    return &*it;
+  }
+  std::optional<glm::vec3> vec(const char* key) const {
+    auto it = node.find(key);
+    if (it == node.end()) return std::nullopt;
+    CodecContext c;
+    glm::vec3 v(0.0f);
+    if (Codec<glm::vec3>::decode(*it, v, c)) return v;
+    warn("member \"", key, "\": ", c.error, "; ignored");
+    return std::nullopt;
+  }
+};
+
 GameObject* World::buildNode(const Json& node, Transform* parent, Scene* scene, BuildState& st, int depth) {
   if (!node.is_object()) {
-    logError("object description is not a JSON object");
+    logWarning(st.file, ": an object description is not a JSON object; skipped");
     return nullptr;
   }
   if (depth > kMaxTemplateDepth) {
-    logError("templates nest too deep (a template that contains itself?)");
+    logError(st.file, ": templates nest too deep (a template that contains itself?)");
     return nullptr;
   }
-  GameObject* o = nullptr;
-  bool isInstance = node.contains("template") && node["template"].is_string();
-  if (isInstance) {
-    std::string path = node["template"].get<std::string>();
-    const Json* t = Resources::templateJson(path);
-    if (!t) {
-      logError("template \"", path, "\" not found");
-      return nullptr;
-    }
-    o = buildNode(*t, parent, scene, st, depth + 1);
-    if (!o) return nullptr;
-  } else {
-    o = newObject(node.value("name", std::string("GameObject")), scene);
-    if (parent) {
-      o->transform_.parent_ = parent;
-      parent->children_.push_back(&o->transform_);
-      o->scene_ = parent->gameObject().scene_;
-    }
-    st.created.push_back(o);
-  }
+  NodeSource src{st.file, node};
+  const Json* templatePath = src.member("template", Kind::String);
+  GameObject* o = templatePath ? buildTemplateNode(src, templatePath->get<std::string>(), parent, scene, st, depth)
+                               : newNodeObject(parent, scene, st);
+  if (!o) return nullptr;
   if (!st.root) st.root = o;
-  if (node.contains("name") && node["name"].is_string()) o->name_ = node["name"].get<std::string>();
-  if (node.contains("tag") && node["tag"].is_string()) o->setTag(node["tag"].get<std::string>());
-  if (node.contains("layer") && node["layer"].is_number_integer()) o->layer_ = node["layer"].get<int>();
-  if (node.contains("active") && node["active"].is_boolean()) o->activeSelf_ = node["active"].get<bool>();
-  Transform& t = o->transform_;
-  t.localPosition_ = readVec(node, "position", t.localPosition_);
-  if (node.contains("rotationQuat") && node["rotationQuat"].is_array() && node["rotationQuat"].size() == 4) {
-    auto& q = node["rotationQuat"];
-    t.localRotation_ = glm::quat(q[3].get<float>(), q[0].get<float>(), q[1].get<float>(), q[2].get<float>());
-  } else if (node.contains("rotation")) {
-    t.localRotation_ = eulerToQuat(readVec(node, "rotation", glm::vec3(0.0f)));
-  }
-  t.localScale_ = readVec(node, "scale", t.localScale_);
-
-  if (node.contains("components")) {
-    const Json& comps = node["components"];
-    if (!comps.is_array()) {
-      logError("\"components\" of ", o->name_, " is not an array");
-    } else {
-      for (const Json& cj : comps) {
-        if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
-          logError("component of ", o->name_, " has no type");
-          continue;
-        }
-        std::string type = cj["type"].get<std::string>();
-        const TypeInfo* ti = Registry::find(type);
-        if (!ti || !ti->create) {
-          logError("unknown component type \"", type, "\" on ", o->name_);
-          continue;
-        }
-        // A template instance overrides fields of a component the template has.
-        Component* c = nullptr;
-        if (isInstance)
-          for (auto& existing : o->components_)
-            if (existing->typeInfo_ == ti) {
-              c = existing.get();
-              break;
-            }
-        if (!c) {
-          auto made = ti->create();
-          made->typeInfo_ = ti;
-          c = made.get();
-          o->attach(std::move(made), false);
-        }
-        if (cj.contains("enabled") && cj["enabled"].is_boolean()) {
-          if (c->isBehaviour())
-            static_cast<Behaviour*>(c)->enabled_ = cj["enabled"].get<bool>();
-          else if (c->hasEnabledFlag())
-            c->restoreEnabledFlag(cj["enabled"].get<bool>());
-        }
-        const Json* fields = &cj;
-        if (cj.contains("fields") && cj["fields"].is_object()) fields = &cj["fields"];
-        st.fields.push_back({c, fields, st.root});
-      }
-    }
-  }
-  if (node.contains("children")) {
-    const Json& ch = node["children"];
-    if (ch.is_array())
-      for (const Json& cn : ch) buildNode(cn, &o->transform_, o->scene_, st, depth + 1);
-  }
+  readNodeHeader(src, *o);
+  readNodeTransform(src, o->transform_);
+  if (const Json* comps = src.member("components", Kind::Array))
+    readNodeComponents(src, *comps, *o, templatePath != nullptr, st);
+  if (const Json* children = src.member("children", Kind::Array))
+    for (const Json& cn : *children) buildNode(cn, &o->transform_, o->scene_, st, depth + 1);
   return o;
+}
+
+// A template instance: the template is built first, its own file named in its warnings.
+GameObject* World::buildTemplateNode(const NodeSource& src, const std::string& path, Transform* parent, Scene* scene,
+                                     BuildState& st, int depth) {
+  const Json* t = Resources::templateJson(path);
+  if (!t) {
+    src.warn("template \"", path, "\" not found; object skipped");
+    return nullptr;
+  }
+  std::string outer = std::exchange(st.file, path + ".json");
+  GameObject* o = buildNode(*t, parent, scene, st, depth + 1);
+  st.file = std::move(outer);
+  return o;
+}
+
+GameObject* World::newNodeObject(Transform* parent, Scene* scene, BuildState& st) {
+  GameObject* o = newObject("GameObject", scene);
+  if (parent) {
+    o->transform_.parent_ = parent;
+    parent->children_.push_back(&o->transform_);
+    o->scene_ = parent->gameObject().scene_;
+  }
+  st.created.push_back(o);
+  return o;
+}
+
+void World::readNodeHeader(const NodeSource& src, GameObject& o) {
+  if (const Json* v = src.member("name", Kind::String)) o.name_ = v->get<std::string>();
+  if (const Json* v = src.member("tag", Kind::String)) o.setTag(v->get<std::string>());
+  if (const Json* v = src.member("layer", Kind::Integer)) {
+    auto layer = v->get<int64_t>();
+    if (layer >= 0 && layer < 32)
+      o.layer_ = static_cast<int>(layer);
+    else
+      src.warn("layer ", layer, " is outside 0 to 31; ignored");
+  }
+  if (const Json* v = src.member("active", Kind::Boolean)) o.activeSelf_ = v->get<bool>();
+}
+
+void World::readNodeTransform(const NodeSource& src, Transform& t) {
+  if (auto p = src.vec("position")) t.localPosition_ = *p;
+  if (src.node.contains("rotationQuat")) {
+    const Json& q = src.node["rotationQuat"];
+    CodecContext c;
+    float x = 0, y = 0, z = 0, w = 0;
+    bool ok = q.is_array() && q.size() == 4 && Codec<float>::decode(q[0], x, c) && Codec<float>::decode(q[1], y, c) &&
+              Codec<float>::decode(q[2], z, c) && Codec<float>::decode(q[3], w, c);
+    glm::quat r(w, x, y, z);
+    float len = glm::length(r);
+    if (ok && std::isfinite(len) && len > 1e-6f)
+      t.localRotation_ = r / len;
+    else
+      src.warn("member \"rotationQuat\" is not four numbers of a rotation; ignored");
+  } else if (auto e = src.vec("rotation")) {
+    t.localRotation_ = eulerToQuat(*e);
+  }
+  if (auto s = src.vec("scale")) t.localScale_ = *s;
+}
+
+// Each component entry: its type from the registry (a template instance
+// overrides the template's component of that type), its enabled flag, and its
+// fields, applied once every object of the build exists.
+void World::readNodeComponents(const NodeSource& src, const Json& comps, GameObject& o, bool isInstance,
+                               BuildState& st) {
+  for (const Json& cj : comps) {
+    if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+      src.warn("a component has no type; skipped");
+      continue;
+    }
+    std::string type = cj["type"].get<std::string>();
+    const TypeInfo* ti = Registry::find(type);
+    if (!ti || !ti->create) {
+      src.warn("unknown component type \"", type, "\"; skipped");
+      continue;
+    }
+    Component* c = nullptr;
+    if (isInstance)
+      for (auto& existing : o.components_)
+        if (existing->typeInfo_ == ti) {
+          c = existing.get();
+          break;
+        }
+    if (!c) {
+      auto made = ti->create();
+      made->typeInfo_ = ti;
+      c = made.get();
+      o.attach(std::move(made), false);
+    }
+    if (auto en = cj.find("enabled"); en != cj.end() && en->is_boolean()) {
+      if (c->isBehaviour())
+        static_cast<Behaviour*>(c)->enabled_ = en->get<bool>();
+      else if (c->hasEnabledFlag())
+        c->restoreEnabledFlag(en->get<bool>());
+    }
+    const Json* fields = &cj;
+    if (auto fj = cj.find("fields"); fj != cj.end()) {
+      if (fj->is_object())
+        fields = &*fj;
+      else
+        src.warn("\"fields\" of component \"", type, "\" is not an object; ignored");
+    }
+    st.fields.push_back({c, fields, st.root, st.file});
+  }
 }
 
 void World::applyFields(BuildState& st) {
@@ -615,12 +705,14 @@ void World::applyFields(BuildState& st) {
       if (key == "enabled" && (p.component->isBehaviour() || !ti->field(key))) continue;
       const FieldInfo* f = ti->field(key);
       if (!f) {
-        logWarning("\"", ti->name, "\" on ", p.component->gameObject().name(), " has no field \"", key, "\"");
+        logWarning(p.file, ", object \"", p.component->gameObject().name(), "\": \"", ti->name, "\" has no field \"",
+                   key, "\"");
         continue;
       }
       ctx.error.clear();
       if (!f->set(*p.component, it.value(), ctx, true))
-        logWarning("field ", ti->name, ".", key, " on ", p.component->gameObject().name(), ": ", ctx.error);
+        logWarning(p.file, ", object \"", p.component->gameObject().name(), "\": field ", ti->name, ".", key, ": ",
+                   ctx.error, "; ignored");
     }
   }
 }
@@ -649,6 +741,7 @@ void World::finishBuild(BuildState& st) {
 
 GameObject* World::build(const Json& node, Transform* parent, Scene* scene) {
   BuildState st;
+  st.file = "(built in code)";
   ++stepDepth_;
   GameObject* root = buildNode(node, parent, scene ? scene : (parent ? parent->gameObject().scene_ : nullptr), st, 0);
   --stepDepth_;
@@ -663,18 +756,25 @@ GameObject* World::build(const Json& node, Transform* parent, Scene* scene) {
 
 namespace {
 
-// The template's JSON, or null with a log line when there is none.
+// The template's JSON object, or null with a log line when there is none.
 const Json* templateOf(const Template& t) {
   const Json* j = Resources::templateJson(t.path);
-  if (!j) logError("instantiate: template \"", t.path, "\" not found");
-  return j;
+  if (!j)
+    logError("instantiate: template \"", t.path, "\" not found");
+  else if (!j->is_object())
+    logWarning(t.path, ".json: the template is not a JSON object; not instantiated");
+  return j && j->is_object() ? j : nullptr;
 }
 
-// The pose a template file gives its root (the origin, unrotated, when it gives none).
+// The pose a template file gives its root (the origin, unrotated, when it gives
+// none or gives one that is not three numbers).
 std::pair<glm::vec3, glm::quat> templatePose(const Json& j) {
-  glm::vec3 pos = readVec(j, "position", glm::vec3(0.0f));
-  glm::quat rot = j.contains("rotation") ? eulerToQuat(readVec(j, "rotation", glm::vec3(0.0f))) : glm::quat(1, 0, 0, 0);
-  return {pos, rot};
+  CodecContext c;
+  glm::vec3 pos(0.0f), euler(0.0f);
+  if (auto it = j.find("position"); it == j.end() || !Codec<glm::vec3>::decode(*it, pos, c)) pos = glm::vec3(0.0f);
+  if (auto it = j.find("rotation"); it == j.end() || !Codec<glm::vec3>::decode(*it, euler, c))
+    return {pos, glm::quat(1, 0, 0, 0)};
+  return {pos, eulerToQuat(euler)};
 }
 
 }  // namespace
@@ -683,13 +783,13 @@ GameObject* World::instantiate(const Template& t) {
   const Json* j = templateOf(t);
   if (!j) return nullptr;
   auto [pos, rot] = templatePose(*j);
-  return instantiateTemplate(*j, pos, rot, nullptr);
+  return instantiateTemplate(t, *j, pos, rot, nullptr);
 }
 
 GameObject* World::instantiate(const Template& t, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
   const Json* j = templateOf(t);
-  return j ? instantiateTemplate(*j, position, rotation, parent) : nullptr;
+  return j ? instantiateTemplate(t, *j, position, rotation, parent) : nullptr;
 }
 
 GameObject* World::instantiateUnder(const Template& t, Transform* parent, bool worldPositionStays) {
@@ -700,16 +800,17 @@ GameObject* World::instantiateUnder(const Template& t, Transform* parent, bool w
     pos = parent->transformPoint(pos);
     rot = parent->rotation() * rot;
   }
-  return instantiateTemplate(*j, pos, rot, parent);
+  return instantiateTemplate(t, *j, pos, rot, parent);
 }
 
-GameObject* World::instantiateTemplate(const Json& j, const glm::vec3& position, const glm::quat& rotation,
-                                       Transform* parent) {
+GameObject* World::instantiateTemplate(const Template& t, const Json& j, const glm::vec3& position,
+                                       const glm::quat& rotation, Transform* parent) {
   Json node = j;
   node.erase("position");
   node.erase("rotation");
   node.erase("rotationQuat");
   BuildState st;
+  st.file = t.path + ".json";
   GameObject* root = nullptr;
   {
     ++stepDepth_;
@@ -825,7 +926,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
       c->restoreEnabledFlag(src->enabledFlag());
     Json& fields = fieldStore.emplace_back(Json::object());
     for (auto& f : ti->fields()) fields[f.name] = f.get(*src, ctx);
-    st.fields.push_back({c, &fields, st.root});
+    st.fields.push_back({c, &fields, st.root, st.file});
   }
   for (const GameObject* ch : st.originalChildren[&g]) cloneNode(*ch, &o->transform_, o->scene_, st, ctx, fieldStore, depth + 1);
   return o;
@@ -834,6 +935,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
 GameObject* World::instantiate(const GameObject& original, const glm::vec3& position, const glm::quat& rotation,
                                Transform* parent) {
   BuildState st;
+  st.file = "copy of " + original.name_;
   GameObject* root = nullptr;
   std::deque<Json> fieldStore;  // the field values, until finishBuild has set them
   Json node;
@@ -989,23 +1091,47 @@ bool World::buildScene(const std::string& name, bool additive) {
   Scene* prevActive = active_;
   Scene* scene = createScene(name);
   if (additive && prevActive) active_ = prevActive;
+  const std::string file = "scenes/" + name + ".json";
   if (!j) {
     logError("scene \"", name, "\" could not be read");
     return false;
   }
-  const Json& objs = j->is_object() && j->contains("objects") ? (*j)["objects"] : *j;
-  if (!objs.is_array()) {
-    logError("scene \"", name, "\" has no object list");
-    return false;
+  const Json* objects = sceneObjectList(file, *j);
+  if (!objects) return false;
+  readSceneSettings(file, *j);
+  buildSceneObjects(file, *objects, scene);
+  return true;
+}
+
+// The object list: the document itself, or its "objects" member.
+const Json* World::sceneObjectList(const std::string& file, const Json& scene) {
+  if (scene.is_array()) return &scene;
+  if (scene.is_object()) {
+    auto it = scene.find("objects");
+    if (it != scene.end() && it->is_array()) return &*it;
   }
-  if (j->is_object() && j->contains("fixedDeltaTime") && (*j)["fixedDeltaTime"].is_number())
-    setFixedDeltaTime((*j)["fixedDeltaTime"].get<double>());
-  // All objects first, then all fields (references may point forward), then
-  // every awake in file order; starts run before the first step.
+  logError(file, ": the scene has no object list (an \"objects\" array)");
+  return nullptr;
+}
+
+void World::readSceneSettings(const std::string& file, const Json& scene) {
+  if (!scene.is_object()) return;
+  auto it = scene.find("fixedDeltaTime");
+  if (it == scene.end()) return;
+  if (it->is_number() && std::isfinite(it->get<double>()) && it->get<double>() > 0 && it->get<double>() <= 1)
+    setFixedDeltaTime(it->get<double>());
+  else
+    logWarning(file, ": \"fixedDeltaTime\" is not a number of seconds between 0 and 1; ignored");
+}
+
+// All objects first, then all fields (references may point forward), then
+// every awake in file order; starts run before the first step.
+void World::buildSceneObjects(const std::string& file, const Json& objects, Scene* scene) {
   BuildState all;
   ++stepDepth_;
-  for (const Json& node : objs) {
+  for (const Json& node : objects) {
     BuildState st;
+    st.file = file;
     GameObject* root = buildNode(node, nullptr, scene, st, 0);
     if (!root) continue;
     all.created.insert(all.created.end(), st.created.begin(), st.created.end());
@@ -1013,7 +1139,6 @@ bool World::buildScene(const std::string& name, bool additive) {
   }
   --stepDepth_;
   finishBuild(all);
-  return true;
 }
 
 // ---- Shorthands -----------------------------------------------------------------

@@ -231,10 +231,21 @@ class World {
   void destroyNow(GameObject* obj);
   void removeFromTagIndex(GameObject& o);
   GameObject* newObject(std::string name, Scene* scene);
+  // Building from scene and template JSON, one step each.
+  struct NodeSource;
   GameObject* buildNode(const Json& node, Transform* parent, Scene* scene, BuildState& st, int depth);
+  GameObject* buildTemplateNode(const NodeSource& src, const std::string& path, Transform* parent, Scene* scene,
+                                BuildState& st, int depth);
+  GameObject* newNodeObject(Transform* parent, Scene* scene, BuildState& st);
+  void readNodeHeader(const NodeSource& src, GameObject& o);
+  void readNodeTransform(const NodeSource& src, Transform& t);
+  void readNodeComponents(const NodeSource& src, const Json& comps, GameObject& o, bool isInstance, BuildState& st);
+  static const Json* sceneObjectList(const std::string& file, const Json& scene);
+  void readSceneSettings(const std::string& file, const Json& scene);
+  void buildSceneObjects(const std::string& file, const Json& objects, Scene* scene);
   // A copy of a template's JSON at the pose given, named "<name>(Clone)".
-  GameObject* instantiateTemplate(const Json& j, const glm::vec3& position, const glm::quat& rotation,
-                                  Transform* parent);
+  GameObject* instantiateTemplate(const Template& t, const Json& j, const glm::vec3& position,
+                                  const glm::quat& rotation, Transform* parent);
   void applyFields(BuildState& st);
   Json serialize(const GameObject& root) const;
   Scene* persistentScene();

@@ -118,6 +118,10 @@ void class_idiomas::awake() {
 
   std::string elegido = engine::settings().getString("IdiomaElegido", "NOEXISTE");
   if (elegido == "NOEXISTE") elegido = "en";
+  if (elegido != "en" && elegido != "es") {
+    engine::logWarning("stored language code \"", elegido, "\" is not a language of the game; English is used");
+    elegido = "en";
+  }
   ajustarIdioma(elegido);
   engine::logInfo("Cargando IDIOMA: ", elegido);
 }

@@ -1,6 +1,43 @@
 #include "interface/menuPausa.hpp"
 
+#include <string_view>
+
 #include "core/datosEnEscenas.hpp"
+#include "engine/input.hpp"
+#include "engine/settings.hpp"
+#include "engine/text.hpp"
+#include "engine/ui/widgets.hpp"
+#include "engine/world.hpp"
+#include "interface/class_idiomas.hpp"
+
+namespace {
+
+engine::GameObject* buscar(std::string_view nombre) {
+  return engine::World::exists() ? engine::World::current().find(nombre, true) : nullptr;
+}
+
+std::string textoTabla(std::string_view clave) {
+  engine::GameObject* o = buscar("objetoIdioma");
+  auto* tabla = o ? o->getComponent<class_idiomas>() : nullptr;
+  const std::string* campo = tabla ? tabla->campo(clave) : nullptr;
+  return campo ? *campo : std::string{};
+}
+
+void ponerTexto(engine::GameObject* o, const std::string& texto) {
+  if (!o) return;
+  if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(texto);
+}
+
+std::string textoDe(engine::GameObject* o) {
+  auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+  return t ? t->text : std::string{};
+}
+
+// The pause-map route's shown and hidden local positions.
+const glm::vec3 kRutaVisible{-76.0f, 618.66f, -176.1f};
+const glm::vec3 kRutaOculta{100.0f, 618.66f, -176.1f};
+
+}  // namespace
 
 std::string menuPausa::plantillaMusica(int m) {
   if (m % 10 == 0) m = 0;
@@ -14,6 +51,10 @@ std::string menuPausa::plantillaMusica(int m) {
     case 61: return "musicaIncand";
     default: return {};
   }
+}
+
+std::string menuPausa::lineaCarga(const std::string& caption, int carga, int capacidad) {
+  return engine::toUpper(caption) + ": " + std::to_string(carga) + "/" + std::to_string(capacidad);
 }
 
 void menuPausa::awake() {
@@ -31,6 +72,162 @@ void menuPausa::awake() {
   engine::logInfo("cargar musica ", musica);
 }
 
+void menuPausa::start() {
+  if (!canvasMenu) canvasMenu = buscar("canvasMenuJuego");
+  if (!capacidadActual) capacidadActual = buscar("capacidad");
+  if (!pausaTexto) pausaTexto = buscar("pausaTexto");
+  joystickCanvas_ = buscar("CanvasControlarNave");
+  if (pausaTexto) pausaTexto->setActive(false);
+  if (canvasMenu) canvasMenu->setActive(false);
+  if (engine::GameObject* r = buscar("padreRecorridoMapa")) r->setActive(true);
+  // The pause page's buttons.
+  auto boton = [](const char* nombre, void (menuPausa::*op)(), menuPausa* self) {
+    engine::GameObject* o = buscar(nombre);
+    if (auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr) b->onClick.addListener([self, op] { (self->*op)(); });
+  };
+  boton("botonContinuar", &menuPausa::desPausar, this);
+  boton("aGalaxia", &menuPausa::salirAlEspacio, this);
+  boton("alMenu", &menuPausa::salirAlTitulo, this);
+  boton("salirJuego", &menuPausa::salirJuego, this);
+  std::string pausa = engine::toUpper(textoTabla("pausa"));
+  if (!pausa.empty()) ponerTexto(pausaTexto.get(), pausa);
+  std::string seguir = engine::toUpper(textoTabla("continuar"));
+  if (!seguir.empty()) ponerTexto(buscar("botonContinuar"), seguir);
+}
+
+NaveDelMenu* menuPausa::nave() const { return dynamic_cast<NaveDelMenu*>(objNave.get()); }
+
+void menuPausa::update() {
+  NaveDelMenu* n = nave();
+  if (!n || n->enGameOver() || !n->conSliderVelocidad()) return;
+  bool pausado = n->pausaDelMenu();
+
+  // The tagged pause texts blink while paused.
+  tiempoPresionarTodas += 1.0f;
+  if (pausado && tiempoPresionarTodas > proximoPauseTodas) {
+    proximoPauseTodas = tiempoPresionarTodas + frecuenciaPauseTodas;
+    std::string pausa = textoTabla("pausa");
+    for (engine::GameObject* o : engine::World::current().findAllWithTag("pausa"))
+      ponerTexto(o, textoDe(o).empty() ? pausa : std::string{});
+  }
+
+  n->setVelocidad(static_cast<int>(n->valorSliderVelocidad()));
+
+  if (pausado) {
+    tiempoPresionar += 1.0f;
+    if (tiempoPresionar > proximoPause) {
+      proximoPause = tiempoPresionar + frecuenciaPause;
+      if (pausaTexto) pausaTexto->setActive(!pausaTexto->activeSelf());
+    }
+  }
+
+  if (engine::Input::getKeyDown(engine::Key::P) || engine::Input::getButtonDown("pausa")) alternarPausa();
+}
+
+void menuPausa::moverCanvas(const std::array<float, 3>& p) {
+  // A menu laid out on the HUD canvas (no shown and hidden places set) stays where it is.
+  if (colocarMenu == sacarMenu) return;
+  if (canvasMenu) canvasMenu->transform().setPosition({p[0], p[1], p[2]});
+}
+
+void menuPausa::ponerPausa(NaveDelMenu& n, bool on) {
+  n.pausaDelMenu() = on;
+  engine::GameObject* ruta = buscar("padreRecorridoMapa");
+  if (on) {
+    std::string linea = lineaCarga(textoTabla("capacidad"), n.cargaActual(), n.capacidadDeCarga());
+    ponerTexto(capacidadActual.get(), linea);
+    engine::logInfo(linea);
+    if (canvasMenu) canvasMenu->setActive(true);
+    if (joystickCanvas_) joystickCanvas_->setActive(false);
+    activacionMenu(0);
+    moverCanvas(colocarMenu);
+    if (engine::AudioSource* m = fuenteMusica()) m->pause();
+    if (auto* a = gameObject().getComponent<engine::AudioSource>()) a->play();
+    engine::Time::setTimeScale(0.0f);
+    int mundo = n.mundoDeNave();
+    if (ruta && (mundo % 10 != 0 || mundo > 98)) ruta->transform().setLocalPosition(kRutaVisible);
+  } else {
+    if (ruta) ruta->transform().setLocalPosition(kRutaOculta);
+    if (canvasMenu) canvasMenu->setActive(false);
+    moverCanvas(sacarMenu);
+    // Play goes back to the pace it had: the specials panel's or the level-up slow motion's.
+    engine::Time::setTimeScale(menuSpecial ? 0.025f : n.escalaFueraDePausa());
+    if (auto* a = gameObject().getComponent<engine::AudioSource>()) a->stop();
+    if (pausaTexto) pausaTexto->setActive(false);
+    // The on-screen joystick comes back with play.
+    if (joystickCanvas_) joystickCanvas_->setActive(true);
+    if (engine::AudioSource* m = fuenteMusica()) m->unPause();
+  }
+}
+
+void menuPausa::alternarPausa() {
+  if (NaveDelMenu* n = nave()) ponerPausa(*n, !n->pausaDelMenu());
+}
+
+void menuPausa::desPausar() {
+  NaveDelMenu* n = nave();
+  if (!n || !n->pausaDelMenu()) return;
+  engine::GameObject* ruta = buscar("padreRecorridoMapa");
+  glm::vec3 donde = ruta ? ruta->transform().localPosition() : glm::vec3(0.0f);
+  ponerPausa(*n, false);
+  // The continue button leaves the route where it was.
+  if (ruta) ruta->transform().setLocalPosition(donde);
+}
+
+void menuPausa::activacionMenu(int page) {
+  if (!canvasMenu) return;
+  int cuenta = 0;
+  float z = 0.0f;
+  for (engine::Transform* hijo : canvasMenu->transform().children()) {
+    std::string nombre = hijo->gameObject().name();
+    if (nombre.substr(0, nombre.find('_')) != "menu") continue;
+    if (cuenta >= kMaxPaginas) break;
+    menus[static_cast<size_t>(cuenta++)] = &hijo->gameObject();
+    glm::vec3 p = hijo->position();
+    hijo->setPosition({-1000.0f, p.y, p.z});
+    z = hijo->localPosition().z;
+  }
+  // A page past the ones that exist changes nothing more.
+  if (page < 0 || page >= cuenta || !menus[static_cast<size_t>(page)]) return;
+  menus[static_cast<size_t>(page)]->transform().setLocalPosition({0.0f, -80.0f, z});
+}
+
+void menuPausa::quitarMenu() { menuSpecial = false; }
+
+void menuPausa::salir(bool destruirFinal, int numeroScenaAir, bool guardarClave) {
+  engine::Time::setTimeScale(1.0f);
+  engine::World& w = engine::World::current();
+  if (engine::GameObject* f = w.findWithTag("planetaAsteroideFondo", true)) w.destroy(f);
+  if (destruirFinal)
+    if (engine::GameObject* f = w.findWithTag("pasarObjetosParametrosFinalNivel", true)) w.destroy(f);
+  datosEnEscenas* d = nullptr;
+  if (engine::GameObject* p = w.find("pasarObjetosParametros", true)) {
+    w.dontDestroyOnLoad(p);
+    d = p->getComponent<datosEnEscenas>();
+  }
+  if (d) d->numeroScenaAir = numeroScenaAir;
+  if (guardarClave) {
+    engine::settings().setInt("cargarAntesEntrarPlaneta", 1);
+    engine::settings().save();
+  }
+  if (engine::World::sceneExists("escenaCargando")) {
+    w.loadScene("escenaCargando");
+    return;
+  }
+  // Until the loading scene exists the stage goes straight on by the next-scene rule.
+  int escena = d ? d->getEscenaSiguiente() : siguienteEscena(numeroScenaAir).escena;
+  engine::logInfo("menuPausa: no scene \"escenaCargando\"; loading scene ", escena, " directly");
+  w.loadScene(escena);
+}
+
+void menuPausa::salirAlEspacio() { salir(true, 0, true); }
+void menuPausa::salirAlEspacioTodosLosItems() { salir(false, 0, true); }
+void menuPausa::salirAlTitulo() { salir(true, -1, false); }
+void menuPausa::salirJuego() {
+  // The window front end ends the game; here the request is only logged.
+  engine::logInfo("salirJuego");
+}
+
 engine::AudioSource* menuPausa::fuenteMusica() const {
   return musicaMundo ? musicaMundo->getComponent<engine::AudioSource>() : nullptr;
 }
@@ -43,4 +240,17 @@ menuPausa* menuPausa::deCamara() {
 ENGINE_TYPE(menuPausa) {
   t.field("musica", &menuPausa::musica);
   t.field("musicaMundo", &menuPausa::musicaMundo, engine::NotStored);
+  t.field("canvasMenu", &menuPausa::canvasMenu);
+  t.field("pausaTexto", &menuPausa::pausaTexto);
+  t.field("colocarMenu", &menuPausa::colocarMenu);
+  t.field("sacarMenu", &menuPausa::sacarMenu);
+  t.field("frecuenciaPause", &menuPausa::frecuenciaPause);
+  t.field("frecuenciaPauseTodas", &menuPausa::frecuenciaPauseTodas);
+  t.op("desPausar", &menuPausa::desPausar);
+  t.op("activacionMenu", &menuPausa::activacionMenu);
+  t.op("salirAlEspacio", &menuPausa::salirAlEspacio);
+  t.op("salirAlEspacioTodosLosItems", &menuPausa::salirAlEspacioTodosLosItems);
+  t.op("salirAlTitulo", &menuPausa::salirAlTitulo);
+  t.op("salirJuego", &menuPausa::salirJuego);
+  t.op("quitarMenu", &menuPausa::quitarMenu);
 }

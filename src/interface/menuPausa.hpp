@@ -1,17 +1,65 @@
 #pragma once
-// The stage HUD's shared state on the object "Main Camera". So far it holds the
-// world music: the template chosen by the world number when the stage starts.
+// The stage HUD's shared state on the object "Main Camera": the world music,
+// the HUD speed slider fed into the ship, and the pause menu (P or the virtual
+// button "pausa") with its pages, the carried-load line and the exits.
+#include <array>
 #include <string>
 
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
 
+// What the pause menu needs of the stage's ship. The ship registers itself
+// (`menuPausa::objNave`) before its first frame.
+class NaveDelMenu {
+ public:
+  virtual ~NaveDelMenu() = default;
+  virtual bool& pausaDelMenu() = 0;             // the ship's `pausaMenu`
+  virtual bool enGameOver() const = 0;
+  virtual bool conSliderVelocidad() const = 0;  // the HUD speed slider exists
+  virtual float valorSliderVelocidad() const = 0;
+  virtual void setVelocidad(int a) = 0;
+  virtual int mundoDeNave() const = 0;          // the ship's world number
+  virtual int cargaActual() const = 0;          // the carried load
+  virtual int capacidadDeCarga() const = 0;     // the load capacity
+  // The time scale play runs at outside the pause (1, or the level-up slow motion).
+  virtual float escalaFueraDePausa() const = 0;
+};
+
 class menuPausa : public engine::Behaviour {
  public:
   std::string musica = "ninguna";              // name of the music template in use
   engine::Ref<engine::GameObject> musicaMundo;  // the live music object
+  engine::Ref<engine::Behaviour> objNave;       // the ship (a NaveDelMenu)
+  engine::Ref<engine::GameObject> canvasMenu;   // the pause menu canvas "canvasMenuJuego"
+  engine::Ref<engine::GameObject> pausaTexto;   // the blinking pause label
+  engine::Ref<engine::GameObject> capacidadActual;  // the label "capacidad"
+  std::array<float, 3> colocarMenu{0.0f, 0.0f, 0.0f};
+  std::array<float, 3> sacarMenu{0.0f, 0.0f, 0.0f};
+  float frecuenciaPause = 10.0f, proximoPause = 0.0f, tiempoPresionar = 0.0f;
+  float frecuenciaPauseTodas = 10.0f, proximoPauseTodas = 0.0f, tiempoPresionarTodas = 0.0f, tiempoTitilar = 0.0f;
+  static constexpr int kMaxPaginas = 9;
+  std::array<engine::Ref<engine::GameObject>, kMaxPaginas> menus;
+  bool menuSpecial = false;  // the specials panel is open (play runs at 0.025)
 
   void awake() override;
+  void start() override;
+  void update() override;
+
+  // Pause on or off (the key P and the virtual button "pausa").
+  void alternarPausa();
+  // The continue button of the pause menu.
+  void desPausar();
+  // Shows page `page` of the menu canvas; a page that does not exist changes nothing.
+  void activacionMenu(int page);
+  // The exits: to space (the stage's pickups lost), to space keeping them,
+  // to the title screen, and out of the game.
+  void salirAlEspacio();
+  void salirAlEspacioTodosLosItems();
+  void salirAlTitulo();
+  void salirJuego();
+  // Closes the specials panel (the ship calls it at game over).
+  void quitarMenu();
+
   // The world music's audio source (null when the stage has none).
   engine::AudioSource* fuenteMusica() const;
   // The one on "Main Camera", when the scene has it.
@@ -19,4 +67,13 @@ class menuPausa : public engine::Behaviour {
   // The music template of a world number ("" for none): 0 (and every asteroid
   // stage, a multiple of 10) the asteroid music, 11, 21, ..., 61 the planets'.
   static std::string plantillaMusica(int mundoActual);
+  // The carried-load line: "CAPACIDAD: 12/200".
+  static std::string lineaCarga(const std::string& caption, int carga, int capacidad);
+
+ private:
+  NaveDelMenu* nave() const;
+  void ponerPausa(NaveDelMenu& n, bool on);
+  void salir(bool destruirFinal, int numeroScenaAir, bool guardarClave);
+  void moverCanvas(const std::array<float, 3>& p);
+  engine::Ref<engine::GameObject> joystickCanvas_;
 };

@@ -20,6 +20,7 @@
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
 #include "interface/menuPausa.hpp"
+#include "interface/hudNave.hpp"
 #include "ship/itemsNave.hpp"
 #include "interface/quemonazoResistencia.hpp"
 
@@ -295,6 +296,47 @@ void class_nave::start() {
   activar(dimantePadre, false);
 
   if (nivels > 1) calibrarNivelActualBase();
+
+  // The pause menu on the main camera serves this ship.
+  if (menuPausa* menu = menuPausa::deCamara()) menu->objNave = this;
+  pintarEstatus();
+}
+
+void class_nave::update() { pintarEstatus(); }
+
+void class_nave::pintarEstatus() {
+  hudNave* hud = hudNave::deEscena();
+  if (!hud) return;
+  EstadoHud e;
+  e.energia = energia;
+  e.MAXENERGIA = MAXENERGIA;
+  e.vidas = vidas;
+  e.score = score;
+  e.bombas = bombas;
+  e.misiles = misiles;
+  e.conteoTurbo = conteoTurbo;
+  e.conteoShield = conteoShield;
+  e.cantidadEnBotones = UImostrarCantidadEnBotones;
+  e.experiencia = experiencia;
+  e.nivels = nivels;
+  e.proximoNivel = proximoNivel;
+  e.continues = continues;
+  e.Hit_critical = Hit_critical;
+  e.suerte = suerte;
+  e.totalDisparos = totalDisparos;
+  e.MAXSHIELD = MAXSHIELD;
+  e.MAXTURBO = MAXTURBO;
+  e.MAXVELOCIDAD = MAXVELOCIDAD;
+  e.Velocidad = Velocidad;
+  e.muertos = muertos;
+  e.mundoActual = mundoActual;
+  e.dinero = dinero;
+  hud->pintarEstatus(e);
+}
+
+void class_nave::setVelocidad(int a) {
+  Velocidad = static_cast<float>(a);
+  ponerTexto(velocidadNave, engine::toUpper(textoIdioma("velocidadActual")) + " : " + engine::formatShortest(Velocidad));
 }
 
 engine::AdRequest class_nave::CreateAdRequest() { return engine::AdRequestBuilder().build(); }
@@ -841,6 +883,9 @@ void class_nave::verficiarGameOver(int v) {
     std::string caption = textoIdioma("continues");
     ponerTexto(continuar, caption + " " + std::to_string(continues));
     activar(gameOverTexto, true);
+    activar(continuar, true);
+    activar(yes, true);
+    activar(no, true);
     engine::logInfo("quitar special");
     if (m_MainCamera) m_MainCamera->sendMessage("quitarMenu");
     gameOver = true;
@@ -851,6 +896,7 @@ void class_nave::verficiarGameOver(int v) {
       activar(dimantePadre, true);
     }
     activar(recuperacionInvencibilidad, false);
+    pintarEstatus();
   } else {
     inabilitarTurbo = false;
     conteoShield = MAXSHIELD;

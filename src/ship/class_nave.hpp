@@ -17,6 +17,7 @@
 #include "core/cuadrado.hpp"
 #include "core/agitarCamara.hpp"
 #include "ship/nave_rules.hpp"
+#include "interface/menuPausa.hpp"
 
 class class_variables;
 namespace engine {
@@ -64,7 +65,7 @@ struct SliderVelocidad {
 
 // The ship's level stats (level, experience, limits, growth values and the
 // refills) are its nave_rules::StatsNivel: the level rules work on them in place.
-class class_nave : public engine::Behaviour, public nave_rules::StatsNivel {
+class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, public NaveDelMenu {
  public:
   class_nave();
 
@@ -76,6 +77,21 @@ class class_nave : public engine::Behaviour, public nave_rules::StatsNivel {
   void start() override;
   void fixedUpdate() override;
   void update() override;
+
+  // --- Stage HUD ------------------------------------------------------------------
+  // Repaints the stage HUD from the ship's values (every frame and at game over).
+  void pintarEstatus();
+  // The speed and its caption on the label "velocidad" (the pause menu feeds the slider in).
+  void setVelocidad(int a) override;
+  // What the pause menu reads and changes.
+  bool& pausaDelMenu() override { return pausaMenu; }
+  bool enGameOver() const override { return gameOver; }
+  bool conSliderVelocidad() const override { return true; }
+  float valorSliderVelocidad() const override { return velocidadActual.valor(); }
+  int mundoDeNave() const override { return mundoActual; }
+  int cargaActual() const override { return capacidadActual; }
+  int capacidadDeCarga() const override { return capacidad; }
+  float escalaFueraDePausa() const override { return nivelAumentado ? 0.3f : 1.0f; }
 
   // --- Profile values -------------------------------------------------------
   int score = 0;

@@ -381,6 +381,7 @@ engine::Sequence LevelGeneration::escalarMundo() {
                                           : 0.0f;
   engine::logInfo("cortes de :", limitesDivisionEstrictaMaximaSuperior);
   pasadasDivisionEstrictaMaximaSuperior = 1.0f;
+  capturarLuces();
   mundoCreado = true;
 }
 
@@ -431,7 +432,13 @@ ENGINE_TYPE(LevelGeneration) {
   t.field("divisionEstrictaMaximaSuperior", &LevelGeneration::divisionEstrictaMaximaSuperior);
   t.field("mundoCreado", &LevelGeneration::mundoCreado, engine::NotStored);
   t.field("borrandoTodo", &LevelGeneration::borrandoTodo, engine::NotStored);
+  t.field("velocidadTurboTiempoTejas", &LevelGeneration::velocidadTurboTiempoTejas, engine::NotStored);
+  t.field("tope", &LevelGeneration::tope, engine::NotStored);
+  t.field("topefinal", &LevelGeneration::topefinal, engine::NotStored);
+  t.field("conteoTejasPasadas", &LevelGeneration::conteoTejasPasadas, engine::NotStored);
   t.op("GenerateMap", &LevelGeneration::GenerateMap);
+  t.op("habilitarMovimientoMapaLlegada", &LevelGeneration::habilitarMovimientoMapaLlegada);
+  t.op("IlumniacionObjetos", [](LevelGeneration& g, const engine::Json&) { g.IlumniacionObjetos(true); });
   t.op("optimizarTilesFalses", &LevelGeneration::optimizarTilesFalses);
   t.op("destruirTilesPresentes", &LevelGeneration::destruirTilesPresentes);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/assets.hpp"
@@ -175,6 +176,27 @@ class LevelGeneration : public engine::Behaviour {
 
   void awake() override;
   void start() override;
+  // The run step (LevelGeneration_recorrido.cpp): tiles, weather, stops, slider.
+  void fixedUpdate() override;
+
+  // The continue button of the stage summary board.
+  void habilitarMovimientoMapaLlegada();
+  void IlumniacionObjetos(bool iluminar);
+  void quitarClima();
+  void conteoQuitarClima();
+  void ajustarClimaMundo(bool b);
+  void quitarTejaPrimera(engine::GameObject* g);
+  void moverLaguna();
+  void capturarLuces();
+  void cargarMusicaBoss();
+  // Waits 10 s of real time, then the boss entry and the ship's "idle".
+  engine::Sequence entradaBossDiferida();
+  bool entradaBossIniciada() const { return bossIniciado_; }
+  // The boss created by the entry (null before, or when its template is missing).
+  engine::GameObject* boss() const { return boss_.get(); }
+
+  glm::vec2 offsetLaguna{0.0f};
+  std::vector<engine::Ref<engine::GameObject>> lucesTotales;
 
   void iniciarTodo();
   void GenerateMap();
@@ -195,6 +217,12 @@ class LevelGeneration : public engine::Behaviour {
   static std::optional<EntradasEtapa> leerEntradas(const engine::GameObject* carrier);
 
  private:
+  engine::Sequence entradaBoss();
+  void mostrarLlegada();
+  void soltarNave();
+  bool bossIniciado_ = false;
+  bool cuidadoMostrado_ = false;
+  engine::Ref<engine::GameObject> boss_;
   void aplicarAguas(const terrain::WaterPlan& plan);
   engine::GameObject* buscar(std::string_view name, bool includeInactive = false) const;
 };

@@ -133,7 +133,8 @@ TEST_F(SettingsTest, CorruptFileIsKeptAsideAndDefaultsStart) {
   { std::ofstream(file) << "{\"score\": {\"i\": 5}, "; }
   Settings s(file);
   EXPECT_FALSE(s.hasKey("score"));
-  EXPECT_TRUE(fs::exists(file + ".corrupt"));
+  EXPECT_EQ(s.keptAside().rfind(file + ".corrupt-", 0), 0u) << s.keptAside();
+  EXPECT_TRUE(fs::exists(s.keptAside()));
   s.setInt("score", 1);
   EXPECT_TRUE(s.save());
   Settings again(file);

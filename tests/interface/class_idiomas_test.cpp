@@ -208,7 +208,7 @@ TEST_F(LanguageChoice, StoredKeyDecides) {
     const char* guardado;  // null: no stored key
     const char* idioma;
     const char* comprar;
-  } casos[] = {{nullptr, "en", "BUY"}, {"es", "es", "¿COMPRAR"}, {"en", "en", "BUY"}, {"al", "al", "comprar"}};
+  } casos[] = {{nullptr, "en", "BUY"}, {"es", "es", "¿COMPRAR"}, {"en", "en", "BUY"}, {"al", "en", "BUY"}};
   for (const auto& c : casos) {
     if (c.guardado)
       engine::settings().setString("IdiomaElegido", c.guardado);

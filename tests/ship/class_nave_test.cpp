@@ -297,7 +297,7 @@ TEST(ClassNave, ModoUnaManoSeGuarda) {
   EtapaPrueba e;
   e.pasos(1);
   class_nave& n = *e.nave;
-  e.world.find("checkunmano")->getComponent<engine::ui::Toggle>()->setIsOn(false);
+  e.world.find("checkunmano", true)->getComponent<engine::ui::Toggle>()->setIsOn(false);
   n.validarJoystick();
   EXPECT_FALSE(n.esUnaMano);
   EXPECT_EQ(engine::settings().getInt("checkunmano", -1), 0);

@@ -225,7 +225,8 @@ TEST_F(PlanetStageTest, WorldScalesAfterThreeSecondsAndFarRowsStartHidden) {
   for (size_t i = 0; i < 45; ++i) before.push_back(tile(lg, i)->heightMap);
   world.runFor(2.9);
   EXPECT_FALSE(lg->mundoCreado);
-  world.runFor(0.2);
+  // Checked at the step the world is scaled, before the run moves the tiles.
+  for (int i = 0; i < 10 && !lg->mundoCreado; ++i) world.step(0.02);
   ASSERT_TRUE(lg->mundoCreado);
   EXPECT_EQ(lg->transform().localScale(), glm::vec3(2.1f));
   EXPECT_EQ(lg->transform().position(), glm::vec3(-16, -5.8f, -6));

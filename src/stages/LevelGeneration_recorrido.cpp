@@ -1,0 +1,270 @@
+// The planet stage's run: the part of LevelGeneration that acts on every
+// physics step once the world has been scaled.
+#include <cmath>
+
+#include "engine/render/light.hpp"
+#include "engine/render/renderers.hpp"
+#include "ship/class_nave.hpp"
+#include "stages/LevelGeneration.hpp"
+#include "stages/etapas_rules.hpp"
+
+using engine::GameObject;
+
+namespace {
+bool toggleEncendido(GameObject* o) {
+  if (!o) return false;
+  if (auto* t = o->getComponent<engine::ui::Toggle>()) return t->isOn();
+  return o->activeSelf();
+}
+}  // namespace
+
+void LevelGeneration::fixedUpdate() {
+  class_nave* nave = objNave.get();
+  if ((nave && nave->GameOver()) || borrandoTodo || !mundoCreado || todasLasTejas.empty()) return;
+  const float ahora = engine::Time::timef();
+  // Weather removal and its countdown.
+  if (nave && nave->powerUps6) {
+    nave->powerUps6 = false;
+    quitarClima();
+  }
+  if (quitarContadorClima) conteoQuitarClima();
+  // Weather cycle: off 5 s, on 10 s.
+  if (!especialQuitarClima && ahora > tiempoClima) {
+    tiempoClima = ahora + (climaActivado ? 5.0f : 10.0f);
+    ajustarClimaMundo(!climaActivado);
+    climaActivado = !climaActivado;
+  }
+  // Stop-planets: the stage stands still, the countdown moves once a second.
+  if (nave && nave->powerUps5) {
+    if (engine::Time::isMultipleOf(1.0)) {
+      const etapas::PasoDetiene p = etapas::pasoDetienePlanetas(nave->ajustarContadorDetienePlanetas(), contadorDetienePlanetas);
+      if (conteoDetienePlanetas) conteoDetienePlanetas->setText(engine::formatShortest(p.mostrado));
+      contadorDetienePlanetas = p.contador;
+      if (p.termina) {
+        nave->powerUps5 = false;
+        if (conteoDetienePlanetas) conteoDetienePlanetas->setText("");
+      }
+    }
+    return;
+  }
+  // Tile step.
+  if (!tope && ahora + 1e-4f >= velocidadTiempoValidado) {
+    velocidadTiempoValidado = ahora + velocidadTiempo;
+    const bool turbo = nave && nave->inabilitarTurbo;
+    velocidadTiempo = etapas::intervaloTejas(velocidadTurboTiempoTejas, turbo);
+    velocidadCharco = etapas::velocidadCharco(turbo);
+    for (size_t i = 0; i < todasLasTejas.size();) {
+      GameObject* teja = todasLasTejas[i].get();
+      if (!teja) {
+        todasLasTejas.erase(todasLasTejas.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      if (teja->transform().position().z < 35.0f && !teja->activeSelf()) teja->setActive(true);
+      teja->transform().setPosition(teja->transform().position() + movimiento);
+      movimiento = glm::vec3(0.0f, 0.0f, movimientoEjeZ * static_cast<float>(engine::Time::fixedDeltaTime()));
+      movimientoZ = movimiento.z;
+      if (teja->transform().position().z < posicionEnZetaParaBorrar) {
+        if (etapas::cuentaComoPasada(teja->name(), mapDepthInTiles)) ++conteoTejasPasadas;
+        todasLasTejas.erase(todasLasTejas.begin() + static_cast<std::ptrdiff_t>(i));
+        quitarTejaPrimera(teja);
+        --indiceTodasLasTejas;
+        continue;
+      }
+      ++i;
+    }
+    moverLaguna();
+  }
+  if (tope && llegadaMapa && !llegadaMapa->activeSelf()) llegadaMapa->setActive(true);
+  // Progress slider, from the last tile while one is left.
+  if (!todasLasTejas.empty() && todasLasTejas.back() && SliderLlegadaPlaneta) {
+    const float z = todasLasTejas.back()->transform().position().z;
+    SliderLlegadaPlaneta->setValue(SliderLlegadaPlaneta->maxValue() - (z + topellegadaMapa.z));
+  }
+  // Landing stops.
+  const float v = SliderLlegadaPlaneta ? SliderLlegadaPlaneta->value() : 0.0f;
+  const float maximo = SliderLlegadaPlaneta ? SliderLlegadaPlaneta->maxValue() : maximoSliderLlegadaPlaneta;
+  const bool enRango = conteoTejasPasadas >= 0 && static_cast<size_t>(conteoTejasPasadas) < tejasDescartadas.size();
+  etapas::EstadoParadas e{pasadasDivisionEstrictaMaximaSuperior, tope, topefinal};
+  const etapas::Parada parada =
+      etapas::probarParadas(e, v, limitesDivisionEstrictaMaximaSuperior, maximo, divisionEstrictaMaximaSuperior,
+                            conteoTejasPasadas, todasLasTejas.size(), enRango && tejasDescartadas[static_cast<size_t>(conteoTejasPasadas)]);
+  if (parada != etapas::Parada::Ninguna) {
+    if (enRango && static_cast<size_t>(conteoTejasPasadas) < todasLasTejas.size()) {
+      tejasDescartadas[static_cast<size_t>(conteoTejasPasadas)] = true;
+      engine::logInfo("guamazo habilitar llegada mapa");
+    }
+    pasadasDivisionEstrictaMaximaSuperior = e.pasadas;
+    tope = e.tope;
+    if (parada == etapas::Parada::Final) {
+      topefinal = true;
+      engine::logInfo("guamazo final llegada mapa");
+      engine::logInfo("topefinal2: ", topefinal ? "True" : "False");
+    }
+    mostrarLlegada();
+  }
+}
+
+void LevelGeneration::mostrarLlegada() {
+  if (!llegadaMapa) return;
+  llegadaMapa->setActive(true);
+  for (engine::Transform* ch : llegadaMapa->transform().children())
+    if (ch->gameObject().getComponent("aterrizarNave")) {
+      ch->setLocalPosition(moverLlegadaMapa);
+      break;
+    }
+}
+
+void LevelGeneration::soltarNave() {
+  class_nave* nave = objNave.get();
+  if (!nave) return;
+  nave->aterrizarNavePlaneta = false;
+  nave->invencible = false;
+  nave->moverSolo = false;
+  if (nave->fxTurbo) nave->fxTurbo->stop();
+  nave->inabilitarTurbo = false;
+}
+
+void LevelGeneration::habilitarMovimientoMapaLlegada() {
+  engine::logInfo("cargar al Boss del nivel?: ", topefinal ? "True" : "False");
+  class_nave* nave = objNave.get();
+  auto* board = gameObject().world().find("MenuScoreLlegadaAsteroide");
+  if (topefinal) {
+    engine::logInfo("escaladaConteoTejasPasadas: ", escaladaConteoTejasPasadas);
+    if (board) board->setActive(false);
+    soltarNave();
+    tope = false;
+    if (llegadaMapa) llegadaMapa->setActive(false);
+    startSequence(entradaBoss());
+  } else {
+    if (llegadaMapa) llegadaMapa->setActive(false);
+    if (nave) nave->mundoActual += 1;
+    if (board) board->setActive(false);
+    soltarNave();
+    tope = false;
+  }
+  escaladaConteoTejasPasadas += divisionEstrictaMaximaSuperior != 0 ? mapDepthInTiles / divisionEstrictaMaximaSuperior : 0;
+  engine::logInfo("escaladaConteoTejasPasadas: ", escaladaConteoTejasPasadas);
+}
+
+engine::Sequence LevelGeneration::entradaBoss() {
+  if (bossIniciado_) co_return;
+  bossIniciado_ = true;
+  const int n = etapas::numeroBoss(objNave ? objNave->mundoActual : mundoActualEtapa());
+  glm::vec3 posicion(-10.0f, 1.0f, 4.7f);
+  engine::logInfo("NumeroBoss: ", n);
+  for (;;) {
+    co_await engine::waitRealtime(0.1);
+    const etapas::EntradaBoss paso = etapas::pasoEntradaBoss(todasLasTejas.size(), cuidadoMostrado_);
+    if (paso == etapas::EntradaBoss::Cuidado) {
+      cuidadoMostrado_ = true;
+      if (objNave && objNave->cuidado) objNave->cuidado->setActive(true);
+      engine::logInfo("cuidado ");
+      continue;
+    }
+    if (paso != etapas::EntradaBoss::Crear) continue;
+    engine::logInfo("boss", n);
+    posicion = etapas::posicionBoss(n);
+    const std::string plantilla = "enemigos/bosses/boss" + std::to_string(n);
+    GameObject* b = nullptr;
+    if (engine::Resources::templateExists(plantilla)) {
+      b = engine::instantiate(engine::Template{plantilla}, posicion, glm::quat(1, 0, 0, 0));
+      if (b && etapas::bossGirado(n)) b->transform().setRotation(engine::eulerToQuat({90.0f, 0.0f, 0.0f}));
+    } else {
+      engine::logInfo("bossFinalMundo no encontrado ", plantilla);
+    }
+    if (b) {
+      b->setName("boss" + std::to_string(n));
+      boss_ = b;
+      cargarMusicaBoss();
+    } else if (engine::Resources::templateExists("enemigos/bosses/cubopoder")) {
+      if (GameObject* cubo = engine::instantiate(engine::Template{"enemigos/bosses/cubopoder"}, glm::vec3(-7.4f, 0.0f, -4.0f),
+                                                 transform().rotation()))
+        cubo->transform().setPosition(glm::vec3(-7.2f, -1.2f, -4.1f));
+    }
+    if (objNave && objNave->cuidado) objNave->cuidado->setActive(false);
+    co_return;
+  }
+}
+
+engine::Sequence LevelGeneration::entradaBossDiferida() {
+  co_await engine::waitRealtime(10.0);
+  startSequence(entradaBoss());
+}
+
+void LevelGeneration::cargarMusicaBoss() {
+  if (!engine::Resources::templateExists("musicaBoss")) return;
+  engine::instantiate(engine::Template{"musicaBoss"}, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+}
+
+void LevelGeneration::quitarClima() {
+  especialQuitarClima = true;
+  ajustarClimaMundo(false);
+  quitarContadorClima = true;
+  conteoClima = engine::Time::timef() + totalQuitarClima;
+  if (conteoQuitaClimas) conteoQuitaClimas->setText(engine::formatShortest(totalQuitarClima));
+}
+
+void LevelGeneration::conteoQuitarClima() {
+  const float ahora = engine::Time::timef();
+  if (ahora > conteoClima) {
+    quitarContadorClima = false;
+    if (conteoQuitaClimas) conteoQuitaClimas->setText("");
+    ajustarClimaMundo(true);
+    especialQuitarClima = false;
+    return;
+  }
+  if (conteoQuitaClimas) conteoQuitaClimas->setText(engine::formatFixed(conteoClima - ahora, 2));
+}
+
+void LevelGeneration::ajustarClimaMundo(bool b) {
+  if (!entradas) return;
+  for (int code : entradas->tipoMundo) {
+    engine::Ref<GameObject>* p = nullptr;
+    switch (code) {
+      case 3: p = &particulasFrio; break;
+      case 4: p = &particulasCalor; break;
+      case 5: p = &particulasArenisca; break;
+      case 6: p = &particulasTormentoso; break;
+      case 7: p = &particulasElectrico; break;
+      case 8: p = &particulasNeblina; break;
+      case 9: p = &particulasRadiacion; break;
+      default: break;
+    }
+    if (p && *p) (*p)->setActive(b);
+  }
+}
+
+void LevelGeneration::quitarTejaPrimera(GameObject* g) {
+  if (g) gameObject().world().destroy(g);
+}
+
+void LevelGeneration::moverLaguna() {
+  if (!lago) return;
+  auto* mr = lago->getComponentInChildren<engine::MeshRenderer>();
+  if (!mr) return;
+  glm::vec2 o = mr->material().mainTextureOffset;
+  o.y += velocidadCharco * 0.05f;
+  mr->material().mainTextureOffset = o;
+  offsetLaguna = o;
+}
+
+void LevelGeneration::capturarLuces() {
+  lucesTotales.clear();
+  GameObject* toggle = gameObject().world().find("quitarLuzObjetos");
+  for (auto& t : todasLasTejas) {
+    if (!t || !t->activeInHierarchy()) continue;
+    for (auto* luz : t->getComponentsInChildren<engine::Light>()) {
+      if (lucesTotales.size() >= 280) return;  // the list holds 280 lights; further ones keep their state
+      if (toggle) luz->gameObject().setActive(toggleEncendido(toggle));
+      lucesTotales.emplace_back(&luz->gameObject());
+      ++totalLucesInciales;
+    }
+  }
+}
+
+void LevelGeneration::IlumniacionObjetos(bool) {
+  GameObject* toggle = gameObject().world().find("quitarLuzObjetos");
+  const bool on = toggleEncendido(toggle);
+  for (auto& l : lucesTotales)
+    if (l) l->setActive(on);
+}

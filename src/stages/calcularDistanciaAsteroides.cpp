@@ -1,0 +1,44 @@
+#include "stages/calcularDistanciaAsteroides.hpp"
+
+#include "ship/class_nave.hpp"
+#include "core/datosEnEscenas.hpp"
+
+using engine::GameObject;
+
+void calcularDistanciaAsteroides::start() {
+  auto& world = engine::World::current();
+  if (GameObject* n = world.find("nave", true)) objNave = n->getComponent<class_nave>();
+  if (!objRecorrido)
+    if (GameObject* s = world.find("Slider", true)) objRecorrido = s->getComponent<engine::ui::Slider>();
+  pasarObjetosParametros = world.findWithTag("pasarObjetosParametros", true);
+  datosEnEscenas* d = pasarObjetosParametros ? pasarObjetosParametros->getComponent<datosEnEscenas>() : nullptr;
+  if (d) {
+    planetaSeleccionado = world.find(d->nombrePlanetaSeleccionado + "(Clone)");
+    planetaAentrar = planetaSeleccionado;
+    posicionarCentroPantalla = world.find("posicionarCentroPantalla", true);
+    if (posicionarCentroPantalla && planetaSeleccionado) {
+      const glm::vec3 m = posicionarCentroPantalla->transform().position();
+      posicionarCentroPantalla->transform().setPosition({m.x, planetaSeleccionado->transform().position().y, m.z});
+    }
+  }
+  if (!planetaSeleccionado || !posicionarCentroPantalla) return;
+  distancia = planetaSeleccionado->transform().position().z - posicionarCentroPantalla->transform().position().z;
+  engine::logInfo("distancia inicial:", distancia);
+  inicializarSliderValor(distancia);
+}
+
+void calcularDistanciaAsteroides::inicializarSliderValor(float d) {
+  if (objRecorrido) objRecorrido->setMaxValue(d);
+}
+
+void calcularDistanciaAsteroides::fixedUpdate() {
+  if (!objNave || objNave->GameOver() || objNave->powerUps5) return;
+  if (!planetaSeleccionado || !posicionarCentroPantalla || !objRecorrido) return;
+  distancia = planetaSeleccionado->transform().position().z - posicionarCentroPantalla->transform().position().z;
+  objRecorrido->setValue(objRecorrido->maxValue() - distancia);
+}
+
+ENGINE_TYPE(calcularDistanciaAsteroides) {
+  t.field("distancia", &calcularDistanciaAsteroides::distancia, engine::NotStored);
+  t.op("inicializarSliderValor", &calcularDistanciaAsteroides::inicializarSliderValor);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The autopilot: a seeded pilot that flies the ship through a stage by the
+// virtual input (steers away from rocks, enemies and their shots, fires,
+// drops bombs and launches missiles, flies onto an open landing pad and taps
+// the stops' continue button), so a stage plays to its end without a person.
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/world.hpp"
+
+class class_nave;
+
+namespace piloto {
+
+enum class Fin { EnCurso, Aterrizaje, GameOver, LimiteFrames };
+const char* nombreFin(Fin f);
+
+// What a run did, for the one-line summary.
+struct Resumen {
+  std::string escena;
+  long long frames = 0;
+  double segundosJuego = 0.0;
+  double segundosReales = 0.0;
+  int score = 0;
+  int nivel = 0;
+  int kills = 0;
+  int muertes = 0;
+  int elementos = 0;
+  Fin fin = Fin::EnCurso;
+};
+// "autopilot: scene=asteroides frames=... game_s=... wall_s=... score=... level=... kills=... deaths=...
+// elements=... end=landing pad"
+std::string lineaResumen(const Resumen& r);
+
+class pilotoAutomatico {
+ public:
+  explicit pilotoAutomatico(uint64_t semilla);
+  // Feeds the virtual input for the next step of the world.
+  void pilotar(engine::World& world);
+  // How the stage stands: running, landed on the final pad, or game over.
+  Fin fin(engine::World& world) const;
+  // The ship's figures now (scene, frames and times are the caller's).
+  void rellenar(engine::World& world, Resumen& r) const;
+  // Releases every input the pilot holds.
+  void soltar();
+
+ private:
+  glm::vec3 elegirDestino(const class_nave& nave);
+  std::mt19937_64 azar_;
+  glm::vec3 destino_{0.0f};
+  double cambioDestino_ = 0.0;
+  double aterrizadoDesde_ = -1.0;
+  int elementosAlInicio_ = -1;
+  long long pasos_ = 0;
+  glm::vec3 huidaTerreno_{0.0f};
+};
+
+}  // namespace piloto

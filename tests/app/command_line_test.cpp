@@ -1,0 +1,65 @@
+// Bad command lines exit with 2, say what is wrong and show the usage.
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GameRun {
+  int rc = -1;
+  std::string output;
+};
+
+GameRun runGame(const std::string& args) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::path(ASTRO_BINARY_DIR) / "testdata" / "command_line";
+  fs::create_directories(dir);
+  std::string cmd = std::string("ASTROVOYAGE_DATA_DIR=\"") + dir.string() + "\" \"" + ASTRO_BINARY_DIR +
+                    "/astrovoyage\" " + args + " 2>&1";
+  GameRun r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  size_t n = 0;
+  while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.output.append(buf.data(), n);
+  int status = ::pclose(p);
+  r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+}  // namespace
+
+TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
+  struct Case {
+    const char* args;
+    int rc;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"--frames 99999999999", 2, "--frames 99999999999 is too large (at most 2147483647)"},
+      {"--frames -1", 2, "--frames needs a whole number >= 0"},
+      {"--frames -99999999999999999999", 2, "--frames needs a whole number >= 0"},
+      {"--frames 1.5", 2, "--frames needs a whole number >= 0"},
+      {"--frames", 2, "--frames needs a value"},
+      {"--seed 99999999999999999999", 2, "--seed 99999999999999999999 is too large"},
+      {"--bench-frames 0", 2, "--bench-frames needs a whole number >= 1"},
+      {"--scene ''", 2, "--scene needs a scene name"},
+      {"--scene list", 2, "\"list\" is the scene list, not a scene"},
+      {"--data-dir ''", 2, "--data-dir needs a folder"},
+      {"--bogus", 2, "unknown option --bogus"},
+      {"--headless --frames 1 --scene ../secrets", 2, "no scene named \"../secrets\""},
+      {"--help", 0, "usage: astrovoyage"},
+  };
+  for (const Case& c : cases) {
+    GameRun r = runGame(c.args);
+    EXPECT_EQ(r.rc, c.rc) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    if (c.rc == 2 && r.output.find("no scene named") == std::string::npos) {
+      EXPECT_NE(r.output.find("usage:"), std::string::npos) << c.args;
+    }
+  }
+}

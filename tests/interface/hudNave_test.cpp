@@ -1,0 +1,81 @@
+#include "interface/hudNave.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "interface/menuPausa.hpp"
+
+namespace {
+
+std::string tabla(const std::string& k) {
+  if (k == "critical") return "critical hit";
+  if (k == "mundo") return "world";
+  if (k == "cash") return "cash";
+  return k;
+}
+
+std::string texto(const hudNave::Lineas& l, const std::string& nombre) {
+  std::string t;
+  for (auto& [n, v] : l)
+    if (n == nombre) t = v;  // the last text of a label
+  return t;
+}
+
+}  // namespace
+
+TEST(HudNave, LineasDelEstatus) {
+  struct Caso {
+    const char* campo;
+    EstadoHud e;
+    const char* etiqueta;
+    const char* esperado;
+  };
+  auto con = [](auto f) {
+    EstadoHud e;
+    f(e);
+    return e;
+  };
+  const Caso casos[] = {
+      {"critical 6", con([](EstadoHud& e) { e.Hit_critical = 6; }), "HitCritical", "CRITICAL HIT : 12 %"},
+      {"world 11", con([](EstadoHud& e) { e.mundoActual = 11; }), "mundo", "WORLD : 1-1"},
+      {"world 40", con([](EstadoHud& e) { e.mundoActual = 40; }), "mundo", "WORLD : 4-0"},
+      {"money 10", con([](EstadoHud& e) { e.dinero = 10.0f; }), "dinero", "CASH : 10"},
+      {"money 9.5", con([](EstadoHud& e) { e.dinero = 9.5f; }), "dinero", "CASH : 9.5"},
+      {"turbo", con([](EstadoHud& e) { e.conteoTurbo = 7.5f; }), "Turbo", "T:7.5"},
+      {"turbo button", con([](EstadoHud& e) { e.conteoTurbo = 7.25f; }), "TurboMarcador", "7"},
+      {"amounts off", con([](EstadoHud& e) { e.cantidadEnBotones = false; e.bombas = 3; }), "BombaMarcador", ""},
+      {"amounts off, side label", con([](EstadoHud& e) { e.cantidadEnBotones = false; e.bombas = 3; }), "Bombas",
+       "B:3"},
+      {"lives", con([](EstadoHud& e) { e.vidas = 2; }), "Vida", "L: 2"},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(texto(hudNave::lineas(c.e, true, &tabla), c.etiqueta), c.esperado) << c.campo;
+}
+
+TEST(HudNave, SinTablaDeTextosSoloLasLineasDeJuego) {
+  EstadoHud e;
+  hudNave::Lineas l = hudNave::lineas(e, false, &tabla);
+  EXPECT_EQ(texto(l, "Score"), "S: 0");
+  EXPECT_EQ(texto(l, "mundo"), "");
+}
+
+TEST(HudNave, AvisoDeEnergiaBaja) {
+  struct Caso {
+    int energia, maximo, vidas;
+    bool aviso;
+  } casos[] = {{60, 200, 1, true}, {61, 200, 1, false}, {10, 200, 0, true}, {10, 200, -1, false}};
+  for (auto& c : casos)
+    EXPECT_EQ(hudNave::energiaBaja(c.energia, c.maximo, c.vidas), c.aviso) << c.energia << " " << c.vidas;
+}
+
+TEST(MenuPausa, MusicaPorMundo) {
+  struct Caso {
+    int mundo;
+    const char* musica;
+  } casos[] = {{0, "musicaAsteroides"}, {30, "musicaAsteroides"}, {11, "musicaCrac"}, {21, "musicaFrostz"},
+               {31, "musicaSand"},      {41, "musicaQueb"},       {51, "musicaTorm"}, {61, "musicaIncand"},
+               {12, ""},                {13, ""},                 {71, ""}};
+  for (auto& c : casos) EXPECT_EQ(menuPausa::plantillaMusica(c.mundo), c.musica) << c.mundo;
+}
+
+TEST(MenuPausa, LineaDeCarga) { EXPECT_EQ(menuPausa::lineaCarga("Capacity", 12, 200), "CAPACITY: 12/200"); }

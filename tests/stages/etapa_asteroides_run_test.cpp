@@ -1,0 +1,180 @@
+// The asteroid stage run: the asteroid count, spawning one a second, the
+// stop-planets countdown, the landing pad on an empty field, the backdrop and
+// the progress slider; and the autopilot flying it to its end.
+#include <gtest/gtest.h>
+
+#include "corrida_etapa.hpp"
+#include "engine/ui/widgets.hpp"
+#include "ship/class_nave.hpp"
+#include "stages/aterrizarNaveAsteroides.hpp"
+#include "stages/controlMundoAsteroide.hpp"
+#include "stages/etapas_rules.hpp"
+#include "stages/moverFondoPlanetasEnAsteroides.hpp"
+
+namespace {
+
+struct Etapa : CorridaEtapa {
+  controlMundoAsteroide* control = nullptr;
+  class_nave* nave = nullptr;
+  explicit Etapa(uint64_t semilla = 1) {
+    if (!cargar("asteroides", semilla)) return;
+    control = world.findObjectOfType<controlMundoAsteroide>();
+    nave = world.find("nave")->getComponent<class_nave>();
+  }
+  int meteoros() { return static_cast<int>(world.findAllWithTag("meteoro").size()); }
+  bool padVisible() { return world.find("entradaMundo") != nullptr; }
+};
+
+}  // namespace
+
+TEST(EtapaAsteroidesReglas, AsteroidCountRangeNeverEmpty) {
+  struct Caso {
+    int minimo, mundo, lo, hi;
+  } casos[] = {{100, 10, 100, 110}, {100, 60, 100, 160}, {100, 0, 100, 101}, {100, -1, 100, 101}};
+  for (const Caso& c : casos) {
+    auto [lo, hi] = etapas::rangoAsteroides(c.minimo, c.mundo);
+    EXPECT_EQ(lo, c.lo) << c.mundo;
+    EXPECT_EQ(hi, c.hi) << c.mundo;
+  }
+}
+
+TEST(EtapaAsteroidesReglas, PadOpensOnlyOnAWholeSecondOnceAllSpawnedAndNoneLeft) {
+  struct Caso {
+    bool todos;
+    int vivos;
+    bool segundo, abre;
+  } casos[] = {{true, 0, true, true}, {true, 1, true, false}, {false, 0, true, false}, {true, 0, false, false}};
+  for (const Caso& c : casos) EXPECT_EQ(etapas::abrePortal(c.todos, c.vivos, c.segundo), c.abre);
+}
+
+TEST(EtapaAsteroides, BeforePlanetOneTheStageHas100To109Asteroids) {
+  for (uint64_t s = 1; s <= 12; ++s) {
+    Etapa e(s);
+    ASSERT_TRUE(e.control);
+    EXPECT_GE(e.control->totalCantidadAsteroides, 100);
+    EXPECT_LT(e.control->totalCantidadAsteroides, 110);
+    e.world.step(0.02);
+    EXPECT_EQ(e.nave->TotalCantidadAsteroides(), e.control->totalCantidadAsteroides);
+  }
+}
+
+TEST(EtapaAsteroides, OneAsteroidASecondAfterFiveSecondsAndStopPlanetsHoldsTheCount) {
+  Etapa e;
+  ASSERT_TRUE(e.control);
+  e.nave->invencible = true;
+  e.world.runFor(4.9);
+  EXPECT_EQ(e.control->creados(), 0);
+  e.world.runFor(0.2);
+  EXPECT_EQ(e.control->creados(), 1);
+  e.world.runFor(3.0);
+  EXPECT_EQ(e.control->creados(), 4);
+  // Stop-planets: 3, 2, 1 on whole seconds, no spawn while it lasts, the label emptied at the fourth.
+  e.nave->powerUps5 = true;
+  auto* label = e.world.find("conteoDetienePlanetas", true)->getComponent<engine::ui::Text>();
+  std::vector<std::string> vistos;
+  for (int i = 0; i < 50 * 5 && e.nave->powerUps5; ++i) {
+    e.world.step(0.02);
+    if (!label->text.empty() && (vistos.empty() || vistos.back() != label->text)) vistos.push_back(label->text);
+  }
+  EXPECT_EQ(vistos, (std::vector<std::string>{"3", "2", "1"}));
+  EXPECT_FALSE(e.nave->powerUps5);
+  EXPECT_EQ(label->text, "");
+  const int antes = e.control->creados();
+  EXPECT_LE(antes, 5);
+  e.world.runFor(2.0);
+  EXPECT_GT(e.control->creados(), antes);
+}
+
+TEST(EtapaAsteroides, ThePadOpensOnlyOnceEveryAsteroidIsSpawnedAndGone) {
+  Etapa e;
+  ASSERT_TRUE(e.control);
+  e.nave->invencible = true;
+  e.control->totalCantidadAsteroides = 3;
+  EXPECT_FALSE(e.padVisible());
+  bool abiertoConMeteoros = false;
+  for (int i = 0; i < 50 * 60 && !e.padVisible(); ++i) {
+    e.world.step(0.02);
+    if (e.padVisible() && e.meteoros() > 0) abiertoConMeteoros = true;
+  }
+  EXPECT_FALSE(abiertoConMeteoros);
+  ASSERT_TRUE(e.padVisible());
+  EXPECT_TRUE(e.control->activarPortal);
+  EXPECT_EQ(e.control->creados(), 3);
+  EXPECT_EQ(e.meteoros(), 0);
+  EXPECT_TRUE(e.world.isMultipleOf(1.0));
+}
+
+TEST(EtapaAsteroides, TheDestinationPlanetClosesInAndTheSliderFills) {
+  Etapa e;
+  ASSERT_TRUE(e.control);
+  auto* fondo = e.world.findObjectOfType<moverFondoPlanetasEnAsteroides>();
+  ASSERT_TRUE(fondo && fondo->planetaSeleccionado);
+  auto* slider = e.world.find("Slider")->getComponent<engine::ui::Slider>();
+  e.world.step(0.02);
+  EXPECT_GT(slider->maxValue(), 0.0f);
+  const float z0 = fondo->planetaSeleccionado->transform().position().z;
+  e.nave->invencible = true;
+  e.world.runFor(10.0);
+  EXPECT_LT(fondo->planetaSeleccionado->transform().position().z, z0);
+  EXPECT_GT(slider->value(), 0.0f);
+  // Stop-planets freezes the backdrop too.
+  e.nave->powerUps5 = true;
+  const float z1 = fondo->planetaSeleccionado->transform().position().z;
+  e.world.runFor(0.5);
+  EXPECT_EQ(fondo->planetaSeleccionado->transform().position().z, z1);
+}
+
+TEST(EtapaAsteroides, AnUnknownPlanetShowsTheCommonBackdropAndAWorldOfMinusOneStillCounts) {
+  CorridaEtapa c;
+  ASSERT_TRUE(c.cargar("asteroides", 5, [](entradasPorDefecto::Entradas& e) {
+    e.planeta = "noExiste";
+    e.mundoActual = -1;
+  }));
+  auto* control = c.world.findObjectOfType<controlMundoAsteroide>();
+  ASSERT_TRUE(control);
+  EXPECT_EQ(control->totalCantidadAsteroides, 100);
+  EXPECT_TRUE(c.world.findObjectOfType<moverFondoPlanetasEnAsteroides>()->planetaSeleccionado);
+}
+
+TEST(EtapaAsteroides, TouchingThePadLandsTheShipOnce) {
+  Etapa e;
+  ASSERT_TRUE(e.control);
+  e.control->entradaMundo->setActive(true);
+  auto* pad = e.world.findObjectOfType<aterrizarNaveAsteroides>();
+  ASSERT_TRUE(pad);
+  e.nave->GameOver(true);
+  pad->alTocar(e.nave->gameObject());
+  EXPECT_EQ(pad->aterrizajes(), 0);
+  e.nave->GameOver(false);
+  pad->alTocar(e.nave->gameObject());
+  pad->alTocar(e.nave->gameObject());
+  EXPECT_EQ(pad->aterrizajes(), 1);
+  EXPECT_TRUE(e.nave->aterrizarNavePlaneta);
+  EXPECT_TRUE(e.nave->moverSolo);
+}
+
+TEST(Piloto, TheSummaryLineNamesEveryFigure) {
+  piloto::Resumen r{"asteroides", 6634, 130.34, 4.31, 1590, 1, 71, 0, 14, piloto::Fin::Aterrizaje};
+  EXPECT_EQ(piloto::lineaResumen(r),
+            "autopilot: scene=asteroides frames=6634 game_s=130.34 wall_s=4.31 score=1590 level=1 kills=71 deaths=0 "
+            "elements=14 end=landing pad");
+  const std::pair<piloto::Fin, const char*> fines[] = {{piloto::Fin::GameOver, "game over"},
+                                                       {piloto::Fin::LimiteFrames, "frame limit"},
+                                                       {piloto::Fin::EnCurso, "running"}};
+  for (auto [f, n] : fines) EXPECT_STREQ(piloto::nombreFin(f), n);
+}
+
+// Twenty seeds of a short asteroid field (12 asteroids, so the test stays quick under the
+// sanitizers): the autopilot flies each to the pad or to game over, without a crash.
+class PilotoAsteroides : public ::testing::TestWithParam<int> {};
+TEST_P(PilotoAsteroides, EndsAtThePadOrGameOver) {
+  const uint64_t s = static_cast<uint64_t>(GetParam());
+  CorridaEtapa c;
+  ASSERT_TRUE(c.cargar("asteroides", s));
+  auto* control = c.world.findObjectOfType<controlMundoAsteroide>();
+  ASSERT_TRUE(control);
+  control->totalCantidadAsteroides = 12;
+  const piloto::Fin fin = c.volar(s, 50 * 60);
+  EXPECT_TRUE(fin == piloto::Fin::Aterrizaje || fin == piloto::Fin::GameOver) << "seed " << s << " " << piloto::nombreFin(fin);
+}
+INSTANTIATE_TEST_SUITE_P(Semillas, PilotoAsteroides, ::testing::Range(1, 21));
