@@ -302,7 +302,10 @@ void class_nave::start() {
   pintarEstatus();
 }
 
-void class_nave::update() { pintarEstatus(); }
+void class_nave::update() {
+  pintarEstatus();
+  actualizarLlegada();
+}
 
 void class_nave::pintarEstatus() {
   hudNave* hud = hudNave::deEscena();

@@ -433,6 +433,8 @@ class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, publ
   void setNivel(int) {}
 
   // --- Stage arrival and the summary board ------------------------------------
+  // Each frame after the HUD painter: the approach while landing.
+  void actualizarLlegada();
   // The approach onto the landing ship, each frame while landing.
   void aterrizarAplataforma();
   void revisarLLegada();

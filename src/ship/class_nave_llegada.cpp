@@ -34,7 +34,7 @@ float acercar(float m, float s, float l, float d) {
 
 }  // namespace
 
-void class_nave::update() {
+void class_nave::actualizarLlegada() {
   // A new landing gives a new board.
   if (!aterrizarNavePlaneta) tableroDado = false;
   if (aterrizarNavePlaneta) aterrizarAplataforma();
