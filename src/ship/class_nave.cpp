@@ -67,8 +67,6 @@ class_nave* class_nave::deEscena() {
   return o ? o->getComponent<class_nave>() : nullptr;
 }
 
-void class_nave::update() { pintarEstatus(); }
-
 void class_nave::pintarEstatus() {
   hudNave* hud = hudNave::deEscena();
   if (!hud) return;
@@ -210,6 +208,12 @@ ENGINE_TYPE(class_nave) {
   t.field("segunderoTexto", &class_nave::segunderoTexto, engine::NotStored);
   t.field("Limite", &class_nave::Limite, engine::NotStored);
   t.op("detenerNave", &class_nave::detenerNave);
+  t.op("revisarLLegadaAnimacion", &class_nave::revisarLLegadaAnimacion);
+  t.op("llegadaAsteroidesPlaneta", &class_nave::llegadaAsteroidesPlaneta);
+  t.op("colocarEnALturaNormal", &class_nave::colocarEnALturaNormal);
+  t.op("mostrarTableroResumen", &class_nave::mostrarTableroResumen);
+  t.op("limpiarStatusActualVariables", &class_nave::limpiarStatusActualVariables);
+  t.op("llamadobotonobtenerItemsAleatoriosMenuLLegada", &class_nave::llamadobotonobtenerItemsAleatoriosMenuLLegada);
   t.op("playTurboSalidaPlaneta", &class_nave::playTurboSalidaPlaneta);
   t.op("actualizarNivelesVacios", &class_nave::actualizarNivelesVacios);
   t.op("estirarTurbo", &class_nave::estirarTurbo);

@@ -178,3 +178,8 @@ void class_nave::start() {
   if (menuPausa* menu = menuPausa::deCamara()) menu->objNave = this;
   pintarEstatus();
 }
+
+void class_nave::update() {
+  pintarEstatus();
+  actualizarLlegada();
+}
