@@ -1,6 +1,5 @@
 #include "stages/aterrizarNave.hpp"
 
-#include "engine/animation.hpp"
 #include "engine/input.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
@@ -19,10 +18,7 @@ void aterrizarNave::fixedUpdate() {
 void aterrizarNave::aterrizar(class_nave& nave) {
   if (!obj_Nave) obj_Nave = &nave;
   // The ship's exit animation plays the landing on the ground.
-  if (auto* anim = nave.gameObject().getComponent<engine::Animator>()) {
-    anim->setEnabled(true);
-    anim->setTrigger("aterrizarEnTerreno");
-  }
+  nave.activarAnimacion("aterrizarEnTerreno");
   nave.MoverSololandingShip(nave.posicionCuerpo());
   transform().setLocalPosition(moverFueraPantalla);
   detenerNaveAterrizando(nave);
@@ -37,10 +33,8 @@ engine::Sequence aterrizarNave::activarAterrizajeEmergencia() {
   co_await engine::waitRealtime(esperaEmergencia);
   engine::logInfo("entro a activarAterrizajeEmergencia");
   if (!obj_Nave || !obj_Nave->entrarUnaPorVezAnimacion) co_return;
-  // The ship's arrival fills and shows the summary board; a ship without that
-  // entry shows its board object as it stands.
-  if (!obj_Nave->invoke("llegadaAsteroidesPlaneta") && obj_Nave->MenuScoreLlegadaAsteroide)
-    obj_Nave->MenuScoreLlegadaAsteroide->setActive(true);
+  // The ship's arrival fills and shows the summary board (once per landing).
+  obj_Nave->llegadaAsteroidesPlaneta();
   obj_Nave->entrarUnaPorVezAnimacion = false;
   engine::logInfo("activarAterrizajeEmergencia enable");
 }
