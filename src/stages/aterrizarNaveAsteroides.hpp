@@ -1,6 +1,8 @@
 #pragma once
 // The asteroid stage's landing pad: its surface scrolls, and when the ship
-// touches it the ship lands and the stage goes on to the planet.
+// touches it the ship lands on the landing ship, the summary board shows, and
+// the board's continue (the "Done" tap, Return or the "continuar" button)
+// goes on to the planet through the loading scene.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -25,10 +27,19 @@ class aterrizarNaveAsteroides : public engine::Behaviour {
   float inicioPosZ = 0.0f;
   engine::Ref<class_nave> objNave;
   glm::vec3 moverFueraPantalla{-100.0f};
-  // Game seconds from the landing to the planet stage.
-  float esperaEntrarPlaneta = 3.0f;
+  // Game seconds the board stays before its continue is taken.
+  float esperaEntrarPlaneta = 0.5f;
+  // Real seconds after touch-down before the board shows without the landing animation.
+  float esperaTablero = 10.0f;
+
+  // The board's continue: on to the planet, once, after the board is shown.
+  void continuarAlPlaneta();
 
  private:
-  engine::Sequence entrarAlPlaneta();
+  engine::Sequence tableroDeEmergencia();
+  bool tableroVisible() const;
   int aterrizajes_ = 0;
+  double aterrizadoEn_ = -1.0;
+  bool saliendo_ = false;
+  bool tocadoDone_ = false;
 };
