@@ -217,6 +217,7 @@ void class_nave::start() {
   yes = buscar("yes");
   no = buscar("no");
   dimantePadre = buscar("dimantePadre");
+  conectarBotonesGameOver();
   velocidadNave = buscar("velocidad");
   kills = buscar("kills");
   world = buscar("mundo");
@@ -352,10 +353,7 @@ void class_nave::RequestInterstitial() {
   };
   ad.onAdOpening += [] { engine::logInfo("HandleInterstitialOpened event received"); };
   // A closed interstitial is replaced at once, so one is ready for the next continue.
-  ad.onAdClosed += [this] {
-    engine::logInfo("HandleInterstitialClosed event received");
-    RequestInterstitial();
-  };
+  ad.onAdClosed += [this] { HandleInterstitialClosed(); };
   ad.onAdLeftApplication += [] { engine::logInfo("HandleInterstitialLeftApplication event received"); };
   ad.loadAd(CreateAdRequest());
 }
@@ -363,22 +361,14 @@ void class_nave::RequestInterstitial() {
 void class_nave::CreateAndLoadRewardedAd() {
   rewardedAd.reemplazar(std::make_unique<engine::RewardedAd>(engine::Ads::config().publisherIds().rewarded));
   auto& ad = *rewardedAd.ad;
-  ad.onAdLoaded += [] { engine::logInfo("HandleRewardedAdLoaded event received"); };
+  ad.onAdLoaded += [this] { HandleRewardedAdLoaded(); };
   ad.onAdFailedToLoad += [](const engine::AdError& e) {
     engine::logInfo("HandleRewardedAdFailedToLoad event received with message: ", e.message);
   };
   ad.onAdOpening += [] { engine::logInfo("HandleRewardedAdOpening event received"); };
-  ad.onAdFailedToShow += [](const engine::AdError& e) {
-    engine::logInfo("HandleRewardedAdFailedToShow event received with message: ", e.message);
-  };
-  ad.onUserEarnedReward += [this](const engine::AdReward& r) {
-    videoVisto = true;
-    engine::logInfo("HandleRewardedAdRewarded event received for ", r.amount, " ", r.type);
-  };
-  ad.onAdClosed += [this] {
-    engine::logInfo("HandleRewardedAdClosed event received");
-    activar(dimantePadre, false);
-  };
+  ad.onAdFailedToShow += [this](const engine::AdError& e) { HandleRewardedAdFailedToShow(e); };
+  ad.onUserEarnedReward += [this](const engine::AdReward& r) { HandleUserEarnedReward(r); };
+  ad.onAdClosed += [this] { HandleRewardedAdClosed(); };
   ad.loadAd(CreateAdRequest());
 }
 
@@ -542,7 +532,8 @@ void class_nave::rellenarValoresNave() {
   muertos = p->Muertos();
   velocidadDisparos = p->velocidad_balas;
   MAXSHIELD = p->MAXSHIELD;
-  MAXVELOCIDAD = static_cast<int16_t>(std::clamp(p->MAXVELOCIDAD, -32768, 32767));
+  // 16 bits on the ship: the profile's value is narrowed (70000 arrives as 4464).
+  MAXVELOCIDAD = static_cast<int16_t>(p->MAXVELOCIDAD);
   Velocidad = p->velocidad;
   MAXTURBO = p->MAXTURBO;
   MAXENERGIA = p->MAXENERGIA;
@@ -1172,4 +1163,14 @@ ENGINE_TYPE(class_nave) {
   t.op("ajustarPowerUp1NextFoe", &class_nave::ajustarPowerUp1NextFoe);
   t.op("ajustarPowerUp5DetienePlanetas", &class_nave::ajustarPowerUp5DetienePlanetas);
   t.op("ajustarPowerUp6quitaClimas", &class_nave::ajustarPowerUp6quitaClimas);
+  t.op("continuarMundo", &class_nave::continuarMundo);
+  t.op("continuarMundoII", &class_nave::continuarMundoII);
+  t.op("rechazarContinuar", &class_nave::rechazarContinuar);
+  t.op("mostrarVideoPremio", &class_nave::mostrarVideoPremio);
+  t.op("regresarAEspacioConTodosLosItems", &class_nave::regresarAEspacioConTodosLosItems);
+  t.op("pasarValoresNaveAlsiguienteNivel", &class_nave::pasarValoresNaveAlsiguienteNivel);
+  t.op("pasarValoresNaveAlsiguienteMenuPrincipal", &class_nave::pasarValoresNaveAlsiguienteMenuPrincipal);
+  t.op("guardarEstadoDeItems", &class_nave::guardarEstadoDeItems);
+  t.op("cargarEstadoDeItems", &class_nave::cargarEstadoDeItems);
+  t.op("borrarTodosEstadoDeItems", &class_nave::borrarTodosEstadoDeItems);
 }
