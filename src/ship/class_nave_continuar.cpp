@@ -13,16 +13,14 @@
 #include "engine/world.hpp"
 #include "interface/menuPausa.hpp"
 #include "ship/class_nave.hpp"
+#include "ship/class_nave_apoyo.hpp"
 #include "ship/portadores.hpp"
 
 using engine::GameObject;
 using engine::Time;
+using nave_apoyo::activar;
 
 namespace {
-
-void activar(const engine::Ref<GameObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
 
 // The button of a prompt object: on the object itself or on its first child that has one.
 engine::ui::Button* botonDe(GameObject* o) {
