@@ -148,7 +148,7 @@ std::vector<GlyphQuad> layoutText(const Font& font, std::string_view utf8, const
   std::vector<GlyphQuad> out;
   if (!font.loaded() || !(l.fontSize > 0) || !std::isfinite(l.fontSize)) return out;
   std::vector<char32_t> cps = decodeUtf8(utf8);
-  // A carriage return (of a CR LF line break) is not drawn: the line feed breaks the line.
+  // A carriage return ("\n\r" line ends) draws nothing.
   std::erase(cps, U'\r');
   Styled st = applyTags(std::u32string(cps.begin(), cps.end()), l);
   const float k = l.fontSize / font.bakedSize();
