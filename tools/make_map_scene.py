@@ -177,8 +177,10 @@ def place_info(direct, spin):
 
 def pole(name, y, color):
     # Standing on the rim, so a touch just above the planet's edge finds it.
-    return obj(name, pos=(0, y, 0), scale=0.12, comps=mesh("sphere", color, "unlit") + [
-        {"type": "SphereCollider", "isTrigger": True, "radius": 0.6}, {"type": "recalcularLineas"}])
+    # The pole glows in its colour (coloresAlternosPolosPlaneta pulses its alpha).
+    return obj(name, pos=(0, y, 0), scale=0.12, comps=mesh("sphere", color, "transparent") + [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.6}, {"type": "recalcularLineas"},
+        {"type": "coloresAlternosPolosPlaneta", "colorPolos": rgba(color)}])
 
 
 # The planets, their poles and the route are on a layer of their own: the
