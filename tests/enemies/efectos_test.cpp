@@ -33,7 +33,7 @@ void expectVaAtiempo(const Caso& c) {
 }  // namespace
 
 TEST(Efectos, FireEffectsGoWhenTheirStateEnds) {
-  const Caso casos[] = {{"fuego", 0.4, 0.8}, {"fuegoFrio2", 0.4, 0.8}, {"fuegoGrande", 0.6, 1.0}, {"relampago", 0.25, 0.6}};
+  const Caso casos[] = {{"fuego", 0.4, 0.8}, {"fuegoFrio", 0.4, 0.8}, {"fuegoFrio2", 0.4, 0.8}, {"fuegoGrande", 0.6, 1.0}, {"relampago", 0.25, 0.6}};
   for (const Caso& c : casos) expectVaAtiempo(c);
 }
 
