@@ -214,6 +214,8 @@ const std::array<B::Accion, tutorial::pasos> kAcciones = {{
       subirZona(b);
       b.mostrar(b.zonapresion.get(), false);
       b.mostrar(b.flechaindicadora.get(), true);
+      // The hint of turning the planet shows with the arrow on it.
+      b.mostrar(B::buscar("moverCamara (2)"), true);
       b.flechaEn(B::buscar("moverCamara (2)"));
       if (engine::GameObject* f = b.flechaindicadora.get()) {
         f->transform().setLocalEulerAngles({0, 0, 0});
