@@ -1,5 +1,7 @@
 #include "interface/menuPausa.hpp"
 
+#include "interface/resetPosicionCruceta.hpp"
+
 #include <string_view>
 
 #include "core/datosEnEscenas.hpp"
@@ -67,6 +69,8 @@ void menuPausa::start() {
   if (!capacidadActual) capacidadActual = buscar("capacidad");
   if (!pausaTexto) pausaTexto = buscar("pausaTexto");
   joystickCanvas_ = buscar("CanvasControlarNave");
+  // The joystick layout the player chose.
+  if (auto* cruceta = engine::World::current().findObjectOfType<resetPosicionCruceta>(true)) cruceta->cargarCruceta();
   if (pausaTexto) pausaTexto->setActive(false);
   if (canvasMenu) canvasMenu->setActive(false);
   if (engine::GameObject* r = buscar("padreRecorridoMapa")) r->setActive(true);

@@ -1,5 +1,7 @@
 #include "weapons/panelEspeciales.hpp"
 
+#include "interface/resetPosicionCruceta.hpp"
+
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
@@ -121,6 +123,11 @@ void panelEspeciales::validarNumerosSpeciales() {
 }
 
 void panelEspeciales::activarControlesCanvas(bool on) {
+  if (on) {
+    // Given back: the stick at rest on its background and the layout stored.
+    resetPosicionCruceta::devolverCanvasJoystick();
+    return;
+  }
   GameObject* mando = engine::World::current().find("MobileSingleStickControl", true);
   mostrarCanvas(mando, on);
 }
