@@ -848,7 +848,7 @@ def tutorial_canvas():
                                                    "raycastTarget": False}],
             children=[text("girarTexto", "<  TURN  >", (0.5, 0.5), (0, 0), (170, 60), 22, "#90CAF9")]),
         panel("ventanaAviso", (0.5, 0.5), (0, 0), (10, 10), "#00000000", active=False),
-        zona, dlg, flecha]
+        obj("guiaZonaPresion", comps=[rect((0.5, 0.5), (0, 0), (0, 0))], children=[zona]), dlg, flecha]
     return canvas("canvasTutorial", kids, order=9, extra=[
         {"type": "bienvenidoZembrio"}, {"type": "resolucionDeRefenteciaChangerTutorial"}])
 
@@ -888,9 +888,10 @@ def tutorial_scene():
         counts[k] = 6
     carrier["components"] = [{"type": "itemsNave", "cantElementos": counts}]
     # The tutorial planet, between the cabin and the lab, with its pole guide.
-    tut = planet("mundoTutorial", (-12, 2, 70), 7.2, "#26A69A", "#004D40", "#80CBC4")
-    find(tut["children"], "superficie")["children"].append(
-        with_layer(obj("poloSurPlanetaGuia", pos=(0, -0.53, 0)), CLOSE_UP_LAYER))
+    tut = planet("mundoTutorial", (-12, 2, 70), 9, "#26A69A", "#004D40", "#80CBC4")
+    find(tut["children"], "superficie")["children"] += [
+        with_layer(obj("poloSurPlanetaGuia", pos=(0, -0.53, 0)), CLOSE_UP_LAYER),
+        with_layer(obj("poloNortePlanetaGuia", pos=(0, 0.53, 0)), CLOSE_UP_LAYER)]
     objs.append(tut)
     # Controls that finish one step each.
     mc = "/canvasPlanetario"
