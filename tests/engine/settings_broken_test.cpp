@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -212,16 +213,35 @@ TEST_F(BrokenSettings, WriterKilledMidSaveLeavesAWholeFile) {
   }
   int lastGen = 0, failures = 0, advanced = 0;
   for (int k = 0; k < kKills; ++k) {
+    // Every other writer tells us when its first save is done, so some kills always land after a
+    // save however slow the machine is; the rest die at a random moment, often before their first.
+    int saved[2];
+    ASSERT_EQ(::pipe(saved), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::close(saved[0]);
       Settings s(file);
       for (int g = s.getInt("gen") + 1;; ++g) {
         s.setInt("gen", g);
         s.setString("blob", std::string(20000, static_cast<char>('a' + g % 26)));
-        s.save();
+        if (s.save() && saved[1] >= 0) {
+          char one = 1;
+          (void)!::write(saved[1], &one, 1);
+          ::close(saved[1]);
+          saved[1] = -1;
+        }
       }
     }
+    ::close(saved[1]);
+    if (k % 2 == 0) {
+      pollfd ready{saved[0], POLLIN, 0};
+      if (::poll(&ready, 1, 10000) == 1) {
+        char one = 0;
+        (void)!::read(saved[0], &one, 1);
+      }
+    }
+    ::close(saved[0]);
     ::usleep(static_cast<useconds_t>(rng() % 8000));
     ::kill(pid, SIGKILL);
     int status = 0;
