@@ -20,6 +20,9 @@
 #include "interface/menuPausa.hpp"
 
 class class_variables;
+namespace engine {
+class Animator;
+}
 
 // An ad object owned by one ship: a copy of the ship starts without one.
 template <class A>
@@ -429,6 +432,30 @@ class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, publ
   void actualizarNivelesVacios();
   void setNivel(int) {}
 
+  // --- Stage arrival and the summary board ------------------------------------
+  // Each frame after the HUD painter: the approach while landing.
+  void actualizarLlegada();
+  // The approach onto the landing ship, each frame while landing.
+  void aterrizarAplataforma();
+  void revisarLLegada();
+  void activarAnimacion(const std::string& nombreTriggerActivar);
+  // Back to flight after a landing stop.
+  void colocarEnALturaNormal();
+  // The pad's fallback when the landing animation never played.
+  void llegadaAsteroidesPlaneta();
+  // Called by the landing animation's event.
+  void revisarLLegadaAnimacion();
+  // Fills the board and gives its rewards, once per landing.
+  void mostrarTableroResumen();
+  void darEnergia(int darEnergiaGanada);
+  std::string obtenerItemsAleatoriosMenuLLegada(int totalElementosADar);
+  void cantidadBonosADar(float totalPorcentajeGanado);
+  int getCapacidad();
+  void limpiarStatusActualVariables();
+  void llamadobotonobtenerItemsAleatoriosMenuLLegada() {}
+  // The board of the current landing has been filled (its rewards given).
+  bool tableroDado = false;
+
   // Copies the ship profile of the map carrier into the ship (creation step).
   void rellenarValoresNave();
 
@@ -493,6 +520,9 @@ class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, publ
 
  private:
   void leerEntrada();
+  // The ranking label's text; gives the bonus elements, money and refills.
+  std::string rankingYPremios();
+  engine::Animator* animadorNave() const;
   void sonarTurbo(bool on);
   void reflejarSlider();
   float velocidadDelSlider();

@@ -1,0 +1,54 @@
+#pragma once
+// Small helpers shared by the class_nave source files (scene look-ups, labels,
+// toggles and the element tables).
+#include <array>
+#include <string>
+#include <string_view>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/object.hpp"
+#include "engine/text.hpp"
+#include "engine/ui/widgets.hpp"
+#include "engine/world.hpp"
+
+namespace nave_apoyo {
+
+inline const glm::quat kGiroDisparo = engine::eulerToQuat({90.0f, 0.0f, 0.0f});
+// Magenta blended 40 % toward cyan.
+inline const engine::Color kColorPopup{0.6f, 0.4f, 1.0f, 1.0f};
+
+inline engine::GameObject* buscar(std::string_view nombre) { return engine::World::current().find(nombre, true); }
+inline engine::GameObject* buscarTag(std::string_view tag) { return engine::World::current().findWithTag(tag, true); }
+
+// Writes the text of a label (its text widget; nothing when it has none).
+inline void ponerTexto(engine::GameObject* o, const std::string& texto) {
+  if (!o) return;
+  if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(texto);
+}
+inline void ponerTexto(const engine::Ref<engine::GameObject>& o, const std::string& texto) { ponerTexto(o.get(), texto); }
+
+// State of a toggle (false when the object or its toggle is missing).
+inline bool estadoToggle(engine::GameObject* o) {
+  auto* t = o ? o->getComponent<engine::ui::Toggle>() : nullptr;
+  return t && t->isOn();
+}
+inline void fijarToggle(engine::GameObject* o, bool on) {
+  if (auto* t = o ? o->getComponent<engine::ui::Toggle>() : nullptr) t->setIsOn(on);
+}
+
+inline void activar(const engine::Ref<engine::GameObject>& o, bool on) {
+  if (o) o->setActive(on);
+}
+
+// The 25 element keys in element-index order.
+inline const std::array<const char*, 25> kElementos = {
+    "elementoOro",      "elementoPlata",    "elementoPlatino",   "elementoCarbon",      "elementoCobre",
+    "elementoAzufre",   "elementoFluor",    "elementoHierro",    "elementoGrafeno",     "elementoCobalto",
+    "elementoTungsteno", "elementoTitanium", "elementoPlomo",     "elementoUranio",      "elementoIridio",
+    "elementoAgua",     "elementoRubidio",  "elementoRadio",     "elementoHisteresis",  "elementoAntimateria",
+    "elementoExtraño1", "elementoExtraño2", "elementoExtraño3",  "elementoExtraño4",    "elementoBismuto"};
+// Element indices the summary board may give.
+inline const std::array<int, 11> kBonus = {0, 1, 2, 3, 4, 5, 6, 7, 12, 15, 24};
+
+}  // namespace nave_apoyo

@@ -1,0 +1,53 @@
+// class_nave: experience and level ups.
+#include "ship/class_nave.hpp"
+
+#include <limits>
+
+#include "engine/log.hpp"
+#include "engine/text.hpp"
+#include "interface/quemonazoResistencia.hpp"
+#include "ship/class_nave_apoyo.hpp"
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Time;
+using namespace nave_apoyo;
+
+// ---- Experience -------------------------------------------------------------------------
+
+nave_rules::HabilidadesNivel class_nave::habilidadesNivel() const { return {danoCriticoI, turboII, repararEscudoI}; }
+
+void class_nave::setExperiencia(int x) {
+  experiencia = x;
+  if (muertos < std::numeric_limits<int>::max()) ++muertos;
+  if (ajustar_nivel()) {
+    mostrarNivelAumentado();
+    proximoNivel = nave_rules::umbralNivel(nivels, NEXTLEVEL);
+    nivelAumentado = true;
+    Time::setTimeScale(nave_rules::escalaAlSubirNivel(Time::timeScale()));
+    nivelAumentadoTime = Time::timef() + 1.0f;
+  }
+}
+
+bool class_nave::ajustar_nivel() {
+  nave_rules::ConstantesNivel k{CONST_ATAQUE,  CONST_ARMADURA,          CONST_CRITICO,   CONST_SUERTE, CONST_TURBO,
+                                CONST_VELOCIDAD, CONST_VELOCIDAD_DISPARO, CONST_CAPACIDAD, CONST_ENERGIA};
+  if (!nave_rules::ajustarNivel(*this, habilidadesNivel(), k)) return false;
+  velocidadActual.maxValue = MAXVELOCIDAD;
+  velocidadActual.value = velocidadActual.maxValue;
+  reflejarSlider();
+  return true;
+}
+
+void class_nave::calibrarNivelActualBase() {
+  nave_rules::ConstantesNivel k{CONST_ATAQUE,  CONST_ARMADURA,          CONST_CRITICO,   CONST_SUERTE, CONST_TURBO,
+                                CONST_VELOCIDAD, CONST_VELOCIDAD_DISPARO, CONST_CAPACIDAD, CONST_ENERGIA};
+  nave_rules::calibrarNivelBase(*this, habilidadesNivel(), k);
+}
+
+void class_nave::mostrarNivelAumentado() {
+  glm::vec3 offset = nave_rules::esEtapaAsteroides(mundoActual) ? glm::vec3(-150, -50, 0) : glm::vec3(0.0f);
+  mostrarLevelUp(engine::toUpper(textoIdioma("nivelAumentado")) + " " + std::to_string(nivels), offset, kColorPopup,
+                 35, true);
+  engine::logInfo("levelup");
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "engine/random.hpp"
+#include "engine/ui/widgets.hpp"
+#include "etapa_prueba.hpp"
+
+namespace {
+std::string texto(engine::World& w, const char* nombre) {
+  engine::GameObject* o = w.find(nombre, true);
+  auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+  return t ? t->text : "<none>";
+}
+int totalElementos(const class_nave& n) {
+  int s = 0;
+  for (int c : n.cantElementosPerfil) s += c;
+  return s;
+}
+}  // namespace
+
+TEST(TableroNave, AsteroidBoardOncePerLanding) {
+  struct Row {
+    int destruidos, total;
+    const char* ranking;
+    int bonos;
+    float dineroExtra;
+  } rows[] = {{40, 40, "RANKING: 100.00%  40/40", 3, 0},
+              {0, 40, "RANKING: 0.00%  0/40", 0, 500},
+              {0, 0, "RANKING: 0.00%  0/0", 0, 500}};
+  for (const auto& r : rows) {
+    EtapaPrueba e("etapa_nave.json", R"({"mundoActual": 10, "suerte": 9, "nivels": 4, "capacidad": 0, "dinero": 100})");
+    ASSERT_NE(e.nave, nullptr);
+    e.pasos(2);
+    auto& n = *e.nave;
+    engine::Random::seed(3);
+    n.conteoAsteroide = r.destruidos;
+    n.totalCantidadAsteroides = r.total;
+    n.aterrizarNavePlaneta = true;
+    // The landing animation's event and the pad's fallback both ask for the board.
+    n.revisarLLegadaAnimacion();
+    const float dinero = n.dinero;
+    const int elementos = totalElementos(n);
+    const std::string bonus = n.bonusObtenidos;
+    n.llegadaAsteroidesPlaneta();
+    EXPECT_EQ(texto(e.world, "Ranking"), r.ranking);
+    EXPECT_EQ(n.totalElementosADar, r.bonos);
+    EXPECT_FLOAT_EQ(n.dinero, 100.0f + r.dineroExtra);
+    EXPECT_EQ(n.dinero, dinero) << "rewards given twice";
+    EXPECT_EQ(totalElementos(n), elementos) << "elements given twice";
+    EXPECT_EQ(n.bonusObtenidos, bonus);
+    EXPECT_EQ(r.bonos == 0, bonus.rfind("---\n\r", 0) == 0) << bonus;
+    EXPECT_TRUE(n.MenuScoreLlegadaAsteroide && n.MenuScoreLlegadaAsteroide->activeSelf());
+    EXPECT_NE(texto(e.world, "Asteorides Destruidos").find(std::to_string(r.destruidos)), std::string::npos);
+    EXPECT_EQ(texto(e.world, "Mundollegada").substr(texto(e.world, "Mundollegada").size() - 3), "1-0");
+    // Back in flight, the next landing gives a new board.
+    n.aterrizarNavePlaneta = false;
+    e.pasos(1);
+    EXPECT_FALSE(n.tableroDado);
+  }
+}
+
+TEST(TableroNave, PlanetBoardEnergyAndRefills) {
+  struct Row {
+    int energia, misiles, bombas, capacidad;  // level 4: k = 20
+    int energiaDespues, misilesDespues, bombasDespues;
+  } rows[] = {{90, 0, 0, 10, 90, 10, 0}, {50, 0, 0, 50, 60, 20, 20}, {50, 5, 5, 10, 60, 5, 5}};
+  for (const auto& r : rows) {
+    EtapaPrueba e("etapa_nave.json", R"({"mundoActual": 11, "nivels": 4, "MAXENERGIA": 100})");
+    ASSERT_NE(e.nave, nullptr);
+    e.pasos(2);
+    auto& n = *e.nave;
+    n.MAXENERGIA = 100;
+    n.energia = r.energia;
+    n.misiles = r.misiles;
+    n.bombas = r.bombas;
+    n.capacidad = r.capacidad;
+    n.cantidadEspeciales.fill(0);
+    n.enemigosPorEtapasAdestruir = 3;
+    n.conteoEnemigosDestruidos = 24;
+    n.aterrizarNavePlaneta = true;
+    n.llegadaAsteroidesPlaneta();
+    EXPECT_EQ(texto(e.world, "Ranking"), "RANKING: 80.0%  24/30");
+    EXPECT_EQ(n.totalElementosADar, 2);
+    EXPECT_EQ(n.energia, r.energiaDespues);
+    EXPECT_EQ(n.misiles, r.misilesDespues);
+    EXPECT_EQ(n.bombas, r.bombasDespues);
+    EXPECT_EQ(n.conteoEnemigosDestruidos, 0);
+    EXPECT_EQ(n.variablePivoteResultadoAnterior, 30);
+  }
+}
+
+TEST(TableroNave, ApproachFliesOntoTheLandingShipThenShowsTheBoard) {
+  EtapaPrueba e("etapa_nave.json", R"({"mundoActual": 20})");
+  ASSERT_NE(e.nave, nullptr);
+  e.pasos(2);
+  auto& n = *e.nave;
+  ASSERT_TRUE(n.landingShip);
+  n.landingShip->transform().setPosition({-3.0f, 0.0f, 6.0f});
+  n.moverSolo = true;
+  n.aterrizarNavePlaneta = true;
+  n.MoverSololandingShip(n.transform().position());
+  for (int i = 0; i < 200 && n.entrarUnaPorVezAnimacion; ++i) e.pasos(1);
+  EXPECT_FALSE(n.entrarUnaPorVezAnimacion);
+  EXPECT_FLOAT_EQ(n.transform().position().x, -3.0f);
+  EXPECT_FLOAT_EQ(n.transform().position().z, 6.0f);
+  EXPECT_TRUE(n.tableroDado);
+  EXPECT_TRUE(n.MenuScoreLlegadaAsteroide && n.MenuScoreLlegadaAsteroide->activeSelf());
+  // The pad's fallback after 10 s finds the board given already.
+  const float dinero = n.dinero;
+  n.llegadaAsteroidesPlaneta();
+  EXPECT_EQ(n.dinero, dinero);
+}
