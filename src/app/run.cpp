@@ -8,6 +8,7 @@
 #include "engine/screen.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/entradasPorDefecto.hpp"
+#include "galaxy_map/pilotoViaje.hpp"
 #include "stages/pilotoAutomatico.hpp"
 
 namespace app {
@@ -43,8 +44,54 @@ void prepareStage(engine::World& world, const Options& opt, const std::string& s
   entradasPorDefecto::crearPortador(world, entradasPorDefecto::para(number, opt.seed.value_or(1)));
 }
 
+// The whole voyage from the title under the voyage pilot: one line per scene
+// entered, a progress line every 30 s of game time, and the summary line.
+int runVoyage(const Options& opt, const std::string& scene) {
+  using namespace engine;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  World world;
+  world.loadScene(scene);
+  // Without a frame count: at most an hour of game time.
+  const long long frames = opt.frames >= 0 ? opt.frames : 50LL * 60 * 60;
+  piloto::pilotoViaje pilot(opt.seed.value_or(1));
+  piloto::ResumenViaje summary;
+  double nextProgress = 30.0;
+  auto log = [&] {
+    for (const std::string& s : pilot.escenasNuevas())
+      std::printf("autopilot: scene %s at game_s=%.2f\n", s.c_str(), world.time());
+  };
+  pilot.observar(world);
+  log();
+  for (long long i = 0; i < frames && !Screen::quitRequested(); ++i) {
+    pilot.pilotar(world);
+    world.step(world.fixedStepMicros() * 1e-6);
+    summary.frames = i + 1;
+    pilot.observar(world);
+    log();
+    if (pilot.fin() != piloto::FinViaje::EnCurso) break;
+    if (world.time() >= nextProgress) {
+      nextProgress += 30.0;
+      piloto::ResumenViaje now;
+      pilot.rellenar(world, now);
+      std::printf("autopilot progress: scene=%s game_s=%.0f score=%d level=%d relics=%d money=%lld elements=%d\n",
+                  now.donde.c_str(), world.time(), now.score, now.nivel, now.reliquias, now.dinero, now.elementos);
+      std::fflush(stdout);
+    }
+  }
+  pilot.soltar();
+  pilot.rellenar(world, summary);
+  summary.segundosJuego = world.time();
+  summary.segundosReales = std::chrono::duration<double>(Clock::now() - start).count();
+  std::printf("%s\n", piloto::lineaResumenViaje(summary).c_str());
+  std::fflush(stdout);
+  settings().saveIfDirty();
+  return 0;
+}
+
 int runHeadless(const Options& opt, const std::string& scene) {
   using namespace engine;
+  if (opt.autopilot && opt.scene.empty()) return runVoyage(opt, scene);
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   World world;
