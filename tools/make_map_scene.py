@@ -128,7 +128,7 @@ def stars():
         s = round(rnd.uniform(1.2, 3.6), 2)
         tint = rnd.choice(["#FFFFFF", "#CFE3FF", "#FFF1D0", "#BFD4FF", "#FFD9D9"])
         out.append(obj("estrella%d" % i, pos=p, scale=s, comps=mesh("sphere", tint, "unlit")))
-    return obj("fondoEstrellas", children=out)
+    return obj("fondoEstrellas", tag="estrellas", children=out)
 
 
 def ring(name, radius, count, thickness, color, tilt=(0, 0, 0), shader="unlit", emission=None, y=0.0):
@@ -249,7 +249,7 @@ def places():
 
 # ---------------------------------------------------------------- cabin and cameras
 def cabin():
-    cockpit = obj("cabinaNave", pos=(0, 0, 0), children=[
+    cockpit = obj("cabinaNave", tag="cabinaInterna", pos=(0, 0, 0), children=[
         obj("consola", pos=(0, -1.05, 1.5), rot=(-25, 0, 0), scale=[2.2, 0.12, 0.5], comps=mesh("cube", "#263238")),
         obj("marcoIzquierdo", pos=(-1.75, -0.2, 1.5), rot=(0, 0, 12), scale=[0.05, 1.8, 0.05],
             comps=mesh("cube", "#37474F")),
@@ -381,6 +381,11 @@ def map_canvas():
                [call("/FPSController/Main Camera", "retornarControlMenuPlanetas")], color="#B71C1CE6",
                active=False),
     ]
+    # The music button: the map's music and the pause sound, one stored switch for every scene.
+    kids.append(obj("sonido", comps=[rect((1, 1), (-44, -44), (56, 56)), {"type": "Image", "sprite": "imagenes/sonidoOn"},
+                                     {"type": "Button", "onClick": [call("/canvasPlanetario/sonido", "Sonido")]},
+                                     {"type": "musicas", "conSonido": "imagenes/sonidoOn",
+                                      "sinSonido": "imagenes/sonidoOff"}]))
     return canvas("canvasPlanetario", kids + [status_panel()], order=1)
 
 
@@ -395,10 +400,58 @@ def pause_menu():
                                        {"type": "skillsPowerUpsLista"}])])
     kids = [panel("fondoPausa", (0.5, 0.5), (0, 0), (820, 600), "#020814DD"),
             text("tituloPausa", "PAUSE", (0.5, 1), (0, -40), (400, 40), 30, "#FFFFFF", pivot=(0.5, 1)),
-            status,
+            status, graphics_options()] + pause_extras() + [
             button("botonContinuar", "CONTINUE", (0.5, 0), (0, 70), (260, 52), resume, color="#2E7D32E6",
                    label_name="continuar")]
+    kids.append(obj("menuOpcionesMapa", comps=[{"type": "menuOpciones"}]))
     return canvas("canvasPausaMapa", kids, order=8, active=False)
+
+
+PAUSE = "/canvasPausaMapa"
+GRAPHICS = [("stars", "revisaEstrellas"), ("lights", "revisaSol"), ("cockpit", "revisaCabina"),
+            ("polvo_cosmic", "revisaPolvoCosmico"), ("fog", "revisaNeblina"), ("pointer", "revisaPointer")]
+
+
+def graphics_options():
+    """The graphics toggles (each hides its decor) and the cheat field."""
+    rows = []
+    for i, (key, op) in enumerate(GRAPHICS):
+        y = -70 - 44 * i
+        rows.append(text(key, key, (0, 1), (60, y), (260, 34), 19, "#E3F2FD", "MiddleLeft", pivot=(0, 0.5)))
+        mark = PAUSE + "/opcionesGraficas/toggle_%s/marca" % key
+        rows.append(obj("toggle_" + key, comps=[
+            rect((0, 1), (340, y), (36, 36)), {"type": "Image", "color": rgba("#0C2748")},
+            {"type": "Toggle", "isOn": True, "graphic": ref(mark),
+             "onValueChanged": [call(PAUSE + "/menuOpcionesMapa", op)]}],
+            children=[obj("marca", comps=[rect((0.5, 0.5), (0, 0), (24, 24)),
+                                          {"type": "Image", "color": rgba("#FFC947"), "raycastTarget": False}])]))
+    field = obj("InputFieldCheat", comps=[
+        rect((1, 1), (-190, -120), (250, 44)), {"type": "Image", "color": rgba("#ECEFF1")},
+        {"type": "InputField", "characterLimit": 24,
+         "textComponent": ref(PAUSE + "/opcionesGraficas/InputFieldCheat/Text"),
+         "placeholder": ref(PAUSE + "/opcionesGraficas/InputFieldCheat/Placeholder")}],
+        children=[text("Text", "", stretch_rect(), (0, 0), (0, 0), 20, "#102030", "MiddleCenter"),
+                  text("Placeholder", "...", stretch_rect(), (0, 0), (0, 0), 18, "#78909C", "MiddleCenter")])
+    cheat = [text("cheats", "cheats", (1, 1), (-190, -76), (250, 30), 19, "#FFE082"),
+             field,
+             button("botonTruco", "OK", (1, 1), (-190, -178), (120, 44), [call(PAUSE + "/opcionesGraficas", "activarTrucos")],
+                    color="#2E7D32E6")]
+    return panel("opcionesGraficas", (0.5, 0.5), (0, -20), (760, 480), "#0B1E33E6", active=False,
+                 extra=[{"type": "cheats"}, sound("pickup"), sound("sonidoNoHay")],
+                 children=[text("tituloGraficos", "GRAPHICS", (0.5, 1), (0, -18), (300, 30), 22, "#9FD3FF",
+                                pivot=(0.5, 1))] + rows + cheat)
+
+
+def pause_extras():
+    show = lambda a, b: [call(PAUSE + "/" + a, "setActive", True), call(PAUSE + "/" + b, "setActive", False)]
+    return [
+        button("botonStatus", "STATUS", (0.5, 1), (-130, -88), (200, 40), show("opcionesStatus", "opcionesGraficas"),
+               label_name="status"),
+        button("botonGraficos", "GRAPHICS", (0.5, 1), (130, -88), (200, 40), show("opcionesGraficas", "opcionesStatus"),
+               label_name="graficos"),
+        button("botonIrMenuMain", "TO TITLE", (0, 0), (130, 70), (220, 52), [call("/salirAplicacion", "irMenuMain")],
+               color="#B71C1CE6", label_name="irMenuMain"),
+    ]
 
 
 # ---------------------------------------------------------------- weapons lab
@@ -436,12 +489,68 @@ def command_room():
          "backgroundColor": [0.03, 0.05, 0.1, 1]}])
     exit_canvas = canvas("canvasMando", [
         text("tituloMando", "COMMAND BASE", (0.5, 1), (0, -20), (600, 40), 30, "#9FD3FF", pivot=(0.5, 1)),
+        button("botonSalvar", "SAVE", (0.5, 0.5), (-230, 60), (220, 60),
+               [call("/iniciarJuegoMapa", "salvarJuego")], color="#1565C0E6", font=24, label_name="salvar"),
+        button("botonCargar", "LOAD", (0.5, 0.5), (0, 60), (220, 60),
+               [call("/iniciarJuegoMapa", "cargarJuegoDesdeMenuPlanetario")], color="#1565C0E6", font=24,
+               label_name="cargar"),
+        button("botonLibreria", "LIBRARY", (0.5, 0.5), (230, 60), (220, 60), [
+            call("/CanvasLibreria", "setActive", True), call("/CameraLibreria", "setActive", True),
+            call("/CanvasLibreria", "ponerEnLayer", 17)], color="#6A1B9AE6", font=24, label_name="libreria"),
+        relic_shelf(),
         button("salirMando", "BACK TO SPACE", (0.5, 0), (0, 60), (260, 56), [
             call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
             call("/FPSController/Main Camera", "desactivarModelosTemporalmente", True),
-            call("/salaMando/CameraLoadSave", "setActive", False)], color="#B71C1CE6")], order=6)
+            call("/salaMando/CameraLoadSave", "setActive", False)], color="#B71C1CE6")], order=6,
+        extra=[{"type": "salvarCargar"}])
     cam["children"] = [exit_canvas]
     return obj("salaMando", pos=(0, -2000, 0), children=kids + [cam])
+
+
+def relic_shelf():
+    colors = ["#FF7043", "#66BB6A", "#42A5F5", "#FFCA28", "#AB47BC", "#EF5350"]
+    kids = [text("reliquiasNombre", "RELICS", (0.5, 1), (0, -14), (560, 28), 20, "#FFE082", pivot=(0.5, 1))]
+    for i, c in enumerate(colors):
+        y = -52 - 26 * i
+        kids.append(panel("gema%d" % (i + 1), (0, 1), (24, y), (16, 16), c))
+        kids.append(text("reliquia%d" % (i + 1), "- - -", (0, 1), (44, y), (500, 24), 17, "#CFD8DC", "MiddleLeft",
+                         pivot=(0, 0.5)))
+    return panel("estanteReliquias", (0.5, 0.5), (0, -130), (580, 210), "#0A121CCC", children=kids,
+                 extra=[{"type": "traducirReliquias"}])
+
+
+LIB = "/CanvasLibreria"
+
+
+def library():
+    """The library screen: what every destructible thing yields. Its models are
+    drawn by the library camera (layer 17) over the scroll view."""
+    content = obj("ContenidoLibreria", comps=[
+        {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
+         "anchoredPosition": [0, 0], "sizeDelta": [720, 2400]}])
+    view = obj("vistaLibreria", comps=[
+        rect((0.5, 0.5), (0, -30), (720, 520)), {"type": "Image", "color": rgba("#0B162240")},
+        {"type": "Mask", "showMaskGraphic": True},
+        {"type": "ScrollRect", "content": ref(LIB + "/vistaLibreria/ContenidoLibreria"), "horizontal": False,
+         "vertical": True, "scrollSensitivity": 60}], children=[content])
+    kids = [panel("marcoLibreria", (0.5, 0.5), (0, 0), (780, 660), "#050A1A99"),
+            text("nombreLibreria", "library", (0.5, 1), (0, -38), (600, 40), 30, "#CE93D8", pivot=(0.5, 1)),
+            text("ayudaLibreria", "=>", (0.5, 1), (0, -78), (600, 24), 16, "#B0BEC5", pivot=(0.5, 1)),
+            view,
+            button("cerrarLibreria", "X", (0.5, 0.5), (360, 300), (52, 52), [
+                call(LIB, "ponerEnLayer", 0), call("/CameraLibreria", "setActive", False),
+                call(LIB, "setActive", False)], color="#B71C1CE6", font=26)]
+    return canvas("CanvasLibreria", kids, order=7, active=False, extra=[
+        {"type": "cargarLibreria", "camaraLibreria": ref("/CameraLibreria"),
+         "vistaLibreria": ref(LIB + "/vistaLibreria")}])
+
+
+def library_camera():
+    return obj("CameraLibreria", active=False, comps=[
+        {"type": "Camera", "orthographic": True, "orthographicSize": 260, "nearClipPlane": 1, "farClipPlane": 1000,
+         "depth": 40, "clearFlags": "depth", "cullingMask": 1 << 17}], children=[
+        obj("luzLibreria", rot=(20, -30, 0), comps=[{"type": "Light", "lightType": "directional",
+                                                     "color": [1, 0.97, 0.92, 1], "intensity": 1.1}])])
 
 
 LAB = "/canvasLabweapons"
@@ -553,7 +662,7 @@ def scene():
         obj("objetoIdioma", template="interfaz/objetoIdioma"),
         obj("pasarObjetosParametros", template="pasarObjetosParametros"),
         # On the close-up layer so that the close-up camera is lit too (every other camera sees it).
-        with_layer(obj("Sol", rot=(35, -40, 0), comps=[{"type": "Light", "lightType": "directional",
+        with_layer(obj("Sol", tag="sol", rot=(35, -40, 0), comps=[{"type": "Light", "lightType": "directional",
                                                         "color": [1, 0.96, 0.9, 1], "intensity": 1.0}]),
                    CLOSE_UP_LAYER),
         with_layer(obj("luzRelleno", rot=(-30, 140, 0), comps=[{"type": "Light", "lightType": "directional",
@@ -578,6 +687,10 @@ def scene():
         lab_room(),
         lab_canvas(),
         command_room(),
+        library(),
+        library_camera(),
+        obj("iniciarJuegoMapa", comps=[{"type": "iniciarJuegoPrimeraVez"}, sound("sonidoNoHay")]),
+        obj("salirAplicacion", comps=[{"type": "salirAplicacion"}]),
     ]
     return {"objects": objects}
 

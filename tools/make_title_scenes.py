@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the scenes a player meets first: resources/scenes/intro.json (the
-intro), menuPrincipal.json (the title screen) and escenaCargando.json (the
-loading scene between the title, the galaxy map and the stages).
+"""Writes the scenes a player meets first and last: resources/scenes/intro.json
+(the intro), menuPrincipal.json (the title screen), escenaCargando.json (the
+loading scene between the title, the galaxy map and the stages) and
+escenaJuegoTerminado.json (the closing scene behind the wormhole).
 
 Run it again after changing a layout: python3 tools/make_title_scenes.py
 """
@@ -295,6 +296,8 @@ def loading():
     return {"objects": [
         {"template": "interfaz/objetoIdioma", "name": "objetoIdioma"},
         obj("controlCarga", comps=[{"type": "nowLoading", "imagenesPlanetas": pic_refs}]),
+        # The banner at the top of the screen, with the game's own ad identifiers.
+        obj("bannerCarga", comps=[{"type": "cargarBanner", "idsPublicador": True}]),
         camera(None, (0.0, 0.0, 0.02, 1)),
         *lights(),
         starfield(3, 160),
@@ -303,8 +306,57 @@ def loading():
     ]}
 
 
+# ---------------------------------------------------------------- closing scene
+def wormhole(name, pos, s):
+    kids = [obj("horizonte", scale=0.8, comps=mesh("sphere", "#05010A", "unlit"))]
+    for i, (r, col) in enumerate([(0.75, "#B388FF"), (0.95, "#EA80FC"), (1.15, "#82B1FF"), (1.4, "#7C4DFF")]):
+        kids.append(ring("disco%d" % i, r, 48, 0.08 - 0.012 * i, col, tilt=(68, 0, 8)))
+    kids.append(obj("luzAgujero", comps=[{"type": "Light", "lightType": "point", "color": [0.7, 0.4, 1, 1],
+                                          "intensity": 2.2, "range": 60}]))
+    return obj(name, pos=pos, scale=s, children=kids)
+
+
+def ending():
+    relics = []
+    colors = ["#FF7043", "#66BB6A", "#42A5F5", "#FFCA28", "#AB47BC", "#EF5350"]
+    for i, c in enumerate(colors):
+        relics.append(obj("reliquia%d" % (i + 1), pos=(-150 + 60 * i, -95, 0), comps=[
+            {"type": "RectTransform", "sizeDelta": [40, 40]}, {"type": "Image", "color": rgba(c)}]))
+    lienzo = canvas("canvasFinal", [
+        label("tituloFinal", "ASTROVOYAGE", (0, 250), (900, 80), 64, GOLD),
+        label("finJuegoContinuara", "to be continue? \n end part 1", (0, 90), (900, 140), 40, "#E1BEE7",
+              comps=[{"type": "finJuegoContinuara", "idioma": "en"}]),
+        obj("reliquias", pos=(0, 0, 0), comps=[{"type": "RectTransform", "sizeDelta": [400, 60]}], children=relics),
+        boton("botonTitulo", "to title", (0, -230), (320, 64), [call("/salirAplicacion", "irMenuMain")],
+              color="#2A7A3AE6", font=26, label_name="totitle"),
+        obj("sonido", pos=(580, -300, 0), comps=[
+            {"type": "RectTransform", "sizeDelta": [64, 64]}, {"type": "Image", "sprite": "imagenes/sonidoOn"},
+            {"type": "Button", "onClick": [call("/canvasFinal/sonido", "Sonido")]},
+            {"type": "sonidos", "sonido": False, "conSonido": "imagenes/sonidoOn", "sinSonido": "imagenes/sonidoOff"}]),
+    ], order=5)
+    # The label under the button carries the "to title" text in the player's language.
+    lienzo["children"][3]["children"][0]["components"].append({"type": "totitle", "idioma": "en"})
+    cam = camera(None, (0.01, 0.0, 0.03, 1))
+    cam["components"].append({"type": "AudioSource", "clip": "music", "playOnAwake": False, "volume": 0.6})
+    cam["components"].append({"type": "activarAudio"})
+    return {"objects": [
+        {"template": "interfaz/objetoIdioma", "name": "objetoIdioma"},
+        # Empty: it takes the stored language when created, for the fixed labels.
+        obj("pasarParametrosObjetosIdiomas", comps=[{"type": "pasarParametrosObjetosIdiomas", "languaje": ""}]),
+        obj("salirAplicacion", comps=[{"type": "salirAplicacion"}]),
+        cam,
+        *lights(),
+        starfield(17),
+        wormhole("agujeroFinal", (0, 2, 70), 16),
+        planet("planetaFinal", (-24, -12, 48), 9, "#6A1B9A", "#311B92", "#CE93D8"),
+        ship("naveFinal", (-3.0, -2.2, 10), (-8, 18, -10), 0.8),
+        lienzo,
+    ]}
+
+
 if __name__ == "__main__":
-    for name, scene in (("intro", intro()), ("menuPrincipal", title()), ("escenaCargando", loading())):
+    for name, scene in (("intro", intro()), ("menuPrincipal", title()), ("escenaCargando", loading()),
+                        ("escenaJuegoTerminado", ending())):
         path = os.path.join(SCENES, name + ".json")
         with open(path, "w", encoding="utf-8") as f:
             json.dump(scene, f, ensure_ascii=False, indent=1)

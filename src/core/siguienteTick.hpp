@@ -6,3 +6,13 @@ inline bool pasaTick(float& proximo, double ahora, double periodo) {
   proximo = static_cast<float>(ahora + periodo);
   return true;
 }
+
+// The same gate for periods that are whole multiples of the fixed step: the
+// stored float time is compared with a margin far below one step, so a 0.1 s
+// period ticks every fifth 0.02 s step and never slips to the sixth through
+// float rounding.
+inline bool pasaTickFijo(float& proximo, double ahora, double periodo) {
+  if (!(ahora + 1e-4 > static_cast<double>(proximo))) return false;
+  proximo = static_cast<float>(ahora + periodo);
+  return true;
+}

@@ -720,6 +720,13 @@ void World::applyFields(BuildState& st) {
 // Fields (references may point forward), then every attach, then every
 // awake / onEnable in creation order; starts run before the next step.
 void World::finishBuild(BuildState& st) {
+  // The awakes below may ask for a scene load: it waits for the end of the
+  // step (or frame) instead of unloading the objects being finished here.
+  ++stepDepth_;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{stepDepth_};
   changes::activityChanged();  // the build set switches and parents directly
   applyFields(st);
   for (GameObject* g : st.created) g->created_ = true;

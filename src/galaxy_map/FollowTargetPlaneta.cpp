@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/escena.hpp"
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/physics/collider.hpp"
@@ -36,10 +37,6 @@ void lienzo(engine::GameObject* o, bool encendido) {
 }
 void lienzo(std::string_view nombre, bool encendido) {
   if (engine::World::exists()) lienzo(engine::World::current().find(nombre, true), encendido);
-}
-
-engine::GameObject* buscarTodo(std::string_view nombre) {
-  return engine::World::exists() ? engine::World::current().find(nombre, true) : nullptr;
 }
 
 // A field of a component found by its registered type name (skipped when the
@@ -140,10 +137,10 @@ void FollowTargetPlaneta::start() {
   }
   if (principal) profundidadCamaraInicial = principal->fieldOfView;
 
-  CameraRoomLabs = camaraDe(buscarTodo("CameraRoomLabs"));
-  CameraLoadSave = camaraDe(buscarTodo("CameraLoadSave"));
+  CameraRoomLabs = camaraDe(escena::buscar("CameraRoomLabs"));
+  CameraLoadSave = camaraDe(escena::buscar("CameraLoadSave"));
   if (CameraLoadSave) CameraLoadSave->gameObject().setActive(false);
-  if (engine::GameObject* o = buscarTodo("canvasLabweapons")) {
+  if (engine::GameObject* o = escena::buscar("canvasLabweapons")) {
     canvasLabweapons = o->getComponent<engine::ui::Canvas>();
     if (canvasLabweapons) canvasLabweapons->setEnabled(false);
   }
@@ -158,7 +155,7 @@ void FollowTargetPlaneta::start() {
 
   pasarObjetosParametrosFinalNivel = engine::World::current().findWithTag(portadores::finalNivel, true);
   if (pasarObjetosParametrosFinalNivel) {
-    engine::GameObject* cabina = buscarTodo("FPSController");
+    engine::GameObject* cabina = escena::buscar("FPSController");
     datosEnEscenas* d = pasarObjetosParametrosFinalNivel->getComponent<datosEnEscenas>();
     if (cabina && d) {
       cabina->transform().setPosition(d->posicionPlanetaria);
@@ -166,12 +163,12 @@ void FollowTargetPlaneta::start() {
     }
   }
 
-  baseArmasRoom = buscarTodo("baseArmasRoom");
+  baseArmasRoom = escena::buscar("baseArmasRoom");
   activar(baseArmasRoom, false);
-  firstPersonCharacter_ = buscarTodo("FirstPersonCharacter");
-  baseDeComandos = buscarTodo("baseDeComandos");
-  baseArmas = buscarTodo("baseArmas");
-  canvasPlanetario = buscarTodo("canvasPlanetario");
+  firstPersonCharacter_ = escena::buscar("FirstPersonCharacter");
+  baseDeComandos = escena::buscar("baseDeComandos");
+  baseArmas = escena::buscar("baseArmas");
+  canvasPlanetario = escena::buscar("canvasPlanetario");
 }
 
 void FollowTargetPlaneta::presionarEntrada() {
@@ -361,7 +358,7 @@ void FollowTargetPlaneta::entradasDeEtapa() {
     d->color1 = c->colorPlaneta1;
     d->color2 = c->colorPlaneta2;
   }
-  if (engine::GameObject* cabina = buscarTodo("FPSController")) {
+  if (engine::GameObject* cabina = escena::buscar("FPSController")) {
     d->posicionPlanetaria = cabina->transform().position();
     d->rotacionPlanetaria = cabina->transform().eulerAngles();
     engine::logInfo("posicionPlanetaria ", d->posicionPlanetaria.x, " ", d->posicionPlanetaria.y, " ",

@@ -6,6 +6,7 @@
 #include "core/datosEnEscenas.hpp"
 #include "core/nombresPortadores.hpp"
 #include "interface/carga_rules.hpp"
+#include "interface/cargarBanner.hpp"
 #include "interface/class_idiomas.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
@@ -219,6 +220,7 @@ void nowLoading::quitarlaPantallaCarga() {
   if (!loading) return;
   loading->allowSceneActivation = true;
   engine::logInfo("quitarlaPantallaCarga");
+  if (auto* banner = engine::World::current().findObjectOfType<cargarBanner>()) banner->quitarBanner();
 }
 
 void nowLoading::cargarNivelNumero(int n) {

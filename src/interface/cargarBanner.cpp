@@ -23,7 +23,7 @@ void cargarBanner::pedirBanner(std::unique_ptr<engine::BannerView>& banner, cons
 }
 
 void cargarBanner::start() {
-  const auto& ids = engine::Ads::config().testIds();
+  const auto& ids = idsPublicador ? engine::Ads::config().publisherIds() : engine::Ads::config().testIds();
   if (appId.empty()) appId = ids.applicationId;
   if (adUnitId.empty()) adUnitId = ids.banner;
   engine::Ads::initialize(appId);
@@ -32,13 +32,17 @@ void cargarBanner::start() {
 
 void cargarBanner::RequestBanner() { pedirBanner(bannerView, adUnitId); }
 
-void cargarBanner::onDestroy() {
+void cargarBanner::quitarBanner() {
   if (bannerView) bannerView->destroy();
   bannerView.reset();
 }
 
+void cargarBanner::onDestroy() { quitarBanner(); }
+
 ENGINE_TYPE(cargarBanner) {
   t.field("appId", &cargarBanner::appId);
   t.field("adUnitId", &cargarBanner::adUnitId);
+  t.field("idsPublicador", &cargarBanner::idsPublicador);
   t.op("RequestBanner", &cargarBanner::RequestBanner);
+  t.op("quitarBanner", &cargarBanner::quitarBanner);
 }

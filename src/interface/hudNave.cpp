@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/escena.hpp"
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
@@ -10,10 +11,7 @@
 
 namespace {
 
-void ponerTexto(engine::GameObject* o, const std::string& texto) {
-  if (!o) return;
-  if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(texto);
-}
+using escena::ponerTexto;
 
 std::string sinDecimales(float v) {
   if (!std::isfinite(v)) return "0";

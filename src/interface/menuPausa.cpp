@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "core/datosEnEscenas.hpp"
+#include "core/escena.hpp"
 #include "engine/input.hpp"
 #include "engine/settings.hpp"
 #include "engine/text.hpp"
@@ -12,25 +13,14 @@
 
 namespace {
 
-engine::GameObject* buscar(std::string_view nombre) {
-  return engine::World::exists() ? engine::World::current().find(nombre, true) : nullptr;
-}
+using escena::buscar;
+using escena::ponerTexto;
 
 std::string textoTabla(std::string_view clave) {
   engine::GameObject* o = buscar("objetoIdioma");
   auto* tabla = o ? o->getComponent<class_idiomas>() : nullptr;
   const std::string* campo = tabla ? tabla->campo(clave) : nullptr;
   return campo ? *campo : std::string{};
-}
-
-void ponerTexto(engine::GameObject* o, const std::string& texto) {
-  if (!o) return;
-  if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(texto);
-}
-
-std::string textoDe(engine::GameObject* o) {
-  auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
-  return t ? t->text : std::string{};
 }
 
 // The pause-map route's shown and hidden local positions.
@@ -81,14 +71,14 @@ void menuPausa::start() {
   if (canvasMenu) canvasMenu->setActive(false);
   if (engine::GameObject* r = buscar("padreRecorridoMapa")) r->setActive(true);
   // The pause page's buttons.
-  auto boton = [](const char* nombre, void (menuPausa::*op)(), menuPausa* self) {
+  auto alPulsar = [](const char* nombre, void (menuPausa::*op)(), menuPausa* self) {
     engine::GameObject* o = buscar(nombre);
     if (auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr) b->onClick.addListener([self, op] { (self->*op)(); });
   };
-  boton("botonContinuar", &menuPausa::desPausar, this);
-  boton("aGalaxia", &menuPausa::salirAlEspacio, this);
-  boton("alMenu", &menuPausa::salirAlTitulo, this);
-  boton("salirJuego", &menuPausa::salirJuego, this);
+  alPulsar("botonContinuar", &menuPausa::desPausar, this);
+  alPulsar("aGalaxia", &menuPausa::salirAlEspacio, this);
+  alPulsar("alMenu", &menuPausa::salirAlTitulo, this);
+  alPulsar("salirJuego", &menuPausa::salirJuego, this);
   std::string pausa = engine::toUpper(textoTabla("pausa"));
   if (!pausa.empty()) ponerTexto(pausaTexto.get(), pausa);
   std::string seguir = engine::toUpper(textoTabla("continuar"));
@@ -108,7 +98,7 @@ void menuPausa::update() {
     proximoPauseTodas = tiempoPresionarTodas + frecuenciaPauseTodas;
     std::string pausa = textoTabla("pausa");
     for (engine::GameObject* o : engine::World::current().findAllWithTag("pausa"))
-      ponerTexto(o, textoDe(o).empty() ? pausa : std::string{});
+      ponerTexto(o, escena::leerTexto(o).empty() ? pausa : std::string{});
   }
 
   n->setVelocidad(static_cast<int>(n->valorSliderVelocidad()));

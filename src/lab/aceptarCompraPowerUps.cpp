@@ -1,5 +1,6 @@
 #include "lab/aceptarCompraPowerUps.hpp"
 
+#include "core/escena.hpp"
 #include "engine/audio.hpp"
 #include "interface/class_idiomas.hpp"
 #include "core/cuentas.hpp"
@@ -7,9 +8,6 @@
 #include "ship/portadores.hpp"
 
 namespace {
-engine::GameObject* buscarTodo(std::string_view nombre) {
-  return engine::World::exists() ? engine::World::current().find(nombre, true) : nullptr;
-}
 engine::ui::Text* textoDe(engine::GameObject* o) { return o ? o->getComponentInChildren<engine::ui::Text>(true) : nullptr; }
 void sonar(engine::GameObject* o) {
   if (!o) return;
@@ -38,7 +36,7 @@ itemsNave* aceptarCompraPowerUps::perfil() {
 }
 
 std::string aceptarCompraPowerUps::texto(const char* clave) const {
-  engine::GameObject* o = buscarTodo("objetoIdioma");
+  engine::GameObject* o = escena::buscar("objetoIdioma");
   class_idiomas* t = o ? o->getComponent<class_idiomas>() : nullptr;
   return t ? t->texto(clave) : std::string();
 }
@@ -49,10 +47,10 @@ void aceptarCompraPowerUps::preparar() {
   if (preparado_) return;
   preparado_ = true;
   auto enlazar = [](Objeto& o, const char* nombre) {
-    if (!o) o = buscarTodo(nombre);
+    if (!o) o = escena::buscar(nombre);
   };
   auto enlazarTexto = [](Etiqueta& e, const char* nombre) {
-    if (!e) e = textoDe(buscarTodo(nombre));
+    if (!e) e = textoDe(escena::buscar(nombre));
   };
   enlazar(aviso, "aviso");
   enlazar(aviso3, "aviso3");
@@ -66,7 +64,7 @@ void aceptarCompraPowerUps::preparar() {
   enlazarTexto(total3, "total3");
   enlazarTexto(dineroRestante, "dineroRestante");
   if (!entradaComprarElementos)
-    if (engine::GameObject* o = buscarTodo("entradaComprarElementos"))
+    if (engine::GameObject* o = escena::buscar("entradaComprarElementos"))
       entradaComprarElementos = o->getComponent<engine::ui::InputField>();
   mostrar(noExcederCapacidad.get(), false);
   obtenerTotal();

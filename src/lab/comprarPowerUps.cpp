@@ -1,21 +1,16 @@
 #include "lab/comprarPowerUps.hpp"
 
+#include "core/escena.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
 
-namespace {
-engine::GameObject* buscarTodo(std::string_view nombre) {
-  return engine::World::exists() ? engine::World::current().find(nombre, true) : nullptr;
-}
-}  // namespace
-
 void comprarPowerUps::start() {
-  engine::GameObject* o = buscarTodo("objetoIdioma");
+  engine::GameObject* o = escena::buscar("objetoIdioma");
   class_idiomas* tabla = o ? o->getComponent<class_idiomas>() : nullptr;
   for (const char* clave : {"comprar", "si", "no"})
-    if (engine::GameObject* l = buscarTodo(clave))
+    if (engine::GameObject* l = escena::buscar(clave))
       if (auto* t = l->getComponentInChildren<engine::ui::Text>(true)) t->setText(tabla ? tabla->texto(clave) : clave);
-  if (!dialogoSiNo) dialogoSiNo = buscarTodo("dialogoSiNo");
+  if (!dialogoSiNo) dialogoSiNo = escena::buscar("dialogoSiNo");
 }
 
 void comprarPowerUps::noComprar() {
@@ -23,7 +18,7 @@ void comprarPowerUps::noComprar() {
 }
 
 void comprarPowerUps::incompletoOk() {
-  if (engine::GameObject* a = buscarTodo("aviso")) a->setActive(false);
+  if (engine::GameObject* a = escena::buscar("aviso")) a->setActive(false);
 }
 
 ENGINE_TYPE(comprarPowerUps) {

@@ -1,5 +1,6 @@
 #include "lab/controlaMenusWeaponsLab.hpp"
 
+#include "core/escena.hpp"
 #include "engine/ui/canvas.hpp"
 #include "interface/class_idiomas.hpp"
 #include "lab/leerItemsLabxlsx.hpp"
@@ -7,11 +8,8 @@
 #include "ship/portadores.hpp"
 
 namespace {
-engine::GameObject* buscarTodo(std::string_view nombre) {
-  return engine::World::exists() ? engine::World::current().find(nombre, true) : nullptr;
-}
 std::string textoTabla(const char* clave) {
-  engine::GameObject* o = buscarTodo("objetoIdioma");
+  engine::GameObject* o = escena::buscar("objetoIdioma");
   class_idiomas* t = o ? o->getComponent<class_idiomas>() : nullptr;
   return t ? t->texto(clave) : std::string();
 }
@@ -20,19 +18,19 @@ std::string textoTabla(const char* clave) {
 void controlaMenusWeaponsLab::start() {
   nombrelabs = textoTabla("menuLabWeapons");
   if (!infoCombinatoriaPowerups)
-    if (engine::GameObject* o = buscarTodo("infoCombinatoriaPowerups"))
+    if (engine::GameObject* o = escena::buscar("infoCombinatoriaPowerups"))
       infoCombinatoriaPowerups = o->getComponent<engine::ui::Text>();
   if (!infoCashPowerups)
-    if (engine::GameObject* o = buscarTodo("infoCashPowerups")) infoCashPowerups = o->getComponent<engine::ui::Text>();
+    if (engine::GameObject* o = escena::buscar("infoCashPowerups")) infoCashPowerups = o->getComponent<engine::ui::Text>();
   if (!scrollView)
-    if (engine::GameObject* o = buscarTodo("Scroll View")) scrollView = o->getComponent<engine::ui::ScrollRect>();
+    if (engine::GameObject* o = escena::buscar("Scroll View")) scrollView = o->getComponent<engine::ui::ScrollRect>();
   ponerTitulo();
   if (infoCashPowerups) infoCashPowerups->setText(textoTabla("infoCashPowerups"));
   std::string idioma = "en";
   if (datosEnEscenas* d = portadores::datosMapa()) idioma = d->IdiomaElegido;
   vectorMenus.clear();
   for (int n = 1; n <= cantidadMenuslabs; ++n) {
-    engine::GameObject* o = buscarTodo("contenidoPowerupsComb" + std::to_string(n));
+    engine::GameObject* o = escena::buscar("contenidoPowerupsComb" + std::to_string(n));
     vectorMenus.emplace_back(o);
     if (!o) continue;
     if (auto* pagina = o->getComponent<leerItemsLabxlsx>()) {

@@ -1,12 +1,10 @@
 #include "lab/eventosPowerups.hpp"
 
+#include "core/escena.hpp"
 #include "interface/class_idiomas.hpp"
 #include "lab/aceptarCompraPowerUps.hpp"
 
 namespace {
-engine::GameObject* buscarTodo(std::string_view nombre) {
-  return engine::World::exists() ? engine::World::current().find(nombre, true) : nullptr;
-}
 engine::ui::Text* textoDe(engine::GameObject* o) { return o ? o->getComponentInChildren<engine::ui::Text>(true) : nullptr; }
 std::string quitarCeros(std::string s) {
   std::erase(s, '0');
@@ -18,7 +16,7 @@ void eventosPowerups::buscarObjetos() {
   if (buscados_) return;
   buscados_ = true;
   auto enlazar = [](Objeto& o, const char* nombre) {
-    if (!o) o = buscarTodo(nombre);
+    if (!o) o = escena::buscar(nombre);
   };
   enlazar(si, "si");
   enlazar(si3, "si3");

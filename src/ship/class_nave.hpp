@@ -479,6 +479,8 @@ class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, publ
   // The death steps: explosion, respawn point, game-over test. Runs at most
   // once per step, and never while the game is over.
   void pasosMuerte();
+  // The ship has already died in this physics step.
+  bool muertaEnEstePaso() const { return tickUltimaMuerte_ == engine::Time::ticks(); }
   void animarExplotar();
   void verficiarGameOver(int v);
   void volverInvencible();

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the class_nave source files (scene look-ups, labels,
+// Small helpers shared by the class_nave source files (the scene look-ups,
 // toggles and the element tables).
 #include <array>
 #include <string>
@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/escena.hpp"
 #include "engine/object.hpp"
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
@@ -18,15 +19,9 @@ inline const glm::quat kGiroDisparo = engine::eulerToQuat({90.0f, 0.0f, 0.0f});
 // Magenta blended 40 % toward cyan.
 inline const engine::Color kColorPopup{0.6f, 0.4f, 1.0f, 1.0f};
 
-inline engine::GameObject* buscar(std::string_view nombre) { return engine::World::current().find(nombre, true); }
-inline engine::GameObject* buscarTag(std::string_view tag) { return engine::World::current().findWithTag(tag, true); }
-
-// Writes the text of a label (its text widget; nothing when it has none).
-inline void ponerTexto(engine::GameObject* o, const std::string& texto) {
-  if (!o) return;
-  if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(texto);
-}
-inline void ponerTexto(const engine::Ref<engine::GameObject>& o, const std::string& texto) { ponerTexto(o.get(), texto); }
+using escena::buscar;
+using escena::buscarTag;
+using escena::ponerTexto;
 
 // State of a toggle (false when the object or its toggle is missing).
 inline bool estadoToggle(engine::GameObject* o) {

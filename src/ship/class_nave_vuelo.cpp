@@ -97,41 +97,6 @@ void class_nave::liberarDisparo() {
 
 void class_nave::sumarPuntaje(int puntos) { setScore(cuentas::sumarInt(score, puntos)); }
 
-bool class_nave::turboEncendido() const { return fxTurbo && fxTurbo->isPlaying(); }
-
-void class_nave::sonarTurbo(bool on) {
-  if (!fxTurbo) return;
-  if (on)
-    fxTurbo->play();
-  else
-    fxTurbo->stop();
-}
-
-void class_nave::cambiarTurbo() {
-  if (turboEncendido()) {
-    sonarTurbo(false);
-    inabilitarTurbo = false;
-    desestirarTurbo();
-  } else {
-    estirarTurbo();
-    sonarTurbo(true);
-    inabilitarTurbo = true;
-  }
-}
-
-void class_nave::contarTurboPaso() {
-  nave_rules::EstadoTurbo t{conteoTurbo, inabilitarTurbo, turboEncendido(), segundero};
-  auto r = nave_rules::contarTurbo(t, Time::isMultipleOf(1.0), Time::isMultipleOf(0.5), MAXTURBO, segunderoTurbo);
-  conteoTurbo = t.conteoTurbo;
-  inabilitarTurbo = t.inabilitarTurbo;
-  segundero = t.segundero;
-  if (r.apagar) {
-    sonarTurbo(false);
-    desestirarTurbo();
-  }
-  if (segunderoTexto) ponerTexto(segunderoTexto, "Dis: " + std::to_string(segundero));
-}
-
 void class_nave::lanzarBombasYMisiles(double ahora) {
   glm::vec3 canon = cañonDisparo ? cañonDisparo->transform().position() : transform().position();
   if (entrada.bomba && nave_rules::puertaAbierta(ahora, proximaBomba)) {
@@ -166,20 +131,6 @@ void class_nave::sonarSinInventario() {
   ++sonidosSinInventario;
   if (sinInventiario)
     if (auto* a = sinInventiario->getComponent<engine::AudioSource>()) a->play();
-}
-
-void class_nave::estirarTurbo() {
-  for (auto& m : motoresTurbina)
-    if (m)
-      for (engine::Transform* ch : m->transform().children()) ch->gameObject().setActive(true);
-  activar(velocidadTurboAire, true);
-}
-
-void class_nave::desestirarTurbo() {
-  for (auto& m : motoresTurbina)
-    if (m)
-      for (engine::Transform* ch : m->transform().children()) ch->gameObject().setActive(false);
-  activar(velocidadTurboAire, false);
 }
 
 void class_nave::validarJoystick() {

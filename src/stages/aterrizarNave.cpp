@@ -1,23 +1,11 @@
 #include "stages/aterrizarNave.hpp"
 
 #include "engine/input.hpp"
-#include "engine/physics/collider.hpp"
-#include "engine/render/renderers.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
 
-using engine::GameObject;
-
-void aterrizarNave::start() {
-  inicioPosZ = transform().position().z;
-  moverFueraPantalla = glm::vec3(-100.0f);
-  desplazamiento = glm::vec2(-9.0f, inicioPosZ);
-  if (GameObject* n = engine::World::current().find("nave", true)) obj_Nave = n->getComponent<class_nave>();
-}
-
 void aterrizarNave::fixedUpdate() {
-  desplazamiento.y = inicioPosZ - engine::Time::timef() * velocidadFondo;
-  if (auto* mr = gameObject().getComponentInChildren<engine::MeshRenderer>()) mr->material().mainTextureOffset = desplazamiento;
+  pistaAterrizaje::fixedUpdate();
   // The continue press once the ship stands on the pad.
   if (aterrizadoEn_ >= 0 && engine::Time::time() - aterrizadoEn_ > 0.5 &&
       (engine::Input::getKeyDown(engine::Key::Return) || engine::Input::getButtonDown("continuar"))) {
@@ -27,33 +15,32 @@ void aterrizarNave::fixedUpdate() {
   if (obj_Nave && !obj_Nave->aterrizarNavePlaneta) aterrizadoEn_ = -1.0;
 }
 
-void aterrizarNave::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }
-
-void aterrizarNave::alTocar(GameObject& otro) {
-  if (!otro.compareTag("nave")) return;
-  auto* nave = otro.getComponentInParent<class_nave>();
-  if (!nave || nave->GameOver() || nave->aterrizarNavePlaneta) return;
-  nave->MoverSololandingShip(nave->posicionCuerpo());
+void aterrizarNave::aterrizar(class_nave& nave) {
+  if (!obj_Nave) obj_Nave = &nave;
+  // The ship's exit animation plays the landing on the ground.
+  nave.activarAnimacion("aterrizarEnTerreno");
+  nave.MoverSololandingShip(nave.posicionCuerpo());
   transform().setLocalPosition(moverFueraPantalla);
-  nave->aterrizarNavePlaneta = true;
-  nave->invencible = true;
-  nave->desestirarTurbo();
-  nave->moverSolo = true;
-  if (nave->fxTurbo) nave->fxTurbo->stop();
-  nave->inabilitarTurbo = true;
-  ++aterrizajes_;
+  detenerNaveAterrizando(nave);
+  if (nave.fxTurbo) nave.fxTurbo->stop();
+  nave.inabilitarTurbo = true;
   aterrizadoEn_ = engine::Time::time();
   engine::logInfo("un toque aqui no mas");
   startSequence(activarAterrizajeEmergencia());
 }
 
 engine::Sequence aterrizarNave::activarAterrizajeEmergencia() {
-  co_await engine::waitRealtime(10.0);
+  co_await engine::waitRealtime(esperaEmergencia);
   engine::logInfo("entro a activarAterrizajeEmergencia");
-  if (obj_Nave && obj_Nave->aterrizarNavePlaneta && obj_Nave->MenuScoreLlegadaAsteroide) {
-    obj_Nave->MenuScoreLlegadaAsteroide->setActive(true);
-    engine::logInfo("activarAterrizajeEmergencia enable");
-  }
+  if (!obj_Nave || !obj_Nave->entrarUnaPorVezAnimacion) co_return;
+  // The ship's arrival fills and shows the summary board (once per landing).
+  obj_Nave->llegadaAsteroidesPlaneta();
+  obj_Nave->entrarUnaPorVezAnimacion = false;
+  engine::logInfo("activarAterrizajeEmergencia enable");
 }
 
-ENGINE_TYPE(aterrizarNave) { t.field("velocidadFondo", &aterrizarNave::velocidadFondo); }
+ENGINE_TYPE(aterrizarNave) {
+  t.field("velocidadFondo", &aterrizarNave::velocidadFondo);
+  t.field("profundidad", &aterrizarNave::profundidad);
+  t.field("esperaEmergencia", &aterrizarNave::esperaEmergencia);
+}

@@ -1,33 +1,27 @@
 #pragma once
 // The planet stage's landing pad (a child of "entradaMundo", shown at each
-// landing stop): its surface scrolls, and the ship that touches it lands. The
+// landing stop): its surface scrolls, and the ship that touches it lands, with
+// a fallback that shows the stage summary board after 10 s of real time. The
 // continue press (the summary board's button, Return or the fire button) sends
 // the stage on.
-#include <glm/vec2.hpp>
-#include <glm/vec3.hpp>
+#include "stages/pistaAterrizaje.hpp"
 
-#include "engine/engine.hpp"
-
-class class_nave;
-
-class aterrizarNave : public engine::Behaviour {
+class aterrizarNave : public pistaAterrizaje {
  public:
-  void start() override;
   void fixedUpdate() override;
-  void onTriggerEnter(engine::Collider& other) override;
-  void alTocar(engine::GameObject& otro);
 
-  int aterrizajes() const { return aterrizajes_; }
-
-  float velocidadFondo = 0.5f;
-  float profundidad = 0.0f;
-  glm::vec2 desplazamiento{0.0f};
-  float inicioPosZ = 0.0f;
   engine::Ref<class_nave> obj_Nave;
-  glm::vec3 moverFueraPantalla{-100.0f};
+  // Real seconds from the touch to the fallback board.
+  float esperaEmergencia = 10.0f;
+
+  // The fallback: after the wait, a ship whose own landing approach has not
+  // shown the summary board gets it now (once per landing).
+  engine::Sequence activarAterrizajeEmergencia();
+
+ protected:
+  engine::Ref<class_nave>& refNave() override { return obj_Nave; }
+  void aterrizar(class_nave& nave) override;
 
  private:
-  engine::Sequence activarAterrizajeEmergencia();
-  int aterrizajes_ = 0;
   double aterrizadoEn_ = -1.0;
 };

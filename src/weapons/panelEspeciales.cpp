@@ -45,12 +45,12 @@ panelEspeciales::Boton panelEspeciales::accionBoton(double sostenido) {
   return sostenido >= static_cast<double>(kTiempoSostener) - 1e-6 ? Boton::Alternar : Boton::Repetir;
 }
 
-void panelEspeciales::buscar() {
+void panelEspeciales::buscarNave() {
   if (!nave) nave = class_nave::deEscena();
 }
 
 void panelEspeciales::start() {
-  buscar();
+  buscarNave();
   engine::World& w = engine::World::current();
   panelSpecial = w.find("panelSpecial", true);
   if (panelSpecial) {
@@ -115,7 +115,7 @@ void panelEspeciales::update() {
 }
 
 void panelEspeciales::validarNumerosSpeciales() {
-  buscar();
+  buscarNave();
   for (int i = 0; i < kNumero; ++i)
     if (cantidades[i]) cantidades[i]->setText(std::to_string(nave ? nave->cantidadEspeciales[i] : 0));
 }
@@ -126,7 +126,7 @@ void panelEspeciales::activarControlesCanvas(bool on) {
 }
 
 void panelEspeciales::validarMenuSpecial() {
-  buscar();
+  buscarNave();
   if (nave && nave->gameOver) return;
   if (menuSpecial) {
     quitarMenu();
@@ -164,7 +164,7 @@ void panelEspeciales::quitarMenu() {
 void panelEspeciales::inicioPresionando() { tiempoBotonPresionado = engine::Time::time(); }
 
 void panelEspeciales::finalPresionando() {
-  buscar();
+  buscarNave();
   if (nave && nave->gameOver) return;
   tiempoBotonFinalPresionado = engine::Time::time();
   double sostenido = tiempoBotonFinalPresionado - tiempoBotonPresionado;
@@ -236,7 +236,7 @@ void panelEspeciales::boton(int indice) {
 }
 
 void panelEspeciales::espTorrente() {
-  buscar();
+  buscarNave();
   if (!nave || !nave->DetienePlanetasGO() || (conteoDetienePlanetas && !conteoDetienePlanetas->text.empty()) ||
       !stock(0))
     return rechazar(false);
@@ -257,7 +257,7 @@ void iniciarTimer(GameObject* o) {
 }  // namespace
 
 void panelEspeciales::espCosmico() {
-  buscar();
+  buscarNave();
   if (!polvoDiamantes) {
     engine::logWarning("panelEspeciales: no \"polvoDiamantes\" object in this stage");
     return rechazar(false);
@@ -268,7 +268,7 @@ void panelEspeciales::espCosmico() {
 }
 
 void panelEspeciales::espDifusion() {
-  buscar();
+  buscarNave();
   if (!specialDifusion) {
     engine::logWarning("panelEspeciales: no \"specialDifusion\" object in this stage");
     return rechazar(false);
@@ -279,14 +279,14 @@ void panelEspeciales::espDifusion() {
 }
 
 void panelEspeciales::espEnigma() {
-  buscar();
+  buscarNave();
   GameObject* o = nave ? nave->SpecialEnigma() : nullptr;
   if (!stock(3) || !o || activo(o)) return rechazar(true);
   disparar(3, "enigma ", [o] { o->setActive(true); });
 }
 
 void panelEspeciales::espRex() {
-  buscar();
+  buscarNave();
   if (!stock(4)) return rechazar(true);
   disparar(4, "Rex ", [this] {
     if (GameObject* a = nave->animacionRailsGuns.get())
@@ -299,7 +299,7 @@ void panelEspeciales::espRex() {
 }
 
 void panelEspeciales::espConstriccion() {
-  buscar();
+  buscarNave();
   GameObject* o = nave ? nave->SpecialConstriccion() : nullptr;
   if (!stock(5) || !o || activo(o)) return rechazar(true);
   disparar(5, "constriccion ", [this, o] {
@@ -310,14 +310,14 @@ void panelEspeciales::espConstriccion() {
 }
 
 void panelEspeciales::espEstelar() {
-  buscar();
+  buscarNave();
   GameObject* o = nave ? nave->SpecialStellar() : nullptr;
   if (!o || activo(o) || !stock(6)) return rechazar(true);
   disparar(6, "estelar ", [o] { o->setActive(true); }, true);
 }
 
 void panelEspeciales::espDispersion() {
-  buscar();
+  buscarNave();
   if (!nave || !nave->QuitaClimasGO()) return rechazar(false);
   if (!stock(7)) {
     engine::logInfo("dispersion ", nave->cantidadEspeciales[7]);
@@ -327,14 +327,14 @@ void panelEspeciales::espDispersion() {
 }
 
 void panelEspeciales::espDevastacion() {
-  buscar();
+  buscarNave();
   GameObject* o = nave ? nave->SpecialDevastation() : nullptr;
   if (!stock(8) || !o || activo(o)) return rechazar(true);
   disparar(8, "Devastacion ", [o] { o->setActive(true); });
 }
 
 void panelEspeciales::espextincion() {
-  buscar();
+  buscarNave();
   if (!nave || !nave->UsarExtincion() || engine::findWithTag("specialExtinction")) return rechazar(false);
   if (!stock(9)) return validarMenuSpecial();
   disparar(9, "extincion ", [] {

@@ -86,5 +86,5 @@ class panelEspeciales : public engine::Behaviour {
   // The common firing steps around a special's own action.
   void disparar(int indice, const char* palabra, const std::function<void()>& accion, bool accionPrimero = false);
   bool stock(int indice) const;
-  void buscar();
+  void buscarNave();
 };

@@ -148,7 +148,10 @@ TEST_F(MapaPrueba, OnTheTutorialMapOnlyTheWormholeWritesTheSnapshot) {
   EXPECT_EQ(control->orientacionPantalla, "portrait");
   volarHastaLlegar();
   EXPECT_TRUE(hayInstantanea());
-  EXPECT_EQ(control->orientacionPantalla, "landscapeLeft");
+  // The arrival goes on into the closing scene (in landscape).
+  pasos(1);
+  EXPECT_FALSE(control) << "the map is gone";
+  EXPECT_EQ(mundo->activeScene()->name(), "escenaJuegoTerminado");
 }
 
 struct CasoRestaurar {
