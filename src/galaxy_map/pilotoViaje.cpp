@@ -165,8 +165,8 @@ void pilotoViaje::observar(engine::World& w) {
     escena_ = nombre;
     nuevas_.push_back(nombre);
     ++escenas_;
-    entradaEscena_ = w.time();
-    proximaAccion_ = w.time() + kEsperaMenu;
+    entradaEscena_ = reloj_;
+    proximaAccion_ = reloj_ + kEsperaMenu;
     fase_ = 0;
     intentos_ = 0;
     etapa_.reset();
@@ -188,21 +188,20 @@ void pilotoViaje::observar(engine::World& w) {
     reliquias_ = reliquiasNave(*n);
     dinero_ = static_cast<long long>(n->getDinero());
     elementos_ = sumaElementos(n->cantElementosPerfil);
+    reliquiasGanadas_ = std::max(reliquiasGanadas_, reliquias_);
     if (n->GameOver()) {
-      // The game-over prompt: a continue if one is offered, else the voyage ends.
-      if (!tocarBoton(w, "botonContinuar") && w.time() - entradaEscena_ > 0) {
-        terminar(FinViaje::GameOver, "in " + nombre);
-        return;
-      }
+      terminar(FinViaje::GameOver, "in " + nombre);
+      return;
     }
   }
-  const double enEscena = w.time() - entradaEscena_;
+  const double enEscena = reloj_ - entradaEscena_;
   const bool menu = nombre != "asteroides" && nombre != "planeta" && nombre != "mapa_planetario";
   if (enEscena > (menu ? kLimiteMenu : kLimiteEscena))
     terminar(FinViaje::Atascado, "in " + nombre + " for " + std::to_string(static_cast<int>(enEscena)) + " s");
 }
 
 void pilotoViaje::pilotar(engine::World& w) {
+  reloj_ += 0.02;  // one step, whatever the time scale (the pause menu stops game time)
   avanzarToque();
   if (fin_ != FinViaje::EnCurso) return soltar();
   if (escena_ == "intro" || escena_ == "menuPrincipal") return pilotarTitulo(w);
@@ -212,8 +211,8 @@ void pilotoViaje::pilotar(engine::World& w) {
 }
 
 void pilotoViaje::pilotarTitulo(engine::World& w) {
-  if (w.time() < proximaAccion_) return;
-  proximaAccion_ = w.time() + kEsperaMenu;
+  if (reloj_ < proximaAccion_) return;
+  proximaAccion_ = reloj_ + kEsperaMenu;
   if (escena_ == "intro") {
     tocarBoton(w, "botonEmpezar");
     return;
@@ -226,8 +225,8 @@ void pilotoViaje::pilotarTitulo(engine::World& w) {
 }
 
 void pilotoViaje::pilotarCarga(engine::World& w) {
-  if (w.time() < proximaAccion_) return;
-  proximaAccion_ = w.time() + kEsperaMenu;
+  if (reloj_ < proximaAccion_) return;
+  proximaAccion_ = reloj_ + kEsperaMenu;
   tocarBoton(w, "quitarPantallaCarga");
 }
 
@@ -238,12 +237,12 @@ void pilotoViaje::pilotarEtapa(engine::World& w) {
   // itself, the pause menu's exit to space takes the ship back to the map.
   if (n && escena_ == "planeta" && n->aterrizarNavePlaneta && reliquias_ > 0 && fase_ == 0) {
     fase_ = 1;
-    proximaAccion_ = w.time() + 8.0;
+    proximaAccion_ = reloj_ + 8.0;
   }
   if (fase_ >= 1) {
     etapa_->soltar();
-    if (w.time() < proximaAccion_) return;
-    proximaAccion_ = w.time() + kEsperaMenu;
+    if (reloj_ < proximaAccion_) return;
+    proximaAccion_ = reloj_ + kEsperaMenu;
     if (tocarBoton(w, "aGalaxia")) return;
     Input::setButton("pausa", fase_ % 2 == 1);
     ++fase_;
@@ -277,7 +276,7 @@ bool pilotoViaje::volarHacia(engine::World& w, GameObject& lugar) {
 
 // Drags the finger over the close-up from the north pole to the south pole,
 // one point a step; true when the last point is down.
-bool pilotoViaje::trazarRuta(engine::World& w) {
+bool pilotoViaje::trazarRuta() {
   FollowTargetPlaneta* control = FollowTargetPlaneta::buscar();
   engine::Camera* cam = control ? control->camaraPlaneta.get() : nullptr;
   GameObject* planeta = control ? control->planetaSeleccionadoAEntrar.get() : nullptr;
@@ -319,7 +318,10 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
   FollowTargetPlaneta* control = FollowTargetPlaneta::buscar();
   itemsNave* perfil = portadores::perfilMapa();
   if (!control || !perfil) return;
-  if (reliquiasAlEntrar_ < 0) reliquiasAlEntrar_ = reliquiasPerfil(*perfil);
+  if (reliquiasGanadas_ > reliquiasPerfil(*perfil)) {
+    terminar(FinViaje::Atascado, "back on the map without the boss's relic (the stage result did not reach the profile)");
+    return;
+  }
   score_ = std::max(score_, perfil->score);
   dinero_ = static_cast<long long>(perfil->dinero);
   elementos_ = sumaElementos(perfil->cantElementos);
@@ -337,9 +339,9 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
   if (sala && sala->activeInHierarchy()) return pilotarLaboratorio(w);
   if (falta && !laboratorioHecho_) {
     if (GameObject* lab = w.find("baseArmas")) {
-      if (volarHacia(w, *lab) && w.time() >= proximaAccion_) {
+      if (volarHacia(w, *lab) && reloj_ >= proximaAccion_) {
         Input::setButton("entrarMundo", true);
-        proximaAccion_ = w.time() + kEsperaMenu;
+        proximaAccion_ = reloj_ + kEsperaMenu;
       } else {
         Input::setButton("entrarMundo", false);
       }
@@ -353,9 +355,9 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
   if (cerca && cerca->activeInHierarchy()) {
     // The close-up: trace the route, then TRACE AND ENTER.
     Input::setButton("entrarMundo", false);
-    if (!trazarRuta(w)) return;
-    if (w.time() < proximaAccion_) return;
-    proximaAccion_ = w.time() + kEsperaMenu;
+    if (!trazarRuta()) return;
+    if (reloj_ < proximaAccion_) return;
+    proximaAccion_ = reloj_ + kEsperaMenu;
     if (tocarBoton(w, "botonJugar") && ++intentos_ > 6) {
       // The route was refused: start it again.
       trazo_.clear();
@@ -364,9 +366,9 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
     return;
   }
   trazo_.clear();
-  if (volarHacia(w, *planeta) && w.time() >= proximaAccion_) {
+  if (volarHacia(w, *planeta) && reloj_ >= proximaAccion_) {
     Input::setButton("entrarMundo", true);
-    proximaAccion_ = w.time() + kEsperaMenu;
+    proximaAccion_ = reloj_ + kEsperaMenu;
   } else {
     Input::setButton("entrarMundo", false);
   }
@@ -376,8 +378,8 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
 // elements allow it, then leave by the lab's exit.
 void pilotoViaje::pilotarLaboratorio(engine::World& w) {
   Input::setButton("entrarMundo", false);
-  if (w.time() < proximaAccion_) return;
-  proximaAccion_ = w.time() + kEsperaMenu;
+  if (reloj_ < proximaAccion_) return;
+  proximaAccion_ = reloj_ + kEsperaMenu;
   itemsNave* perfil = portadores::perfilMapa();
   // Close any message first.
   for (const char* ok : {"okaviso", "okCapacidad", "okaviso3"})

@@ -74,7 +74,7 @@ class pilotoViaje {
   void pilotarLaboratorio(engine::World& w);
   void pilotarEtapa(engine::World& w);
   bool volarHacia(engine::World& w, engine::GameObject& lugar);
-  bool trazarRuta(engine::World& w);
+  bool trazarRuta();
   void terminar(FinViaje f, const std::string& detalle);
 
   std::mt19937_64 azar_;
@@ -85,14 +85,15 @@ class pilotoViaje {
   std::string escena_;
   std::vector<std::string> nuevas_;
   int escenas_ = 0;
-  double entradaEscena_ = 0.0;  // game time the scene was entered
+  double reloj_ = 0.0;          // 0.02 s a step, running while the game is paused too
+  double entradaEscena_ = 0.0;  // the clock when the scene was entered
   double proximaAccion_ = 0.0;  // next-tick gate of the menu taps
   int mundoEtapa_ = 0;
   int fase_ = 0;                // the step of the scene's script
   int intentos_ = 0;
   int compras_ = 0;
   bool laboratorioHecho_ = false;
-  int reliquiasAlEntrar_ = -1;
+  int reliquiasGanadas_ = 0;  // relics the stage ship has held this voyage
   // The finger: 0 up, 1 down this step (lifted on the next), 2 dragging.
   int dedo_ = 0;
   glm::vec2 dedoEn_{0.0f};
