@@ -13,6 +13,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/widgets.hpp"
 #include "galaxy_map/FollowTargetPlaneta.hpp"
+#include "galaxy_map/iniciarJuegoPrimeraVez.hpp"
 #include "ship/class_nave.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
@@ -217,11 +218,10 @@ void pilotoViaje::pilotarTitulo(engine::World& w) {
     tocarBoton(w, "botonEmpezar");
     return;
   }
-  // A saved game would be lost: yes, a new game.
-  if (tocarBoton(w, "DialogYes")) return;
   // The language: English for even seeds, Spanish for odd ones.
   if (tocarBoton(w, semilla_ % 2 ? "botonEspanol" : "botonIngles")) return;
-  tocarBoton(w, "juegoNuevo");
+  // A returning player continues the saved game; a new one starts a new game.
+  tocarBoton(w, iniciarJuegoPrimeraVez::hayJuegoGuardado() ? "cargarJuego" : "juegoNuevo");
 }
 
 void pilotoViaje::pilotarCarga(engine::World& w) {

@@ -137,7 +137,7 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   rumbo.y = 0.0f;
   // Dodge: push away from every threat close ahead.
   glm::vec3 huida(0.0f);
-  int cercanos = 0;
+  int cercanos = 0, cuerposCerca = 0;
   // Shots: where each passes closest to the ship in the next second and a bit;
   // step sideways out of its line while there is time.
   for (const char* tag : {"disparar_enemigo", "aguijon", "misilBoss"})
@@ -172,9 +172,10 @@ void pilotoAutomatico::pilotar(engine::World& world) {
       const float dist = std::sqrt(d.x * d.x + d.z * d.z);
       if (dist > 9.0f || dist < 1e-3f) continue;
       if (dist < 6.5f && q.z > p.z - 4.0f) {
-        huida += d / (dist * dist);
+        huida += d / (dist * dist) * (dist < 4.0f ? 2.0f : 1.0f);
         ++cercanos;
       }
+      if (dist < 5.5f && tag[0] == 'e') ++cuerposCerca;
       auto antes = posiciones_.find(o);
       if (antes == posiciones_.end()) continue;
       glm::vec3 v = (q - antes->second) / dt;
@@ -234,8 +235,9 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   Input::setButton("gun", true);
   std::uniform_int_distribution<int> tirada(0, 999);
   const bool foes = cercanos > 0;
-  Input::setButton("bomba", foes && nave->cargaBombas() > 0 && tirada(azar_) < 8);
-  Input::setButton("misil", foes && nave->cargaMisiles() > 0 && tirada(azar_) < 10);
+  // An enemy close by: a missile or a bomb at it much sooner.
+  Input::setButton("bomba", foes && nave->cargaBombas() > 0 && tirada(azar_) < (cuerposCerca ? 30 : 8));
+  Input::setButton("misil", foes && nave->cargaMisiles() > 0 && tirada(azar_) < (cuerposCerca ? 50 : 10));
   Input::setButton("turbo", tirada(azar_) < 2);
 }
 
