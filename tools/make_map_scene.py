@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes resources/scenes/mapa_planetario.json: the galaxy map.
+"""Writes resources/scenes/mapa_planetario.json, the galaxy map, and
+resources/scenes/tutorial_mapa_planetario.json, its guided twin.
 
 The map is a field of places (six planets, the command base, the weapons lab
 and the wormhole) on a star backdrop, the map cabin with its cameras, the
@@ -15,6 +16,7 @@ import random
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 OUT = os.path.join(ROOT, "resources", "scenes", "mapa_planetario.json")
+OUT_TUTORIAL = os.path.join(ROOT, "resources", "scenes", "tutorial_mapa_planetario.json")
 
 
 def obj(name, pos=None, rot=None, scale=None, comps=None, children=None, tag=None, active=True, template=None):
@@ -173,7 +175,8 @@ def c32(hexcolor):
 
 # The tag and hologram id of each planet.
 PLANET_TAGS = {"mundoCrac": ("planetaCrac", 1), "mundoFrostz": ("planetaFrostz", 2), "mundoSand": ("planetaSand", 3),
-               "mundoQueb": ("planetaQueb", 4), "mundoTorm": ("planetaTorm", 5), "mundoIncand": ("planetaIncand", 6)}
+               "mundoQueb": ("planetaQueb", 4), "mundoTorm": ("planetaTorm", 5), "mundoIncand": ("planetaIncand", 6),
+               "mundoTutorial": ("planetaTutorial", 20)}
 
 
 def place_info(direct, spin):
@@ -708,8 +711,139 @@ def scene():
     return {"objects": objects}
 
 
-if __name__ == "__main__":
-    with open(OUT, "w", encoding="utf-8") as f:
-        json.dump(scene(), f, ensure_ascii=False, indent=1)
+# ---------------------------------------------------------------- the guided twin
+TUT = "/canvasTutorial"
+
+
+def find(objs, path):
+    """The object at a slash path in a list of scene objects."""
+    head, _, rest = path.strip("/").partition("/")
+    for o in objs:
+        if o.get("name") == head:
+            return find(o.get("children", []), rest) if rest else o
+    raise KeyError(path)
+
+
+def component(o, kind):
+    return next(c for c in o["components"] if c["type"] == kind)
+
+
+def step_call(n):
+    # A control that finishes tutorial step n only.
+    return call(TUT, "realizartutorialEn", n)
+
+
+def hand():
+    """The bobbing hand of the route steps, seen by the close-up camera."""
+    skin = "#FFD7B5"
+    kids = [obj("palma", scale=[0.9, 1.0, 0.35], comps=mesh("cube", skin)),
+            obj("indice", pos=(0, 1.0, 0), scale=[0.25, 1.1, 0.25], comps=mesh("capsule", skin)),
+            obj("pulgar", pos=(0.55, 0.1, 0), rot=(0, 0, -40), scale=[0.22, 0.6, 0.22], comps=mesh("capsule", skin)),
+            obj("puno", pos=(-0.1, -0.1, 0.05), scale=[0.8, 0.5, 0.4], comps=mesh("sphere", "#F2C29B"))]
+    # Points down at the pole.
+    return with_layer(obj("manoplaArriba", pos=(-12.5, 0, 70), rot=(0, 0, 180), scale=0.55, children=kids,
+                          comps=[{"type": "manoArribaAbajo"}]), CLOSE_UP_LAYER)
+
+
+def camera_arrow():
+    """The 3D arrow over the place the player must fly to."""
+    kids = [obj("astil", pos=(0, 1.6, 0), scale=[0.5, 1.4, 0.5], comps=mesh("cylinder", "#FF3D3D", "unlit")),
+            obj("punta1", pos=(0, 0.35, 0), rot=(0, 0, 45), scale=[1.1, 1.1, 0.5], comps=mesh("cube", "#FF1744", "unlit")),
+            obj("anilloFlecha", pos=(0, -0.6, 0), scale=[1.6, 0.08, 1.6], comps=mesh("cylinder", "#FFEB3B", "unlit"))]
+    return obj("flechaApuntaCamara", scale=2.2, children=kids, comps=[{"type": "flechaindicadora3d"}])
+
+
+def tutorial_canvas():
+    dlg = panel("dialogo", (0.5, 0.5), (0, 150), (830, 170), "#08203ADD", children=[
+        text("tutorialTexto", "", (0.5, 0.5), (0, 0), (790, 150), 19, "#E3F2FD", "MiddleCenter"),
+        button("tutorialok", "OK", (0.5, 0), (330, 10), (110, 46), [call(TUT, "realizartutorial")],
+               color="#2E7D32F0", font=22)])
+    # The climbing press zone of the route steps: a pulsing box that lets the
+    # touch through to the planet under it.
+    zona = obj("zonapresion", comps=[rect((0.5, 0.5), (0, 0), (70, 46)),
+                                     {"type": "Image", "color": rgba("#FF5252AA"), "raycastTarget": False},
+                                     {"type": "alfaBotones", "conteoAlfa": 0.7}])
+    flecha = obj("flechaindicadora", comps=[rect((0.5, 0.5), (0, 0), (56, 84)),
+                                           {"type": "RawImage", "texture": "imagenes/flechaTutorial",
+                                            "raycastTarget": False},
+                                           {"type": "flechaindicadora"}])
+    kids = [
+        # The look pad: drag here (the right mouse button) to look around.
+        obj("TurnAndLookTouchpad", comps=[rect((1, 0), (-250, 170), (380, 240)),
+                                          {"type": "Image", "color": rgba("#80D8FF33"), "raycastTarget": False}],
+            children=[text("ayudaMirar", "", (0.5, 0.5), (0, 0), (360, 40), 15, "#B3E5FC")]),
+        text("infoRoutePivote", "", (0.5, 1), (0, -60), (900, 50), 18, "#FFE082", pivot=(0.5, 1)),
+        obj("moverCamara (2)", comps=[rect((0, 0), (430, 110), (180, 70)),
+                                      {"type": "Image", "color": rgba("#1565C066"), "raycastTarget": False}],
+            children=[text("girarTexto", "<  TURN  >", (0.5, 0.5), (0, 0), (170, 60), 22, "#90CAF9")]),
+        panel("ventanaAviso", (0.5, 0.5), (0, 0), (10, 10), "#00000000", active=False),
+        zona, dlg, flecha]
+    return canvas("canvasTutorial", kids, order=9, extra=[
+        {"type": "bienvenidoZembrio"}, {"type": "resolucionDeRefenteciaChangerTutorial"}])
+
+
+def stick():
+    base = obj("baseJoystickTutorial", comps=[rect((0, 0), (150, 150), (170, 170)),
+                                            {"type": "Image", "color": rgba("#FFFFFF26"), "raycastTarget": False}],
+               children=[obj("moverJoystickTutorial", comps=[rect((0.5, 0.5), (0, 0), (84, 84)),
+                                                             {"type": "Image", "color": rgba("#E1F5FEE6")},
+                                                             {"type": "palancaTutorial", "radio": 55}])])
+    return base
+
+
+def tutorial_scene():
+    sc = scene()
+    objs = sc["objects"]
+    # Its own label translator, which also puts the welcome text on the dialog.
+    component(find(objs, "/traducirMenuPlanetas"), "traducirMenuPlanetas")["type"] = "traducirMenuPlanetasTutoriales"
+    # A new pilot starts with the elements of TURBO I (iron and copper).
+    carrier = find(objs, "/pasarObjetosParametros")
+    counts = [0] * 25
+    for k in (4, 7):  # element ids 5 and 8
+        counts[k] = 6
+    carrier["components"] = [{"type": "itemsNave", "cantElementos": counts}]
+    # The tutorial planet, between the cabin and the lab, with its pole guide.
+    tut = planet("mundoTutorial", (-12, 2, 70), 7.2, "#26A69A", "#004D40", "#80CBC4")
+    find(tut["children"], "superficie")["children"].append(
+        with_layer(obj("poloSurPlanetaGuia", pos=(0, -0.53, 0)), CLOSE_UP_LAYER))
+    objs.append(tut)
+    # Controls that finish one step each.
+    mc = "/canvasPlanetario"
+    component(find(objs, mc + "/botonEntrar"), "Button")["onClick"] += [step_call(6), step_call(13)]
+    component(find(objs, LAB + "/dialogoSiNo/si"), "Button")["onClick"].append(step_call(10))
+    component(find(objs, LAB + "/salirLab"), "Button")["onClick"].append(step_call(12))
+    lab = find(objs, LAB)
+    lab["children"] += [
+        button("irMenuLabPowerups", "POWER-UPS", (0, 1), (110, -130), (190, 46),
+               [call(LAB, "activarSiempreMenu1"), step_call(9)], color="#6A1B9AE6", font=18),
+        button("cajaelementosquimicos", "ELEMENTS", (0, 1), (110, -185), (190, 46), [step_call(8)],
+               color="#00838FE6", font=18),
+        button("cajadeherramientas", "TOOLBOX", (0, 1), (110, -240), (190, 46), [step_call(11)],
+               color="#EF6C00E6", font=18),
+        button("atras", "<", (0, 1), (40, -130), (50, 46), [call(LAB, "activarSiempreMenu1")], font=22),
+        panel("topeTapadoInventarios", (0.5, 0.5), (150, 230), (740, 14), "#263238FF"),
+        panel("topeTapadoAbajoInventarios", (0.5, 0.5), (150, -250), (740, 14), "#263238FF"),
+    ]
+    # The map's extra controls, shown once the tutorial ends.
+    find(objs, mc)["children"] += [
+        button("menu", "MENU", (0, 1), (70, -30), (120, 40), [
+            call("/canvasPausaMapa", "setActive", True), call("/DualTouchControls_nuevos", "setActive", False),
+            call(mc, "setActive", False), call("/FPSController", "setPausaManual", True)], font=16),
+        text("SeleccionarCamara (1)", "C: TOP VIEW", (1, 1), (-90, -30), (170, 30), 15, "#B0BEC5"),
+        text("CameraTop", "RIGHT MOUSE: LOOK", (1, 1), (-90, -56), (200, 30), 15, "#B0BEC5"),
+    ]
+    find(objs, "/DualTouchControls_nuevos")["children"] = [stick()]
+    objs += [tutorial_canvas(), camera_arrow(), hand()]
+    return sc
+
+
+def write(path, data):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
         f.write("\n")
-    print("wrote", os.path.relpath(OUT, ROOT))
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+if __name__ == "__main__":
+    write(OUT, scene())
+    write(OUT_TUTORIAL, tutorial_scene())

@@ -3,6 +3,7 @@
 
   fondos/estrellas.png   the star field behind the asteroid stage
   fondos/planeta.png     bands and craters for the destination planets
+  imagenes/flechaTutorial.png  downward chevrons of the tutorial's indicator arrow
 """
 import math
 import os
@@ -70,7 +71,25 @@ def planeta(w=256, h=128, seed=3):
     return w, h, img
 
 
+def flecha_tutorial(w=64, h=64):
+    """Two downward chevrons, bright on deep red; scrolling them makes the arrow run."""
+    img = []
+    for y in range(h):
+        row = []
+        for x in range(w):
+            d = abs(x - w / 2) * 0.9
+            band = (y + d) % (h / 2)
+            if band < h / 6:
+                k = 1.0 - abs(band - h / 12) / (h / 12) * 0.35
+                row.append((255, int(235 * k), int(60 * k)))
+            else:
+                row.append((150, 14, 20))
+        img.append(row)
+    return w, h, img
+
+
 if __name__ == "__main__":
-    for name, (w, h, px) in (("fondos/estrellas", estrellas()), ("fondos/planeta", planeta())):
+    for name, (w, h, px) in (("fondos/estrellas", estrellas()), ("fondos/planeta", planeta()),
+                             ("imagenes/flechaTutorial", flecha_tutorial())):
         write_png(os.path.join(ROOT, name + ".png"), w, h, px)
         print("wrote", name)

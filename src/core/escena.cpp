@@ -20,6 +20,11 @@ void ponerTexto(engine::GameObject* o, const std::string& texto) {
 
 void ponerTexto(const engine::Ref<engine::GameObject>& o, const std::string& texto) { ponerTexto(o.get(), texto); }
 
+bool encendido(const engine::GameObject* o) {
+  if (auto* t = o ? o->getComponent<engine::ui::Toggle>() : nullptr) return t->isOn();
+  return o && o->activeSelf();
+}
+
 std::string leerTexto(const engine::GameObject* o) {
   auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
   return t ? t->text : std::string{};

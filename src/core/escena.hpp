@@ -17,6 +17,10 @@ engine::GameObject* buscarTag(std::string_view tag);
 // Writes the text of a label (its text widget; nothing when it has none).
 void ponerTexto(engine::GameObject* o, const std::string& texto);
 void ponerTexto(const engine::Ref<engine::GameObject>& o, const std::string& texto);
+// A switch's state: its toggle's when it has one, else whether the object is
+// active itself (false for no object).
+bool encendido(const engine::GameObject* o);
+
 // The text of a label ("" when it has no text widget).
 std::string leerTexto(const engine::GameObject* o);
 

@@ -89,7 +89,7 @@ NaveDelMenu* menuPausa::nave() const { return dynamic_cast<NaveDelMenu*>(objNave
 
 void menuPausa::update() {
   NaveDelMenu* n = nave();
-  if (!n || n->enGameOver() || !n->conSliderVelocidad()) return;
+  if (!n || n->enGameOver() || n->bajoAnuncio() || !n->conSliderVelocidad()) return;
   bool pausado = n->pausaDelMenu();
 
   // The tagged pause texts blink while paused.

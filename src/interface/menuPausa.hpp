@@ -23,6 +23,8 @@ class NaveDelMenu {
   virtual int capacidadDeCarga() const = 0;     // the load capacity
   // The time scale play runs at outside the pause (1, or the level-up slow motion).
   virtual float escalaFueraDePausa() const = 0;
+  // True while a full-screen ad is shown: the menu leaves the pause alone under it.
+  virtual bool bajoAnuncio() const { return false; }
 };
 
 class menuPausa : public engine::Behaviour {

@@ -89,7 +89,7 @@ void rebotarElementoPantalla::alTocar(GameObject& otro) {
   auto* nave = otro.getComponentInParent<class_nave>();
   if (!nave) return;
   objetoAgarrado = true;
-  if (golpesMineral) engine::destroy(golpesMineral.get());
+  quitarContadorGolpes();
   engine::destroy(&gameObject());
   engine::logInfo("nombre Elemento: ", nombreElemento);
   std::string nombre = pickups::claveElemento(nombreElemento);
@@ -109,10 +109,16 @@ void rebotarElementoPantalla::alTocar(GameObject& otro) {
   }
 }
 
+void rebotarElementoPantalla::quitarContadorGolpes() {
+  // Destroyed once: the link is dropped with it.
+  if (engine::GameObject* g = golpesMineral.get()) engine::destroy(g);
+  golpesMineral = nullptr;
+}
+
 void rebotarElementoPantalla::imantar() {
   if (objetoAgarrado || esImantado) return;
   moverItem = transform().position();
-  if (golpesMineral) engine::destroy(golpesMineral.get());
+  quitarContadorGolpes();
   esImantado = true;
 }
 
@@ -132,7 +138,7 @@ void rebotarElementoPantalla::quemar(bool porContacto) {
     f->transform().setLocalEulerAngles({90, 0, 0});
   }
   engine::logInfo("destruido...! nombre: ", nombreElemento, " ID ", gameObject().serial());
-  if (golpesMineral) engine::destroy(golpesMineral.get());
+  quitarContadorGolpes();
   engine::destroy(&gameObject());
   objetoAgarrado = true;
 }

@@ -20,6 +20,8 @@ class rebotarElementoPantalla : public engine::Behaviour {
   void alTocarExtincion(engine::GameObject& otro);
   // Caught by the magnet aura: flies from where it is to the magnet.
   void imantar();
+  // Removes the bounce-counter object (once) and forgets it.
+  void quitarContadorGolpes();
   // Burns the pickup (the "fuego" effect) and removes it.
   void quemar(bool porContacto);
 

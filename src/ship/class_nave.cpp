@@ -233,4 +233,14 @@ ENGINE_TYPE(class_nave) {
   t.op("ajustarPowerUp1NextFoe", &class_nave::ajustarPowerUp1NextFoe);
   t.op("ajustarPowerUp5DetienePlanetas", &class_nave::ajustarPowerUp5DetienePlanetas);
   t.op("ajustarPowerUp6quitaClimas", &class_nave::ajustarPowerUp6quitaClimas);
+  t.op("continuarMundo", &class_nave::continuarMundo);
+  t.op("continuarMundoII", &class_nave::continuarMundoII);
+  t.op("rechazarContinuar", &class_nave::rechazarContinuar);
+  t.op("mostrarVideoPremio", &class_nave::mostrarVideoPremio);
+  t.op("regresarAEspacioConTodosLosItems", &class_nave::regresarAEspacioConTodosLosItems);
+  t.op("pasarValoresNaveAlsiguienteNivel", &class_nave::pasarValoresNaveAlsiguienteNivel);
+  t.op("pasarValoresNaveAlsiguienteMenuPrincipal", &class_nave::pasarValoresNaveAlsiguienteMenuPrincipal);
+  t.op("guardarEstadoDeItems", &class_nave::guardarEstadoDeItems);
+  t.op("cargarEstadoDeItems", &class_nave::cargarEstadoDeItems);
+  t.op("borrarTodosEstadoDeItems", &class_nave::borrarTodosEstadoDeItems);
 }

@@ -3,6 +3,7 @@
 // the name or tag "nave" and read and change its public fields directly.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/ads.hpp"
 #include "engine/audio.hpp"
 #include "engine/object.hpp"
+#include "engine/sequence.hpp"
 #include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
 #include "core/cuadrado.hpp"
@@ -92,6 +94,7 @@ class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, publ
   int cargaActual() const override { return capacidadActual; }
   int capacidadDeCarga() const override { return capacidad; }
   float escalaFueraDePausa() const override { return nivelAumentado ? 0.3f : 1.0f; }
+  bool bajoAnuncio() const override { return anuncioEnPantalla_; }
 
   // --- Profile values -------------------------------------------------------
   int score = 0;
@@ -192,6 +195,52 @@ class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, publ
   void RequestInterstitial();
   void CreateAndLoadRewardedAd();
   static engine::AdRequest CreateAdRequest();
+  void HandleInterstitialClosed();
+  void HandleRewardedAdLoaded();
+  void HandleUserEarnedReward(const engine::AdReward& r);
+  void HandleRewardedAdFailedToShow(const engine::AdError& e);
+  void HandleRewardedAdClosed();
+
+  // The continue prompt's "yes": at game over with a continue left, waits for
+  // an interstitial ad (at most CONST_ESPERA_DE_5SEG seconds), then resumes.
+  // A second tap while the wait runs does nothing.
+  void continuarMundo();
+  // Starts the interstitial wait.
+  void ShowInterstitial();
+  // Resumes the stage after a continue: two lives, one continue fewer, invincible.
+  void continuarMundoII();
+  // The prompt's "no": back to the galaxy map through the loading scene.
+  void rechazarContinuar();
+  // The rewarded-video offer's button (game over with no continues).
+  void mostrarVideoPremio();
+  void ShowRewardedAd();
+  // Leaves the stage for space keeping the stage's items (after a rewarded video).
+  void regresarAEspacioConTodosLosItems();
+  // Binds the prompt's "yes", "no" and video buttons (before the first frame).
+  void conectarBotonesGameOver();
+  // The countdown of the interstitial wait, drawn by the immediate-mode interface.
+  void onGui() override;
+  // " " + the seconds left with one decimal (" 2.4"); empty once the deadline has passed.
+  static std::string textoCuentaAtras(double restante);
+  // True while the interstitial wait runs.
+  bool esperandoContinue() const { return esperandoContinue_; }
+  // True while a full-screen ad is shown: the game does not run under it.
+  bool anuncioEnPantalla() const { return anuncioEnPantalla_; }
+
+  // --- Carry-over of ship values (traspasoValores.cpp) ------------------------------
+  // The ship into the map carrier's profile (the summary board calls it).
+  void pasarValoresNaveAlsiguienteNivel();
+  // The ship into the stage-end record, stored as the ship snapshot (the reward
+  // cube and the rewarded video call it).
+  void pasarValoresNaveAlsiguienteMenuPrincipal();
+  // The per-key save of the 24 ship values in the stored settings.
+  void guardarEstadoDeItems();
+  void cargarEstadoDeItems();
+  // Deletes the 24 keys only (never the save game, options or joystick layout)
+  // and loads their defaults into the ship.
+  void borrarTodosEstadoDeItems();
+  // The 24 stored keys, in writing order.
+  static std::vector<std::string> clavesEstadoDeItems();
 
   // --- Stage counters -------------------------------------------------------
   int dineroObtenido = 0;
@@ -545,4 +594,16 @@ class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, publ
   void mostrarEtiqueta(const engine::Ref<engine::GameObject>& o, bool visible);
 
   int64_t tickUltimaMuerte_ = -1;
+
+  // Continues and the full-screen ads (class_nave_continuar.cpp).
+  engine::Sequence esperaInterstitial();
+  void mostrarPantallaCompleta(const std::function<void()>& mostrar);
+  void terminarPantallaCompleta();
+  void ofrecerOtroVideo();
+  bool esperandoContinue_ = false;
+  bool salirEspera_ = false;
+  bool anuncioEnPantalla_ = false;
+  float escalaAntesDelAnuncio_ = 1.0f;
+  bool premioEntregado_ = false;
+  bool ofertaPendiente_ = false;
 };

@@ -22,10 +22,7 @@ void class_nave::RequestInterstitial() {
   };
   ad.onAdOpening += [] { engine::logInfo("HandleInterstitialOpened event received"); };
   // A closed interstitial is replaced at once, so one is ready for the next continue.
-  ad.onAdClosed += [this] {
-    engine::logInfo("HandleInterstitialClosed event received");
-    RequestInterstitial();
-  };
+  ad.onAdClosed += [this] { HandleInterstitialClosed(); };
   ad.onAdLeftApplication += [] { engine::logInfo("HandleInterstitialLeftApplication event received"); };
   ad.loadAd(CreateAdRequest());
 }
@@ -33,21 +30,13 @@ void class_nave::RequestInterstitial() {
 void class_nave::CreateAndLoadRewardedAd() {
   rewardedAd.reemplazar(std::make_unique<engine::RewardedAd>(engine::Ads::config().publisherIds().rewarded));
   auto& ad = *rewardedAd.ad;
-  ad.onAdLoaded += [] { engine::logInfo("HandleRewardedAdLoaded event received"); };
+  ad.onAdLoaded += [this] { HandleRewardedAdLoaded(); };
   ad.onAdFailedToLoad += [](const engine::AdError& e) {
     engine::logInfo("HandleRewardedAdFailedToLoad event received with message: ", e.message);
   };
   ad.onAdOpening += [] { engine::logInfo("HandleRewardedAdOpening event received"); };
-  ad.onAdFailedToShow += [](const engine::AdError& e) {
-    engine::logInfo("HandleRewardedAdFailedToShow event received with message: ", e.message);
-  };
-  ad.onUserEarnedReward += [this](const engine::AdReward& r) {
-    videoVisto = true;
-    engine::logInfo("HandleRewardedAdRewarded event received for ", r.amount, " ", r.type);
-  };
-  ad.onAdClosed += [this] {
-    engine::logInfo("HandleRewardedAdClosed event received");
-    activar(dimantePadre, false);
-  };
+  ad.onAdFailedToShow += [this](const engine::AdError& e) { HandleRewardedAdFailedToShow(e); };
+  ad.onUserEarnedReward += [this](const engine::AdReward& r) { HandleUserEarnedReward(r); };
+  ad.onAdClosed += [this] { HandleRewardedAdClosed(); };
   ad.loadAd(CreateAdRequest());
 }

@@ -94,6 +94,7 @@ void class_nave::start() {
   yes = buscar("yes");
   no = buscar("no");
   dimantePadre = buscar("dimantePadre");
+  conectarBotonesGameOver();
   velocidadNave = buscar("velocidad");
   kills = buscar("kills");
   world = buscar("mundo");

@@ -59,6 +59,8 @@ void class_nave::aterrizarAplataforma() {
   if (S.y > L.y + 1.0f) M.y -= deltaAterrizaje;
   if (M.z == L.z && M.x == L.x && S.y < L.y + 1.0f) {
     activarAnimacion("aterrizarEnTerreno");
+    // On the landing ship: the landing animation may play now.
+    if (engine::Animator* a = animadorNave(); a && a->hasParameter("enPlataforma")) a->setBool("enPlataforma", true);
     engine::logInfo("entrar una vez no mas a animar");
     entrarUnaPorVezAnimacion = false;
     // A ship without a landing animation shows the board on arrival.
@@ -74,8 +76,12 @@ void class_nave::revisarLLegada() {
 void class_nave::activarAnimacion(const std::string& nombreTriggerActivar) {
   engine::Animator* a = animadorNave();
   if (!a) return;
-  a->setEnabled(true);
-  a->setTrigger(nombreTriggerActivar);
+  // A landing starts the animator afresh (it was switched off in flight).
+  if (!a->enabled()) {
+    a->setEnabled(true);
+    a->restart();
+  }
+  if (a->hasParameter(nombreTriggerActivar)) a->setTrigger(nombreTriggerActivar);
 }
 
 void class_nave::colocarEnALturaNormal() {

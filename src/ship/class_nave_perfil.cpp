@@ -37,7 +37,8 @@ void class_nave::rellenarValoresNave() {
   muertos = p->Muertos();
   velocidadDisparos = p->velocidad_balas;
   MAXSHIELD = p->MAXSHIELD;
-  MAXVELOCIDAD = static_cast<int16_t>(std::clamp(p->MAXVELOCIDAD, -32768, 32767));
+  // 16 bits on the ship: the profile's value is narrowed (70000 arrives as 4464).
+  MAXVELOCIDAD = static_cast<int16_t>(p->MAXVELOCIDAD);
   Velocidad = p->velocidad;
   MAXTURBO = p->MAXTURBO;
   MAXENERGIA = p->MAXENERGIA;

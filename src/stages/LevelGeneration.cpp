@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "core/escena.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/light.hpp"
 #include "engine/render/renderers.hpp"
 #include "interface/menuPausa.hpp"
 #include "ship/class_nave.hpp"
@@ -383,6 +385,27 @@ engine::Sequence LevelGeneration::escalarMundo() {
   pasadasDivisionEstrictaMaximaSuperior = 1.0f;
   capturarLuces();
   mundoCreado = true;
+}
+
+void LevelGeneration::capturarLuces() {
+  lucesTotales.clear();
+  engine::GameObject* toggle = gameObject().world().find("quitarLuzObjetos");
+  for (auto& t : todasLasTejas) {
+    if (!t || !t->activeInHierarchy()) continue;
+    for (auto* luz : t->getComponentsInChildren<engine::Light>()) {
+      if (lucesTotales.size() >= 280) return;  // the list holds 280 lights; further ones keep their state
+      if (toggle) luz->gameObject().setActive(escena::encendido(toggle));
+      lucesTotales.emplace_back(&luz->gameObject());
+      ++totalLucesInciales;
+    }
+  }
+}
+
+void LevelGeneration::IlumniacionObjetos(bool) {
+  engine::GameObject* toggle = gameObject().world().find("quitarLuzObjetos");
+  const bool on = escena::encendido(toggle);
+  for (auto& l : lucesTotales)
+    if (l) l->setActive(on);
 }
 
 // ---- Operations kept for tools ------------------------------------------------------

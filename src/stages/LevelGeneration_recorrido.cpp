@@ -2,21 +2,12 @@
 // physics step once the world has been scaled.
 #include <cmath>
 
-#include "engine/render/light.hpp"
 #include "engine/render/renderers.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
 #include "stages/etapas_rules.hpp"
 
 using engine::GameObject;
-
-namespace {
-bool toggleEncendido(GameObject* o) {
-  if (!o) return false;
-  if (auto* t = o->getComponent<engine::ui::Toggle>()) return t->isOn();
-  return o->activeSelf();
-}
-}  // namespace
 
 void LevelGeneration::fixedUpdate() {
   class_nave* nave = objNave.get();
@@ -246,25 +237,4 @@ void LevelGeneration::moverLaguna() {
   o.y += velocidadCharco * 0.05f;
   mr->material().mainTextureOffset = o;
   offsetLaguna = o;
-}
-
-void LevelGeneration::capturarLuces() {
-  lucesTotales.clear();
-  GameObject* toggle = gameObject().world().find("quitarLuzObjetos");
-  for (auto& t : todasLasTejas) {
-    if (!t || !t->activeInHierarchy()) continue;
-    for (auto* luz : t->getComponentsInChildren<engine::Light>()) {
-      if (lucesTotales.size() >= 280) return;  // the list holds 280 lights; further ones keep their state
-      if (toggle) luz->gameObject().setActive(toggleEncendido(toggle));
-      lucesTotales.emplace_back(&luz->gameObject());
-      ++totalLucesInciales;
-    }
-  }
-}
-
-void LevelGeneration::IlumniacionObjetos(bool) {
-  GameObject* toggle = gameObject().world().find("quitarLuzObjetos");
-  const bool on = toggleEncendido(toggle);
-  for (auto& l : lucesTotales)
-    if (l) l->setActive(on);
 }

@@ -4,6 +4,7 @@
 
 #include "core/class_variables.hpp"
 #include "core/datosEnEscenas.hpp"
+#include "core/escena.hpp"
 #include "engine/render/light.hpp"
 #include "engine/render/renderers.hpp"
 #include "enemies/class_base_Enemigo.hpp"
@@ -15,11 +16,6 @@ using engine::GameObject;
 
 namespace {
 const glm::quat kGiro90 = engine::eulerToQuat({90.0f, 0.0f, 0.0f});
-
-bool toggleEncendido(GameObject* o) {
-  if (auto* t = o ? o->getComponent<engine::ui::Toggle>() : nullptr) return t->isOn();
-  return o && o->activeSelf();
-}
 
 std::shared_ptr<engine::Sprite> spriteDe(GameObject* o) {
   if (!o) return nullptr;
@@ -131,7 +127,7 @@ bool cargarEnemigosPlanetas::crearEnemigo(int tipo) {
     b->setVelocidad(velocidadCantidadEnemigos / 10.0f);
   }
   if (quitarLuz)
-    if (auto* luz = e->getComponentInChildren<engine::Light>(true)) luz->gameObject().setActive(toggleEncendido(quitarLuz.get()));
+    if (auto* luz = e->getComponentInChildren<engine::Light>(true)) luz->gameObject().setActive(escena::encendido(quitarLuz.get()));
   ++creados_;
   return true;
 }

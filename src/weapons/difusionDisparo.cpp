@@ -34,7 +34,9 @@ bool difusionDisparo::paso(double ahora, bool fuego) {
   auto* d = o->getComponent<moverDisparoDifusion>();
   if (d) {
     d->obj_Nave = objNave;
-    d->iniciarDisparador(this, arriba);
+    // The gun may be gone when the shot ends: its slot is then given back to nobody.
+    engine::Ref<difusionDisparo> arma(this);
+    d->iniciarDisparador([arma] { if (difusionDisparo* g = arma.get()) g->devolverRanura(); }, arriba);
   }
   arriba = !arriba;
   if (d) d->sonar();

@@ -11,4 +11,6 @@ class imantador : public engine::Behaviour {
 
   void start() override;
   void onTriggerEnter(engine::Collider& other) override;
+  // An object entering the volume: only an element pickup answers, once.
+  void atrapar(engine::GameObject& otro);
 };

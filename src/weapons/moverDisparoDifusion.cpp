@@ -3,7 +3,6 @@
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
-#include "weapons/difusionDisparo.hpp"
 #include "weapons/mover_disparo.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
@@ -12,8 +11,8 @@ void moverDisparoDifusion::awake() {
   fxDisparo = gameObject().getComponent<engine::AudioSource>();
 }
 
-void moverDisparoDifusion::iniciarDisparador(difusionDisparo* difusor, bool direccionArriba) {
-  objDifusor = difusor;
+void moverDisparoDifusion::iniciarDisparador(std::function<void()> alTerminarDisparo, bool direccionArriba) {
+  alTerminar = std::move(alTerminarDisparo);
   arriba = direccionArriba;
 }
 
@@ -44,7 +43,7 @@ void moverDisparoDifusion::alTocar(engine::GameObject& otro) {
 void moverDisparoDifusion::validarDisparoJugador() {
   if (terminado_) return;
   terminado_ = true;
-  if (difusionDisparo* g = objDifusor.get()) g->devolverRanura();
+  if (alTerminar) alTerminar();
   engine::destroy(&gameObject());
 }
 

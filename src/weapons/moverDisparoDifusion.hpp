@@ -1,6 +1,8 @@
 #pragma once
 // A Difusion shot: flies forward or backward from the Difusion gun, hits like
 // the normal shot, and gives its slot back to its gun when it ends.
+#include <functional>
+
 #include <glm/vec3.hpp>
 
 #include "engine/audio.hpp"
@@ -10,7 +12,6 @@
 #include "core/cuadrado.hpp"
 
 class class_nave;
-class difusionDisparo;
 
 class moverDisparoDifusion : public engine::Behaviour {
  public:
@@ -19,8 +20,9 @@ class moverDisparoDifusion : public engine::Behaviour {
   void fixedUpdate() override;
   void onTriggerEnter(engine::Collider& otro) override { alTocar(otro.gameObject()); }
 
-  // The gun hands the new shot its owner and direction.
-  void iniciarDisparador(difusionDisparo* difusor, bool direccionArriba);
+  // The gun hands the new shot its direction and what to call when the shot
+  // ends (the gun takes its slot back).
+  void iniciarDisparador(std::function<void()> alTerminarDisparo, bool direccionArriba);
   void alTocar(engine::GameObject& otro);
   // Ends the shot: its slot goes back to its gun once, then it is destroyed.
   void validarDisparoJugador();
@@ -30,7 +32,7 @@ class moverDisparoDifusion : public engine::Behaviour {
   float velocidad = 30.0f;
   cuadrado obj_limite;
   engine::Ref<class_nave> obj_Nave;
-  engine::Ref<difusionDisparo> objDifusor;
+  std::function<void()> alTerminar;  // called once when the shot ends
   engine::Ref<engine::AudioSource> fxDisparo;
   engine::Ref<engine::Rigidbody> rb;
   bool arriba = false;

@@ -65,6 +65,11 @@ TEST(UiFont, LayoutWrapsAlignsAndColours) {
   l.wrap = false;
   EXPECT_NEAR(lowest(layoutText(*f, "Hola mundo", l)), lowest(one), 0.01f);
 
+  // "\n\r" line ends: the carriage return draws nothing and starts no line.
+  auto lineas = layoutText(*f, "- a x1\n\r- b x2\n\r", l);
+  ASSERT_EQ(lineas.size(), 8u);
+  EXPECT_NEAR(lineas[4].min.x, lineas[0].min.x, 0.5f) << "the second line starts at the margin";
+
   // Centred both ways: the text's middle is the rect's middle.
   l.rect = {0, 0, 400, 100};
   l.alignX = 0.5f;

@@ -14,7 +14,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-// A mirror of resources/ with one more scene: the map under the tutorial's name.
+// A mirror of resources/ (kept so that a test can add scenes of its own).
 const std::string& raizEspejo() {
   static const std::string raiz = [] {
     const fs::path real = ASTRO_RESOURCE_DIR;
@@ -25,7 +25,6 @@ const std::string& raizEspejo() {
       if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
     for (const auto& e : fs::directory_iterator(real / "scenes"))
       fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
-    fs::copy_file(real / "scenes" / "mapa_planetario.json", dir / "scenes" / "tutorial_mapa_planetario.json");
     std::atexit([] { fs::remove_all(fs::temp_directory_path() / ("astro_mapa_" + std::to_string(::getpid()))); });
     return dir.string();
   }();

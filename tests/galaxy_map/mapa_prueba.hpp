@@ -1,6 +1,6 @@
 #pragma once
 // The galaxy map scene loaded headless, with a settings file of its own and a
-// resources folder that mirrors the game's plus a tutorial twin of the map.
+// resources folder that mirrors the game's.
 #include <string>
 
 #include <gtest/gtest.h>

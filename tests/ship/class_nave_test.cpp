@@ -332,7 +332,7 @@ TEST(ClassNave, ConPortadorDelMapaCopiaElPerfil) {
     p->vidas = 4;
     p->score = 15000;
     p->MAXSHIELD = 120;
-    p->MAXVELOCIDAD = 40000;  // narrowed into the ship's 16 bits
+    p->MAXVELOCIDAD = 70000;  // narrowed into the ship's 16 bits
     p->nombreHabilidades = {"MAGNETIC MISSILES"};
     p->cantidadHabilidades = {1};
     p->destruyeFloras = true;
@@ -346,7 +346,7 @@ TEST(ClassNave, ConPortadorDelMapaCopiaElPerfil) {
   EXPECT_EQ(n.vidas, 4);
   EXPECT_EQ(n.mundoActual, 21);
   EXPECT_EQ(n.conteoShield, 120);
-  EXPECT_EQ(n.MAXVELOCIDAD, 32767);
+  EXPECT_EQ(n.MAXVELOCIDAD, 4464);
   EXPECT_EQ(n.puntajeContinues, 30000);
   EXPECT_EQ(n.dificultad, 2);
   EXPECT_EQ(n.nombreHabilidades.size(), 40u);

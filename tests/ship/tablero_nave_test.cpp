@@ -102,6 +102,9 @@ TEST(TableroNave, ApproachFliesOntoTheLandingShipThenShowsTheBoard) {
   EXPECT_FALSE(n.entrarUnaPorVezAnimacion);
   EXPECT_FLOAT_EQ(n.transform().position().x, -3.0f);
   EXPECT_FLOAT_EQ(n.transform().position().z, 6.0f);
+  // The landing animation plays first; its event shows the board.
+  EXPECT_FALSE(n.tableroDado);
+  e.pasos(80);
   EXPECT_TRUE(n.tableroDado);
   EXPECT_TRUE(n.MenuScoreLlegadaAsteroide && n.MenuScoreLlegadaAsteroide->activeSelf());
   // The pad's fallback after 10 s finds the board given already.

@@ -10,6 +10,7 @@
 #include "stages/controlMundoAsteroide.hpp"
 #include "stages/etapas_rules.hpp"
 #include "stages/moverFondoPlanetasEnAsteroides.hpp"
+#include "galaxy_map/nowLoading.hpp"
 
 namespace {
 
@@ -151,6 +152,74 @@ TEST(EtapaAsteroides, TouchingThePadLandsTheShipOnce) {
   EXPECT_EQ(pad->aterrizajes(), 1);
   EXPECT_TRUE(e.nave->aterrizarNavePlaneta);
   EXPECT_TRUE(e.nave->moverSolo);
+}
+
+namespace {
+int elementosDe(const class_nave& n) {
+  int s = 0;
+  for (int c : n.cantElementosPerfil) s += c;
+  return s;
+}
+}  // namespace
+
+// The pad lands the ship on the landing ship; the landing animation's event
+// fills the board, the pad's 10 s fallback adds nothing, and the board's
+// continue goes to the loading scene, which leads on to the planet stage.
+TEST(EtapaAsteroides, LandingShowsTheBoardOnceThenTheLoadingSceneLeadsToThePlanet) {
+  Etapa e;
+  ASSERT_TRUE(e.control);
+  e.control->entradaMundo->setActive(true);
+  auto* pad = e.world.findObjectOfType<aterrizarNaveAsteroides>();
+  class_nave& n = *e.nave;
+  pad->alTocar(n.gameObject());
+  ASSERT_TRUE(n.aterrizarNavePlaneta);
+  // The continue is not taken before the board shows.
+  pad->continuarAlPlaneta();
+  e.world.step(0.02);
+  EXPECT_FALSE(n.tableroDado);
+  EXPECT_EQ(e.world.find("controlCarga"), nullptr);
+  for (int i = 0; i < 100; ++i) e.world.step(0.02);  // 2 s: approach and landing animation
+  ASSERT_TRUE(n.tableroDado);
+  EXPECT_FALSE(n.entrarUnaPorVezAnimacion);
+  ASSERT_TRUE(n.MenuScoreLlegadaAsteroide);
+  EXPECT_TRUE(n.MenuScoreLlegadaAsteroide->activeInHierarchy());
+  EXPECT_LT(n.transform().localScale().x, 0.7f);  // the ship has settled onto the pad
+  const float dinero = n.dinero;
+  const int elementos = elementosDe(n);
+  const int misiles = n.misiles, bombas = n.bombas;
+  const std::string bonus = n.bonusObtenidos;
+  for (int i = 0; i < 550; ++i) e.world.step(0.02);  // past the 10 s fallback
+  EXPECT_EQ(n.dinero, dinero);
+  EXPECT_EQ(elementosDe(n), elementos);
+  EXPECT_EQ(n.misiles, misiles);
+  EXPECT_EQ(n.bombas, bombas);
+  EXPECT_EQ(n.bonusObtenidos, bonus);
+  pad->continuarAlPlaneta();
+  e.world.step(0.02);
+  e.world.step(0.02);
+  auto* carga = e.world.find("controlCarga");
+  ASSERT_NE(carga, nullptr);
+  auto* cargando = carga->getComponent<nowLoading>();
+  ASSERT_NE(cargando, nullptr);
+  EXPECT_EQ(cargando->sceneToLoad, engine::World::sceneIndex("planeta"));
+}
+
+// Without an approach (no landing ship) the pad's fallback shows the board after 10 s.
+TEST(EtapaAsteroides, WithoutTheApproachTheFallbackShowsTheBoardOnce) {
+  Etapa e;
+  ASSERT_TRUE(e.control);
+  e.control->entradaMundo->setActive(true);
+  auto* pad = e.world.findObjectOfType<aterrizarNaveAsteroides>();
+  class_nave& n = *e.nave;
+  e.world.step(0.02);
+  n.landingShip = nullptr;
+  pad->alTocar(n.gameObject());
+  for (int i = 0; i < 450; ++i) e.world.step(0.02);
+  EXPECT_FALSE(n.tableroDado);
+  for (int i = 0; i < 100; ++i) e.world.step(0.02);
+  EXPECT_TRUE(n.tableroDado);
+  EXPECT_FALSE(n.entrarUnaPorVezAnimacion);
+  EXPECT_TRUE(n.MenuScoreLlegadaAsteroide->activeInHierarchy());
 }
 
 TEST(Piloto, TheSummaryLineNamesEveryFigure) {

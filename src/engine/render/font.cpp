@@ -148,6 +148,8 @@ std::vector<GlyphQuad> layoutText(const Font& font, std::string_view utf8, const
   std::vector<GlyphQuad> out;
   if (!font.loaded() || !(l.fontSize > 0) || !std::isfinite(l.fontSize)) return out;
   std::vector<char32_t> cps = decodeUtf8(utf8);
+  // A carriage return ("\n\r" line ends) draws nothing.
+  std::erase(cps, U'\r');
   Styled st = applyTags(std::u32string(cps.begin(), cps.end()), l);
   const float k = l.fontSize / font.bakedSize();
   const float maxWidth = l.rect.z;

@@ -1,0 +1,230 @@
+// The two ways out of game over: the continue prompt's "yes" (an interstitial
+// ad, then the stage resumes with two lives and one continue fewer), and, with
+// no continues left, the rewarded video whose reward is one life and a return
+// to the galaxy map keeping the stage's items. Also the prompt's buttons, the
+// countdown label and the pause of the game under a shown full-screen ad.
+#include <cstdio>
+
+#include "engine/log.hpp"
+#include "engine/screen.hpp"
+#include "engine/sequence.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "engine/ui/widgets.hpp"
+#include "engine/world.hpp"
+#include "interface/menuPausa.hpp"
+#include "ship/class_nave.hpp"
+#include "ship/class_nave_apoyo.hpp"
+#include "ship/portadores.hpp"
+
+using engine::GameObject;
+using engine::Time;
+using nave_apoyo::activar;
+
+namespace {
+
+// The button of a prompt object: on the object itself or on its first child that has one.
+engine::ui::Button* botonDe(GameObject* o) {
+  if (!o) return nullptr;
+  if (auto* b = o->getComponent<engine::ui::Button>()) return b;
+  return o->getComponentInChildren<engine::ui::Button>(true);
+}
+
+}  // namespace
+
+std::string class_nave::textoCuentaAtras(double restante) {
+  if (!(restante >= 0.0)) return {};
+  char b[32];
+  std::snprintf(b, sizeof b, " %.1f", restante);
+  return b;
+}
+
+// ---- The game-over prompt's buttons ------------------------------------------------------
+
+void class_nave::conectarBotonesGameOver() {
+  if (auto* b = botonDe(yes.get())) b->onClick.addListener([this] { continuarMundo(); });
+  if (auto* b = botonDe(no.get())) b->onClick.addListener([this] { rechazarContinuar(); });
+  if (auto* b = botonDe(dimantePadre.get())) b->onClick.addListener([this] { mostrarVideoPremio(); });
+}
+
+void class_nave::rechazarContinuar() {
+  if (!gameOver || anuncioEnPantalla_) return;
+  // Back to the galaxy map through the loading scene; the map restores the
+  // profile stored before the world was entered.
+  engine::logInfo("class_nave: no continue; back to space");
+  if (menuPausa* menu = menuPausa::deCamara()) {
+    menu->salirAlEspacio();
+    return;
+  }
+  engine::logWarning("class_nave: no pause menu on \"Main Camera\" to leave the stage by");
+}
+
+// ---- The continue ---------------------------------------------------------------------------
+
+void class_nave::continuarMundo() {
+  // One wait at a time, and only with a continue to spend.
+  if (!gameOver || esperandoContinue_ || continues <= 0) return;
+  esperandoContinue_ = true;
+  activar(gameOverTexto, false);
+  ShowInterstitial();
+}
+
+void class_nave::ShowInterstitial() { startSequence(esperaInterstitial()); }
+
+engine::Sequence class_nave::esperaInterstitial() {
+  co_await engine::waitRealtime(0.01);
+  salirEspera_ = false;
+  espera_de_5Seg = Time::timef() + CONST_ESPERA_DE_5SEG;
+  // The deadline is game time; a game held at time scale 0 (or slowed down)
+  // still resumes once as many real seconds have passed.
+  const double limiteReal = Time::unscaledTime() + CONST_ESPERA_DE_5SEG;
+  for (;;) {
+    if (interstitial && interstitial->isLoaded()) {
+      mostrarPantallaCompleta([this] { interstitial->show(); });
+      continuarMundoII();
+      co_return;
+    }
+    if (Time::timef() >= espera_de_5Seg || Time::unscaledTime() >= limiteReal) {
+      continuarMundoII();
+      salirEspera_ = true;
+    }
+    co_await engine::waitRealtime(0.01);
+    if (salirEspera_) co_return;
+  }
+}
+
+void class_nave::continuarMundoII() {
+  esperandoContinue_ = false;
+  if (!gameOver) return;  // resumed already
+  moverSolo = false;
+  activar(gameOverTexto, false);
+  activar(continuar, false);
+  activar(yes, false);
+  activar(no, false);
+  activar(dimantePadre, false);
+  gameOver = false;
+  colocarCuerpo(puntoRespawn());
+  conteoShield = MAXSHIELD;
+  conteoTurbo = static_cast<float>(MAXTURBO);
+  energia = MAXENERGIA;
+  conteotiempoInvencibilidadTexto = 1.0f;
+  conteotiempoInvencibilidad = tiempoInvencibilidad;
+  topetiempoInvencibilidadTexto = tiempoInvencibilidad * 59.5f;
+  activar(recuperacionInvencibilidad, true);
+  invencible = true;
+  vidas = 2;
+  if (continues > 0) --continues;
+  if (turboEncendido()) {
+    sonarTurbo(false);
+    desestirarTurbo();
+    inabilitarTurbo = false;
+  }
+  // Limite.pausaControl stays 0: the landing approach stopped by the game over stays stopped.
+  pintarEstatus();
+}
+
+// ---- The full-screen ad pause -----------------------------------------------------------
+
+void class_nave::mostrarPantallaCompleta(const std::function<void()>& mostrar) {
+  if (!anuncioEnPantalla_) {
+    escalaAntesDelAnuncio_ = Time::timeScale();
+    anuncioEnPantalla_ = true;
+  }
+  // The game waits under the ad: no physics step runs until it closes.
+  Time::setTimeScale(0.0f);
+  mostrar();
+}
+
+void class_nave::terminarPantallaCompleta() {
+  if (!anuncioEnPantalla_) return;
+  anuncioEnPantalla_ = false;
+  Time::setTimeScale(escalaAntesDelAnuncio_);
+}
+
+void class_nave::HandleInterstitialClosed() {
+  engine::logInfo("HandleInterstitialClosed event received");
+  terminarPantallaCompleta();
+  // A new one, so that one is ready for the next continue.
+  RequestInterstitial();
+}
+
+// ---- The rewarded video -------------------------------------------------------------------
+
+void class_nave::mostrarVideoPremio() {
+  if (!gameOver || anuncioEnPantalla_) return;
+  ShowRewardedAd();
+  activar(dimantePadre, false);
+}
+
+void class_nave::ShowRewardedAd() {
+  if (rewardedAd && rewardedAd->isLoaded()) {
+    videoVisto = false;
+    mostrarPantallaCompleta([this] { rewardedAd->show(); });
+  } else {
+    engine::logInfo("Rewarded ad is not ready yet");
+  }
+}
+
+void class_nave::HandleUserEarnedReward(const engine::AdReward& r) {
+  videoVisto = true;
+  engine::logInfo("HandleRewardedAdRewarded event received for ", r.amount, " ", r.type);
+}
+
+void class_nave::HandleRewardedAdFailedToShow(const engine::AdError& e) {
+  engine::logInfo("HandleRewardedAdFailedToShow event received with message: ", e.message);
+  terminarPantallaCompleta();
+  videoVisto = false;
+  ofrecerOtroVideo();
+}
+
+void class_nave::HandleRewardedAdClosed() {
+  engine::logInfo("HandleRewardedAdClosed event received");
+  activar(dimantePadre, false);
+  terminarPantallaCompleta();
+  const bool premio = videoVisto && !premioEntregado_;
+  videoVisto = false;
+  if (!premio) {
+    // Closed before its end: nothing changes; a new video is loaded for the next offer.
+    ofrecerOtroVideo();
+    return;
+  }
+  premioEntregado_ = true;
+  vidas = 1;
+  continues = 0;
+  if (!engine::World::current().findWithTag(portadores::finalNivel, true)) portadores::crearFinalNivel();
+  pasarValoresNaveAlsiguienteMenuPrincipal();
+  regresarAEspacioConTodosLosItems();
+}
+
+void class_nave::ofrecerOtroVideo() {
+  ofertaPendiente_ = gameOver && continues <= 0;
+  CreateAndLoadRewardedAd();
+}
+
+void class_nave::HandleRewardedAdLoaded() {
+  engine::logInfo("HandleRewardedAdLoaded event received");
+  // A player who closed the last video early is offered the new one.
+  if (ofertaPendiente_ && gameOver && continues <= 0 && !anuncioEnPantalla_) activar(dimantePadre, true);
+  ofertaPendiente_ = false;
+}
+
+void class_nave::regresarAEspacioConTodosLosItems() {
+  if (menuPausa* menu = menuPausa::deCamara()) {
+    menu->salirAlEspacioTodosLosItems();
+    return;
+  }
+  engine::logWarning("class_nave: no pause menu on \"Main Camera\" to leave the stage by");
+}
+
+// ---- The countdown label -----------------------------------------------------------------
+
+void class_nave::onGui() {
+  if (espera_de_5Seg <= 0.0f) return;  // no continue asked yet
+  std::string texto = textoCuentaAtras(static_cast<double>(espera_de_5Seg) - Time::time());
+  if (texto.empty()) return;
+  engine::ui::GuiStyle estilo;
+  estilo.alignment = engine::ui::TextAnchor::LowerRight;
+  estilo.fontSize = static_cast<int>(static_cast<float>(engine::Screen::height()) * 0.03f);
+  estilo.color = {0.0f, 0.0f, 0.5f, 1.0f};
+  engine::ui::Gui::label({0.0f, 0.0f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
+                     texto, estilo);
+}
