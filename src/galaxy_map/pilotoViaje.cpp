@@ -14,6 +14,8 @@
 #include "engine/ui/widgets.hpp"
 #include "galaxy_map/FollowTargetPlaneta.hpp"
 #include "galaxy_map/iniciarJuegoPrimeraVez.hpp"
+#include "lab/habilidades_rules.hpp"
+#include "stages/coloresDelPlaneta.hpp"
 #include "ship/class_nave.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
@@ -29,6 +31,7 @@ constexpr int64_t kDedo = 4242;          // the pilot's finger (a touch device i
 constexpr double kEsperaMenu = 0.6;      // game seconds between two menu taps
 constexpr double kLimiteEscena = 1500.0;  // game seconds in one scene before the voyage counts as stuck
 constexpr double kLimiteMenu = 120.0;     // the same for the title, the loading scene and a map errand
+constexpr double kEsperaGameOver = 40.0;  // seconds a game over may last (the interstitial wait, the video)
 
 class_nave* buscarNave(engine::World& w) {
   GameObject* n = w.find("nave");
@@ -56,11 +59,19 @@ int reliquiasNave(const class_nave& n) {
 const char* const kPlanetas[] = {"mundoCrac", "mundoFrostz", "mundoSand", "mundoQueb", "mundoTorm", "mundoIncand"};
 const char* planetaDelMundo(int n) { return kPlanetas[std::clamp(n, 1, 6) - 1]; }
 
-// The skill a world's gate asks for (empty: none).
-const char* habilidadDelMundo(int n) {
-  if (n == 2) return "ATMOSPHERE BREAKER I";
-  if (n == 3) return "ATMOSPHERE BREAKER II";
-  return "";
+// The skill a world's gate asks for, by its English and its Spanish name (empty: none).
+struct Habilidad {
+  const char* en;
+  const char* es;
+  bool vacia() const { return !*en; }
+};
+Habilidad habilidadDelMundo(int n) {
+  if (n == 2) return {"ATMOSPHERE BREAKER I", "ROMPEDOR ATMOSFERA I"};
+  if (n == 3) return {"ATMOSPHERE BREAKER II", "ROMPEDOR ATMOSFERA II"};
+  return {"", ""};
+}
+bool tiene(const itemsNave& p, const Habilidad& h) {
+  return habilidades::tieneHabilidad(p, h.en) || habilidades::tieneHabilidad(p, h.es);
 }
 
 bool dibujado(GameObject* o) {
@@ -190,15 +201,26 @@ void pilotoViaje::observar(engine::World& w) {
     dinero_ = static_cast<long long>(n->getDinero());
     elementos_ = sumaElementos(n->cantElementosPerfil);
     reliquiasGanadas_ = std::max(reliquiasGanadas_, reliquias_);
+    // Game over: the prompt's YES (a continue, or the rewarded video without
+    // continues) is tapped while it shows; a game over that lasts is the end.
     if (n->GameOver()) {
-      terminar(FinViaje::GameOver, "in " + nombre);
-      return;
+      if (gameOverDesde_ < 0) gameOverDesde_ = reloj_;
+      if (reloj_ - gameOverDesde_ > kEsperaGameOver) {
+        terminar(FinViaje::GameOver, "in " + nombre + " after " + std::to_string(continues_) + " continue(s)");
+        return;
+      }
+    } else if (gameOverDesde_ >= 0) {
+      gameOverDesde_ = -1.0;
+      ++continues_;
     }
+  } else {
+    gameOverDesde_ = -1.0;
   }
   const double enEscena = reloj_ - entradaEscena_;
   const bool menu = nombre != "asteroides" && nombre != "planeta" && nombre != "mapa_planetario";
   if (enEscena > (menu ? kLimiteMenu : kLimiteEscena))
-    terminar(FinViaje::Atascado, "in " + nombre + " for " + std::to_string(static_cast<int>(enEscena)) + " s");
+    terminar(FinViaje::Atascado, "in " + nombre + " for " + std::to_string(static_cast<int>(enEscena)) + " s" +
+                                     (nombre == "mapa_planetario" && !recado_.empty() ? ", " + recado_ : ""));
 }
 
 void pilotoViaje::pilotar(engine::World& w) {
@@ -233,6 +255,24 @@ void pilotoViaje::pilotarCarga(engine::World& w) {
 void pilotoViaje::pilotarEtapa(engine::World& w) {
   if (!etapa_) return;
   class_nave* n = buscarNave(w);
+  // The game-over prompt and the summary board: their buttons, now and then.
+  if (n && n->GameOver()) {
+    etapa_->soltar();
+    if (reloj_ >= proximaAccion_) {
+      proximaAccion_ = reloj_ + kEsperaMenu;
+      tocarBoton(w, "yes");
+    }
+    return;
+  }
+  // (On the planet stage the stops' continue is the stage pilot's press.)
+  if (GameObject* tablero = w.find("MenuScoreLlegadaAsteroide"); escena_ == "asteroides" && dibujado(tablero)) {
+    etapa_->soltar();
+    if (reloj_ >= proximaAccion_) {
+      proximaAccion_ = reloj_ + kEsperaMenu;
+      tocarBoton(w, "Done");
+    }
+    return;
+  }
   // After the reward cube the ship flies out; when the stage does not leave by
   // itself, the pause menu's exit to space takes the ship back to the map.
   if (n && escena_ == "planeta" && n->aterrizarNavePlaneta && reliquias_ > 0 && fase_ == 0) {
@@ -265,7 +305,11 @@ bool pilotoViaje::volarHacia(engine::World& w, GameObject& lugar) {
     return true;
   }
   const engine::Transform& t = cabina->transform();
-  const glm::vec3 d = lugar.transform().position() - t.position();
+  glm::vec3 d = lugar.transform().position() - t.position();
+  // A planet is met head on, so its close-up frames it in front of the cockpit:
+  // first to a point before it, then straight on.
+  if (lugar.getComponent<coloresDelPlaneta>() && (std::fabs(d.x) > 1.0f || std::fabs(d.y) > 1.0f))
+    d += glm::vec3(0.0f, 0.0f, -10.0f);
   auto palanca = [](float v) { return std::clamp(v / 4.0f, -1.0f, 1.0f); };
   Input::setAxis("Horizontal3", palanca(glm::dot(d, t.right())));
   Input::setAxis("Vertical3", palanca(glm::dot(d, t.forward())));
@@ -333,40 +377,43 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
   // cannot be crafted yet).
   const int hechos = reliquiasPerfil(*perfil);
   int mundo = std::clamp(hechos + 1, 1, 6);
-  const std::string habilidad = habilidadDelMundo(mundo);
-  const bool falta = !habilidad.empty() && !perfil->encontrarHabilidad(habilidad);
+  const Habilidad habilidad = habilidadDelMundo(mundo);
+  const bool falta = !habilidad.vacia() && !tiene(*perfil, habilidad);
   GameObject* sala = w.find("baseArmasRoom");
-  if (sala && sala->activeInHierarchy()) return pilotarLaboratorio(w);
-  if (falta && !laboratorioHecho_) {
-    if (GameObject* lab = w.find("baseArmas")) {
-      if (volarHacia(w, *lab) && reloj_ >= proximaAccion_) {
-        Input::setButton("entrarMundo", true);
-        proximaAccion_ = reloj_ + kEsperaMenu;
-      } else {
-        Input::setButton("entrarMundo", false);
-      }
-    }
-    return;
+  if (sala && sala->activeInHierarchy()) {
+    recado_ = "in the weapons lab (step " + std::to_string(fase_) + ", tries " + std::to_string(intentos_) +
+              (dibujado(w.find("salirLab")) ? ", exit shown" : ", no exit") + ")";
+    return pilotarLaboratorio(w);
   }
   if (falta) mundo = 1;
-  GameObject* planeta = w.find(planetaDelMundo(mundo));
-  if (!planeta) return;
+  GameObject* destino = falta && !laboratorioHecho_ ? w.find("baseArmas") : w.find(planetaDelMundo(mundo));
+  if (!destino) return;
   GameObject* cerca = w.find("planetaSeleccionadoAJugar");
+  recado_ = std::string("flying to ") + destino->name() + (cerca && cerca->activeInHierarchy() ? " (close-up)" : "");
   if (cerca && cerca->activeInHierarchy()) {
-    // The close-up: trace the route, then TRACE AND ENTER.
     Input::setButton("entrarMundo", false);
+    if (control->planetaSeleccionadoAEntrar.get() != destino) {
+      // Another planet's close-up: back to the map.
+      if (reloj_ >= proximaAccion_) {
+        proximaAccion_ = reloj_ + kEsperaMenu;
+        tocarBoton(w, "regresarAMenuPlaneta");
+      }
+      return;
+    }
+    // The close-up: trace the route, then TRACE AND ENTER.
     if (!trazarRuta()) return;
     if (reloj_ < proximaAccion_) return;
     proximaAccion_ = reloj_ + kEsperaMenu;
     if (tocarBoton(w, "botonJugar") && ++intentos_ > 6) {
-      // The route was refused: start it again.
+      // The route was refused: back to the map, and the close-up again.
+      tocarBoton(w, "regresarAMenuPlaneta");
       trazo_.clear();
       intentos_ = 0;
     }
     return;
   }
   trazo_.clear();
-  if (volarHacia(w, *planeta) && reloj_ >= proximaAccion_) {
+  if (volarHacia(w, *destino) && reloj_ >= proximaAccion_) {
     Input::setButton("entrarMundo", true);
     proximaAccion_ = reloj_ + kEsperaMenu;
   } else {
@@ -385,19 +432,21 @@ void pilotoViaje::pilotarLaboratorio(engine::World& w) {
   for (const char* ok : {"okaviso", "okCapacidad", "okaviso3"})
     if (tocarBoton(w, ok)) return;
   const int hechos = perfil ? reliquiasPerfil(*perfil) : 0;
-  const std::string habilidad = habilidadDelMundo(std::clamp(hechos + 1, 1, 6));
-  if (fase_ < 100 && perfil && !habilidad.empty() && !perfil->encontrarHabilidad(habilidad)) {
+  const Habilidad habilidad = habilidadDelMundo(std::clamp(hechos + 1, 1, 6));
+  if (fase_ < 100 && perfil && !habilidad.vacia() && !tiene(*perfil, habilidad)) {
     // The dialog asks to confirm: yes.
     if (GameObject* d = w.find("dialogoSiNo"); d && d->activeInHierarchy()) {
-      const int antes = sumaElementos(perfil->cantElementos);
-      if (tocarBoton(w, "si")) {
-        fase_ = 50;
-        (void)antes;
+      if (fase_ >= 50 && ++intentos_ > 12) {
+        // The dialog does not go: close it and give up the craft.
+        tocarBoton(w, "no");
+        fase_ = 100;
+        return;
       }
+      if (tocarBoton(w, "si")) fase_ = std::max(fase_, 50);
       return;
     }
     if (fase_ == 50) {
-      if (perfil->encontrarHabilidad(habilidad)) ++compras_;
+      if (tiene(*perfil, habilidad)) ++compras_;
       fase_ = 100;
       return;
     }
@@ -405,9 +454,9 @@ void pilotoViaje::pilotarLaboratorio(engine::World& w) {
     for (int pagina = 1; pagina <= 5; ++pagina) {
       GameObject* contenido = w.find("contenidoPowerupsComb" + std::to_string(pagina));
       if (!contenido || !contenido->activeInHierarchy()) continue;
-      if (engine::Transform* fila = contenido->transform().find(habilidad)) {
-        std::string nombre = habilidad;
-        (void)nombre;
+      engine::Transform* fila = contenido->transform().find(habilidad.en);
+      if (!fila) fila = contenido->transform().find(habilidad.es);
+      if (fila) {
         auto* rt = fila->gameObject().getComponent<engine::ui::RectTransform>();
         auto* uis = w.findSystem<engine::ui::UiSystem>();
         if (rt && uis) {

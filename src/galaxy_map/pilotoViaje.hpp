@@ -83,6 +83,7 @@ class pilotoViaje {
   FinViaje fin_ = FinViaje::EnCurso;
   std::string detalle_;
   std::string escena_;
+  std::string recado_;  // what the pilot is doing on the map (for a stuck voyage's summary)
   std::vector<std::string> nuevas_;
   int escenas_ = 0;
   double reloj_ = 0.0;          // 0.02 s a step, running while the game is paused too
@@ -93,6 +94,8 @@ class pilotoViaje {
   int intentos_ = 0;
   int compras_ = 0;
   bool laboratorioHecho_ = false;
+  double gameOverDesde_ = -1.0;  // the clock when the game over began (-1: none)
+  int continues_ = 0;            // game overs the voyage came back from
   int reliquiasGanadas_ = 0;  // relics the stage ship has held this voyage
   // The finger: 0 up, 1 down this step (lifted on the next), 2 dragging.
   int dedo_ = 0;
