@@ -31,6 +31,7 @@ constexpr int64_t kDedo = 4242;          // the pilot's finger (a touch device i
 constexpr double kEsperaMenu = 0.6;      // game seconds between two menu taps
 constexpr double kLimiteEscena = 1500.0;  // game seconds in one scene before the voyage counts as stuck
 constexpr double kLimiteMenu = 120.0;     // the same for the title, the loading scene and a map errand
+constexpr int kRepeticionesMax = 3;       // more voyages to world 1 for the elements of a gate skill
 constexpr double kEsperaGameOver = 40.0;  // seconds a game over may last (the interstitial wait, the video)
 
 class_nave* buscarNave(engine::World& w) {
@@ -187,6 +188,7 @@ void pilotoViaje::observar(engine::World& w) {
       etapa_ = std::make_unique<pilotoAutomatico>(semilla_ * 31 + static_cast<uint64_t>(escenas_));
       if (GameObject* m = portadores::buscarMapa())
         if (auto* d = m->getComponent<datosEnEscenas>()) mundoEtapa_ = d->MundoActual();
+      if (nombre == "asteroides" && mundoEtapa_ / 10 == 1 && reliquiasGanadas_ > 0) ++repeticiones_;
       if (nombre == "asteroides" && mundoEtapa_ / 10 >= mundoMeta_) {
         terminar(FinViaje::SegundoMundo, "entered world " + std::to_string(mundoEtapa_ / 10));
         return;
@@ -384,6 +386,13 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
     recado_ = "in the weapons lab (step " + std::to_string(fase_) + ", tries " + std::to_string(intentos_) +
               (dibujado(w.find("salirLab")) ? ", exit shown" : ", no exit") + ")";
     return pilotarLaboratorio(w);
+  }
+  if (falta && laboratorioHecho_ && repeticiones_ >= kRepeticionesMax) {
+    terminar(FinViaje::Atascado, std::string("world ") + std::to_string(mundo) + "'s gate asks for " + habilidad.en +
+                                     ", which the lab could not craft after " + std::to_string(repeticiones_) +
+                                     " more voyages to world 1 (elements held: " +
+                                     std::to_string(sumaElementos(perfil->cantElementos)) + ")");
+    return;
   }
   if (falta) mundo = 1;
   GameObject* destino = falta && !laboratorioHecho_ ? w.find("baseArmas") : w.find(planetaDelMundo(mundo));

@@ -95,7 +95,8 @@ class pilotoViaje {
   int compras_ = 0;
   bool laboratorioHecho_ = false;
   double gameOverDesde_ = -1.0;  // the clock when the game over began (-1: none)
-  int continues_ = 0;            // game overs the voyage came back from
+  int continues_ = 0;
+  int repeticiones_ = 0;         // voyages to world 1 after its boss (for elements)            // game overs the voyage came back from
   int reliquiasGanadas_ = 0;  // relics the stage ship has held this voyage
   // The finger: 0 up, 1 down this step (lifted on the next), 2 dragging.
   int dedo_ = 0;
