@@ -180,12 +180,13 @@ TEST_P(SceneShots, EveryLabelIsDrawnInItsRectangleInBothLanguages) {
 
 INSTANTIATE_TEST_SUITE_P(SceneList, SceneShots,
                          ::testing::Values("intro", "menuPrincipal", "escenaCargando", "mapa_planetario", "asteroides",
-                                           "planeta"),
+                                           "planeta", "escenaJuegoTerminado", "tutorial_mapa_planetario"),
                          [](const auto& info) { return std::string(info.param); });
 
 // The list above is the scene list of the game.
 TEST(SceneShotsList, CoversTheSceneList) {
-  std::set<std::string> covered{"intro", "menuPrincipal", "escenaCargando", "mapa_planetario", "asteroides", "planeta"};
+  std::set<std::string> covered{"intro",      "menuPrincipal", "escenaCargando",       "mapa_planetario",
+                                "asteroides", "planeta",       "escenaJuegoTerminado", "tutorial_mapa_planetario"};
   const std::string savedRoot = Resources::root();
   Resources::setRoot(ASTRO_RESOURCE_DIR);
   for (const std::string& s : World::sceneList()) {

@@ -78,7 +78,9 @@ TEST(Voyage, FromTheTitleThroughBothStagesAndTheBossThenAFreshProcessContinuesTh
   for (int s : kSeeds) {
     fs::remove_all(dir / "first");
     fs::create_directories(dir / "first");
-    first = play(dir / "first", s, "");
+    // 400 s of game time: the first world and back on the map (the pilot would
+    // go on flying to world 1 for the elements world 2's gate asks for).
+    first = play(dir / "first", s, "--frames 20000");
     ASSERT_EQ(first.rc, 0) << first.out;
     EXPECT_EQ(first.out.find("runtime error"), std::string::npos) << first.out;
     EXPECT_EQ(first.out.find("ERROR: "), std::string::npos) << first.out;
@@ -110,7 +112,7 @@ TEST(Voyage, FromTheTitleThroughBothStagesAndTheBossThenAFreshProcessContinuesTh
   // restores the snapshot, and its next entry flight stores the profile again.
   fs::create_directories(dir / "second");
   fs::copy_file(dir / "first" / "settings.json", dir / "second" / "settings.json");
-  Partida second = play(dir / "second", seed, "--frames 2500");
+  Partida second = play(dir / "second", seed, "--frames 4000");
   ASSERT_EQ(second.rc, 0) << second.out;
   ASSERT_FALSE(second.summary.empty()) << second.out;
   const size_t map = indexOf(second.scenes, "mapa_planetario");

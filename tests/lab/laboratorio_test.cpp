@@ -242,6 +242,7 @@ TEST_F(Laboratorio, TheSpecialPurchaseExample) {
   perfil->dinero = 2000;
   perfil->capacidad = 100;
   perfil->misiles = 40;
+  perfil->bombas = 0;
   compra::DatosFila d = compra::datosVacios();
   d[0][0] = 93 + 9;
   d[1][0] = 1000;
@@ -319,13 +320,14 @@ TEST_F(Laboratorio, ASpecialWithoutAKnownWeightIsNeverBought) {
 
 TEST_F(Laboratorio, GoodsBetweenTheElementsAndTheMissilesDoNothing) {
   perfil->dinero = 5000;
+  const int misiles = perfil->misiles;
   compra::DatosFila d = compra::datosVacios();
   d[0][0] = 50;
   d[1][0] = 10;
   si->recibirFila("50 SCRAP", d, -1, 50);
   si->siComprar();
   EXPECT_FLOAT_EQ(perfil->dinero, 5000.0f);
-  EXPECT_EQ(perfil->misiles, 0);
+  EXPECT_EQ(perfil->misiles, misiles);
   EXPECT_FALSE(activo("aviso"));
   EXPECT_FALSE(activo("noExcederCapacidad"));
 }
