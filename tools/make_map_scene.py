@@ -48,6 +48,11 @@ def mesh(kind, color, shader="lit", emission=None):
     return [{"type": "MeshFilter", "mesh": kind}, {"type": "MeshRenderer", "material": mat}]
 
 
+def textured(comps, texture):
+    comps[1]["material"]["texture"] = texture
+    return comps
+
+
 def rgba(hexcolor):
     """A UI colour as [r, g, b, a] from "#RRGGBB" or "#RRGGBBAA"."""
     h = hexcolor.lstrip("#")
@@ -143,7 +148,56 @@ def stars():
         s = round(rnd.uniform(1.2, 3.6), 2)
         tint = rnd.choice(["#FFFFFF", "#CFE3FF", "#FFF1D0", "#BFD4FF", "#FFD9D9"])
         out.append(obj("estrella%d" % i, pos=p, scale=s, comps=mesh("sphere", tint, "unlit")))
-    return obj("fondoEstrellas", tag="estrellas", children=out)
+    out += galaxy_decor()
+    return obj("fondoEstrellas", tag="estrellas", children=out, comps=[{"type": "activarObjetosGalaxia",
+        "neblina1": ref("/fondoEstrellas/neblina1"), "neblina2": ref("/fondoEstrellas/neblina2"),
+        "neblina3": ref("/fondoEstrellas/neblina3"), "neblina4": ref("/fondoEstrellas/neblina4"),
+        "microbiosEspaciales": ref("/fondoEstrellas/microbiosEspaciales"),
+        "estrellasFugaces": ref("/fondoEstrellas/estrellasFugaces"),
+        "avionIndicador": ref("/fondoEstrellas/avionIndicador")}])
+
+
+def galaxy_decor():
+    """Nebulae, drifting specks, shooting stars, the milky band, a passing ship
+    and a moon on its drawn orbit; the backdrop switches the first ones on."""
+    out = []
+    for i, (p, sc, c) in enumerate([((-420, 120, 700), 260, "#7C4DFF22"), ((520, -80, 820), 300, "#00B8D422"),
+                                    ((-650, -160, 300), 220, "#FF408122"), ((380, 220, -500), 280, "#64FFDA1A")]):
+        # A few big soft glows that drift very slowly.
+        out.append(obj("neblina%d" % (i + 1), pos=p, active=False, comps=[
+            {"type": "ParticleSystem", "emissionRate": 0.5, "startLifetime": 40, "startSpeed": 0.3,
+             "startSize": sc, "shapeAngle": 180, "shapeRadius": sc * 0.6, "maxParticles": 8,
+             "startColor": rgba(c[:7] + "30"), "endColor": rgba(c[:7] + "00"), "material": {"shader": "additive"}}]))
+    out.append(obj("microbiosEspaciales", pos=(0, 0, 120), active=False, comps=[
+        {"type": "ParticleSystem", "emissionRate": 12, "startLifetime": 9, "startSpeed": 1.5, "startSize": 0.35,
+         "shapeAngle": 180, "shapeRadius": 120, "maxParticles": 140, "startColor": [0.6, 1, 0.8, 0.8],
+         "endColor": [0.4, 0.8, 1, 0], "material": {"shader": "additive"}}]))
+    out.append(obj("estrellasFugaces", pos=(0, 260, 500), rot=(120, 0, 0), active=False, comps=[
+        {"type": "ParticleSystem", "emissionRate": 1.5, "startLifetime": 2.5, "startSpeed": 260, "startSize": 1.6,
+         "shapeAngle": 40, "shapeRadius": 300, "maxParticles": 20, "startColor": [1, 1, 0.9, 1],
+         "endColor": [0.6, 0.8, 1, 0], "material": {"shader": "additive"}}]))
+    out.append(obj("viaLactea", pos=(0, 0, 950), rot=(-90, 0, 20), scale=[260, 1, 60], comps=[
+        {"type": "MeshFilter", "mesh": "plane"},
+        {"type": "MeshRenderer", "material": {"color": [0.7, 0.75, 1, 0.55], "shader": "additive",
+                                               "texture": "fondos/estrellas", "textureScale": [4, 1]}},
+        {"type": "moverFondoGalaxia", "velocidadFondo": 0.004}]))
+    out.append(obj("avionIndicador", pos=(160, 30, 180), rot=(0, -90, 0), active=False,
+                   comps=[{"type": "moverBarcoZembrio", "limiteX": -160}], children=[
+        obj("cascoAvion", scale=[0.8, 0.5, 2.4], comps=mesh("capsule", "#CFD8DC")),
+        obj("alasAvion", pos=(0, 0, -0.2), scale=[3.4, 0.12, 0.9], comps=mesh("cube", "#546E7A")),
+        obj("estelaAvion", pos=(0, 0, -1.3), comps=[
+            {"type": "TrailRenderer", "time": 5, "startWidth": 0.6, "endWidth": 0, "startColor": [0.5, 0.9, 1, 0.9],
+             "endColor": [0.5, 0.9, 1, 0], "material": {"shader": "additive"}}])]))
+    out.append(obj("orbitaLunaFrostz", pos=(35, 8, 80), comps=[
+        {"type": "moverOrbita", "orbitarObjeto": ref("/fondoEstrellas/orbitaLunaFrostz/lunaFrostz"),
+         "xAxis": 14, "yAxis": 10, "periodoOrbita": 16}],
+        children=[obj("lunaFrostz", scale=1.6, comps=mesh("sphere", "#ECEFF1")),
+                  obj("trazoOrbita", rot=(90, 0, 0), comps=[
+                      {"type": "LineRenderer", "useWorldSpace": False, "startWidth": 0.08, "endWidth": 0.08,
+                       "startColor": [0.7, 0.9, 1, 0.45], "endColor": [0.7, 0.9, 1, 0.45],
+                       "material": {"shader": "unlit"}},
+                      {"type": "EllipseRenderer", "segmentos": 48, "xAxis": 14, "yAxis": 10}])]))
+    return out
 
 
 def ring(name, radius, count, thickness, color, tilt=(0, 0, 0), shader="unlit", emission=None, y=0.0):
@@ -193,8 +247,10 @@ def place_info(direct, spin):
 
 def pole(name, y, color):
     # Standing on the rim, so a touch just above the planet's edge finds it.
-    return obj(name, pos=(0, y, 0), scale=0.12, comps=mesh("sphere", color, "unlit") + [
-        {"type": "SphereCollider", "isTrigger": True, "radius": 0.6}, {"type": "recalcularLineas"}])
+    # The pole glows in its colour (coloresAlternosPolosPlaneta pulses its alpha).
+    return obj(name, pos=(0, y, 0), scale=0.12, comps=mesh("sphere", color, "transparent") + [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.6}, {"type": "recalcularLineas"},
+        {"type": "coloresAlternosPolosPlaneta", "colorPolos": rgba(color)}])
 
 
 # The planets, their poles and the route are on a layer of their own: the
@@ -219,9 +275,13 @@ def planet(name, pos, s, col, col2, ringc):
             pole("poloNortePlaneta", 0.53, "#B3F5FF"),
             pole("poloSurPlaneta", -0.53, "#FFB3F0")]
     if ringc:
-        body.append(ring("anillo", 0.85, 36, 0.06, ringc, tilt=(18, 0, 8), emission=None))
-    cuerpo = with_layer(obj("superficie", scale=0.7, children=body, comps=mesh("sphere", col) + [
-        {"type": "SphereCollider", "isTrigger": True, "radius": 0.5}, {"type": "recalcularLineas"}]),
+        anillo = ring("anillo", 0.85, 36, 0.06, ringc, tilt=(18, 0, 8), emission=None)
+        anillo["components"] = [{"type": "girarAnillosPlanetas", "girarY": True}]
+        body.append(anillo)
+    superficie = textured(mesh("sphere", col), "fondos/planeta")
+    cuerpo = with_layer(obj("superficie", scale=0.7, children=body, comps=superficie + [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.5}, {"type": "recalcularLineas"},
+        {"type": "girarPlanetas", "desplazmiento": 0.02}]),
         CLOSE_UP_LAYER)
     # The zone (ignored by the tracing ray) records the planet as the world to
     # enter, for the skill gate.
@@ -235,11 +295,20 @@ def planet(name, pos, s, col, col2, ringc):
     return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=[cuerpo, zona])
 
 
+def spinning(o, station_name):
+    # The command base turns its ring slowly; the lab's ring spins at a pace of its own.
+    if station_name == "baseDeComandos":
+        o["components"] = [{"type": "girarBaseComando", "rotarDireccionY": True}]
+    else:
+        o["components"] = [{"type": "girarSuPropioEje", "girarY": True, "velocidadGiroAleatorio": True}]
+    return o
+
+
 def station(name, tag, pos, s, body, accent, extra_kids=()):
     kids = [obj("nucleo", scale=[0.5, 0.5, 0.5], comps=mesh("cube", body)),
             obj("torre", pos=(0, 0.45, 0), scale=[0.12, 0.5, 0.12], comps=mesh("cylinder", accent)),
             obj("antena", pos=(0, 0.78, 0), scale=0.09, comps=mesh("sphere", "#FFFFFF", "unlit")),
-            ring("anilloEstacion", 0.7, 28, 0.08, accent, shader="lit")]
+            spinning(ring("anilloEstacion", 0.7, 28, 0.08, accent, shader="lit"), name)]
     kids += list(extra_kids)
     comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.2}, place_info(True, 10)]
     return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=kids)
@@ -281,7 +350,11 @@ def cabin():
             obj("luzPalancaTurboTurbo", pos=(0, 0.32, 0), scale=0.11, active=False,
                 comps=mesh("sphere", "#FF9100", "unlit"))]),
         obj("radar", pos=(0, -1.0, 1.45), rot=(-25, 0, 0), scale=[0.34, 0.01, 0.34],
-            comps=mesh("cylinder", "#1B5E20", "unlit")),
+            comps=textured(mesh("cylinder", "#1B5E20", "unlit"), "fondos/planeta") + [
+                {"type": "girarMiniPlanetas"}]),
+        obj("consolaPantalla", pos=(0, -0.99, 1.52), rot=(-25, 0, 0), scale=[1.2, 0.01, 0.16],
+            comps=textured(mesh("cube", "#0D47A1", "unlit"), "fondos/estrellas") + [
+                {"type": "girarPantallaConsola", "coordenadaX": True, "velocidadGiro": 0.004}]),
         obj("avionRadar", pos=(0, -0.985, 1.44), rot=(0, 0, 0), children=[
             obj("simbolo", rot=(-25, 0, 0), scale=[0.05, 0.01, 0.09], comps=mesh("cube", "#B9F6CA", "unlit"))]),
         obj("zapatoIzquierdo", pos=(-0.35, -1.5, 1.0), rot=(0, 90, 36), scale=[0.3, 0.05, 0.14],
@@ -292,11 +365,13 @@ def cabin():
             {"type": "Light", "lightType": "point", "color": [1, 0.25, 0.2, 1], "intensity": 1.2, "range": 4}]),
     ])
     pantalla = obj("PantallaCoordenadaPlaneta", pos=(0.6, -0.95, 1.4), rot=(-25, 0, 0), scale=[0.45, 0.02, 0.18],
-                   comps=mesh("cube", "#00838F", "unlit"))
+                   comps=textured(mesh("cube", "#00838F", "unlit"), "fondos/estrellas") +
+                   [{"type": "girarRefreshPantallaCabina"}])
     aviso = obj("AvisoInfoPlaneta", pos=(-0.6, -0.95, 1.4), rot=(-25, 0, 0), scale=[0.45, 0.02, 0.18],
                 comps=mesh("cube", "#F9A825", "unlit"))
     holo = obj("holograma", pos=(1.05, -0.55, 2.2), scale=0.22, active=False, children=[
-        obj("esferaHolograma", comps=mesh("sphere", "#00E5FF", "unlit")),
+        obj("esferaHolograma", comps=textured(mesh("sphere", "#00E5FF", "additive"), "fondos/planeta") +
+            [{"type": "girarHologramaCabina"}]),
         ring("anilloHolograma", 0.75, 24, 0.05, "#18FFFF", tilt=(20, 0, 0)),
         obj("luzHolograma", comps=[{"type": "Light", "lightType": "point", "color": [0.2, 0.9, 1, 1],
                                      "intensity": 1.0, "range": 3}])])
@@ -454,15 +529,14 @@ def graphics_options():
                     color="#2E7D32E6")]
     return panel("opcionesGraficas", (0.5, 0.5), (0, -20), (760, 480), "#0B1E33E6", active=False,
                  extra=[{"type": "cheats"}, sound("pickup"), sound("sonidoNoHay")],
-                 children=[text("tituloGraficos", "GRAPHICS", (0.5, 1), (0, -18), (300, 30), 22, "#9FD3FF",
-                                pivot=(0.5, 1))] + rows + cheat)
+                 children=rows + cheat)
 
 
 def pause_extras():
     show = lambda a, b: [call(PAUSE + "/" + a, "setActive", True), call(PAUSE + "/" + b, "setActive", False)]
     return [
-        button("botonStatus", "STATUS", (0.5, 1), (-130, -88), (200, 40), show("opcionesStatus", "opcionesGraficas"),
-               label_name="status"),
+        button("botonStatus", "DETAILS", (0.5, 1), (-130, -88), (200, 40), show("opcionesStatus", "opcionesGraficas"),
+               label_name="info"),
         button("botonGraficos", "GRAPHICS", (0.5, 1), (130, -88), (200, 40), show("opcionesGraficas", "opcionesStatus"),
                label_name="graficos"),
         button("botonIrMenuMain", "TO TITLE", (0, 0), (130, 70), (220, 52), [call("/salirAplicacion", "irMenuMain")],
@@ -544,14 +618,19 @@ def library():
     content = obj("ContenidoLibreria", comps=[
         {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
          "anchoredPosition": [0, 0], "sizeDelta": [720, 2400]}])
+    # The view itself is left clear: the library camera paints it, models included.
     view = obj("vistaLibreria", comps=[
-        rect((0.5, 0.5), (0, -30), (720, 520)), {"type": "Image", "color": rgba("#0B162240")},
-        {"type": "Mask", "showMaskGraphic": True},
+        rect((0.5, 0.5), (0, -30), (720, 520)), {"type": "Image", "color": rgba("#00000000")},
+        {"type": "Mask", "showMaskGraphic": False},
         {"type": "ScrollRect", "content": ref(LIB + "/vistaLibreria/ContenidoLibreria"), "horizontal": False,
          "vertical": True, "scrollSensitivity": 60}], children=[content])
-    kids = [panel("marcoLibreria", (0.5, 0.5), (0, 0), (780, 660), "#050A1A99"),
-            text("nombreLibreria", "library", (0.5, 1), (0, -38), (600, 40), 30, "#CE93D8", pivot=(0.5, 1)),
-            text("ayudaLibreria", "=>", (0.5, 1), (0, -78), (600, 24), 16, "#B0BEC5", pivot=(0.5, 1)),
+    frame = "#0A1A2EF2"
+    kids = [panel("marcoArriba", (0.5, 0.5), (0, 280), (780, 100), frame),
+            panel("marcoAbajo", (0.5, 0.5), (0, -310), (780, 40), frame),
+            panel("marcoIzquierda", (0.5, 0.5), (-375, -30), (30, 520), frame),
+            panel("marcoDerecha", (0.5, 0.5), (375, -30), (30, 520), frame),
+            panel("bordeVista", (0.5, 0.5), (0, 231), (720, 3), "#CE93D8"),
+            text("nombreLibreria", "library", (0.5, 0.5), (0, 282), (600, 44), 32, "#CE93D8"),
             view,
             button("cerrarLibreria", "X", (0.5, 0.5), (360, 300), (52, 52), [
                 call(LIB, "ponerEnLayer", 0), call("/CameraLibreria", "setActive", False),
@@ -564,9 +643,12 @@ def library():
 def library_camera():
     return obj("CameraLibreria", active=False, comps=[
         {"type": "Camera", "orthographic": True, "orthographicSize": 260, "nearClipPlane": 1, "farClipPlane": 1000,
-         "depth": 40, "clearFlags": "depth", "cullingMask": 1 << 17}], children=[
-        obj("luzLibreria", rot=(20, -30, 0), comps=[{"type": "Light", "lightType": "directional",
-                                                     "color": [1, 0.97, 0.92, 1], "intensity": 1.1}])])
+         "depth": 40, "clearFlags": "solidcolor", "backgroundColor": [0.03, 0.05, 0.11, 1],
+         "cullingMask": 1 << 17}], children=[
+        # On the models' layer, so the library camera's light reaches them.
+        with_layer(obj("luzLibreria", rot=(30, 25, 0), comps=[{"type": "Light", "lightType": "directional",
+                                                               "color": [1, 0.97, 0.92, 1], "intensity": 1.3}]),
+                   17)])
 
 
 LAB = "/canvasLabweapons"
@@ -755,7 +837,8 @@ def camera_arrow():
 
 def tutorial_canvas():
     dlg = panel("dialogo", (0.5, 0.5), (0, 150), (830, 170), "#08203ADD", children=[
-        text("tutorialTexto", "", (0.5, 0.5), (0, 0), (790, 150), 19, "#E3F2FD", "MiddleCenter"),
+        # Leaves the right end free for OK, which step 14 moves beside the text.
+        text("tutorialTexto", "", (0.5, 0.5), (-70, 0), (660, 150), 19, "#E3F2FD", "MiddleCenter"),
         button("tutorialok", "OK", (0.5, 0), (330, 10), (110, 46), [call(TUT, "realizartutorial")],
                color="#2E7D32F0", font=22)])
     # The climbing press zone of the route steps: a pulsing box that lets the
@@ -773,11 +856,12 @@ def tutorial_canvas():
                                           {"type": "Image", "color": rgba("#80D8FF33"), "raycastTarget": False}],
             children=[text("ayudaMirar", "", (0.5, 0.5), (0, 0), (360, 40), 15, "#B3E5FC")]),
         text("infoRoutePivote", "", (0.5, 1), (0, -60), (900, 50), 18, "#FFE082", pivot=(0.5, 1)),
-        obj("moverCamara (2)", comps=[rect((0, 0), (430, 110), (180, 70)),
-                                      {"type": "Image", "color": rgba("#1565C066"), "raycastTarget": False}],
+        obj("moverCamara (2)", active=False, comps=[rect((0, 0), (430, 110), (180, 70)),
+                                                  {"type": "Image", "color": rgba("#1565C066"),
+                                                   "raycastTarget": False}],
             children=[text("girarTexto", "<  TURN  >", (0.5, 0.5), (0, 0), (170, 60), 22, "#90CAF9")]),
         panel("ventanaAviso", (0.5, 0.5), (0, 0), (10, 10), "#00000000", active=False),
-        zona, dlg, flecha]
+        obj("guiaZonaPresion", comps=[rect((0.5, 0.5), (0, 0), (0, 0))], children=[zona]), dlg, flecha]
     return canvas("canvasTutorial", kids, order=9, extra=[
         {"type": "bienvenidoZembrio"}, {"type": "resolucionDeRefenteciaChangerTutorial"}])
 
@@ -803,9 +887,10 @@ def tutorial_scene():
         counts[k] = 6
     carrier["components"] = [{"type": "itemsNave", "cantElementos": counts}]
     # The tutorial planet, between the cabin and the lab, with its pole guide.
-    tut = planet("mundoTutorial", (-12, 2, 70), 7.2, "#26A69A", "#004D40", "#80CBC4")
-    find(tut["children"], "superficie")["children"].append(
-        with_layer(obj("poloSurPlanetaGuia", pos=(0, -0.53, 0)), CLOSE_UP_LAYER))
+    tut = planet("mundoTutorial", (-12, 2, 70), 9, "#26A69A", "#004D40", "#80CBC4")
+    find(tut["children"], "superficie")["children"] += [
+        with_layer(obj("poloSurPlanetaGuia", pos=(0, -0.53, 0)), CLOSE_UP_LAYER),
+        with_layer(obj("poloNortePlanetaGuia", pos=(0, 0.53, 0)), CLOSE_UP_LAYER)]
     objs.append(tut)
     # Controls that finish one step each.
     mc = "/canvasPlanetario"

@@ -20,41 +20,29 @@ int experienciaDeTipo(int base, float divisor) {
   return static_cast<int>(e);
 }
 
-controlEnemigoComun::controlEnemigoComun(int tipo) : tipo_(tipo) {
-  if (tipo == 4 || tipo == 10) inicioy = -36;
-}
+controlEnemigoComun::controlEnemigoComun(int tipo) : tipoEnemigo(tipo) {}
 
 void controlEnemigoComun::start() {
   rb = gameObject().getComponent<engine::Rigidbody>();
   objNave = class_nave::deEscena();
-  const auto& v = enemigos::valoresTipo(tipo_);
+  const auto& v = enemigos::valoresTipo(tipoEnemigo);
   experiencia = experienciaDeTipo(v.experienciaBase, objNave ? objNave->proporcion_experiencia_alcanzada : 1.0f);
   quitar_energia = v.quitar_energia;
   debilContra = v.debilContra;
   darObjetoAleatorio1(v.objetoAleatorio1);
   darObjetoAleatorio2(v.objetoAleatorio2);
-  if (tipo_ <= 7) idEnemigo = tipo_;
-  switch (tipo_) {
-    case 7:
-      setVelocidad(5);
-      break;
-    case 9:
-      // A plain tuning object of its own: only its constructor ran (speed, passes
-      // and ramming factor 0), then the speed 0.3.
-      variablesSueltas_ = std::make_shared<class_variables>();
-      variablesSueltas_->ENEMIGO_SPEED(0.3f);
-      Resistencia = 10;
-      break;
-    case 10:
-      Resistencia = 100;
-      break;
-    default:
-      break;
+  if (v.conId) idEnemigo = tipoEnemigo;
+  if (v.velocidadPropia > 0) setVelocidad(v.velocidadPropia);
+  if (v.velocidadSuelta >= 0) {
+    variablesSueltas_ = std::make_shared<class_variables>();
+    variablesSueltas_->ENEMIGO_SPEED(v.velocidadSuelta);
   }
+  if (v.resistencia > 0) Resistencia = v.resistencia;
+  inicioy = v.inicioy;
   movimientoXYZderecha = {iniciox, 0, inicioy};
   movimientoXYZizquierda = {iniciox2, 0, inicioy};
   enemigos::Trayectoria t = leerTrayectoria();
-  enemigos::iniciarTrayectoria(tipo_, t, Limite.zMax, aleatorio);
+  enemigos::iniciarTrayectoria(tipoEnemigo, t, Limite.zMax, aleatorio);
   escribirTrayectoria(t);
 }
 
@@ -98,12 +86,12 @@ void controlEnemigoComun::fixedUpdate() {
     naveZ = p.z;
   }
   enemigos::Trayectoria t = leerTrayectoria();
-  auto res = enemigos::pasoTrayectoria(tipo_, t, S, P, Limite.zMax, naveX, naveZ, aleatorio);
+  auto res = enemigos::pasoTrayectoria(tipoEnemigo, t, S, P, Limite.zMax, naveX, naveZ, aleatorio);
   escribirTrayectoria(t);
   movimientoXYZ = {res.x, 0.0f, res.z};
   if (rb) rb->movePosition(movimientoXYZ);
   else transform().setPosition(movimientoXYZ);
-  if (tipo_ != 10) disparar(transform(), naveZ);
+  if (enemigos::valoresTipo(tipoEnemigo).dispara) disparar(transform(), naveZ);
   if (res.eliminar) engine::destroy(&gameObject());
 }
 
@@ -152,6 +140,7 @@ void controlEnemigoComun::recibirImpacto(PuntoEntrada e, const Impacto& imp) {
 
 ENGINE_TYPE(controlEnemigoComun) {
   t.base<class_base_Enemigo>();
+  t.field("tipo", &controlEnemigoComun::tipoEnemigo, engine::NotStored);
   t.field("explosion", &controlEnemigoComun::explosion);
   t.field("Limite", &controlEnemigoComun::Limite);
   t.field("height", &controlEnemigoComun::height);

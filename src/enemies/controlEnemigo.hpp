@@ -1,7 +1,9 @@
 #pragma once
-// The ten regular enemy kinds. They share one layout (the fields below), the
-// path step, the pass limit and the ramming rule; each kind only differs in its
-// start-up values and its path, chosen by its kind number.
+// The regular enemy kinds. They share one layout (the fields below), the path
+// step, the pass limit and the ramming rule; a kind is a row of the kinds'
+// table (enemies/trayectorias.hpp: its start values and its path), named by its
+// template: the ten first as "controlEnemigo1".."controlEnemigo10", any kind as
+// "controlEnemigoComun" with the field "tipo".
 #include "enemies/class_base_Enemigo.hpp"
 #include "enemies/trayectorias.hpp"
 #include "core/cuadrado.hpp"
@@ -9,8 +11,8 @@
 
 class controlEnemigoComun : public class_base_Enemigo {
  public:
-  explicit controlEnemigoComun(int tipo);
-  int tipo() const { return tipo_; }
+  explicit controlEnemigoComun(int tipo = 1);
+  int tipo() const { return tipoEnemigo; }
 
   void start() override;
   void fixedUpdate() override;
@@ -47,11 +49,12 @@ class controlEnemigoComun : public class_base_Enemigo {
   // Kind 4's arc.
   float r = 0;
   int move = 0;
+  // The kind: its row of the kinds' table (set by the template, read at start).
+  int tipoEnemigo = 1;
 
  private:
   enemigos::Trayectoria leerTrayectoria() const;
   void escribirTrayectoria(const enemigos::Trayectoria& t);
-  int tipo_;
 };
 
 #define ENEMY_KIND(N)                                         \

@@ -1,6 +1,7 @@
 #pragma once
-// The flight paths of the ten enemy kinds, one physics step at a time, free of
-// the engine so each path is tested alone.
+// The regular enemy kinds as data: one table row per kind holds its start
+// values, its path (two small functions: the start and one physics step) and
+// its leaving rule. Free of the engine so each path is tested alone.
 #include <functional>
 
 namespace enemigos {
@@ -26,13 +27,6 @@ struct ResultadoPaso {
 // Degrees to radians with the value of pi the paths use.
 inline float gradosARadianes(float g) { return g * 3.1415f / 180.0f; }
 
-// The start values of kind `tipo` (1..10). `aleatorio(lo, hi)` draws a float in [lo, hi].
-void iniciarTrayectoria(int tipo, Trayectoria& t, float limiteZMax, const std::function<float(float, float)>& aleatorio);
-
-// One path step at speed S with pass limit P; the ship's position steers kind 10.
-ResultadoPaso pasoTrayectoria(int tipo, Trayectoria& t, float S, int P, float limiteZMax, float naveX, float naveZ,
-                              const std::function<float(float, float)>& aleatorio);
-
 // Ram damage: golpeDuro x quitar_energia.
 inline int danoEmbestida(int golpeDuro, int quitarEnergia) { return golpeDuro * quitarEnergia; }
 
@@ -43,7 +37,49 @@ struct ValoresTipo {
   int experienciaBase;
   const char* objetoAleatorio1;
   const char* objetoAleatorio2;
+  int resistencia = 0;           // its own resistance (0: the tuning's)
+  float velocidadPropia = 0;     // speed set on its tuning object at start (0: none)
+  float velocidadSuelta = -1;    // 0 or more: a plain tuning object of its own with this speed
+  bool dispara = true;           // fires "disparo_enemigo"
+  bool conId = false;            // its idEnemigo is its kind number
+  float inicioy = -30;
 };
-const ValoresTipo& valoresTipo(int tipo);  // tipo outside 1..10 gives kind 1's
+
+// What a path function sees: the speed S, the top of the flight rectangle, the
+// ship's point and the random draw `aleatorio(lo, hi)` (a float in [lo, hi]).
+// In a step, terminar() ends the pass and says whether the enemy stays.
+struct Contexto {
+  float S = 0, zMax = 0, naveX = 0, naveZ = 0;
+  const std::function<float(float, float)>& aleatorio;
+  std::function<bool()> terminar;
+};
+
+// How a kind leaves when a pass ends, by its count of passes before that one
+// against the pass limit P.
+enum class Salida {
+  AlLimite,        // at or above P
+  PasadoElLimite,  // above P
+  Nunca,
+};
+
+// One row of the kinds' table.
+struct TipoEnemigo {
+  ValoresTipo valores;
+  void (*iniciar)(Trayectoria&, const Contexto&);
+  void (*paso)(Trayectoria&, Contexto&);
+  Salida salida;
+};
+
+// The number of kinds, and the row of kind `tipo` (1..cantidadTipos(); null outside).
+int cantidadTipos();
+const TipoEnemigo* tipoEnemigo(int tipo);
+const ValoresTipo& valoresTipo(int tipo);  // a kind outside the table gives kind 1's
+
+// The start values of the path of kind `tipo` (a kind outside the table keeps `t`).
+void iniciarTrayectoria(int tipo, Trayectoria& t, float limiteZMax, const std::function<float(float, float)>& aleatorio);
+
+// One path step at speed S with pass limit P; the ship's position steers kind 10.
+ResultadoPaso pasoTrayectoria(int tipo, Trayectoria& t, float S, int P, float limiteZMax, float naveX, float naveZ,
+                              const std::function<float(float, float)>& aleatorio);
 
 }  // namespace enemigos

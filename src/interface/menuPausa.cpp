@@ -1,5 +1,7 @@
 #include "interface/menuPausa.hpp"
 
+#include "interface/resetPosicionCruceta.hpp"
+
 #include <string_view>
 
 #include "core/datosEnEscenas.hpp"
@@ -67,6 +69,8 @@ void menuPausa::start() {
   if (!capacidadActual) capacidadActual = buscar("capacidad");
   if (!pausaTexto) pausaTexto = buscar("pausaTexto");
   joystickCanvas_ = buscar("CanvasControlarNave");
+  // The joystick layout the player chose.
+  if (auto* cruceta = engine::World::current().findObjectOfType<resetPosicionCruceta>(true)) cruceta->cargarCruceta();
   if (pausaTexto) pausaTexto->setActive(false);
   if (canvasMenu) canvasMenu->setActive(false);
   if (engine::GameObject* r = buscar("padreRecorridoMapa")) r->setActive(true);
@@ -144,8 +148,8 @@ void menuPausa::ponerPausa(NaveDelMenu& n, bool on) {
     engine::Time::setTimeScale(menuSpecial ? 0.025f : n.escalaFueraDePausa());
     if (auto* a = gameObject().getComponent<engine::AudioSource>()) a->stop();
     if (pausaTexto) pausaTexto->setActive(false);
-    // The on-screen joystick comes back with play.
-    if (joystickCanvas_) joystickCanvas_->setActive(true);
+    // The on-screen joystick comes back with play (the specials panel keeps it off while open).
+    if (joystickCanvas_ && !menuSpecial) joystickCanvas_->setActive(true);
     if (engine::AudioSource* m = fuenteMusica()) m->unPause();
   }
 }
@@ -236,6 +240,7 @@ ENGINE_TYPE(menuPausa) {
   t.field("sacarMenu", &menuPausa::sacarMenu);
   t.field("frecuenciaPause", &menuPausa::frecuenciaPause);
   t.field("frecuenciaPauseTodas", &menuPausa::frecuenciaPauseTodas);
+  t.op("alternarPausa", &menuPausa::alternarPausa);
   t.op("desPausar", &menuPausa::desPausar);
   t.op("activacionMenu", &menuPausa::activacionMenu);
   t.op("salirAlEspacio", &menuPausa::salirAlEspacio);

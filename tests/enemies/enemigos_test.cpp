@@ -15,6 +15,7 @@
 #include "stages/class_asteroides.hpp"
 #include "interface/quemonazoResistencia.hpp"
 #include "weapons/tabla_objetivos.hpp"
+#include "engine/registry.hpp"
 #include "engine/render/renderers.hpp"
 
 using engine::GameObject;
@@ -422,4 +423,45 @@ TEST(Pickups, TheTakenCaptionBlinksRedWhiteBlueYellow) {
   const std::vector<glm::vec4> esperados = {engine::colors::red, engine::colors::white, engine::colors::blue,
                                             engine::colors::yellow, engine::colors::red};
   EXPECT_EQ(vistos, esperados);
+}
+
+// A kind is a row of the kinds' table: the shared behaviour with the field "tipo"
+// set plays like the template of that kind.
+TEST(Enemies, AnyKindIsTheSharedBehaviourWithItsTableRow) {
+  const engine::TypeInfo* info = engine::Registry::find("controlEnemigoComun");
+  ASSERT_NE(info, nullptr);
+  EXPECT_NE(info->field("tipo"), nullptr) << "a template names its kind by the field \"tipo\"";
+  EXPECT_EQ(enemigos::cantidadTipos(), 10);
+  for (int k = 1; k <= enemigos::cantidadTipos(); ++k) {
+    const enemigos::TipoEnemigo* fila = enemigos::tipoEnemigo(k);
+    ASSERT_NE(fila, nullptr) << k;
+    EXPECT_TRUE(fila->iniciar && fila->paso) << k;
+  }
+  EXPECT_EQ(enemigos::tipoEnemigo(0), nullptr);
+  EXPECT_EQ(enemigos::tipoEnemigo(11), nullptr);
+
+  for (int k : {4, 9, 10}) {
+    Arena a;
+    auto* nombrado = a.enemigo(k);
+    ASSERT_NE(nombrado, nullptr);
+    GameObject* o = a.world.createObject("EnemigoComun");
+    auto* comun = o->addComponent<controlEnemigoComun>();
+    comun->tipoEnemigo = k;
+    comun->Limite = nombrado->Limite;
+    o->transform().setPosition({-10, 0, 20});
+    a.pasos(1);
+    EXPECT_EQ(comun->Resistencia, nombrado->Resistencia) << k;
+    EXPECT_EQ(comun->quitar_energia, nombrado->quitar_energia) << k;
+    EXPECT_EQ(comun->idEnemigo, nombrado->idEnemigo) << k;
+    EXPECT_EQ(comun->darObjetoAleatorio1(), nombrado->darObjetoAleatorio1()) << k;
+    EXPECT_FLOAT_EQ(comun->inicioy, nombrado->inicioy) << k;
+    EXPECT_EQ(comun->variablesActuales() != comun->variables.get(), k == 9) << "kind 9 flies on a tuning of its own";
+    if (k != 4) continue;  // kinds 9 and 10 draw their start column at random
+    nombrado->MoverEnemigo(true);
+    comun->MoverEnemigo(true);
+    a.pasos(3);
+    glm::vec3 p = comun->transform().position(), q = nombrado->transform().position();
+    EXPECT_NEAR(p.x, q.x, 1e-4f) << k;
+    EXPECT_NEAR(p.z, q.z, 1e-4f) << k;
+  }
 }
