@@ -37,6 +37,10 @@ class Laboratorio : public ::testing::Test {
     mundo->stepFixedFrames(2);
     perfil = portadores::perfilMapa();
     ASSERT_NE(perfil, nullptr);
+    // The cases set the load they need: no missiles or bombs aboard before (a new
+    // pilot's ship carries some).
+    perfil->misiles = 0;
+    perfil->bombas = 0;
     si = componente<aceptarCompraPowerUps>("si");
     si3 = componente<aceptarCompraPowerUps>("si3");
     ASSERT_NE(si, nullptr);
@@ -242,7 +246,6 @@ TEST_F(Laboratorio, TheSpecialPurchaseExample) {
   perfil->dinero = 2000;
   perfil->capacidad = 100;
   perfil->misiles = 40;
-  perfil->bombas = 0;
   compra::DatosFila d = compra::datosVacios();
   d[0][0] = 93 + 9;
   d[1][0] = 1000;
