@@ -780,7 +780,7 @@ def scene():
                                             "/canvasPlanetario/planetaSeleccionadoAJugar/anguloEntradaPlaneta")}])]),
         pause_menu(),
         obj("traducirMenuPlanetas", comps=[{"type": "traducirMenuPlanetas"}]),
-        canvas("DualTouchControls_nuevos", [], order=2),
+        canvas("DualTouchControls_nuevos", map_stick(), order=2),
         map_canvas(),
         lab_room(),
         lab_canvas(),
@@ -875,9 +875,23 @@ def stick():
     return base
 
 
+def map_stick():
+    """The cabin's on-screen stick, bottom left (the guided map has none)."""
+    base = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [150, 170],
+            "pivot": [0.5, 0.5]}
+    return [obj("fondoStickMapa", comps=[dict(base, sizeDelta=[170, 170]),
+                                         {"type": "Image", "sprite": "imagenes/fondoStick",
+                                          "color": [0.55, 0.85, 1, 0.6], "raycastTarget": False}]),
+            obj("MobileJoystickMapa", comps=[dict(base, sizeDelta=[96, 96]),
+                                             {"type": "Image", "sprite": "imagenes/stick", "color": [0.75, 0.95, 1, 0.85]},
+                                             {"type": "JoystickPlanetario", "horizontalAxisName": "Horizontal3",
+                                              "verticalAxisName": "Vertical3"}])]
+
+
 def tutorial_scene():
     sc = scene()
     objs = sc["objects"]
+    find(objs, "/DualTouchControls_nuevos").pop("children", None)
     # Its own label translator, which also puts the welcome text on the dialog.
     component(find(objs, "/traducirMenuPlanetas"), "traducirMenuPlanetas")["type"] = "traducirMenuPlanetasTutoriales"
     # A new pilot starts with the elements of TURBO I (iron and copper).
