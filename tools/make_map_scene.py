@@ -234,8 +234,10 @@ def place_info(direct, spin):
 
 def pole(name, y, color):
     # Standing on the rim, so a touch just above the planet's edge finds it.
-    return obj(name, pos=(0, y, 0), scale=0.12, comps=mesh("sphere", color, "unlit") + [
-        {"type": "SphereCollider", "isTrigger": True, "radius": 0.6}, {"type": "recalcularLineas"}])
+    # The pole glows in its colour (coloresAlternosPolosPlaneta pulses its alpha).
+    return obj(name, pos=(0, y, 0), scale=0.12, comps=mesh("sphere", color, "transparent") + [
+        {"type": "SphereCollider", "isTrigger": True, "radius": 0.6}, {"type": "recalcularLineas"},
+        {"type": "coloresAlternosPolosPlaneta", "colorPolos": rgba(color)}])
 
 
 # The planets, their poles and the route are on a layer of their own: the
@@ -514,15 +516,14 @@ def graphics_options():
                     color="#2E7D32E6")]
     return panel("opcionesGraficas", (0.5, 0.5), (0, -20), (760, 480), "#0B1E33E6", active=False,
                  extra=[{"type": "cheats"}, sound("pickup"), sound("sonidoNoHay")],
-                 children=[text("tituloGraficos", "GRAPHICS", (0.5, 1), (0, -18), (300, 30), 22, "#9FD3FF",
-                                pivot=(0.5, 1))] + rows + cheat)
+                 children=rows + cheat)
 
 
 def pause_extras():
     show = lambda a, b: [call(PAUSE + "/" + a, "setActive", True), call(PAUSE + "/" + b, "setActive", False)]
     return [
-        button("botonStatus", "STATUS", (0.5, 1), (-130, -88), (200, 40), show("opcionesStatus", "opcionesGraficas"),
-               label_name="status"),
+        button("botonStatus", "DETAILS", (0.5, 1), (-130, -88), (200, 40), show("opcionesStatus", "opcionesGraficas"),
+               label_name="info"),
         button("botonGraficos", "GRAPHICS", (0.5, 1), (130, -88), (200, 40), show("opcionesGraficas", "opcionesStatus"),
                label_name="graficos"),
         button("botonIrMenuMain", "TO TITLE", (0, 0), (130, 70), (220, 52), [call("/salirAplicacion", "irMenuMain")],
@@ -604,14 +605,19 @@ def library():
     content = obj("ContenidoLibreria", comps=[
         {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1],
          "anchoredPosition": [0, 0], "sizeDelta": [720, 2400]}])
+    # The view itself is left clear: the library camera paints it, models included.
     view = obj("vistaLibreria", comps=[
-        rect((0.5, 0.5), (0, -30), (720, 520)), {"type": "Image", "color": rgba("#0B162240")},
-        {"type": "Mask", "showMaskGraphic": True},
+        rect((0.5, 0.5), (0, -30), (720, 520)), {"type": "Image", "color": rgba("#00000000")},
+        {"type": "Mask", "showMaskGraphic": False},
         {"type": "ScrollRect", "content": ref(LIB + "/vistaLibreria/ContenidoLibreria"), "horizontal": False,
          "vertical": True, "scrollSensitivity": 60}], children=[content])
-    kids = [panel("marcoLibreria", (0.5, 0.5), (0, 0), (780, 660), "#050A1A99"),
-            text("nombreLibreria", "library", (0.5, 1), (0, -38), (600, 40), 30, "#CE93D8", pivot=(0.5, 1)),
-            text("ayudaLibreria", "=>", (0.5, 1), (0, -78), (600, 24), 16, "#B0BEC5", pivot=(0.5, 1)),
+    frame = "#0A1A2EF2"
+    kids = [panel("marcoArriba", (0.5, 0.5), (0, 280), (780, 100), frame),
+            panel("marcoAbajo", (0.5, 0.5), (0, -310), (780, 40), frame),
+            panel("marcoIzquierda", (0.5, 0.5), (-375, -30), (30, 520), frame),
+            panel("marcoDerecha", (0.5, 0.5), (375, -30), (30, 520), frame),
+            panel("bordeVista", (0.5, 0.5), (0, 231), (720, 3), "#CE93D8"),
+            text("nombreLibreria", "library", (0.5, 0.5), (0, 282), (600, 44), 32, "#CE93D8"),
             view,
             button("cerrarLibreria", "X", (0.5, 0.5), (360, 300), (52, 52), [
                 call(LIB, "ponerEnLayer", 0), call("/CameraLibreria", "setActive", False),
@@ -624,9 +630,12 @@ def library():
 def library_camera():
     return obj("CameraLibreria", active=False, comps=[
         {"type": "Camera", "orthographic": True, "orthographicSize": 260, "nearClipPlane": 1, "farClipPlane": 1000,
-         "depth": 40, "clearFlags": "depth", "cullingMask": 1 << 17}], children=[
-        obj("luzLibreria", rot=(20, -30, 0), comps=[{"type": "Light", "lightType": "directional",
-                                                     "color": [1, 0.97, 0.92, 1], "intensity": 1.1}])])
+         "depth": 40, "clearFlags": "solidcolor", "backgroundColor": [0.03, 0.05, 0.11, 1],
+         "cullingMask": 1 << 17}], children=[
+        # On the models' layer, so the library camera's light reaches them.
+        with_layer(obj("luzLibreria", rot=(30, 25, 0), comps=[{"type": "Light", "lightType": "directional",
+                                                               "color": [1, 0.97, 0.92, 1], "intensity": 1.3}]),
+                   17)])
 
 
 LAB = "/canvasLabweapons"

@@ -275,7 +275,7 @@ def loading():
             obj("banda", comps=[{"type": "RectTransform", "sizeDelta": [90, 22]},
                                 {"type": "Image", "color": rgba(c2), "raycastTarget": False}])]))
     lienzo = canvas("canvasCarga", [
-        label("tituloCarga", "ASTROVOYAGE", (0, 290), (800, 60), 44, GOLD),
+        label("tituloCarga", "ASTROVOYAGE", (0, 250), (800, 60), 44, GOLD),
         label("loading", "Loading", (0, 60), (600, 50), 34),
         label("porcentajeCarga", "0%", (0, 0), (300, 60), 40, GOLD),
         label("tips", "", (0, -200), (1000, 90), 20, "#DDE6F5"),
@@ -289,6 +289,18 @@ def loading():
         ]),
         obj("imagenesPlanetas", children=pics, comps=[{"type": "RectTransform", "sizeDelta": [1280, 720]}]),
         label("numeroEnCanvasFlotando", "", (0, 0), (200, 40), 26, GOLD, active=False),
+        # The banner at the top of the screen (a house ad on the desktop), shown once it has loaded.
+        obj("bannerCasa", pos=(0, 335, 0), active=False, comps=[
+            {"type": "RectTransform", "sizeDelta": [728, 50]}, {"type": "Image", "color": rgba("#10263CF0")}],
+            children=[
+                obj("bordeBanner", pos=(0, -24, 0), comps=[{"type": "RectTransform", "sizeDelta": [728, 2]},
+                                                            {"type": "Image", "color": rgba(GOLD)}]),
+                obj("iconoBanner", pos=(-330, 0, 0), comps=[
+                    {"type": "RectTransform", "sizeDelta": [40, 40]},
+                    {"type": "Image", "sprite": "elementosCombinarTransparentes/imagenesElementos/elementoOro"}]),
+                label("textoBanner", "ASTROVOYAGE  -  THE WEAPONS LAB  /  EL LABORATORIO DE ARMAS", (20, 0), (640, 40),
+                      17, "#FFE082"),
+                label("marcaBanner", "AD", (340, 12), (40, 18), 11, "#9EC9FF")]),
         boton("quitarPantallaCarga", "CONTINUE  >", (2000, -290), (300, 64),
               [call("/controlCarga", "quitarlaPantallaCarga")], color="#2A7A3AE6", font=24),
     ], order=5)
@@ -297,7 +309,8 @@ def loading():
         {"template": "interfaz/objetoIdioma", "name": "objetoIdioma"},
         obj("controlCarga", comps=[{"type": "nowLoading", "imagenesPlanetas": pic_refs}]),
         # The banner at the top of the screen, with the game's own ad identifiers.
-        obj("bannerCarga", comps=[{"type": "cargarBanner", "idsPublicador": True}]),
+        obj("bannerCarga", comps=[{"type": "cargarBanner", "idsPublicador": True,
+                                   "vistaBanner": ref("/canvasCarga/bannerCasa")}]),
         camera(None, (0.0, 0.0, 0.02, 1)),
         *lights(),
         starfield(3, 160),

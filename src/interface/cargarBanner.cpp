@@ -30,11 +30,20 @@ void cargarBanner::start() {
   RequestBanner();
 }
 
-void cargarBanner::RequestBanner() { pedirBanner(bannerView, adUnitId); }
+void cargarBanner::RequestBanner() {
+  if (engine::GameObject* v = vistaBanner.get()) v->setActive(false);
+  pedirBanner(bannerView, adUnitId);
+  engine::Ref<engine::GameObject> vista = vistaBanner;
+  if (bannerView && vista)
+    bannerView->onAdLoaded += [vista] {
+      if (engine::GameObject* v = vista.get()) v->setActive(true);
+    };
+}
 
 void cargarBanner::quitarBanner() {
   if (bannerView) bannerView->destroy();
   bannerView.reset();
+  if (engine::GameObject* v = vistaBanner.get()) v->setActive(false);
 }
 
 void cargarBanner::onDestroy() { quitarBanner(); }
@@ -43,6 +52,7 @@ ENGINE_TYPE(cargarBanner) {
   t.field("appId", &cargarBanner::appId);
   t.field("adUnitId", &cargarBanner::adUnitId);
   t.field("idsPublicador", &cargarBanner::idsPublicador);
+  t.field("vistaBanner", &cargarBanner::vistaBanner, engine::NotStored);
   t.op("RequestBanner", &cargarBanner::RequestBanner);
   t.op("quitarBanner", &cargarBanner::quitarBanner);
 }

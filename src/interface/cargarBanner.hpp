@@ -16,6 +16,9 @@ class cargarBanner : public engine::Behaviour {
   std::string adUnitId;  // empty: the configuration's test banner unit
   // The loading scene's banner takes the game's own identifiers instead.
   bool idsPublicador = false;
+  // The strip that stands for the banner on screen (a house ad on the
+  // desktop): shown while a banner is loaded, hidden when it goes. Optional.
+  engine::Ref<engine::GameObject> vistaBanner;
   std::unique_ptr<engine::BannerView> bannerView;
 
   void start() override;

@@ -1,5 +1,9 @@
 #include "lab/cargarLibreria.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/bounds.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/screen.hpp"
@@ -129,7 +133,8 @@ engine::GameObject* cargarLibreria::crearGOAmostrarEnCanvas(const std::string& p
   for (auto* b : m->getComponentsInChildren<engine::Behaviour>(true))
     if (!dynamic_cast<engine::ui::Graphic*>(b)) b->setEnabled(false);
   m->transform().setLocalPosition({85.0f, y, 0.0f});
-  m->transform().setLocalRotation(glm::quat(1, 0, 0, 0));
+  // Tipped a little toward the camera, so the spin shows the model's top as well.
+  m->transform().setLocalRotation(glm::quat(glm::radians(glm::vec3(-18.0f, 0.0f, 0.0f))));
   m->transform().setLocalScale(glm::vec3(25.0f));
   girarSuPropioEje* giro = nullptr;
   if (nombre.find("Enemigo") == std::string::npos) {
@@ -150,8 +155,40 @@ engine::GameObject* cargarLibreria::crearGOAmostrarEnCanvas(const std::string& p
   libreria::AjusteModelo a = libreria::ajusteModelo(nombre);
   if (a.escala[0] > 0) m->transform().setLocalScale({a.escala[0], a.escala[1], a.escala[2]});
   m->transform().setLocalPosition({a.x, y, 0.0f});
+  ajustarAlaFila(*m, a.x, y);
   if (a.sinGiro && giro) giro->setEnabled(false);
   return m;
+}
+
+void cargarLibreria::ajustarAlaFila(engine::GameObject& m, float x, float y) {
+  // Our models come in their world sizes (a castle is tens of units tall): each
+  // is scaled, keeping its proportions, so its largest side fits the row, and
+  // moved so its middle sits on the row.
+  engine::Bounds caja;
+  bool hay = false;
+  for (auto* r : m.getComponentsInChildren<engine::Renderer>(true)) {
+    engine::Bounds b = r->bounds();
+    if (!hay) {
+      caja = b;
+      hay = true;
+    } else {
+      caja.encapsulate(b.min());
+      caja.encapsulate(b.max());
+    }
+  }
+  engine::GameObject* padre = ContenidoLibreria.get();
+  if (!hay || !padre) return;
+  float escalaPadre = padre->transform().lossyScale().x;
+  if (!(escalaPadre > 1e-6f)) return;
+  glm::vec3 tam = caja.size() / escalaPadre;  // in the content's units
+  float mayor = std::max(tam.x, tam.y);
+  if (!(mayor > 1e-6f) || !std::isfinite(mayor)) return;
+  float k = altoModelo / mayor;
+  glm::vec3 desvio = (caja.center - m.transform().position()) / escalaPadre * k;
+  m.transform().setLocalScale(m.transform().localScale() * k);
+  // Kept inside the view's left edge (the content's x 0) while it spins.
+  float xMin = altoModelo * 0.5f + 4.0f;
+  m.transform().setLocalPosition({std::max(x, xMin) - desvio.x, y - desvio.y, 0.0f});
 }
 
 void cargarLibreria::ponerEnLayer(int capa) {

@@ -31,6 +31,7 @@ class cargarLibreria : public engine::Behaviour {
   engine::Ref<engine::GameObject> ContenidoLibreria;
   int filax = 5;
   int columnasy = 2;
+  float altoModelo = 58.0f;  // the largest side of a model on its row
   std::vector<engine::Ref<engine::GameObject>> objetosLista;
   int conteoObjetosListas = 0;
   // The camera that draws layer 17 over the scroll view (optional).
@@ -54,4 +55,5 @@ class cargarLibreria : public engine::Behaviour {
   bool construida_ = false;
   void montarFila(libreria::Grupo g, const std::string& nombre, const std::string& plantilla);
   void recordar(engine::GameObject* o);
+  void ajustarAlaFila(engine::GameObject& m, float x, float y);
 };

@@ -42,4 +42,11 @@ double importeVenta(float precio, int64_t cantidad) {
   return std::clamp(v, -tope, tope);
 }
 
+float sumarDinero(float dinero, double importe) {
+  const double d = std::isfinite(dinero) ? static_cast<double>(dinero) : 0.0;
+  const double i = std::isfinite(importe) ? importe : 0.0;
+  const double tope = static_cast<double>(std::numeric_limits<float>::max());
+  return static_cast<float>(std::clamp(d + i, -tope, tope));
+}
+
 }  // namespace elementos

@@ -32,5 +32,7 @@ ChequeoVenta chequearVenta(std::string_view texto, int64_t poseidos);
 
 // Price x amount as money (kept finite).
 double importeVenta(float precio, int64_t cantidad);
+// Money plus a sale amount, kept finite (a float's range; NaN money reads as 0).
+float sumarDinero(float dinero, double importe);
 
 }  // namespace elementos

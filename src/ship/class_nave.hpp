@@ -586,6 +586,11 @@ class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, publ
   void ajustarPosicion();
   void cargarListaNombreDeElementos();
   void construirMatrizElementos();
+  // A grid cell's icon, its cell behaviour (element index, count, names,
+  // description) and its tap, which shows the description.
+  void prepararCeldaElemento(engine::GameObject& celda, size_t idx, int cantidad);
+  // The cell behaviour's count after a change.
+  static void contarCeldaElemento(engine::GameObject& celda, int cantidad);
   void colocarTexturaAPlanetas();
   void reglaPortadorFinal();
   void ponerCaptions();

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/clavesElementos.hpp"
 #include "core/escena.hpp"
 #include "engine/object.hpp"
 #include "engine/text.hpp"
@@ -37,12 +38,7 @@ inline void activar(const engine::Ref<engine::GameObject>& o, bool on) {
 }
 
 // The 25 element keys in element-index order.
-inline const std::array<const char*, 25> kElementos = {
-    "elementoOro",      "elementoPlata",    "elementoPlatino",   "elementoCarbon",      "elementoCobre",
-    "elementoAzufre",   "elementoFluor",    "elementoHierro",    "elementoGrafeno",     "elementoCobalto",
-    "elementoTungsteno", "elementoTitanium", "elementoPlomo",     "elementoUranio",      "elementoIridio",
-    "elementoAgua",     "elementoRubidio",  "elementoRadio",     "elementoHisteresis",  "elementoAntimateria",
-    "elementoExtraño1", "elementoExtraño2", "elementoExtraño3",  "elementoExtraño4",    "elementoBismuto"};
+inline const auto& kElementos = clavesElementos::claves;
 // Element indices the summary board may give.
 inline const std::array<int, 11> kBonus = {0, 1, 2, 3, 4, 5, 6, 7, 12, 15, 24};
 

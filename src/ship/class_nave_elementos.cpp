@@ -42,6 +42,7 @@ void class_nave::construirMatrizElementos() {
       auto textos = celda->transform().children();
       if (!textos.empty()) ponerTexto(&textos[0]->gameObject(), engine::utf8DropFirst(nombre, 8));
       if (textos.size() > 1) ponerTexto(&textos[1]->gameObject(), std::to_string(cantidad));
+      prepararCeldaElemento(*celda, idx, cantidad);
     }
 }
 
@@ -62,4 +63,5 @@ void class_nave::addElemento(const std::string& elemento, int cantidad) {
   celda.setActive(cantElementosPerfil[idx] > 0);
   auto textos = celda.transform().children();
   if (textos.size() > 1) ponerTexto(&textos[1]->gameObject(), std::to_string(cantElementosPerfil[idx]));
+  contarCeldaElemento(celda, cantElementosPerfil[idx]);
 }

@@ -170,11 +170,19 @@ TEST_F(Opciones, TheLoadingSceneShowsTheGamesOwnBannerUntilTheTap) {
     EXPECT_EQ(s->unitId, engine::Ads::config().publisherIds().banner);
     EXPECT_EQ(s->position, engine::AdPosition::Top);
     const auto id = banner->bannerView->id();
+    engine::GameObject* tira = w.find("bannerCasa", true);
+    ASSERT_NE(tira, nullptr);
+    for (int i = 0; i < 20 && !tira->activeSelf(); ++i) {
+      engine::Ads::pump(0.1);
+      w.stepFixedFrames(1);
+    }
+    EXPECT_TRUE(tira->activeSelf()) << "the loaded banner shows at the top";
     auto* carga = w.findObjectOfType<nowLoading>();
     ASSERT_NE(carga, nullptr);
     for (int i = 0; i < 200 && !carga->cargaTerminada; ++i) w.stepFixedFrames(1);
     carga->quitarlaPantallaCarga();
     EXPECT_EQ(cliente->state(id), nullptr) << "the tap takes the banner away";
+    EXPECT_FALSE(tira->activeSelf());
   }
   engine::Ads::setClient(nullptr);
 }
