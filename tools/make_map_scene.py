@@ -767,7 +767,7 @@ def scene():
                                             "/canvasPlanetario/planetaSeleccionadoAJugar/anguloEntradaPlaneta")}])]),
         pause_menu(),
         obj("traducirMenuPlanetas", comps=[{"type": "traducirMenuPlanetas"}]),
-        canvas("DualTouchControls_nuevos", [], order=2),
+        canvas("DualTouchControls_nuevos", map_stick(), order=2),
         map_canvas(),
         lab_room(),
         lab_canvas(),
@@ -848,7 +848,7 @@ def tutorial_canvas():
                                                    "raycastTarget": False}],
             children=[text("girarTexto", "<  TURN  >", (0.5, 0.5), (0, 0), (170, 60), 22, "#90CAF9")]),
         panel("ventanaAviso", (0.5, 0.5), (0, 0), (10, 10), "#00000000", active=False),
-        zona, dlg, flecha]
+        obj("guiaZonaPresion", comps=[rect((0.5, 0.5), (0, 0), (0, 0))], children=[zona]), dlg, flecha]
     return canvas("canvasTutorial", kids, order=9, extra=[
         {"type": "bienvenidoZembrio"}, {"type": "resolucionDeRefenteciaChangerTutorial"}])
 
@@ -862,9 +862,23 @@ def stick():
     return base
 
 
+def map_stick():
+    """The cabin's on-screen stick, bottom left (the guided map has none)."""
+    base = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [150, 170],
+            "pivot": [0.5, 0.5]}
+    return [obj("fondoStickMapa", comps=[dict(base, sizeDelta=[170, 170]),
+                                         {"type": "Image", "sprite": "imagenes/fondoStick",
+                                          "color": [0.55, 0.85, 1, 0.6], "raycastTarget": False}]),
+            obj("MobileJoystickMapa", comps=[dict(base, sizeDelta=[96, 96]),
+                                             {"type": "Image", "sprite": "imagenes/stick", "color": [0.75, 0.95, 1, 0.85]},
+                                             {"type": "JoystickPlanetario", "horizontalAxisName": "Horizontal3",
+                                              "verticalAxisName": "Vertical3"}])]
+
+
 def tutorial_scene():
     sc = scene()
     objs = sc["objects"]
+    find(objs, "/DualTouchControls_nuevos").pop("children", None)
     # Its own label translator, which also puts the welcome text on the dialog.
     component(find(objs, "/traducirMenuPlanetas"), "traducirMenuPlanetas")["type"] = "traducirMenuPlanetasTutoriales"
     # A new pilot starts with the elements of TURBO I (iron and copper).
@@ -874,9 +888,10 @@ def tutorial_scene():
         counts[k] = 6
     carrier["components"] = [{"type": "itemsNave", "cantElementos": counts}]
     # The tutorial planet, between the cabin and the lab, with its pole guide.
-    tut = planet("mundoTutorial", (-12, 2, 70), 7.2, "#26A69A", "#004D40", "#80CBC4")
-    find(tut["children"], "superficie")["children"].append(
-        with_layer(obj("poloSurPlanetaGuia", pos=(0, -0.53, 0)), CLOSE_UP_LAYER))
+    tut = planet("mundoTutorial", (-12, 2, 70), 9, "#26A69A", "#004D40", "#80CBC4")
+    find(tut["children"], "superficie")["children"] += [
+        with_layer(obj("poloSurPlanetaGuia", pos=(0, -0.53, 0)), CLOSE_UP_LAYER),
+        with_layer(obj("poloNortePlanetaGuia", pos=(0, 0.53, 0)), CLOSE_UP_LAYER)]
     objs.append(tut)
     # Controls that finish one step each.
     mc = "/canvasPlanetario"

@@ -333,13 +333,13 @@ def ending():
     relics = []
     colors = ["#FF7043", "#66BB6A", "#42A5F5", "#FFCA28", "#AB47BC", "#EF5350"]
     for i, c in enumerate(colors):
-        relics.append(obj("reliquia%d" % (i + 1), pos=(-150 + 60 * i, -95, 0), comps=[
-            {"type": "RectTransform", "sizeDelta": [40, 40]}, {"type": "Image", "color": rgba(c)}]))
+        relics.append(obj("reliquia%d" % (i + 1), pos=(-150 + 60 * i, 0, 0), rot=(0, 0, 45), comps=[
+            {"type": "RectTransform", "sizeDelta": [30, 30]}, {"type": "Image", "color": rgba(c)}]))
     lienzo = canvas("canvasFinal", [
         label("tituloFinal", "ASTROVOYAGE", (0, 250), (900, 80), 64, GOLD),
         label("finJuegoContinuara", "to be continue? \n end part 1", (0, 90), (900, 140), 40, "#E1BEE7",
               comps=[{"type": "finJuegoContinuara", "idioma": "en"}]),
-        obj("reliquias", pos=(0, 0, 0), comps=[{"type": "RectTransform", "sizeDelta": [400, 60]}], children=relics),
+        obj("reliquias", pos=(0, -140, 0), comps=[{"type": "RectTransform", "sizeDelta": [400, 60]}], children=relics),
         boton("botonTitulo", "to title", (0, -230), (320, 64), [call("/salirAplicacion", "irMenuMain")],
               color="#2A7A3AE6", font=26, label_name="totitle"),
         obj("sonido", pos=(580, -300, 0), comps=[
@@ -362,7 +362,7 @@ def ending():
         starfield(17),
         wormhole("agujeroFinal", (0, 2, 70), 16),
         planet("planetaFinal", (-24, -12, 48), 9, "#6A1B9A", "#311B92", "#CE93D8"),
-        ship("naveFinal", (-3.0, -2.2, 10), (-8, 18, -10), 0.8),
+        ship("naveFinal", (-6.4, -1.2, 12), (-10, 22, -12), 0.8),
         lienzo,
     ]}
 

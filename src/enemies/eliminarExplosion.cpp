@@ -1,5 +1,5 @@
 #include "enemies/eliminarExplosion.hpp"
 
-void eliminarExplosion::start() { engine::destroy(&gameObject(), tiempo > 0 ? tiempo : 0.0); }
+#include "engine/registry.hpp"
 
-ENGINE_TYPE(eliminarExplosion) { t.field("tiempo", &eliminarExplosion::tiempo); }
+ENGINE_TYPE(eliminarExplosion) { t.base<engine::StateBehaviour>(); }

@@ -1,9 +1,6 @@
 #pragma once
-// Removes an effect object (explosion, fire, flash) once its effect has played.
-#include "engine/engine.hpp"
+// A hook on an explosion's animator state whose enter and exit do nothing: the
+// explosion itself goes by its clip's event (see extingirExplosion).
+#include "engine/animation.hpp"
 
-class eliminarExplosion : public engine::Behaviour {
- public:
-  void start() override;
-  float tiempo = 1.0f;  // seconds the effect plays
-};
+class eliminarExplosion : public engine::StateBehaviour {};

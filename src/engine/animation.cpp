@@ -821,6 +821,24 @@ void AnimationSystem::frame() {
   std::erase_if(animators_, [](const Ref<Animator>& r) { return !r; });
 }
 
+void StateBehaviour::start() {
+  Animator* a = gameObject().getComponent<Animator>();
+  if (!a) a = gameObject().getComponentInChildren<Animator>();
+  if (!a) {
+    logWarning(gameObject().name(), ": a state behaviour without an animator on its object or children");
+    return;
+  }
+  StateHooks h;
+  h.enter = [this](Animator& an) { onStateEnter(an); };
+  h.exit = [this](Animator& an) { onStateExit(an); };
+  a->addStateHooks(state, std::move(h), this);
+}
+
+ENGINE_TYPE(StateBehaviour) {
+  t.base<Behaviour>();
+  t.field("state", &StateBehaviour::state);
+}
+
 ENGINE_TYPE(Animator) {
   t.field("controller", &Animator::controller);
   t.field("speed", &Animator::speed);

@@ -268,6 +268,18 @@ class Animator : public Behaviour {
   Fresh<Runtime> rt_;
 };
 
+// A behaviour that hears one state of the animator on its object (or, without
+// one there, the first in its children): `onStateEnter` when the state named
+// `state` starts playing, `onStateExit` when the animator leaves it. The hooks
+// are registered at start and go with the behaviour.
+class StateBehaviour : public Behaviour {
+ public:
+  std::string state;
+  void start() override;
+  virtual void onStateEnter(Animator&) {}
+  virtual void onStateExit(Animator&) {}
+};
+
 // Drives every animator once per frame, after update.
 class AnimationSystem : public System {
  public:

@@ -429,7 +429,9 @@ void GameObject::removeComponent(Component* c) {
   if (world_) world_->destroy(c);
 }
 
-int GameObject::sendMessage(std::string_view operation) {
+int GameObject::sendMessage(std::string_view operation) { return sendMessage(operation, Json()); }
+
+int GameObject::sendMessage(std::string_view operation, const Json& argument) {
   int n = 0;
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
@@ -437,7 +439,7 @@ int GameObject::sendMessage(std::string_view operation) {
     const Operation* op = ti ? ti->operation(operation) : nullptr;
     if (!op) continue;
     ++n;
-    world_->safeCall(c, "operation", [&] { op->call(*c, Json()); });
+    world_->safeCall(c, "operation", [&] { op->call(*c, argument); });
   }
   return n;
 }

@@ -17,8 +17,11 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
+
+using Json = nlohmann::ordered_json;
 
 class World;
 class Scene;
@@ -424,6 +427,7 @@ class GameObject : public Object {
 
   // Calls the named operation on every behaviour of this object; returns how many had it.
   int sendMessage(std::string_view operation);
+  int sendMessage(std::string_view operation, const Json& argument);
 
  private:
   friend class World;

@@ -1,5 +1,7 @@
 #include "galaxy_map/bienvenidoZembrio.hpp"
 
+#include <cmath>
+
 #include "core/siguienteTick.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/canvas.hpp"
@@ -39,13 +41,26 @@ void subirZona(bienvenidoZembrio& b) {
   if (z) z->transform().setLocalPosition(z->transform().localPosition() + glm::vec3(0.0f, 30.0f, 0.0f));
 }
 
-// Puts the press zone over the guide of the south pole, as the close-up shows it.
+// Puts the press zone over the guide of the south pole, as the close-up shows
+// it. The zone's holder is scaled so that its ten climbs of 30 (steps 17 to
+// 26) end on the north pole whatever the screen's size, so touching the zone
+// after every step traces the route from pole to pole.
 void zonaEnPoloSur(bienvenidoZembrio& b) {
   engine::GameObject* z = b.zonapresion.get();
-  engine::GameObject* polo = bienvenidoZembrio::buscar("poloSurPlanetaGuia");
+  engine::GameObject* sur = bienvenidoZembrio::buscar("poloSurPlanetaGuia");
   FollowTargetPlaneta* f = FollowTargetPlaneta::buscar();
-  if (!z || !polo || !f || !f->camaraPlaneta) return;
-  const glm::vec3 s = f->camaraPlaneta->worldToScreenPoint(polo->transform().position());
+  if (!z || !sur || !f || !f->camaraPlaneta) return;
+  const glm::vec3 s = f->camaraPlaneta->worldToScreenPoint(sur->transform().position());
+  engine::Transform* soporte = z->transform().parent();
+  engine::GameObject* norte = bienvenidoZembrio::buscar("poloNortePlanetaGuia");
+  if (soporte && norte && soporte->gameObject().name() == "guiaZonaPresion") {
+    const glm::vec3 n = f->camaraPlaneta->worldToScreenPoint(norte->transform().position());
+    const float arriba = n.y - s.y;
+    const engine::Transform* lienzo = soporte->parent();
+    const float escalaLienzo = lienzo ? lienzo->lossyScale().y : 1.0f;
+    const float k = arriba / (10.0f * 30.0f) / (escalaLienzo > 0.0f ? escalaLienzo : 1.0f);
+    if (std::isfinite(k) && k > 0.05f && k < 20.0f) soporte->setLocalScale(glm::vec3(k));
+  }
   z->transform().setPosition({s.x, s.y, 0.0f});
 }
 

@@ -148,8 +148,8 @@ void menuPausa::ponerPausa(NaveDelMenu& n, bool on) {
     engine::Time::setTimeScale(menuSpecial ? 0.025f : n.escalaFueraDePausa());
     if (auto* a = gameObject().getComponent<engine::AudioSource>()) a->stop();
     if (pausaTexto) pausaTexto->setActive(false);
-    // The on-screen joystick comes back with play.
-    if (joystickCanvas_) joystickCanvas_->setActive(true);
+    // The on-screen joystick comes back with play (the specials panel keeps it off while open).
+    if (joystickCanvas_ && !menuSpecial) joystickCanvas_->setActive(true);
     if (engine::AudioSource* m = fuenteMusica()) m->unPause();
   }
 }
@@ -240,6 +240,7 @@ ENGINE_TYPE(menuPausa) {
   t.field("sacarMenu", &menuPausa::sacarMenu);
   t.field("frecuenciaPause", &menuPausa::frecuenciaPause);
   t.field("frecuenciaPauseTodas", &menuPausa::frecuenciaPauseTodas);
+  t.op("alternarPausa", &menuPausa::alternarPausa);
   t.op("desPausar", &menuPausa::desPausar);
   t.op("activacionMenu", &menuPausa::activacionMenu);
   t.op("salirAlEspacio", &menuPausa::salirAlEspacio);

@@ -3,6 +3,7 @@
 // no continues left, the rewarded video whose reward is one life and a return
 // to the galaxy map keeping the stage's items. Also the prompt's buttons, the
 // countdown label and the pause of the game under a shown full-screen ad.
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/log.hpp"
@@ -218,13 +219,26 @@ void class_nave::regresarAEspacioConTodosLosItems() {
 // ---- The countdown label -----------------------------------------------------------------
 
 void class_nave::onGui() {
+  const float ancho = static_cast<float>(engine::Screen::width());
+  const float alto = static_cast<float>(engine::Screen::height());
+  // The desktop's house panel stands in for a full-screen ad while one is shown.
+  if (anuncioEnPantalla_)
+    if (engine::OfflineAdsClient* offline = engine::Ads::offlineClient())
+      if (auto panel = offline->activePanel()) {
+        engine::ui::GuiStyle centro;
+        centro.alignment = engine::ui::TextAnchor::MiddleCenter;
+        centro.fontSize = static_cast<int>(alto * 0.06f);
+        centro.color = {0.85f, 0.75f, 1.0f, 1.0f};
+        char segundos[32];
+        std::snprintf(segundos, sizeof segundos, "AD  %.0f", std::max(0.0, panel->secondsLeft));
+        engine::ui::Gui::label({0.0f, 0.0f, ancho, alto}, segundos, centro);
+      }
   if (espera_de_5Seg <= 0.0f) return;  // no continue asked yet
   std::string texto = textoCuentaAtras(static_cast<double>(espera_de_5Seg) - Time::time());
   if (texto.empty()) return;
   engine::ui::GuiStyle estilo;
   estilo.alignment = engine::ui::TextAnchor::LowerRight;
-  estilo.fontSize = static_cast<int>(static_cast<float>(engine::Screen::height()) * 0.03f);
   estilo.color = {0.0f, 0.0f, 0.5f, 1.0f};
-  engine::ui::Gui::label({0.0f, 0.0f, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())},
-                     texto, estilo);
+  estilo.fontSize = static_cast<int>(alto * 0.03f);
+  engine::ui::Gui::label({0.0f, 0.0f, ancho, alto}, texto, estilo);
 }

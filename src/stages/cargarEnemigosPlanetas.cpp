@@ -193,8 +193,7 @@ engine::Sequence cargarEnemigosPlanetas::instanciarEnemigos() {
 }
 
 void cargarEnemigosPlanetas::copiarEnOtroVector(const std::vector<std::string>& palabras, std::vector<std::string>& enemigos) {
-  const size_t n = std::min(palabras.size(), enemigos.size());
-  for (size_t i = 0; i < n; ++i) enemigos[i] = palabras[i];
+  oleadas::copiarEnOtroVector(palabras, enemigos);
 }
 
 ENGINE_TYPE(cargarEnemigosPlanetas) {

@@ -99,6 +99,11 @@ std::vector<std::string> campos(std::string_view linea) {
 }
 }  // namespace
 
+void copiarEnOtroVector(const std::vector<std::string>& palabras, std::vector<std::string>& enemigos) {
+  const size_t n = std::min(palabras.size(), enemigos.size());
+  for (size_t i = 0; i < n; ++i) enemigos[i] = palabras[i];
+}
+
 Nivel leerNivel(std::string_view texto) {
   Nivel n;
   bool primera = true;

@@ -39,6 +39,9 @@ Plan planificar(int mundoActual, int totalPts, int tamRuta, int filas, float max
 // Resistance of a spawned enemy: world / 10 + 2 x difficulty + its own + rows - route length (saturating).
 int resistencia(int mundoActual, int dificultad, int propia, int filas, int tamRuta);
 
+// Copies `palabras` into `enemigos`, element by element (as far as both reach).
+void copiarEnOtroVector(const std::vector<std::string>& palabras, std::vector<std::string>& enemigos);
+
 // ---- Level enemy files ("archivosDatas/nivel1-1".."-3") ---------------------------------
 
 // The file of a world number: 11, 12, 13 -> "archivosDatas/nivel1-1".."-3"; none otherwise.

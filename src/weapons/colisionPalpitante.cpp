@@ -23,7 +23,7 @@ colisionPalpitante::colisionPalpitante() {
 void colisionPalpitante::start() {
   disparadorEspecial::start();
   sc = gameObject().getComponent<engine::SphereCollider>();
-  radiusConteo = radioInicial = sc ? sc->radius : 0.0f;
+  radiusConteo = radioInicial = sc ? sc->radius.get() : 0.0f;
 }
 
 void colisionPalpitante::fixedUpdate() {

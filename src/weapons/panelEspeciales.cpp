@@ -8,6 +8,7 @@
 #include "engine/registry.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/world.hpp"
+#include "interface/menuPausa.hpp"
 #include "ship/class_nave.hpp"
 #include "ship/nave_rules.hpp"
 #include "weapons/autoDesactivarSpecial.hpp"
@@ -39,6 +40,12 @@ void mostrarCanvas(GameObject* o, bool on) {
 }
 
 bool activo(GameObject* o) { return o && o->activeSelf(); }
+
+// Tells the pause menu whether the panel is open, so that leaving the pause
+// goes back to the panel's slow motion.
+void avisarMenu(bool abierto) {
+  if (menuPausa* m = menuPausa::deCamara()) m->menuSpecial = abierto;
+}
 
 }  // namespace
 
@@ -132,9 +139,11 @@ void panelEspeciales::activarControlesCanvas(bool on) {
   mostrarCanvas(mando, on);
 }
 
+bool panelEspeciales::enPausa() const { return nave && nave->pausaMenu; }
+
 void panelEspeciales::validarMenuSpecial() {
   buscarNave();
-  if (nave && nave->gameOver) return;
+  if (nave && (nave->gameOver || nave->anuncioEnPantalla())) return;
   if (menuSpecial) {
     quitarMenu();
     return;
@@ -153,7 +162,9 @@ void panelEspeciales::validarMenuSpecial() {
     panelSpecial->transform().setPosition(posicionPaneSpecial);
   }
   menuSpecial = true;
-  engine::Time::setTimeScale(kEscalaAbierto);
+  avisarMenu(true);
+  // Opened while paused, the game stays paused; leaving the pause slows it to the panel's pace.
+  if (!enPausa()) engine::Time::setTimeScale(kEscalaAbierto);
 }
 
 void panelEspeciales::quitarMenu() {
@@ -165,14 +176,16 @@ void panelEspeciales::quitarMenu() {
     panelSpecial->transform().setPosition(posicionPaneSpecial);
   }
   menuSpecial = false;
-  engine::Time::setTimeScale(1.0f);
+  avisarMenu(false);
+  if (!enPausa()) engine::Time::setTimeScale(1.0f);
 }
 
 void panelEspeciales::inicioPresionando() { tiempoBotonPresionado = engine::Time::time(); }
 
 void panelEspeciales::finalPresionando() {
   buscarNave();
-  if (nave && nave->gameOver) return;
+  // Game over, the pause and a shown full-screen ad hold the special control.
+  if (nave && (nave->gameOver || nave->anuncioEnPantalla() || enPausa())) return;
   tiempoBotonFinalPresionado = engine::Time::time();
   double sostenido = tiempoBotonFinalPresionado - tiempoBotonPresionado;
   engine::logInfo("tiempo presionado: ", sostenido);

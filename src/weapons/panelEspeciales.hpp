@@ -81,6 +81,8 @@ class panelEspeciales : public engine::Behaviour {
   int rechazos = 0;  // refusal sounds played (read by the tests)
 
  private:
+  // True while the pause menu holds the game.
+  bool enPausa() const;
   // Refusal: the sound; `cerrar` also closes the panel.
   void rechazar(bool cerrar);
   // The common firing steps around a special's own action.

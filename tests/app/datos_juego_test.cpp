@@ -1,6 +1,8 @@
 // A clean start of every scene of the scene list, and every object template
 // under resources/, writes no warning and no error: our own data must read
 // as it stands (a bad colour, a missing field name or template is a fault).
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,9 +51,25 @@ void portadorDelMapa(World& world) {
   world.dontDestroyOnLoad(carrier);
 }
 
+// A settings file of the test's own: scenes and templates save settings (the
+// sound switch, the launch counter), and the two tests may run side by side.
+struct AjustesPropios {
+  fs::path archivo;
+  explicit AjustesPropios(const char* nombre)
+      : archivo(fs::temp_directory_path() / (std::string(nombre) + "_" + std::to_string(::getpid()) + ".json")) {
+    fs::remove(archivo);
+    resetSettings(archivo.string());
+  }
+  ~AjustesPropios() {
+    resetSettings();
+    fs::remove(archivo);
+  }
+};
+
 }  // namespace
 
 TEST(DatosDelJuego, EveryListedSceneStartsWithoutWarnings) {
+  AjustesPropios ajustes("datos_juego_escenas");
   auto escenas = World::sceneList();
   ASSERT_FALSE(escenas.empty());
   for (const auto& nombre : escenas) {
@@ -74,6 +92,7 @@ TEST(DatosDelJuego, EveryListedSceneStartsWithoutWarnings) {
 }
 
 TEST(DatosDelJuego, EveryTemplateBuildsWithoutWarnings) {
+  AjustesPropios ajustes("datos_juego_plantillas");
   const fs::path raiz = Resources::root();
   std::vector<std::string> plantillas;
   for (const auto& e : fs::recursive_directory_iterator(raiz)) {

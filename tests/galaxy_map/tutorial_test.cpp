@@ -6,6 +6,7 @@
 #include "engine/json.hpp"
 #include "engine/ui/canvas.hpp"
 #include "galaxy_map/bienvenidoZembrio.hpp"
+#include "galaxy_map/clickEnObjeto.hpp"
 #include "galaxy_map/palancaTutorial.hpp"
 #include "galaxy_map/tutorial_rules.hpp"
 #include "interface/class_idiomas.hpp"
@@ -297,6 +298,50 @@ TEST(TutorialScene, EveryStepWithoutOkHasAControl) {
   // script 5 (enter the lab), 7 to 11 (lab controls) and 12 (the entry arrow
   // at the tutorial planet, after the watcher of 13 points it out).
   for (int n : {6, 8, 9, 10, 11, 12, 13}) EXPECT_TRUE(atados.count(n)) << "step " << n;
+}
+
+}  // namespace
+
+namespace {
+
+// The real close-up of the tutorial planet: the press zone starts on the south
+// pole and, touched where it stands after each step, traces a route that
+// reaches the north pole.
+TEST_F(Tutorial, PressZoneLeadsTheRouteFromPoleToPoleOnTheCloseUp) {
+  hastaPaso(13);
+  engine::GameObject* planeta = buscar("mundoTutorial");
+  ASSERT_TRUE(planeta->activeSelf());
+  buscar("FPSController")->transform().setPosition(planeta->transform().position() + glm::vec3(0, -2, -5));
+  pasos(3);  // the cabin touches the planet: the entry arrow shows
+  EXPECT_EQ(flecha(), encima("botonEntrar"));
+  // The entry arrow is bound to step 13 and opens the close-up.
+  engine::GameObject* entrada = buscar("botonEntrar");
+  ASSERT_TRUE(entrada->activeInHierarchy());
+  ASSERT_TRUE(entrada->getComponent<engine::ui::Button>()->isInteractable());
+  entrada->getComponent<engine::ui::Button>()->press();
+  EXPECT_EQ(z->operacionARealizar, 14);
+  pasos(3);
+  EXPECT_TRUE(visible("tutorialok"));  // the watcher saw the close-up open
+  EXPECT_FALSE(z->canvasPlanetario->enabled());
+  hastaPaso(17);  // the zone is on the south pole
+  auto* tracer = control->camaraPlaneta->gameObject().getComponent<clickEnObjeto>();
+  ASSERT_NE(tracer, nullptr);
+  auto tocarZona = [&] {
+    const glm::vec3 p = buscar("zonapresion")->transform().position();
+    tracer->trazar({p.x, p.y});
+    pasos(1);
+  };
+  tocarZona();
+  EXPECT_TRUE(tracer->getColisionoPoloSur()) << tracer->mensaje();
+  for (int paso = 17; paso <= 26; ++paso) {
+    z->realizartutorial();  // the zone climbs 30
+    tocarZona();
+  }
+  engine::Camera* cam = control->camaraPlaneta.get();
+  const glm::vec3 norte = cam->worldToScreenPoint(buscar("poloNortePlanetaGuia")->transform().position());
+  EXPECT_TRUE(tracer->getColisionoPoloNorte())
+      << tracer->mensaje() << ": zone at y " << buscar("zonapresion")->transform().position().y << ", north pole at "
+      << norte.y;
 }
 
 }  // namespace

@@ -259,4 +259,20 @@ TEST_F(Opciones, TitleSideBehavioursActInTheirScenes) {
   EXPECT_TRUE(engine::settings().hasKey("dataAntesEntrarPlanetaItemsNave"));
 }
 
+TEST_F(Opciones, EveryStageCarriesTheMusicButtonFromItsStart) {
+  for (const char* escena : {"asteroides", "planeta"}) {
+    SCOPED_TRACE(escena);
+    engine::settings().setInt("CamAudiolistener", 0);
+    ASSERT_TRUE(world.loadScene(escena));
+    world.stepFixedFrames(1);
+    engine::GameObject* boton = world.find("sonido", true);
+    ASSERT_NE(boton, nullptr);
+    auto* m = boton->getComponent<musicas>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->sonido) << "started off, so the next press switches the sound on";
+    boton->getComponent<engine::ui::Button>()->press();
+    EXPECT_EQ(engine::settings().getInt("CamAudiolistener", -1), 1);
+  }
+}
+
 }  // namespace

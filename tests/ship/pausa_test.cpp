@@ -5,6 +5,7 @@
 #include "engine/world.hpp"
 #include "etapa_prueba.hpp"
 #include "interface/menuPausa.hpp"
+#include "weapons/panelEspeciales.hpp"
 
 namespace {
 
@@ -74,4 +75,65 @@ TEST(Pausa, ElHudMuestraValoresVivosYNoElAvisoDeContinuar) {
   EXPECT_EQ(texto("Score"), "S: 1234");
   EXPECT_FALSE(e.world.find("yes", true)->activeInHierarchy());
   EXPECT_FALSE(e.world.find("continuar", true)->activeInHierarchy());
+}
+
+TEST(Pausa, ElPanelDeEspecialesAbiertoEnPausaNoReanuda) {
+  EtapaConMenu e;
+  e.world.build(engine::Json::parse(R"({"name":"e","template":"especiales/especialesEtapa"})"));
+  e.pasos(1);
+  auto* panel = e.world.find("menuSpecial", true)->getComponent<panelEspeciales>();
+  ASSERT_TRUE(panel);
+  e.teclaP();
+  ASSERT_TRUE(e.nave->pausaMenu);
+  // Opening the panel keeps the game paused.
+  panel->validarMenuSpecial();
+  EXPECT_TRUE(panel->menuSpecial);
+  EXPECT_TRUE(e.menu->menuSpecial);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_TRUE(e.nave->pausaMenu);
+  // A tap of the special control while paused fires nothing and unpauses nothing.
+  int stock = e.nave->cantidadEspeciales[1] = 3;
+  panel->SpecialSeleccionado = "COSMIC";
+  panel->inicioPresionando();
+  panel->finalPresionando();
+  EXPECT_EQ(e.nave->cantidadEspeciales[1], stock);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  // Leaving the pause goes back to the panel's slow motion, the joystick still held off.
+  e.teclaP();
+  EXPECT_FALSE(e.nave->pausaMenu);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), panelEspeciales::kEscalaAbierto);
+  EXPECT_FALSE(e.world.find("CanvasControlarNave", true)->activeSelf());
+  panel->quitarMenu();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(e.menu->menuSpecial);
+  // Closing the panel while paused keeps the pause too.
+  e.teclaP();
+  panel->validarMenuSpecial();
+  panel->quitarMenu();
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  e.teclaP();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_TRUE(e.world.find("CanvasControlarNave", true)->activeSelf());
+}
+
+TEST(Pausa, LasPaginasDelMenuYUnaPaginaDeMas) {
+  EtapaConMenu e;
+  engine::GameObject* lienzo = e.world.find("canvasMenuJuego", true);
+  std::vector<engine::GameObject*> paginas;
+  for (int i = 0; i < 10; ++i) {
+    engine::GameObject* p = e.world.createObject("menu_" + std::to_string(i));
+    p->transform().setParent(&lienzo->transform(), false);
+    paginas.push_back(p);
+  }
+  e.menu->activacionMenu(2);
+  EXPECT_EQ(paginas[2]->transform().localPosition().x, 0.0f);
+  EXPECT_EQ(paginas[2]->transform().localPosition().y, -80.0f);
+  for (int i : {0, 1, 3, 8}) EXPECT_EQ(paginas[static_cast<size_t>(i)]->transform().position().x, -1000.0f) << i;
+  // Nine slots: the tenth page has none and is left where it is; a page past them changes nothing more.
+  EXPECT_NE(paginas[9]->transform().position().x, -1000.0f);
+  glm::vec3 antes = paginas[2]->transform().localPosition();
+  e.menu->activacionMenu(9);
+  e.menu->activacionMenu(40);
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(paginas[static_cast<size_t>(i)]->transform().position().x, -1000.0f) << i;
+  EXPECT_NE(paginas[2]->transform().localPosition(), antes);
 }

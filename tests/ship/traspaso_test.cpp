@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/datosEnEscenas.hpp"
+#include "engine/animation.hpp"
 #include "engine/settings.hpp"
+#include "enemies/girarCubo.hpp"
 #include "engine/ui/widgets.hpp"
 #include "etapa_prueba.hpp"
 #include "interface/class_idiomas.hpp"
@@ -302,4 +304,29 @@ TEST(Traspaso, BorrarSoloQuitaLosVeinticuatroValores) {
   EXPECT_FLOAT_EQ(t.getFloat("PosCrucetaX"), 12.5f);
   EXPECT_EQ(t.getInt("checkunmano", 0), 1);
   EXPECT_FALSE(t.hasKey("score"));
+}
+
+TEST(Traspaso, ElCuboDelJefeGuardaLaNaveYLaHaceSalirVolando) {
+  EtapaConPerfil e([](itemsNave&, datosEnEscenas& d) { d.MundoActual(61); });
+  engine::GameObject* cubo = e.world.createObject("cubo");
+  cubo->setTag("cuboPoder");
+  auto* g = cubo->addComponent<girarCubo>();
+  g->TipoBoss(6);
+  e.pasos(1);
+  engine::GameObject* salida = e.world.find("animacionSalida", true);
+  ASSERT_TRUE(salida);
+  auto* animador = salida->getComponent<engine::Animator>();
+  ASSERT_TRUE(animador);
+  EXPECT_FALSE(animador->enabled()) << "still until the cube is taken";
+  e.nave->score = 6060;
+  g->alTocar(e.nave->gameObject());
+  engine::Json j = engine::Json::parse(engine::settings().getString(snapshot::clave, "{}"));
+  EXPECT_EQ(j["score"], 6060);
+  EXPECT_EQ(j["usarExtincion"], true) << "the relic of boss 6 travels with the snapshot";
+  EXPECT_TRUE(animador->enabled());
+  e.pasos(5);
+  EXPECT_TRUE(animador->isInState("salir"));
+  e.pasos(150);
+  EXPECT_TRUE(animador->isInState("salir"));
+  EXPECT_GT(salida->transform().localPosition().z, 40.0f) << "the ship's body flew out of the play field";
 }

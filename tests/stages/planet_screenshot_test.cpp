@@ -8,6 +8,7 @@
 
 #include "engine/assets.hpp"
 #include "terrain_support.hpp"
+#include "../captura_ventana.hpp"
 
 namespace fs = std::filesystem;
 
@@ -17,10 +18,7 @@ namespace {
 // with the map carrier (and its stage inputs) in front of it.
 fs::path mirrorResources(const fs::path& dir) {
   const fs::path real = ASTRO_RESOURCE_DIR;
-  fs::create_directories(dir / "scenes");
-  for (const auto& e : fs::directory_iterator(real))
-    if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
-  for (const auto& e : fs::directory_iterator(real / "scenes")) fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+  captura::espejar(dir, {"scenes"});
   engine::Json scene;
   std::ifstream(real / "scenes" / "planeta.json") >> scene;
   engine::Json carrier = {{"template", "pasarObjetosParametros"},
@@ -42,31 +40,15 @@ fs::path mirrorResources(const fs::path& dir) {
 }  // namespace
 
 TEST(PlanetScreenshot, TerrainIsDrawnInItsBandColours) {
-  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
-  if (!fs::exists(exe)) GTEST_SKIP() << "no game executable at " << exe;
   const fs::path dir = fs::temp_directory_path() / ("astro_captura_planeta_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   mirrorResources(dir);
   const fs::path shot = dir / "captura.png";
   // Past the 3 s the stage waits before it scales the world up (60 frames a second).
-  std::string command = "ASTROVOYAGE_RESOURCES='" + dir.string() + "' '" + exe.string() +
-                        "' --scene capturaPlaneta --frames 220 --seed 5 --data-dir '" + (dir / "datos").string() +
-                        "' --screenshot '" + shot.string() + "' > '" + (dir / "salida.txt").string() + "' 2>&1";
-  if (!std::getenv("DISPLAY")) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
-      fs::remove_all(dir);
-      GTEST_SKIP() << "no display and no xvfb-run";
-    }
-    command = "xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"" + command + "\"";
-  }
-  const int status = std::system(command.c_str());
-  if (!fs::exists(shot)) {
-    std::ifstream log(dir / "salida.txt");
-    const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    fs::remove_all(dir);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 3) GTEST_SKIP() << "no display could be opened: " << text;
-    FAIL() << "no screenshot (status " << status << "): " << text;
-  }
+  const captura::Resultado r = captura::tomar(dir, "capturaPlaneta", 220, "--seed 5", shot);
+  if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
+  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
 
   const std::string savedRoot = engine::Resources::root();
   engine::Resources::setRoot(dir.string());

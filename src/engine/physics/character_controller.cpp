@@ -24,8 +24,8 @@ void CharacterController::measure(WorldShape& s) const {
   s.kind = ShapeKind::Capsule;
   s.center = t.transformPoint(center);
   s.axes = glm::mat3(1.0f);
-  s.radius = std::fabs(std::isfinite(radius) ? radius : 0.0f) * std::max(sc.x, sc.z);
-  float len = std::fabs(std::isfinite(height) ? height : 0.0f) * sc.y;
+  s.radius = std::fabs(std::isfinite(radius) ? radius.get() : 0.0f) * std::max(sc.x, sc.z);
+  float len = std::fabs(std::isfinite(height) ? height.get() : 0.0f) * sc.y;
   float halfCore = std::max(0.0f, len * 0.5f - s.radius);
   s.a = s.center - glm::vec3(0, halfCore, 0);
   s.b = s.center + glm::vec3(0, halfCore, 0);

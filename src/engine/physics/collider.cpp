@@ -15,6 +15,18 @@
 
 namespace engine {
 
+// Shape fields are stored in scene files like the plain values they hold.
+template <class T>
+struct Codec<ShapeField<T>> {
+  static Json encode(const ShapeField<T>& v, CodecContext& ctx) { return Codec<T>::encode(v.get(), ctx); }
+  static bool decode(const Json& j, ShapeField<T>& v, CodecContext& ctx) {
+    T tmp = v.get();
+    if (!Codec<T>::decode(j, tmp, ctx)) return false;
+    v = tmp;
+    return true;
+  }
+};
+
 ENGINE_TYPE(Collider) {
   t.field("isTrigger", &Collider::isTrigger);
   t.field("center", &Collider::center);
@@ -118,61 +130,12 @@ void Collider::onRemoved() {
   if (physics_) physics_->removeCollider(this, true);
 }
 
-namespace {
-uint32_t bits(float f) { return std::bit_cast<uint32_t>(f); }
-uint32_t bits(int i) { return static_cast<uint32_t>(i); }
-// The fields a shape is measured from, as bit patterns (a NaN equals itself).
-void shapeFields(const Collider& c, ShapeKind kind, uint32_t (&f)[8]) {
-  f[0] = bits(c.center.x);
-  f[1] = bits(c.center.y);
-  f[2] = bits(c.center.z);
-  switch (kind) {
-    case ShapeKind::Sphere:
-      f[3] = bits(static_cast<const SphereCollider&>(c).radius);
-      break;
-    case ShapeKind::Box: {
-      const auto& b = static_cast<const BoxCollider&>(c);
-      f[3] = bits(b.size.x);
-      f[4] = bits(b.size.y);
-      f[5] = bits(b.size.z);
-      break;
-    }
-    case ShapeKind::Capsule: {
-      const auto& k = static_cast<const CapsuleCollider&>(c);
-      f[3] = bits(k.radius);
-      f[4] = bits(k.height);
-      f[5] = bits(k.direction);
-      break;
-    }
-    case ShapeKind::HeightField: {
-      const auto& h = static_cast<const HeightFieldCollider&>(c);
-      f[3] = bits(h.columns);
-      f[4] = bits(h.rows);
-      f[5] = bits(h.cellSize.x);
-      f[6] = bits(h.cellSize.y);
-      f[7] = bits(h.thickness);
-      break;
-    }
-  }
-}
-}  // namespace
-
 bool Collider::shapeFieldsUnchanged() const {
   if (!tracked_) return false;
-  if (kind_ == ShapeKind::HeightField) {
-    // A resized height array is rebuilt when measured.
-    const auto& h = static_cast<const HeightFieldCollider&>(*this);
-    if (h.heights.size() != h.builtSize_) return false;
-  }
-  uint32_t now[8] = {};
-  shapeFields(*this, kind_, now);
-  for (int i = 0; i < 8; ++i)
-    if (now[i] != fields_[i]) return false;
+  // A resized height array is rebuilt when measured.
+  if (kind_ == ShapeKind::HeightField) return static_cast<const HeightFieldCollider&>(*this).heights.size() ==
+                                              static_cast<const HeightFieldCollider&>(*this).builtSize_;
   return true;
-}
-
-void Collider::keepShapeFields() {
-  if (tracked_) shapeFields(*this, kind_, fields_);
 }
 
 // ---- Measuring --------------------------------------------------------------------
@@ -208,7 +171,7 @@ void BoxCollider::measure(WorldShape& s) const {
   s.kind = ShapeKind::Box;
   s.center = worldPoint(t, center);
   s.axes = glm::mat3_cast(t.rotation());
-  s.half = glm::abs(size * t.lossyScale()) * 0.5f;
+  s.half = glm::abs(size.get() * t.lossyScale()) * 0.5f;
   if (!std::isfinite(s.half.x + s.half.y + s.half.z)) s.half = glm::vec3(0.0f);
   s.a = s.b = s.center;
   s.radius = 0.0f;
@@ -220,7 +183,7 @@ void BoxCollider::measure(WorldShape& s) const {
 void CapsuleCollider::measure(WorldShape& s) const {
   const Transform& t = transform();
   glm::vec3 sc = absScale(t);
-  int axis = std::clamp(direction, 0, 2);
+  int axis = std::clamp(direction.get(), 0, 2);
   float cross = 0.0f;
   for (int i = 0; i < 3; ++i)
     if (i != axis) cross = std::max(cross, sc[i]);
@@ -260,7 +223,7 @@ bool HeightFieldCollider::setHeights(int cols, int rws, const std::vector<float>
 bool HeightFieldCollider::check() const {
   if (columns < 2 || rows < 2) return false;
   if (static_cast<size_t>(columns) * static_cast<size_t>(rows) != heights.size()) return false;
-  if (!(cellSize.x > 0.0f) || !(cellSize.y > 0.0f) || !std::isfinite(cellSize.x) || !std::isfinite(cellSize.y))
+  if (!(cellSize->x > 0.0f) || !(cellSize->y > 0.0f) || !std::isfinite(cellSize->x) || !std::isfinite(cellSize->y))
     return false;
   return true;
 }
@@ -274,7 +237,7 @@ void HeightFieldCollider::rebuild() {
   if (!valid_) {
     if (!warned_)
       logError("height field on ", gameObject_ ? gameObject_->name() : std::string("?"), ": ", heights.size(),
-               " heights, ", columns, " x ", rows, " grid, cell ", cellSize.x, " x ", cellSize.y,
+               " heights, ", columns, " x ", rows, " grid, cell ", cellSize->x, " x ", cellSize->y,
                "; it collides with nothing");
     warned_ = true;
     minHeight_ = maxHeight_ = 0.0f;
@@ -314,8 +277,8 @@ void HeightFieldCollider::measure(WorldShape& s) const {
     s.bounds = Bounds::fromCenterExtents(s.center, glm::vec3(0.0f));
     return;
   }
-  glm::vec3 lo(0.0f, (minHeight_ - std::max(0.0f, thickness)) * s.half.y, 0.0f);
-  glm::vec3 hi((columns - 1) * cellSize.x * s.half.x, maxHeight_ * s.half.y, (rows - 1) * cellSize.y * s.half.z);
+  glm::vec3 lo(0.0f, (minHeight_ - std::max(0.0f, thickness.get())) * s.half.y, 0.0f);
+  glm::vec3 hi((columns - 1) * cellSize->x * s.half.x, maxHeight_ * s.half.y, (rows - 1) * cellSize->y * s.half.z);
   glm::vec3 c = (lo + hi) * 0.5f, e = (hi - lo) * 0.5f;
   glm::vec3 ext(0.0f);
   for (int i = 0; i < 3; ++i) ext += glm::abs(s.axes[i]) * e[i];
@@ -330,7 +293,7 @@ struct FieldView {
   const WorldShape& s;
   float cx, cz, sy;
   FieldView(const HeightFieldCollider& field, const WorldShape& shape)
-      : f(field), s(shape), cx(field.cellSize.x * shape.half.x), cz(field.cellSize.y * shape.half.z),
+      : f(field), s(shape), cx(field.cellSize->x * shape.half.x), cz(field.cellSize->y * shape.half.z),
         sy(shape.half.y) {}
   glm::vec3 toLocal(const glm::vec3& p) const { return glm::transpose(s.axes) * (p - s.center); }
   glm::vec3 toWorld(const glm::vec3& p) const { return s.center + s.axes * p; }
@@ -365,7 +328,7 @@ bool HeightFieldCollider::insideSolid(const WorldShape& s, const glm::vec3& p) c
   FieldView v(*this, s);
   glm::vec3 l = v.toLocal(p);
   if (!v.inFootprint(l)) return false;
-  float bottom = (minHeight_ - std::max(0.0f, thickness)) * v.sy;
+  float bottom = (minHeight_ - std::max(0.0f, thickness.get())) * v.sy;
   return l.y >= bottom && l.y <= v.surfaceY(l.x, l.z);
 }
 
@@ -532,7 +495,7 @@ float segmentField(const HeightFieldCollider& f, const WorldShape& s, const glm:
                    glm::vec3* onShape, glm::vec3* onSegment, float reach) {
   // Samples along the segment, each a point test; close enough for contacts.
   float len = glm::length(p1 - p0);
-  float cell = std::min(f.cellSize.x * s.half.x, f.cellSize.y * s.half.z);
+  float cell = std::min(f.cellSize->x * s.half.x, f.cellSize->y * s.half.z);
   float spacing = std::max(0.05f, 0.5f * std::min(std::max(reach, 0.05f), std::max(cell, 0.05f)));
   int n = std::clamp(static_cast<int>(std::ceil(len / spacing)), 0, 64);
   float best = kInfinity;

@@ -38,6 +38,42 @@ struct WorldShape {
   Bounds bounds;
 };
 
+// A field a shape is measured from. It reads like its value; a write that
+// changes the value counts as a placement change, so queries know the shapes
+// must be measured again without looking at every collider. Assign the whole
+// value (`size = {2, 2, 2}`); its parts are read through `->` or `get()`.
+template <class T>
+class ShapeField {
+ public:
+  ShapeField() = default;
+  ShapeField(const T& v) : v_(v) {}  // reads and writes like a plain field
+  ShapeField(const ShapeField&) = default;
+  ShapeField& operator=(const ShapeField& o) {
+    changes::place(v_, o.v_);
+    return *this;
+  }
+  ShapeField& operator=(const T& v) {
+    changes::place(v_, v);
+    return *this;
+  }
+  operator const T&() const { return v_; }
+  const T& get() const { return v_; }
+  const T* operator->() const { return &v_; }
+  friend bool operator==(const ShapeField& a, const T& b) { return a.v_ == b; }
+  friend bool operator==(const ShapeField& a, const ShapeField& b) { return a.v_ == b.v_; }
+  template <class U>
+  ShapeField& operator+=(const U& u) { return *this = static_cast<T>(v_ + u); }
+  template <class U>
+  ShapeField& operator-=(const U& u) { return *this = static_cast<T>(v_ - u); }
+  template <class U>
+  ShapeField& operator*=(const U& u) { return *this = static_cast<T>(v_ * u); }
+  template <class U>
+  ShapeField& operator/=(const U& u) { return *this = static_cast<T>(v_ / u); }
+
+ private:
+  T v_{};
+};
+
 struct RaycastHit {
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f};
@@ -57,7 +93,7 @@ class Collider : public Component {
   ~Collider() override;
 
   bool isTrigger = false;
-  glm::vec3 center{0.0f};
+  ShapeField<glm::vec3> center{glm::vec3(0.0f)};
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
@@ -99,13 +135,13 @@ class Collider : public Component {
  private:
   friend class Physics;
   void leaveWorld();
-  // The shape fields as they were when shape_ was last measured for queries;
-  // a query measures again when they differ.
+  // False when the shape may have changed without a placement change: a
+  // collider whose fields are not ShapeFields, or a height array resized
+  // without a rebuild. Only such colliders are asked (see Physics::watched_).
   bool shapeFieldsUnchanged() const;
-  void keepShapeFields();
+  bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
   ShapeKind kind_ = ShapeKind::Sphere;
-  bool tracked_ = false;  // one of the engine's shapes, whose fields are known
-  uint32_t fields_[8] = {};
+  bool tracked_ = false;  // one of the engine's shapes, whose fields are ShapeFields
   bool enabled_ = true;
   bool activeInWorld_ = false;
   Physics* physics_ = nullptr;
@@ -124,7 +160,7 @@ class Collider : public Component {
 class SphereCollider : public Collider {
  public:
   SphereCollider() : Collider(ShapeKind::Sphere) {}
-  float radius = 0.5f;
+  ShapeField<float> radius = 0.5f;
   ShapeKind shapeKind() const override { return ShapeKind::Sphere; }
   void measure(WorldShape& s) const override;
 };
@@ -132,7 +168,7 @@ class SphereCollider : public Collider {
 class BoxCollider : public Collider {
  public:
   BoxCollider() : Collider(ShapeKind::Box) {}
-  glm::vec3 size{1.0f};
+  ShapeField<glm::vec3> size{glm::vec3(1.0f)};
   ShapeKind shapeKind() const override { return ShapeKind::Box; }
   void measure(WorldShape& s) const override;
 };
@@ -142,9 +178,9 @@ class BoxCollider : public Collider {
 class CapsuleCollider : public Collider {
  public:
   CapsuleCollider() : Collider(ShapeKind::Capsule) {}
-  float radius = 0.5f;
-  float height = 2.0f;
-  int direction = 1;
+  ShapeField<float> radius = 0.5f;
+  ShapeField<float> height = 2.0f;
+  ShapeField<int> direction = 1;
   ShapeKind shapeKind() const override { return ShapeKind::Capsule; }
   void measure(WorldShape& s) const override;
 };
@@ -158,11 +194,11 @@ class CapsuleCollider : public Collider {
 class HeightFieldCollider : public Collider {
  public:
   HeightFieldCollider() : Collider(ShapeKind::HeightField) {}
-  int columns = 2;
-  int rows = 2;
-  glm::vec2 cellSize{1.0f, 1.0f};
-  std::vector<float> heights = std::vector<float>(4, 0.0f);
-  float thickness = 1.0f;
+  ShapeField<int> columns = 2;
+  ShapeField<int> rows = 2;
+  ShapeField<glm::vec2> cellSize{glm::vec2(1.0f, 1.0f)};
+  std::vector<float> heights = std::vector<float>(4, 0.0f);  // call rebuild() after changing it
+  ShapeField<float> thickness = 1.0f;
 
   // Rebuilds the field from a height array (rows x columns, row by row). On a
   // wrong size or a non-finite height the field is kept as it was and the call

@@ -35,6 +35,7 @@ void Physics::addCollider(Collider* c) {
   c->slot_ = colliders_.size();
   if (c->id_ == 0) c->id_ = nextId_++;
   colliders_.push_back(c);
+  if (c->watched()) watched_.push_back(c);
   changes::placementChanged();
 }
 
@@ -54,6 +55,7 @@ void Physics::removeCollider(Collider* c, bool notify) {
     colliders_[slot]->slot_ = slot;
     colliders_.pop_back();
   }
+  if (c->watched()) std::erase(watched_, c);
   if (c->inSweep_ && c->sweepIndex_ < sweep_.size() && sweep_[c->sweepIndex_].c == c) sweep_[c->sweepIndex_].c = nullptr;
   c->inSweep_ = false;
   c->physics_ = nullptr;
@@ -121,7 +123,6 @@ void Physics::measureAll() {
     c->live_ = c->participates() && !c->gameObject().destroyPending();
     if (!c->live_) continue;
     c->measure(c->shape_);
-    c->keepShapeFields();
     // The body only changes with the hierarchy or the components.
     if (c->bodyCount_ != hierarchy) {
       c->body_ = c->attachedRigidbody();
@@ -330,8 +331,10 @@ bool Physics::queryAccepts(const Collider& c, uint32_t layerMask, TriggerQuery t
 
 bool Physics::refreshShapes() {
   if (shapesAt_ == changes::placement) {
+    // Writes to shape fields count as placement changes; only the colliders
+    // that cannot tell (see Collider::watched) are asked.
     bool same = true;
-    for (Collider* c : colliders_)
+    for (Collider* c : watched_)
       if (c->participates() && !c->shapeFieldsUnchanged()) {
         same = false;
         break;
@@ -341,7 +344,6 @@ bool Physics::refreshShapes() {
   for (Collider* c : colliders_) {
     if (!c->participates() || c->gameObject().destroyPending()) continue;
     c->measure(c->shape_);
-    c->keepShapeFields();
   }
   shapesAt_ = changes::placement;
   gridBuilt_ = false;

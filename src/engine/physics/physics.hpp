@@ -28,8 +28,9 @@
 // controller stops at solid colliders (it slides along them).
 //
 // Queries see the colliders where their objects stand at the time of the call
-// (shapes are measured again only after something moved or changed, and a grid
-// over them is built once two queries find nothing changed).
+// (shapes are measured again only after something moved or changed: moves,
+// switches and writes to shape fields all count as placement changes, so a
+// query between them only walks a grid over the measured shapes).
 // Colliders a query starts inside are not hit. Trigger colliders are hit unless
 // the query asks to ignore them.
 #include <cstdint>
@@ -124,6 +125,7 @@ class Physics : public System {
   void forCandidates(const glm::vec3& lo, const glm::vec3& hi, F&& f);
 
   std::vector<Collider*> colliders_;
+  std::vector<Collider*> watched_;  // the few whose shape may change unseen (Collider::watched)
   std::vector<Rigidbody*> bodies_;
   std::vector<Pair> pairs_;  // pairs in contact after the last step, sorted by key
   uint32_t nextId_ = 1;

@@ -1,0 +1,97 @@
+// Draws the asteroid stage in a window (under Xvfb when there is no display),
+// lets the ship reach game over with two continues left, and checks what the
+// player sees: the red "GAME OVER", the green YES and the red NO buttons.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include "engine/assets.hpp"
+#include "../captura_ventana.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A resources folder that mirrors the game's, plus the stage entered from the
+// map with a profile of two continues, and a script that ends the ship's last
+// life one second in (an animation event calling the ship's game-over test).
+void espejo(const fs::path& dir) {
+  const fs::path real = ASTRO_RESOURCE_DIR;
+  captura::espejar(dir, {"scenes", "animations"});
+  engine::Json guion = {
+      {"defaultState", "a"},
+      {"states", {{"a", {{"clip", "a"}}}}},
+      {"clips",
+       {{"a",
+         {{"length", 2.0},
+          {"loop", false},
+          {"tracks", engine::Json::array()},
+          {"events", {{{"time", 1.0}, {"function", "verficiarGameOver"}, {"argument", -1}}}}}}}}};
+  std::ofstream(dir / "animations" / "guionGameOver.json") << guion.dump(1);
+  engine::Json escena;
+  std::ifstream(real / "scenes" / "asteroides.json") >> escena;
+  engine::Json portador = {{"name", "pasarObjetosParametros"},
+                           {"tag", "pasarObjetosParametros"},
+                           {"components",
+                            {{{"type", "itemsNave"}, {"nivels", 1}, {"energia", 110}, {"MAXENERGIA", 110},
+                              {"MAXSHIELD", 80}, {"misiles", 10}, {"bombas", 5}, {"vidas", 2}, {"continues", 2},
+                              {"suerte", 1}, {"totalDisparos", 5}, {"capacidad", 200}, {"velocidad", 10},
+                              {"MAXVELOCIDAD", 12}, {"MAXTURBO", 10}},
+                             {{"type", "datosEnEscenas"}, {"numeroScenaAir", 2}, {"mundoActual", 10}}}}};
+  for (auto& o : escena["objects"])
+    if (o.value("template", "") == "naves/nave")
+      o["components"].push_back({{"type", "Animator"}, {"controller", "guionGameOver"}, {"enabled", true}});
+  escena["objects"].insert(escena["objects"].begin(), portador);
+  std::ofstream(dir / "scenes" / "capturaGameOver.json") << escena.dump(1);
+}
+
+struct Imagen {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  // Pixels of a box (x, y from the top-left corner) whose colour passes the test.
+  template <class F>
+  int contar(int x0, int y0, int x1, int y1, F f) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        if (f(px[i], px[i + 1], px[i + 2])) ++n;
+      }
+    return n;
+  }
+};
+
+}  // namespace
+
+TEST(CapturaGameOver, ElAvisoDeContinuarSeVeConSusBotones) {
+  const fs::path dir = fs::temp_directory_path() / ("astro_captura_gameover_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  espejo(dir);
+  const fs::path shot = dir / "captura.png";
+  const captura::Resultado r = captura::tomar(dir, "capturaGameOver", 120, "", shot);
+  if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
+  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  Imagen img;
+  int n = 0;
+  unsigned char* data = stbi_load(shot.string().c_str(), &img.w, &img.h, &n, 4);
+  fs::remove_all(dir);
+  ASSERT_TRUE(data);
+  img.px.assign(data, data + static_cast<size_t>(img.w) * static_cast<size_t>(img.h) * 4);
+  stbi_image_free(data);
+  ASSERT_EQ(img.w, 1280);
+  ASSERT_EQ(img.h, 720);
+  // The title, red, above the middle of the screen.
+  int rojo = img.contar(480, 240, 800, 300, [](int r, int g, int b) { return r > 180 && g < 110 && b < 110; });
+  EXPECT_GT(rojo, 800) << "no red GAME OVER";
+  // YES on its green button left of the middle, NO on its red one right of it.
+  int verde = img.contar(480, 390, 620, 430, [](int r, int g, int b) { return g > 50 && g > 2 * r && g > 2 * b; });
+  int granate = img.contar(660, 390, 800, 430, [](int r, int g, int b) { return r > 50 && r > 2 * g && r > 2 * b; });
+  EXPECT_GT(verde, 2000) << "no YES button";
+  EXPECT_GT(granate, 2000) << "no NO button";
+}
