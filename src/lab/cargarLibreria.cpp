@@ -9,7 +9,7 @@
 #include "engine/screen.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/widgets.hpp"
-#include "galaxy_map/girarSuPropioEje.hpp"
+#include "interface/girarSuPropioEje.hpp"
 #include "interface/class_idiomas.hpp"
 
 namespace {

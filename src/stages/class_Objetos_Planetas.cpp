@@ -1,9 +1,10 @@
 #include "stages/class_Objetos_Planetas.hpp"
 
-#include "core/cuentas.hpp"
+#include "core/resistencia.hpp"
 #include "lab/explosionObjetos.hpp"
 #include "lab/rebotarElementoPantalla.hpp"
 #include "ship/class_nave.hpp"
+#include "stages/golpeDisparo.hpp"
 #include "stages/terreno_rules.hpp"
 #include "interface/quemonazoResistencia.hpp"
 
@@ -11,7 +12,6 @@ using engine::GameObject;
 
 namespace {
 const glm::quat kGiro90 = engine::eulerToQuat({90.0f, 0.0f, 0.0f});
-const engine::Color kMagenta{1, 0, 1, 1};
 }  // namespace
 
 void class_Objetos_Planetas::start() {
@@ -33,7 +33,7 @@ void class_Objetos_Planetas::recibirImpacto(PuntoEntrada e, const Impacto& imp) 
   }
 }
 
-void class_Objetos_Planetas::sumar(int d) { contResistencia = cuentas::sumarInt(contResistencia, d); }
+void class_Objetos_Planetas::sumar(int d) { resistencia::sumar(contResistencia, d); }
 
 void class_Objetos_Planetas::soltarVarias(const glm::vec3& p) {
   for (; cantidadElementosEntregar > 0; --cantidadElementosEntregar) darElemento(p);
@@ -50,42 +50,35 @@ void class_Objetos_Planetas::validarStatusObjeto(GameObject* disparo, const engi
   if (destruido_ || !nave || !nave->DestruyeFloras()) return;
   const glm::vec3 q = disparo ? disparo->transform().position() : t.position();
   const glm::vec3 P(q.x, 0.0f, q.z);
-  if (engine::Random::range(0, 100) < nave->getCritical()) {
-    const int d = cuentas::aInt(2LL * nave->potenciaDisparo);
-    sumar(d);
-    mostrarCadenaEn(engine::toUpper(class_nave::textoIdioma("critical")) + " " + std::to_string(d), P,
-                    engine::colors::white, 1.0);
-  } else {
-    sumar(nave->potenciaDisparo);
-    mostrarDanioEn(nave->potenciaDisparo, P, kMagenta);
-  }
+  sumar(terreno::golpeDeDisparo(*nave, P));
   if (nave->BalasPerforantes()) quemonazoFuego(P + glm::vec3(0.0f, 0.0f, 3.0f));
-  if (contResistencia < totalResistencia) return;
-  animarExplotar(disparo);
-  if (!muertoConExtincion) soltarVarias(P);
-  destruir("");
+  resistencia::morirSiAgotada(contResistencia, totalResistencia, nullptr, [&] {
+    animarExplotar(disparo);
+    if (!muertoConExtincion) soltarVarias(P);
+    destruir("");
+  });
 }
 
 void class_Objetos_Planetas::validarStatusBombazo(GameObject* bomba, const engine::Template&, engine::Transform& t,
                                                   class_nave* nave) {
   if (destruido_ || !nave || !nave->DestruyeFloras()) return;
   sumar(nave->quitarResistenciaBombazo);
-  if (contResistencia < totalResistencia) return;
-  animarExplotar(bomba);
-  soltarVarias(t.position());
-  destruir("");
-  if (bomba) engine::destroy(bomba);
+  resistencia::morirSiAgotada(contResistencia, totalResistencia, bomba, [&] {
+    animarExplotar(bomba);
+    soltarVarias(t.position());
+    destruir("");
+  });
 }
 
 void class_Objetos_Planetas::validarStatusMisilazo(GameObject* misil, const engine::Template&, engine::Transform& t,
                                                    class_nave* nave) {
   if (destruido_ || !nave || !nave->DestruyeFloras()) return;
   sumar(nave->quitarResistenciaMisilazo);
-  if (contResistencia < totalResistencia) return;
-  animarExplotar(misil);
-  soltarVarias(t.position());
-  destruir("");
-  if (misil) engine::destroy(misil);
+  resistencia::morirSiAgotada(contResistencia, totalResistencia, misil, [&] {
+    animarExplotar(misil);
+    soltarVarias(t.position());
+    destruir("");
+  });
 }
 
 void class_Objetos_Planetas::validarStatusObjetoSpecial(GameObject*, const engine::Template&, engine::Transform& t,
@@ -94,7 +87,7 @@ void class_Objetos_Planetas::validarStatusObjetoSpecial(GameObject*, const engin
   sumar(cantidad);
   muertoConExtincion = true;
   mostrarDanio(cantidad, t, engine::colors::red);
-  if (contResistencia >= totalResistencia) destruir("muerto por extinction");
+  resistencia::morirSiAgotada(contResistencia, totalResistencia, nullptr, [&] { destruir("muerto por extinction"); });
 }
 
 void class_Objetos_Planetas::validarStatusObjetoSpecialNoExtincion(GameObject*, const engine::Template&,
@@ -103,10 +96,11 @@ void class_Objetos_Planetas::validarStatusObjetoSpecialNoExtincion(GameObject*, 
   muertoConExtincion = false;
   sumar(cantidad);
   mostrarDanio(cantidad, t, engine::colors::red);
-  if (contResistencia < totalResistencia) return;
-  const glm::vec3 p = transform().position();
-  soltarVarias(glm::vec3(p.x, 0.0f, p.z));
-  destruir("especial");
+  resistencia::morirSiAgotada(contResistencia, totalResistencia, nullptr, [&] {
+    const glm::vec3 p = transform().position();
+    soltarVarias(glm::vec3(p.x, 0.0f, p.z));
+    destruir("especial");
+  });
 }
 
 void class_Objetos_Planetas::darElemento(const glm::vec3& p) {

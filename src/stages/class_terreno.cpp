@@ -1,10 +1,11 @@
 #include "stages/class_terreno.hpp"
 
-#include "core/cuentas.hpp"
+#include "core/resistencia.hpp"
 #include "engine/physics/collider.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
 #include "stages/TileGeneration.hpp"
+#include "stages/golpeDisparo.hpp"
 #include "stages/terreno_rules.hpp"
 #include "interface/quemonazoResistencia.hpp"
 
@@ -12,7 +13,6 @@ using engine::GameObject;
 
 namespace {
 const glm::quat kGiro90 = engine::eulerToQuat({90.0f, 0.0f, 0.0f});
-const engine::Color kMagenta{1, 0, 1, 1};
 }  // namespace
 
 void class_terreno::awake() {
@@ -38,48 +38,36 @@ void class_terreno::recibirImpacto(PuntoEntrada e, const Impacto& imp) {
   }
 }
 
-void class_terreno::sumar(int d) { cont_resist_terreno = cuentas::sumarInt(cont_resist_terreno, d); }
+void class_terreno::sumar(int d) { resistencia::sumar(cont_resist_terreno, d); }
 
 void class_terreno::validarStatusTerreno(GameObject* disparo, const engine::Template&, engine::Transform& t,
                                          class_nave* nave) {
   if (!nave) return;
   const glm::vec3 q = disparo ? disparo->transform().position() : t.position();
   const glm::vec3 P(q.x, 0.0f, q.z);
-  if (engine::Random::range(0, 100) < nave->getCritical()) {
-    const int d = cuentas::aInt(2LL * nave->potenciaDisparo);
-    sumar(d);
-    mostrarCadenaEn(engine::toUpper(class_nave::textoIdioma("critical")) + " " + std::to_string(d), P,
-                    engine::colors::white, 1.0);
-  } else {
-    sumar(nave->potenciaDisparo);
-    mostrarDanioEn(nave->potenciaDisparo, P, kMagenta);
-  }
+  sumar(terreno::golpeDeDisparo(*nave, P));
   if (nave->BalasPerforantes()) quemonazoFuego(P);
-  if (cont_resist_terreno >= resist_terreno) hundir(disparo, true);
+  resistencia::morirSiAgotada(cont_resist_terreno, resist_terreno, nullptr, [&] { hundir(disparo, true); });
 }
 
 void class_terreno::validarStatusTerrenoBombazo(GameObject* bomba, const engine::Template&, engine::Transform&,
                                                 class_nave* nave) {
   if (!nave) return;
   sumar(terreno::danoBombaTeja(nave->quitarResistenciaBombazo));
-  if (cont_resist_terreno < resist_terreno) return;
-  hundir(bomba, true);
-  if (bomba) engine::destroy(bomba);
+  resistencia::morirSiAgotada(cont_resist_terreno, resist_terreno, bomba, [&] { hundir(bomba, true); });
 }
 
 void class_terreno::validarStatusTerrenoMisilazo(GameObject* misil, const engine::Template&, engine::Transform&,
                                                  class_nave* nave) {
   if (!nave) return;
   sumar(nave->quitarResistenciaMisilazo);
-  if (cont_resist_terreno < resist_terreno) return;
-  hundir(misil, true);
-  if (misil) engine::destroy(misil);
+  resistencia::morirSiAgotada(cont_resist_terreno, resist_terreno, misil, [&] { hundir(misil, true); });
 }
 
 void class_terreno::validarStatusTerrenoSpecial(const engine::Template&, engine::Transform& t, int cantidad) {
   sumar(cantidad);
   mostrarDanio(cantidad, t, engine::colors::red);
-  if (cont_resist_terreno >= resist_terreno) hundir(nullptr, false);
+  resistencia::morirSiAgotada(cont_resist_terreno, resist_terreno, nullptr, [&] { hundir(nullptr, false); });
 }
 
 void class_terreno::hundir(GameObject* arma, bool conExplosion) {

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "galaxy_map/bienvenidoZembrio.hpp"
 #include "galaxy_map/clickEnObjeto.hpp"
+#include "galaxy_map/iniciarJuegoPrimeraVez.hpp"
 #include "galaxy_map/palancaTutorial.hpp"
 #include "galaxy_map/tutorial_rules.hpp"
 #include "interface/class_idiomas.hpp"
@@ -342,6 +343,28 @@ TEST_F(Tutorial, PressZoneLeadsTheRouteFromPoleToPoleOnTheCloseUp) {
   EXPECT_TRUE(tracer->getColisionoPoloNorte())
       << tracer->mensaje() << ": zone at y " << buscar("zonapresion")->transform().position().y << ", north pole at "
       << norte.y;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapaPrueba, TheTitlesTutorialButtonOpensTheGuidedMap) {
+  mundo = std::make_unique<engine::World>();
+  // Past the intro already (its object stays across loads).
+  mundo->dontDestroyOnLoad(mundo->createObject("Intro"));
+  ASSERT_TRUE(mundo->loadScene("menuPrincipal"));
+  pasos(2);
+  iniciarJuegoPrimeraVez* titulo = nullptr;
+  for (engine::GameObject* o : mundo->allObjects(true))
+    if (auto* i = o->getComponent<iniciarJuegoPrimeraVez>()) titulo = i;
+  ASSERT_NE(titulo, nullptr);
+  titulo->irAltutorial();
+  pasos(2);
+  engine::GameObject* t = mundo->find("canvasTutorial", true);
+  ASSERT_NE(t, nullptr);
+  EXPECT_NE(t->getComponent<bienvenidoZembrio>(), nullptr);
+  EXPECT_EQ(t->getComponent<bienvenidoZembrio>()->operacionARealizar, 0);
 }
 
 }  // namespace

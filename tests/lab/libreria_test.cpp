@@ -7,7 +7,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/ui/widgets.hpp"
-#include "galaxy_map/girarSuPropioEje.hpp"
+#include "interface/girarSuPropioEje.hpp"
 #include "lab/cargarLibreria.hpp"
 #include "lab/libreria_rules.hpp"
 

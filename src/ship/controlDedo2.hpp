@@ -4,7 +4,7 @@
 // Screen points become points of the play plane through the main camera.
 #include "core/cuadrado.hpp"
 #include "engine/input.hpp"
-#include "interface/controlDedo.hpp"
+#include "ship/controlDedo.hpp"
 
 class controlDedo2 : public controlDedo {
  public:

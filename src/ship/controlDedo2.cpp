@@ -1,4 +1,4 @@
-#include "interface/controlDedo2.hpp"
+#include "ship/controlDedo2.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "interface/controlDedo.hpp"
+#include "ship/controlDedo.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "galaxy_map/girarSuPropioEje.hpp"
+#include "interface/girarSuPropioEje.hpp"
 
 #include "core/siguienteTick.hpp"
 
