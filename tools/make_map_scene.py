@@ -95,6 +95,19 @@ def text(name, t, anchor=(0.5, 0.5), pos=(0, 0), size=(300, 30), font=18, color=
                              "raycastTarget": raycast}], active=active)
 
 
+HELP_EN = ("Arrows: fly   Right mouse: look   Shift: turbo   Q / A: up / down   C: top view   "
+           "Return: enter   Esc: menu")
+HELP_ES = ("Flechas: volar   Ratón derecho: mirar   Mayús: turbo   Q / A: subir / bajar   C: vista superior   "
+           "Intro: entrar   Esc: menú")
+
+
+def bilingual(label, es):
+    """A fixed label that shows its Spanish text when the game speaks Spanish."""
+    text_comp = next(c for c in label["components"] if c["type"] == "Text")
+    label["components"].append({"type": "etiquetaIdioma", "en": text_comp["text"], "es": es})
+    return label
+
+
 def panel(name, anchor, pos, size, color, children=None, active=True, pivot=(0.5, 0.5), extra=None):
     comps = [rect(anchor, pos, size, pivot), {"type": "Image", "color": rgba(color)}]
     if extra:
@@ -433,9 +446,9 @@ def cabin():
 # ---------------------------------------------------------------- map canvas
 def map_canvas():
     kids = [
-        text("tituloMapa", "GALAXY MAP", (0.5, 1), (0, -14), (600, 40), 30, "#9FD3FF", pivot=(0.5, 1)),
-        text("ayudaMapa", "Arrows: fly   Right mouse: look   Shift: turbo   Q / A: up / down   C: top view   "
-             "Return: enter   Esc: menu", (0.5, 0), (0, 14), (1200, 28), 16, "#B0BEC5", pivot=(0.5, 0)),
+        bilingual(text("tituloMapa", "GALAXY MAP", (0.5, 1), (0, -14), (600, 40), 30, "#9FD3FF", pivot=(0.5, 1)),
+                  "MAPA GALÁCTICO"),
+        bilingual(text("ayudaMapa", HELP_EN, (0.5, 0), (0, 14), (1200, 28), 16, "#B0BEC5", pivot=(0.5, 0)), HELP_ES),
         button("botonEntrar", "ENTER", (1, 0), (-110, 60), (170, 56),
                [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24, active=False),
         panel("infoPlanetaVentana", (1, 1), (-200, -90), (360, 150), "#00354ACC", active=False, children=[

@@ -15,6 +15,7 @@ struct Options {
   std::string dataDir;
   std::string screenshot;
   bool autopilot = false;
+  int soakSeconds = 0;  // > 0: replay the --scene stage under the autopilot for this much game time
   int benchFrames = 0;  // > 0: time this many frames in the window and print the figure
   int width = 1280;     // window size at start
   int height = 720;

@@ -1,6 +1,9 @@
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "app/options.hpp"
 #include "app/window.hpp"
@@ -8,6 +11,7 @@
 #include "engine/screen.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/entradasPorDefecto.hpp"
+#include "galaxy_map/pilotoViaje.hpp"
 #include "stages/pilotoAutomatico.hpp"
 
 namespace app {
@@ -43,8 +47,109 @@ void prepareStage(engine::World& world, const Options& opt, const std::string& s
   entradasPorDefecto::crearPortador(world, entradasPorDefecto::para(number, opt.seed.value_or(1)));
 }
 
+// The whole voyage from the title under the voyage pilot: one line per scene
+// entered, a progress line every 30 s of game time, and the summary line.
+int runVoyage(const Options& opt, const std::string& scene) {
+  using namespace engine;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  World world;
+  world.loadScene(scene);
+  // Without a frame count: at most an hour of game time.
+  const long long frames = opt.frames >= 0 ? opt.frames : 50LL * 60 * 60;
+  piloto::pilotoViaje pilot(opt.seed.value_or(1));
+  piloto::ResumenViaje summary;
+  double nextProgress = 30.0;
+  auto log = [&] {
+    for (const std::string& s : pilot.escenasNuevas())
+      std::printf("autopilot: scene %s at game_s=%.2f\n", s.c_str(), world.time());
+  };
+  pilot.observar(world);
+  log();
+  for (long long i = 0; i < frames && !Screen::quitRequested(); ++i) {
+    pilot.pilotar(world);
+    world.step(world.fixedStepMicros() * 1e-6);
+    summary.frames = i + 1;
+    pilot.observar(world);
+    log();
+    if (pilot.fin() != piloto::FinViaje::EnCurso) break;
+    if (world.time() >= nextProgress) {
+      nextProgress += 30.0;
+      piloto::ResumenViaje now;
+      pilot.rellenar(world, now);
+      std::printf("autopilot progress: scene=%s game_s=%.0f score=%d level=%d relics=%d money=%lld elements=%d\n",
+                  now.donde.c_str(), world.time(), now.score, now.nivel, now.reliquias, now.dinero, now.elementos);
+      std::fflush(stdout);
+    }
+  }
+  pilot.soltar();
+  pilot.rellenar(world, summary);
+  summary.segundosJuego = world.time();
+  summary.segundosReales = std::chrono::duration<double>(Clock::now() - start).count();
+  std::printf("%s\n", piloto::lineaResumenViaje(summary).c_str());
+  std::fflush(stdout);
+  settings().saveIfDirty();
+  return 0;
+}
+
+// Memory the process holds now (resident set), in KiB; 0 where /proc is not there.
+long residentKiB() {
+  long pages = 0, resident = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A soak: the stage under the autopilot, started again each time it ends, for
+// the asked game time; every game minute one line with the memory in use and
+// the number of objects, and a summary at the end.
+int runSoak(const Options& opt, const std::string& scene) {
+  using namespace engine;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  World world;
+  prepareStage(world, opt, scene);
+  world.loadScene(scene);
+  uint64_t seed = opt.seed.value_or(1);
+  auto pilot = std::make_unique<piloto::pilotoAutomatico>(seed);
+  int runs = 1, landings = 0, gameOvers = 0;
+  double nextMinute = 60.0;
+  long long steps = 0;
+  const long long maxSteps = 50LL * opt.soakSeconds * 40;  // a guard for a game stuck at time scale 0
+  while (world.time() < opt.soakSeconds && steps < maxSteps && !Screen::quitRequested()) {
+    pilot->pilotar(world);
+    world.step(world.fixedStepMicros() * 1e-6);
+    ++steps;
+    if (piloto::Fin end = pilot->fin(world); end != piloto::Fin::EnCurso) {
+      (end == piloto::Fin::GameOver ? gameOvers : landings)++;
+      pilot->soltar();
+      ++runs;
+      pilot = std::make_unique<piloto::pilotoAutomatico>(seed * 1000 + static_cast<uint64_t>(runs));
+      world.loadScene(scene);
+    }
+    if (world.time() >= nextMinute) {
+      nextMinute += 60.0;
+      std::printf("soak: scene=%s game_s=%.0f rss_kib=%ld objects=%zu runs=%d\n", scene.c_str(), world.time(),
+                  residentKiB(), world.allObjects().size(), runs);
+      std::fflush(stdout);
+    }
+  }
+  pilot->soltar();
+  std::printf("soak: scene=%s seed=%llu game_s=%.2f wall_s=%.2f runs=%d landings=%d game_overs=%d rss_kib=%ld end=%s\n",
+              scene.c_str(), static_cast<unsigned long long>(seed), world.time(),
+              std::chrono::duration<double>(Clock::now() - start).count(), runs, landings, gameOvers, residentKiB(),
+              world.time() >= opt.soakSeconds ? "done" : "stopped");
+  std::fflush(stdout);
+  settings().saveIfDirty();
+  return world.time() >= opt.soakSeconds ? 0 : 1;
+}
+
 int runHeadless(const Options& opt, const std::string& scene) {
   using namespace engine;
+  if (opt.autopilot && opt.scene.empty()) return runVoyage(opt, scene);
+  if (opt.autopilot && opt.soakSeconds > 0) return runSoak(opt, scene);
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   World world;

@@ -8,6 +8,7 @@
 #include "interface/carga_rules.hpp"
 #include "interface/cargarBanner.hpp"
 #include "interface/class_idiomas.hpp"
+#include "interface/numeroEnCanvasFlotando.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
 #include "ship/snapshot.hpp"
@@ -176,16 +177,27 @@ void nowLoading::darBonus() {
   bonusDado = true;
   int r = engine::Random::range(0, 3);
   engine::World& w = engine::World::current();
-  // The floating text: a hidden label of the scene, shown at the picture for 2 s.
+  // The floating text, created at the picture and rising for 2 s (a hidden
+  // label of the scene stands in when the template is missing).
   engine::ui::Text* texto = nullptr;
-  if (engine::GameObject* f = w.find("numeroEnCanvasFlotando", true)) {
+  numeroEnCanvasFlotando* flotante = nullptr;
+  const engine::Template plantilla{"numeroEnCanvasFlotando"};
+  if (engine::Resources::templateExists(plantilla.path)) {
+    if (engine::GameObject* f = w.instantiate(plantilla)) {
+      flotante = f->getComponent<numeroEnCanvasFlotando>();
+      if (flotante) flotante->colocar(v);
+      texto = f->getComponentInChildren<engine::ui::Text>(true);
+      w.destroy(f, 2.0);
+    }
+  } else if (engine::GameObject* f = w.find("numeroEnCanvasFlotando", true)) {
     f->setActive(true);
     f->transform().setLocalPosition(v);
     texto = f->getComponentInChildren<engine::ui::Text>(true);
     invokeLater("ocultarFlotante", 2.0f);
   }
   auto mostrar = [&](const std::string& s, engine::Color c) {
-    if (texto) {
+    if (flotante) flotante->ajustarTexto(s, c);
+    else if (texto) {
       texto->setText(s);
       texto->color = c;
     }

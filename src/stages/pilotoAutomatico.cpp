@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <unordered_map>
 
 #include "engine/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/physics/rigidbody.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
 #include "stages/aterrizarNave.hpp"
@@ -38,8 +40,17 @@ int sumaElementos(const class_nave& n) {
   return static_cast<int>(std::min<long long>(s, 1LL << 30));
 }
 
-const char* const kAmenazas[] = {"meteoro",  "disparar_enemigo", "enemigo1", "enemigo2", "enemigo3", "enemigo4",
-                                 "enemigo5", "enemigo6",         "enemigo7", "enemigo8", "enemigo9", "enemigo10"};
+const char* const kAmenazas[] = {"meteoro",  "disparar_enemigo", "enemigo1",  "enemigo2",      "enemigo3",
+                                 "enemigo4", "enemigo5",         "enemigo6",  "enemigo7",      "enemigo8",
+                                 "enemigo9", "enemigo10",        "aguijon",   "misilBoss",     "golpeColaBoss",
+                                 "golpeCuerpoBoss", "golpeCabezaBoss"};
+
+// The boss's reward cube, once it shows.
+GameObject* cuboRecompensa(engine::World& w) {
+  for (GameObject* c : w.findAllWithTag("cuboPoder"))
+    if (c->activeInHierarchy()) return c;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -67,7 +78,7 @@ pilotoAutomatico::pilotoAutomatico(uint64_t semilla) : azar_(semilla ^ 0xA5A5F00
 
 void pilotoAutomatico::soltar() {
   for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) Input::setKey(k, false);
-  for (const char* b : {"gun", "bomba", "misil", "turbo"}) Input::setButton(b, false);
+  for (const char* b : {"gun", "bomba", "misil", "turbo", "continuar"}) Input::setButton(b, false);
 }
 
 glm::vec3 pilotoAutomatico::elegirDestino(const class_nave& nave) {
@@ -83,23 +94,26 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   if (elementosAlInicio_ < 0) elementosAlInicio_ = sumaElementos(*nave);
   const double ahora = world.time();
   const glm::vec3 p = nave->posicionCuerpo();
-
   // The stops' continue button, a second after the ship has landed on an intermediate pad.
   auto* lg = world.findObjectOfType<LevelGeneration>();
   if (nave->aterrizarNavePlaneta) {
     if (aterrizadoDesde_ < 0) aterrizadoDesde_ = ahora;
-    if (lg && lg->tope && !lg->topefinal && ahora - aterrizadoDesde_ >= 1.0) {
-      lg->habilitarMovimientoMapaLlegada();
-      aterrizadoDesde_ = -1.0;
+    soltar();
+    // The stop's continue press (also at the last stop, which calls the boss).
+    if (lg && lg->tope && ahora - aterrizadoDesde_ >= 1.0) {
+      Input::setButton("continuar", true);
+      aterrizadoDesde_ = ahora;
     }
-    return soltar();
+    return;
   }
   aterrizadoDesde_ = -1.0;
 
   // Where to go: an open pad, else a wandering point in the lower part of the field.
   glm::vec3 objetivo;
   const GameObject* pad = padAbierto(world);
-  if (pad && pad->activeInHierarchy()) {
+  if (const GameObject* cubo = cuboRecompensa(world)) {
+    objetivo = cubo->transform().position();
+  } else if (pad && pad->activeInHierarchy()) {
     objetivo = pad->transform().position();
   } else {
     if (ahora >= cambioDestino_) {
@@ -109,8 +123,8 @@ void pilotoAutomatico::pilotar(engine::World& world) {
     objetivo = destino_;
     // Line up under the nearest foe well ahead, so the shots reach it.
     float mejor = 1e9f;
-    for (int k = 1; k <= 10; ++k)
-      for (GameObject* o : world.findAllWithTag("enemigo" + std::to_string(k))) {
+    for (int k = 0; k <= 10; ++k)
+      for (GameObject* o : world.findAllWithTag(k == 0 ? std::string("golpeCabezaBoss") : "enemigo" + std::to_string(k))) {
         const glm::vec3 q = o->transform().position();
         const float dz = q.z - p.z;
         if (dz > 7.0f && q.z < nave->Limite.zMax + 4.0f && dz < mejor) {
@@ -123,29 +137,92 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   rumbo.y = 0.0f;
   // Dodge: push away from every threat close ahead.
   glm::vec3 huida(0.0f);
-  int cercanos = 0;
+  int cercanos = 0, cuerposCerca = 0;
+  // Shots: where each passes closest to the ship in the next second and a bit;
+  // step sideways out of its line while there is time.
+  for (const char* tag : {"disparar_enemigo", "aguijon", "misilBoss"})
+    for (GameObject* o : world.findAllWithTag(tag)) {
+      auto* rb = o->getComponent<engine::Rigidbody>();
+      glm::vec3 v = rb ? rb->velocity : glm::vec3(0.0f);
+      v.y = 0.0f;
+      glm::vec3 r = o->transform().position() - p;
+      r.y = 0.0f;
+      const float v2 = glm::dot(v, v);
+      if (v2 < 1e-4f) continue;
+      const float tc = std::clamp(-glm::dot(r, v) / v2, 0.0f, 1.3f);
+      if (tc <= 0.0f) continue;
+      glm::vec3 paso = -(r + v * tc);  // from the closest point to the ship
+      const float fallo = std::sqrt(glm::dot(paso, paso));
+      if (fallo > 2.4f) continue;
+      if (fallo < 1e-3f) paso = glm::vec3(-v.z, 0.0f, v.x);
+      paso = glm::normalize(paso);
+      huida += paso * ((2.4f - fallo) * 0.6f / (tc + 0.25f));
+      ++cercanos;
+    }
+  // Bodies: away from each one near, more so from one whose course (its
+  // motion since the last step) passes close to the ship soon.
+  std::unordered_map<const GameObject*, glm::vec3> ahoraEn;
+  const float dt = static_cast<float>(std::max(1e-3, world.fixedStepMicros() * 1e-6));
   for (const char* tag : kAmenazas)
     for (GameObject* o : world.findAllWithTag(tag)) {
-      glm::vec3 d = p - o->transform().position();
+      const glm::vec3 q = o->transform().position();
+      ahoraEn[o] = q;
+      glm::vec3 d = p - q;
       d.y = 0.0f;
       const float dist = std::sqrt(d.x * d.x + d.z * d.z);
-      if (dist < 6.5f && dist > 1e-3f && o->transform().position().z > p.z - 2.5f) {
-        huida += d / (dist * dist);
+      if (dist > 9.0f || dist < 1e-3f) continue;
+      if (dist < 6.5f && q.z > p.z - 4.0f) {
+        huida += d / (dist * dist) * (dist < 4.0f ? 2.0f : 1.0f);
         ++cercanos;
       }
+      if (dist < 5.5f && tag[0] == 'e') ++cuerposCerca;
+      auto antes = posiciones_.find(o);
+      if (antes == posiciones_.end()) continue;
+      glm::vec3 v = (q - antes->second) / dt;
+      v.y = 0.0f;
+      const float v2 = glm::dot(v, v);
+      if (v2 < 0.25f || v2 > 2500.0f) continue;
+      const float tc = std::clamp(glm::dot(d, v) / v2, 0.0f, 1.5f);
+      if (tc <= 0.0f) continue;
+      glm::vec3 paso = d - v * tc;
+      const float fallo = std::sqrt(glm::dot(paso, paso));
+      if (fallo > 3.0f) continue;
+      if (fallo < 1e-3f) paso = glm::vec3(-v.z, 0.0f, v.x);
+      huida += glm::normalize(paso) * ((3.0f - fallo) * 0.5f / (tc + 0.25f));
+      ++cercanos;
     }
-  // Keep off the high ground: look down around the ship for terrain at flight height.
-  // (Four looks every fifth step: the ground moves slowly.)
+  posiciones_.swap(ahoraEn);
+  // Keep off the high ground: look down on a grid around and ahead of the ship
+  // (the ground comes from +z) and steer toward the column with the least high
+  // ground, nearest rows weighing most; back off when the ground right ahead is high.
+  // (Every fifth step: the ground moves slowly.)
   if (++pasos_ % 5 == 0) {
-    static const glm::vec3 kMuestras[] = {{2.5f, 0, 0}, {-2.5f, 0, 0}, {0, 0, 2.5f}, {0, 0, -2.5f}};
+    static const float kColumnas[] = {0.0f, -2.5f, 2.5f, -5.0f, 5.0f, -8.0f, 8.0f};
+    static const float kFilas[] = {-1.5f, 0.0f, 2.0f, 4.5f, 7.5f};
+    static const float kPesos[] = {4.0f, 4.0f, 3.0f, 2.0f, 1.0f};
     huidaTerreno_ = glm::vec3(0.0f);
-    if (lg)
-      for (const glm::vec3& o : kMuestras) {
-        const glm::vec3 q = p + o;
-        auto hit = engine::Physics::raycast(glm::vec3(q.x, 60.0f, q.z), glm::vec3(0, -1, 0), 120.0f);
-        if (hit && hit->collider && hit->collider->gameObject().compareTag("levelTile") && hit->point.y > p.y - 2.5f)
-          huidaTerreno_ -= o * 0.12f;
+    if (lg) {
+      auto alta = [&](float dx, float dz) {
+        const glm::vec3 q = p + glm::vec3(dx, 0.0f, dz);
+        auto hit = engine::Physics::raycast(glm::vec3(q.x, 60.0f, q.z), glm::vec3(0, -1, 0), 120.0f, engine::kAllLayers, engine::TriggerQuery::Ignore);
+        return hit && hit->collider && hit->collider->gameObject().compareTag("levelTile") && hit->point.y > p.y - 2.5f;
+      };
+      float costo[7];
+      for (int c = 0; c < 7; ++c) {
+        const float x = p.x + kColumnas[c];
+        costo[c] = std::fabs(kColumnas[c]) * 0.05f;
+        if (x < nave->Limite.xMin - 0.5f || x > nave->Limite.xMax + 0.5f) costo[c] += 100.0f;
+        for (int f = 0; f < 5; ++f)
+          if (alta(kColumnas[c], kFilas[f])) costo[c] += kPesos[f];
       }
+      int mejor = 0;
+      for (int c = 1; c < 7; ++c)
+        if (costo[c] < costo[mejor] - 0.5f) mejor = c;
+      if (costo[0] > 0.5f) {
+        if (mejor != 0) huidaTerreno_.x = kColumnas[mejor] > 0 ? 0.45f : -0.45f;
+        if (alta(0.0f, 2.0f) || alta(0.0f, 0.0f)) huidaTerreno_.z = mejor != 0 ? -0.2f : -0.45f;
+      }
+    }
   }
   huida += huidaTerreno_;
   glm::vec3 mando = rumbo * 0.25f + huida * 9.0f;
@@ -158,8 +235,9 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   Input::setButton("gun", true);
   std::uniform_int_distribution<int> tirada(0, 999);
   const bool foes = cercanos > 0;
-  Input::setButton("bomba", foes && nave->cargaBombas() > 0 && tirada(azar_) < 8);
-  Input::setButton("misil", foes && nave->cargaMisiles() > 0 && tirada(azar_) < 10);
+  // An enemy close by: a missile or a bomb at it much sooner.
+  Input::setButton("bomba", foes && nave->cargaBombas() > 0 && tirada(azar_) < (cuerposCerca ? 30 : 8));
+  Input::setButton("misil", foes && nave->cargaMisiles() > 0 && tirada(azar_) < (cuerposCerca ? 50 : 10));
   Input::setButton("turbo", tirada(azar_) < 2);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <unordered_map>
 
 #include <glm/vec3.hpp>
 
@@ -56,6 +57,7 @@ class pilotoAutomatico {
   int elementosAlInicio_ = -1;
   long long pasos_ = 0;
   glm::vec3 huidaTerreno_{0.0f};
+  std::unordered_map<const engine::GameObject*, glm::vec3> posiciones_;  // threats a step ago
 };
 
 }  // namespace piloto

@@ -178,10 +178,11 @@ TEST_P(RestaurarAlAbrir, RestoresOnlyWithTheKeyAtOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, RestaurarAlAbrir,
+                         // Not restored, the profile keeps a new pilot's 10 missiles (the carrier's own).
                          ::testing::Values(CasoRestaurar{"mapa_planetario", true, true, 77, 0},
-                                           CasoRestaurar{"mapa_planetario", false, true, 0, -5},
-                                           CasoRestaurar{"mapa_planetario", true, false, 0, 0},
-                                           CasoRestaurar{"tutorial_mapa_planetario", true, true, 0, 1}),
+                                           CasoRestaurar{"mapa_planetario", false, true, 10, -5},
+                                           CasoRestaurar{"mapa_planetario", true, false, 10, 0},
+                                           CasoRestaurar{"tutorial_mapa_planetario", true, true, 10, 1}),
                          [](const auto& i) {
                            return std::string(i.param.escena[0] == 't' ? "Tutorial" : "Mapa") +
                                   (i.param.conClave ? "Clave" : "SinClave") +

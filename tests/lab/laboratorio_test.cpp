@@ -37,6 +37,10 @@ class Laboratorio : public ::testing::Test {
     mundo->stepFixedFrames(2);
     perfil = portadores::perfilMapa();
     ASSERT_NE(perfil, nullptr);
+    // The cases set the load they need: no missiles or bombs aboard before (a new
+    // pilot's ship carries some).
+    perfil->misiles = 0;
+    perfil->bombas = 0;
     si = componente<aceptarCompraPowerUps>("si");
     si3 = componente<aceptarCompraPowerUps>("si3");
     ASSERT_NE(si, nullptr);
@@ -319,13 +323,14 @@ TEST_F(Laboratorio, ASpecialWithoutAKnownWeightIsNeverBought) {
 
 TEST_F(Laboratorio, GoodsBetweenTheElementsAndTheMissilesDoNothing) {
   perfil->dinero = 5000;
+  const int misiles = perfil->misiles;
   compra::DatosFila d = compra::datosVacios();
   d[0][0] = 50;
   d[1][0] = 10;
   si->recibirFila("50 SCRAP", d, -1, 50);
   si->siComprar();
   EXPECT_FLOAT_EQ(perfil->dinero, 5000.0f);
-  EXPECT_EQ(perfil->misiles, 0);
+  EXPECT_EQ(perfil->misiles, misiles);
   EXPECT_FALSE(activo("aviso"));
   EXPECT_FALSE(activo("noExcederCapacidad"));
 }

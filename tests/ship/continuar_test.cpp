@@ -7,7 +7,9 @@
 
 #include "core/datosEnEscenas.hpp"
 #include "engine/ads.hpp"
+#include "engine/screen.hpp"
 #include "engine/settings.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "engine/ui/widgets.hpp"
 #include "etapa_prueba.hpp"
 #include "interface/menuPausa.hpp"
@@ -363,4 +365,28 @@ TEST(GameOver, ElGameOverRepintaElHud) {
   EXPECT_EQ(texto("Vida"), "L: 0");
   EXPECT_EQ(texto("Score"), "S: 987");
   EXPECT_EQ(texto("continuar"), class_nave::textoIdioma("continues") + " 2");
+}
+
+TEST(Continues, LaCuentaAtrasSeDibujaHastaElPlazo) {
+  EtapaGameOver e([](Entorno& en) { en.interstitial().fill = false; });
+  auto cuenta = [&]() -> const engine::ui::GuiLabel* {
+    for (const auto& l : engine::ui::Gui::labels())
+      if (l.style.alignment == engine::ui::TextAnchor::LowerRight) return &l;
+    return nullptr;
+  };
+  EXPECT_FALSE(cuenta()) << "nothing before a continue is asked";
+  e.gameOver(1);
+  e.nave->continuarMundo();
+  e.world.step(0.02);
+  e.world.step(0.02);
+  const engine::ui::GuiLabel* l = cuenta();
+  ASSERT_TRUE(l);
+  EXPECT_EQ(l->text, " 3.0");
+  EXPECT_EQ(l->style.color, (engine::Color{0.0f, 0.0f, 0.5f, 1.0f}));
+  EXPECT_EQ(l->style.fontSize, static_cast<int>(static_cast<float>(engine::Screen::height()) * 0.03f));
+  for (int i = 0; i < 60; ++i) e.world.step(0.02);
+  ASSERT_TRUE(cuenta());
+  EXPECT_EQ(cuenta()->text, " 1.8");
+  for (int i = 0; i < 100; ++i) e.world.step(0.02);
+  EXPECT_FALSE(cuenta()) << "nothing once the deadline has passed";
 }

@@ -241,3 +241,37 @@ TEST(Climas, SandSwitchOffClearsSandAndSnowAndSparesAMissingShip) {
   EXPECT_FALSE(arena->objNave);
   arena->gameObject().setActive(false);
 }
+
+#include "corrida_etapa.hpp"
+#include "stages/LevelGeneration.hpp"
+
+TEST(ClimasEtapa, TheWeatherObjectsCarryTheirHazardsAndDrainWhileOn) {
+  struct Caso {
+    int codigo;
+    const char* objeto;
+  } casos[] = {{7, "particulasElectrico"}, {6, "particulasTormentoso"}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.objeto);
+    CorridaEtapa c;
+    ASSERT_TRUE(c.cargar("planeta", 4, [&](entradasPorDefecto::Entradas& e) { e.tipoMundo = {1, k.codigo}; }));
+    c.world.step(0.02);
+    auto* nave = c.world.find("nave")->getComponent<class_nave>();
+    nave->nombreHabilidades.assign(40, "");
+    nave->cantidadHabilidades.assign(40, 0);
+    nave->PROTECCION_VI = false;
+    engine::GameObject* o = c.world.find(k.objeto, true);
+    ASSERT_TRUE(o);
+    auto* h = o->getComponent<climaDanino>();
+    ASSERT_TRUE(h);
+    EXPECT_TRUE(h->empezarAQuitar);
+    // The weather cycle switches it off for 5 s, then on for 10 s.
+    int pasos = 0;
+    while (o->activeInHierarchy() && pasos++ < 50 * 20) c.world.step(0.02);
+    ASSERT_FALSE(o->activeInHierarchy());
+    while (!o->activeInHierarchy() && pasos++ < 50 * 20) c.world.step(0.02);
+    ASSERT_TRUE(o->activeInHierarchy());
+    const int antes = h->drenajes();
+    for (int i = 0; i < 50 * 3; ++i) c.world.step(0.02);
+    EXPECT_GE(h->drenajes() - antes, 2);
+  }
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The voyage pilot: plays the whole game from the title as a new player would,
+// through the game's own inputs (taps on the buttons where the screen shows
+// them, the map cabin's stick, a finger dragging the entry route, the stage
+// pilot's keys): the intro, the language and NEW GAME, the loading scene's
+// CONTINUE, the map cabin flight to a planet, the route from pole to pole,
+// the asteroid stage, the planet stage with its stops and its boss, the reward
+// cube, the map again, the weapons lab (crafting the skill the next world asks
+// for), and on to the next world. It says which scene it enters and how the
+// voyage ended.
+#include <cstdint>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/world.hpp"
+#include "stages/pilotoAutomatico.hpp"
+
+namespace piloto {
+
+enum class FinViaje { EnCurso, SegundoMundo, GameOver, Atascado, LimiteFrames };
+const char* nombreFinViaje(FinViaje f);
+
+// What a voyage did, for its one-line summary.
+struct ResumenViaje {
+  long long frames = 0;
+  double segundosJuego = 0.0;
+  double segundosReales = 0.0;
+  int score = 0;
+  int nivel = 0;
+  int reliquias = 0;
+  long long dinero = 0;
+  int elementos = 0;  // elements the ship holds (the map profile's, else the stage ship's)
+  int escenas = 0;    // scenes entered
+  int mundo = 0;      // the world number of the last stage entered
+  std::string donde;  // the scene where it stopped
+  std::string detalle;
+  FinViaje fin = FinViaje::EnCurso;
+};
+// "autopilot: voyage frames=... game_s=... wall_s=... score=... level=... relics=... money=... elements=...
+// scenes=... world=... end=second world"
+std::string lineaResumenViaje(const ResumenViaje& r);
+
+class pilotoViaje {
+ public:
+  // `mundoMeta`: the voyage ends when the asteroid stage before this world starts.
+  explicit pilotoViaje(uint64_t semilla, int mundoMeta = 2);
+  // Feeds the inputs for the next step of the world.
+  void pilotar(engine::World& world);
+  // After a step: notes the scene entered and whether the voyage ended.
+  void observar(engine::World& world);
+  FinViaje fin() const { return fin_; }
+  // Scene names entered since the last call (for the run's log).
+  std::vector<std::string> escenasNuevas();
+  // The figures now (frames and times are the caller's).
+  void rellenar(engine::World& world, ResumenViaje& r) const;
+  // Releases every input the pilot holds.
+  void soltar();
+  // Entries into the weapons lab that crafted or bought something.
+  int compras() const { return compras_; }
+
+ private:
+  // One tap: a finger down at a screen point, lifted a step later.
+  bool tocarBoton(engine::World& w, const char* nombre);
+  bool tocarEn(glm::vec2 p);
+  void avanzarToque();
+  void pilotarTitulo(engine::World& w);
+  void pilotarCarga(engine::World& w);
+  void pilotarMapa(engine::World& w);
+  void pilotarLaboratorio(engine::World& w);
+  void pilotarEtapa(engine::World& w);
+  bool volarHacia(engine::World& w, engine::GameObject& lugar);
+  bool trazarRuta();
+  void terminar(FinViaje f, const std::string& detalle);
+
+  std::mt19937_64 azar_;
+  uint64_t semilla_;
+  int mundoMeta_;
+  FinViaje fin_ = FinViaje::EnCurso;
+  std::string detalle_;
+  std::string escena_;
+  std::string recado_;  // what the pilot is doing on the map (for a stuck voyage's summary)
+  std::vector<std::string> nuevas_;
+  int escenas_ = 0;
+  double reloj_ = 0.0;          // 0.02 s a step, running while the game is paused too
+  double entradaEscena_ = 0.0;  // the clock when the scene was entered
+  double proximaAccion_ = 0.0;  // next-tick gate of the menu taps
+  int mundoEtapa_ = 0;
+  int fase_ = 0;                // the step of the scene's script
+  int intentos_ = 0;
+  int compras_ = 0;
+  bool laboratorioHecho_ = false;
+  double gameOverDesde_ = -1.0;  // the clock when the game over began (-1: none)
+  int continues_ = 0;
+  int repeticiones_ = 0;         // voyages to world 1 after its boss (for elements)            // game overs the voyage came back from
+  int reliquiasGanadas_ = 0;  // relics the stage ship has held this voyage
+  // The finger: 0 up, 1 down this step (lifted on the next), 2 dragging.
+  int dedo_ = 0;
+  glm::vec2 dedoEn_{0.0f};
+  std::vector<glm::vec2> trazo_;
+  size_t trazoIndice_ = 0;
+  std::unique_ptr<pilotoAutomatico> etapa_;
+  // The last stage ship's figures (the map shows only the profile).
+  int score_ = 0, nivel_ = 0, reliquias_ = 0;
+  long long dinero_ = 0;
+  int elementos_ = 0;
+};
+
+}  // namespace piloto

@@ -1,0 +1,198 @@
+// Every scene of the scene list, drawn in a window (under Xvfb when there is
+// no display) in English and in Spanish: each label the layout shows must have
+// letters in its own rectangle of the picture. The same scene is stepped here
+// alongside, so the labels' rectangles and colours are the ones the game drew.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include "engine/engine.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "stages/entradasPorDefecto.hpp"
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+constexpr int kFrames = 90;  // 1.5 s at 60 frames a second: the title's letters have slid in
+constexpr uint64_t kSeed = 7;
+
+struct Image {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  glm::ivec3 at(int x, int yFromBottom) const {
+    int y = h - 1 - yFromBottom;
+    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+    return {px[i], px[i + 1], px[i + 2]};
+  }
+};
+
+// A resources folder that mirrors the game's; the title scene's copy carries the
+// object the intro leaves behind, so the title shows itself instead of the intro.
+void mirrorResources(const fs::path& dir) {
+  const fs::path real = ASTRO_RESOURCE_DIR;
+  fs::create_directories(dir / "scenes");
+  for (const auto& e : fs::directory_iterator(real))
+    if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
+  for (const auto& e : fs::directory_iterator(real / "scenes"))
+    if (e.path().filename() != "menuPrincipal.json") fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+  Json scene;
+  std::ifstream(real / "scenes" / "menuPrincipal.json") >> scene;
+  scene["objects"].insert(scene["objects"].begin(), Json{{"name", "Intro"}});
+  std::ofstream(dir / "scenes" / "menuPrincipal.json") << scene.dump(1);
+}
+
+void writeLanguage(const fs::path& dataDir, const std::string& code) {
+  fs::create_directories(dataDir);
+  std::ofstream(dataDir / "settings.json") << Json{{"IdiomaElegido", {{"s", code}}}}.dump();
+}
+
+struct Label {
+  std::string path, text;
+  ui::Rect rect;
+  Color color;
+};
+
+std::string pathOf(GameObject& o) {
+  std::string p = o.name();
+  for (Transform* t = o.transform().parent(); t; t = t->parent()) p = t->gameObject().name() + "/" + p;
+  return p;
+}
+
+// The labels the scene shows after the same frames the window ran.
+std::vector<Label> labelsOf(const std::string& scene, const fs::path& dataDir) {
+  std::vector<Label> out;
+  resetSettings((dataDir / "settings.json").string());
+  Random::seed(kSeed);
+  Screen::setSize(1280, 720);
+  World world;
+  if (entradasPorDefecto::necesitaEntradas(scene))
+    entradasPorDefecto::crearPortador(world, entradasPorDefecto::para(World::sceneIndex(scene), kSeed));
+  EXPECT_TRUE(world.loadScene(scene));
+  for (int i = 0; i < kFrames; ++i) world.step(1.0 / 60.0);
+  auto* uis = world.findSystem<ui::UiSystem>();
+  if (!uis) return out;
+  uis->layoutAll();
+  for (ui::Graphic* g : uis->graphicsInDrawOrder()) {
+    auto* t = dynamic_cast<ui::Text*>(g);
+    if (!t || t->color.a < 0.5f) continue;
+    if (t->text.find_first_not_of(" \t\n") == std::string::npos) continue;
+    ui::RectTransform* rt = t->rectTransform();
+    if (!rt) continue;
+    out.push_back({pathOf(t->gameObject()), t->text, rt->worldRect(), t->color});
+  }
+  resetSettings();
+  return out;
+}
+
+// Pixels of the label's own colour inside its rectangle (the part on screen).
+int letterPixels(const Image& img, const Label& l) {
+  int n = 0;
+  const int x0 = std::max(0, static_cast<int>(std::floor(l.rect.x)));
+  const int y0 = std::max(0, static_cast<int>(std::floor(l.rect.y)));
+  const int x1 = std::min(img.w, static_cast<int>(std::ceil(l.rect.x + l.rect.width)));
+  const int y1 = std::min(img.h, static_cast<int>(std::ceil(l.rect.y + l.rect.height)));
+  const glm::ivec3 want(static_cast<int>(l.color.r * 255), static_cast<int>(l.color.g * 255),
+                        static_cast<int>(l.color.b * 255));
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      glm::ivec3 d = img.at(x, y) - want;
+      if (std::abs(d.r) + std::abs(d.g) + std::abs(d.b) < 90) ++n;
+    }
+  return n;
+}
+
+class SceneShots : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SceneShots, EveryLabelIsDrawnInItsRectangleInBothLanguages) {
+  const std::string scene = GetParam();
+  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
+  if (!fs::exists(exe)) GTEST_SKIP() << "no game executable at " << exe;
+  const bool display = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
+  if (!display && std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no display and no xvfb-run";
+  const fs::path dir = fs::temp_directory_path() / ("astro_capturas_" + scene + "_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  mirrorResources(dir);
+  const std::string savedRoot = Resources::root();
+
+  std::set<std::string> textsByLanguage[2];
+  int lang = 0;
+  for (const char* code : {"en", "es"}) {
+    SCOPED_TRACE(scene + " in " + code);
+    const fs::path run = dir / code, mine = dir / (std::string(code) + "_here");
+    writeLanguage(run, code);
+    writeLanguage(mine, code);
+    const fs::path shot = dir / (scene + "_" + code + ".png");
+    std::string command = "ASTROVOYAGE_RESOURCES='" + dir.string() + "' LSAN_OPTIONS=suppressions='" +
+                          ASTRO_FIXTURE_DIR + "/../lsan.supp' '" + exe.string() + "' --scene " + scene + " --frames " +
+                          std::to_string(kFrames) + " --seed " + std::to_string(kSeed) + " --data-dir '" +
+                          run.string() + "' --screenshot '" + shot.string() + "' > '" + (dir / "salida.txt").string() +
+                          "' 2>&1";
+    if (!display) command = "xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"" + command + "\"";
+    const int status = std::system(command.c_str());
+    ASSERT_NE(status, -1);
+    const int rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (rc == 3) GTEST_SKIP() << "the display could not be opened";
+    ASSERT_EQ(rc, 0) << "see " << (dir / "salida.txt");
+
+    Image img;
+    int n = 0;
+    stbi_set_flip_vertically_on_load(0);  // the game's texture loader flips; a screenshot reads top row first
+    unsigned char* data = stbi_load(shot.string().c_str(), &img.w, &img.h, &n, 4);
+    ASSERT_TRUE(data) << "no PNG written";
+    img.px.assign(data, data + static_cast<size_t>(img.w) * static_cast<size_t>(img.h) * 4);
+    stbi_image_free(data);
+    ASSERT_EQ(img.w, 1280);
+    ASSERT_EQ(img.h, 720);
+
+    Resources::setRoot(dir.string());
+    const std::vector<Label> labels = labelsOf(scene, mine);
+    Resources::setRoot(savedRoot);
+    EXPECT_FALSE(labels.empty()) << "the scene shows words";
+    for (const Label& l : labels) {
+      textsByLanguage[lang].insert(l.text);
+      const bool onScreen = l.rect.x + l.rect.width > 0 && l.rect.y + l.rect.height > 0 && l.rect.x < img.w &&
+                            l.rect.y < img.h;
+      if (!onScreen) continue;  // parked off screen by the layout (panels that slide in)
+      EXPECT_GE(letterPixels(img, l), 6) << l.path << " \"" << l.text << "\" at " << l.rect.x << "," << l.rect.y << " "
+                                         << l.rect.width << "x" << l.rect.height;
+    }
+    ++lang;
+  }
+  // Words the table translates differ between the two languages.
+  // (The intro and the title's language menu speak both languages at once.)
+  if (scene != "intro" && scene != "menuPrincipal") {
+    EXPECT_NE(textsByLanguage[0], textsByLanguage[1]) << scene;
+  }
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(SceneList, SceneShots,
+                         ::testing::Values("intro", "menuPrincipal", "escenaCargando", "mapa_planetario", "asteroides",
+                                           "planeta", "escenaJuegoTerminado", "tutorial_mapa_planetario"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// The list above is the scene list of the game.
+TEST(SceneShotsList, CoversTheSceneList) {
+  std::set<std::string> covered{"intro",      "menuPrincipal", "escenaCargando",       "mapa_planetario",
+                                "asteroides", "planeta",       "escenaJuegoTerminado", "tutorial_mapa_planetario"};
+  const std::string savedRoot = Resources::root();
+  Resources::setRoot(ASTRO_RESOURCE_DIR);
+  for (const std::string& s : World::sceneList()) {
+    EXPECT_TRUE(covered.count(s)) << s << " has no screenshot check";
+  }
+  Resources::setRoot(savedRoot);
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The whole voyage, headless and seeded, as a player meets it: the title, a new
+// game, the galaxy map, a traced route, the asteroid stage, the planet stage
+// with its boss and cube, and back to the map; then a fresh process continues
+// the saved game and stores the same ship profile, member by member.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/json.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Seeds tried in turn until one voyage beats the first boss (a seeded pilot can
+// lose a voyage; the road after the boss is what this test follows).
+constexpr int kSeeds[] = {3, 8, 1};
+const char* const kSnapshotKey = "dataAntesEntrarPlanetaItemsNave";
+
+struct Partida {
+  int rc = -1;
+  std::string out;
+  std::vector<std::string> scenes;
+  std::string summary;
+};
+
+Partida play(const fs::path& dataDir, int seed, const std::string& extra) {
+  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
+  const fs::path log = dataDir / "out.txt";
+  const std::string cmd = "LSAN_OPTIONS=suppressions='" + std::string(ASTRO_FIXTURE_DIR) + "/../lsan.supp' '" +
+                          exe.string() + "' --headless --autopilot --seed " + std::to_string(seed) + " --data-dir '" +
+                          dataDir.string() + "' " + extra + " > '" + log.string() + "' 2>&1";
+  Partida r;
+  const int status = std::system(cmd.c_str());
+  r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(log);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  r.out = ss.str();
+  std::istringstream lines(r.out);
+  for (std::string l; std::getline(lines, l);) {
+    if (l.rfind("autopilot: scene ", 0) == 0) r.scenes.push_back(l.substr(17, l.find(' ', 17) - 17));
+    if (l.rfind("autopilot: voyage ", 0) == 0) r.summary = l;
+  }
+  return r;
+}
+
+engine::Json snapshot(const fs::path& dataDir) {
+  std::ifstream in(dataDir / "settings.json");
+  engine::Json settings = engine::Json::parse(in, nullptr, false);
+  if (!settings.is_object() || !settings.contains(kSnapshotKey)) return {};
+  return engine::Json::parse(settings[kSnapshotKey].value("s", std::string()), nullptr, false);
+}
+
+size_t indexOf(const std::vector<std::string>& v, const std::string& s, size_t from = 0) {
+  for (size_t i = from; i < v.size(); ++i)
+    if (v[i] == s) return i;
+  return std::string::npos;
+}
+
+TEST(Voyage, FromTheTitleThroughBothStagesAndTheBossThenAFreshProcessContinuesTheSavedGame) {
+  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
+  if (!fs::exists(exe)) GTEST_SKIP() << "no game executable at " << exe;
+  const fs::path dir = fs::temp_directory_path() / ("astro_viaje_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+
+  // First process: a new player's voyage.
+  Partida first;
+  int seed = 0;
+  std::string lost;
+  for (int s : kSeeds) {
+    fs::remove_all(dir / "first");
+    fs::create_directories(dir / "first");
+    // 400 s of game time: the first world and back on the map (the pilot would
+    // go on flying to world 1 for the elements world 2's gate asks for).
+    first = play(dir / "first", s, "--frames 20000");
+    ASSERT_EQ(first.rc, 0) << first.out;
+    EXPECT_EQ(first.out.find("runtime error"), std::string::npos) << first.out;
+    EXPECT_EQ(first.out.find("ERROR: "), std::string::npos) << first.out;
+    ASSERT_FALSE(first.summary.empty()) << "every voyage ends with its summary line\n" << first.out;
+    // The road: the intro once, the title, the loading scene, the map, then the
+    // stages of the first world, each through the loading scene.
+    const std::vector<std::string> road = {"menuPrincipal",   "intro",          "menuPrincipal", "escenaCargando",
+                                           "mapa_planetario", "escenaCargando", "asteroides",    "escenaCargando",
+                                           "planeta"};
+    ASSERT_GE(first.scenes.size(), road.size()) << first.out;
+    for (size_t i = 0; i < road.size(); ++i) EXPECT_EQ(first.scenes[i], road[i]) << "scene " << i;
+    EXPECT_NE(first.summary.find(" world=1"), std::string::npos) << first.summary;
+    if (first.summary.find(" relics=0") != std::string::npos) {
+      lost += "\n  seed " + std::to_string(s) + ": " + first.summary;
+      continue;
+    }
+    // The boss beaten, its cube taken, and the ship back on the map.
+    EXPECT_NE(first.summary.find(" relics=1"), std::string::npos) << first.summary;
+    EXPECT_NE(indexOf(first.scenes, "mapa_planetario", road.size()), std::string::npos) << first.out;
+    seed = s;
+    break;
+  }
+  ASSERT_NE(seed, 0) << "no voyage beat the first boss:" << lost;
+
+  const engine::Json saved = snapshot(dir / "first");
+  ASSERT_TRUE(saved.is_object()) << "the map stored the ship snapshot before the entry flight";
+
+  // Second process: the same profile folder; the title's LOAD GAME, the map
+  // restores the snapshot, and its next entry flight stores the profile again.
+  fs::create_directories(dir / "second");
+  fs::copy_file(dir / "first" / "settings.json", dir / "second" / "settings.json");
+  Partida second = play(dir / "second", seed, "--frames 4000");
+  ASSERT_EQ(second.rc, 0) << second.out;
+  ASSERT_FALSE(second.summary.empty()) << second.out;
+  const size_t map = indexOf(second.scenes, "mapa_planetario");
+  ASSERT_NE(map, std::string::npos) << second.out;
+  ASSERT_NE(indexOf(second.scenes, "asteroides", map), std::string::npos)
+      << "the continued game left the map again\n" << second.out;
+  const engine::Json again = snapshot(dir / "second");
+  ASSERT_TRUE(again.is_object());
+  // Member by member; only the map pose moves with the cabin's flight.
+  for (auto it = saved.begin(); it != saved.end(); ++it) {
+    if (it.key() == "posicionPlanetaria" || it.key() == "rotacionPlanetaria") continue;
+    ASSERT_TRUE(again.contains(it.key())) << it.key();
+    EXPECT_EQ(again[it.key()], it.value()) << it.key();
+  }
+  EXPECT_EQ(again.size(), saved.size());
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+}  // namespace
