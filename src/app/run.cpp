@@ -63,6 +63,7 @@ int runVoyage(const Options& opt, const std::string& scene) {
   auto log = [&] {
     for (const std::string& s : pilot.escenasNuevas())
       std::printf("autopilot: scene %s at game_s=%.2f\n", s.c_str(), world.time());
+    for (const std::string& s : pilot.notasNuevas()) std::printf("autopilot: %s\n", s.c_str());
   };
   pilot.observar(world);
   log();

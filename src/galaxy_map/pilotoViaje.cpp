@@ -7,6 +7,7 @@
 
 #include "core/datosEnEscenas.hpp"
 #include "enemies/boss_rules.hpp"
+#include "enemies/girarCubo.hpp"
 #include "engine/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/screen.hpp"
@@ -122,6 +123,12 @@ std::vector<std::string> pilotoViaje::escenasNuevas() {
   return out;
 }
 
+std::vector<std::string> pilotoViaje::notasNuevas() {
+  std::vector<std::string> out;
+  out.swap(notas_);
+  return out;
+}
+
 void pilotoViaje::terminar(FinViaje f, const std::string& detalle) {
   if (fin_ != FinViaje::EnCurso) return;
   fin_ = f;
@@ -183,6 +190,8 @@ void pilotoViaje::observar(engine::World& w) {
     fase_ = 0;
     intentos_ = 0;
     etapa_.reset();
+    cuboTomado_ = false;
+    anotarPerfil_ = nombre == "mapa_planetario";
     soltar();
     if (nombre == "asteroides" || nombre == "planeta") {
       etapa_ = std::make_unique<pilotoAutomatico>(semilla_ * 31 + static_cast<uint64_t>(escenas_));
@@ -277,7 +286,14 @@ void pilotoViaje::pilotarEtapa(engine::World& w) {
   }
   // After the reward cube the ship flies out; when the stage does not leave by
   // itself, the pause menu's exit to space takes the ship back to the map.
-  if (n && escena_ == "planeta" && n->aterrizarNavePlaneta && reliquias_ > 0 && fase_ == 0) {
+  // Only the cube taken in this stage counts: a replay of a world whose relic the
+  // ship already holds lands on its stops with that relic too, and leaving there by
+  // the pause exit would go back to the map's save from before the entry, losing
+  // the flight's pickups.
+  if (!cuboTomado_)
+    for (girarCubo* c : w.findObjectsOfType<girarCubo>(true))
+      if (c->recogido()) cuboTomado_ = true;
+  if (n && escena_ == "planeta" && n->aterrizarNavePlaneta && cuboTomado_ && fase_ == 0) {
     fase_ = 1;
     proximaAccion_ = reloj_ + 8.0;
   }
@@ -367,6 +383,14 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
   if (reliquiasGanadas_ > reliquiasPerfil(*perfil)) {
     terminar(FinViaje::Atascado, "back on the map without the boss's relic (the stage result did not reach the profile)");
     return;
+  }
+  if (anotarPerfil_) {
+    anotarPerfil_ = false;
+    std::string nota = "map profile elements (number x count):";
+    for (size_t k = 0; k < perfil->cantElementos.size(); ++k)
+      if (perfil->cantElementos[k] > 0)
+        nota += " " + std::to_string(k + 1) + "x" + std::to_string(perfil->cantElementos[k]);
+    notas_.push_back(nota + " (total " + std::to_string(sumaElementos(perfil->cantElementos)) + ")");
   }
   score_ = std::max(score_, perfil->score);
   dinero_ = static_cast<long long>(perfil->dinero);

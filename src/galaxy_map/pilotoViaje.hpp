@@ -56,6 +56,8 @@ class pilotoViaje {
   FinViaje fin() const { return fin_; }
   // Scene names entered since the last call (for the run's log).
   std::vector<std::string> escenasNuevas();
+  // Notes since the last call (the map profile's element counts at each map entry).
+  std::vector<std::string> notasNuevas();
   // The figures now (frames and times are the caller's).
   void rellenar(engine::World& world, ResumenViaje& r) const;
   // Releases every input the pilot holds.
@@ -85,6 +87,9 @@ class pilotoViaje {
   std::string escena_;
   std::string recado_;  // what the pilot is doing on the map (for a stuck voyage's summary)
   std::vector<std::string> nuevas_;
+  std::vector<std::string> notas_;
+  bool anotarPerfil_ = false;  // the map was just entered: note its profile's elements
+  bool cuboTomado_ = false;    // the reward cube of this planet stage was taken
   int escenas_ = 0;
   double reloj_ = 0.0;          // 0.02 s a step, running while the game is paused too
   double entradaEscena_ = 0.0;  // the clock when the scene was entered

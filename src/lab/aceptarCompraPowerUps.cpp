@@ -3,6 +3,7 @@
 #include "core/escena.hpp"
 #include "engine/audio.hpp"
 #include "interface/class_idiomas.hpp"
+#include "lab/habilidades_rules.hpp"
 #include "core/cuentas.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
@@ -169,19 +170,19 @@ void aceptarCompraPowerUps::fabricar(itemsNave& p) {
     mostrarAviso(aviso.get(), faltan, texto("faltan") + ": " + std::to_string(f->faltan) + " " + engine::toUpper(nombre));
     return;
   }
-  bool enRanura = false, yaLaTiene = false;
-  for (size_t k = 0; k < p.nombreHabilidades.size() && k < numeroHabilidades; ++k)
-    if (p.nombreHabilidades[k] == itemAcomprarPowerups) {
-      enRanura = true;
-      yaLaTiene = k < p.cantidadHabilidades.size() && p.cantidadHabilidades[k] > 0;
-      break;
-    }
-  if (!enRanura) {
+  // The row shows the skill in the player's language; its slot may carry the
+  // other language's name.
+  const int ranura = habilidades::ranuraHabilidad(p, itemAcomprarPowerups);
+  const size_t k = static_cast<size_t>(ranura);
+  if (ranura < 0 || k >= p.nombreHabilidades.size() || k >= numeroHabilidades || p.nombreHabilidades[k] == "-1" ||
+      p.nombreHabilidades[k].empty()) {
     engine::logWarning("the skill \"", itemAcomprarPowerups, "\" stands in no skill slot; nothing crafted");
     mostrarAviso(aviso.get(), faltan, itemAcomprarPowerups + ": " + engine::toUpper(texto("none")));
     return;
   }
-  if (yaLaTiene || !p.agregarPowerUps(itemAcomprarPowerups)) {
+  const std::string nombreRanura = p.nombreHabilidades[k];
+  const bool yaLaTiene = k < p.cantidadHabilidades.size() && p.cantidadHabilidades[k] > 0;
+  if (yaLaTiene || !p.agregarPowerUps(nombreRanura)) {
     mostrarAviso(aviso.get(), faltan, texto("lotienes") + " " + itemAcomprarPowerups);
     return;
   }
@@ -192,7 +193,7 @@ void aceptarCompraPowerUps::fabricar(itemsNave& p) {
     cuenta = cuentas::aInt(static_cast<int64_t>(cuenta) - n);
   }
   p.construirRejilla();
-  llamar(objskillsPowerups.get(), "acomodarHabilidades", itemAcomprarPowerups);
+  llamar(objskillsPowerups.get(), "acomodarHabilidades", nombreRanura);
   sonar(&gameObject());
   engine::logInfo("comprado: ", itemAcomprarPowerups);
   mostrar(dialogoSiNo.get(), false);

@@ -93,25 +93,29 @@ std::vector<NombresRanura> ranurasDeTablas() {
   return out;
 }
 
-bool tieneHabilidad(const itemsNave& perfil, const std::string& nombre, int* ranura) {
+int ranuraHabilidad(const itemsNave& perfil, const std::string& nombre) {
   const auto& nombres = perfil.nombreHabilidades;
-  const auto& cantidades = perfil.cantidadHabilidades;
-  auto cuenta = [&](size_t i) { return i < cantidades.size() ? cantidades[i] : 0; };
   const size_t n = std::min<size_t>(kRanuras, nombres.size());
   for (size_t i = 0; i < n; ++i)
-    if (nombres[i] == nombre) {
-      if (ranura) *ranura = static_cast<int>(i);
-      return cuenta(i) >= 1;
-    }
+    if (nombres[i] == nombre) return static_cast<int>(i);
   static const std::vector<NombresRanura> tablas = ranurasDeTablas();
   for (size_t i = 0; i < tablas.size(); ++i)
     if (tablas[i].es == nombre || tablas[i].en == nombre) {
-      // Only a slot the lab has not named yet answers from the tables.
-      if (i < nombres.size() && nombres[i] != "-1" && !nombres[i].empty()) return false;
-      if (ranura) *ranura = static_cast<int>(i);
-      return cuenta(i) >= 1;
+      // A slot the lab has not named yet, or named in the other language.
+      if (i >= nombres.size() || nombres[i] == "-1" || nombres[i].empty() || nombres[i] == tablas[i].es ||
+          nombres[i] == tablas[i].en)
+        return static_cast<int>(i);
+      return -1;
     }
-  return false;
+  return -1;
+}
+
+bool tieneHabilidad(const itemsNave& perfil, const std::string& nombre, int* ranura) {
+  const int i = ranuraHabilidad(perfil, nombre);
+  if (i < 0) return false;
+  if (ranura) *ranura = i;
+  const auto& cantidades = perfil.cantidadHabilidades;
+  return static_cast<size_t>(i) < cantidades.size() && cantidades[static_cast<size_t>(i)] >= 1;
 }
 
 Puerta puertaMundo(int mundo) {

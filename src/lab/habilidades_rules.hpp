@@ -52,6 +52,10 @@ std::vector<NombresRanura> ranurasDeTablas();
 // with a count of 1 or more); a name that no profile slot holds yet (the lab
 // has not named them) is found by its slot in the recipe tables. Sets *ranura
 // to the slot found.
+// The slot's name in the profile may be in the other language (the slots are
+// named in the language the map was loaded with): a slot named with either of
+// its two names answers to both. -1 when no slot answers.
+int ranuraHabilidad(const itemsNave& perfil, const std::string& nombre);
 bool tieneHabilidad(const itemsNave& perfil, const std::string& nombre, int* ranura = nullptr);
 
 // The world gate's answer for a world number.

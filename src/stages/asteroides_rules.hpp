@@ -18,7 +18,10 @@ int danoEmbestida(float escalaX);
 enum class Caida { Nada, Elemento, Moneda };
 // The drop for a roll r against the element and coin thresholds.
 Caida caida(int r, int umbralElemento, int umbralMoneda);
-// The element key for a draw in [0, 4).
+// How many elements an asteroid can drop: iron and carbon are among them so the
+// first world's asteroids can pay for the second world's gate skill.
+constexpr int kElementosDeCaida = 6;
+// The element key for a draw in [0, kElementosDeCaida).
 const char* elementoDeCaida(int tirada);
 
 }  // namespace asteroides

@@ -194,7 +194,7 @@ void class_asteroides::darObjeto() {
   int r = engine::Random::range(nave->suerte, 100);
   switch (asteroides::caida(r, valorAleatorio2, valorAleatorio1)) {
     case asteroides::Caida::Elemento:
-      regresarObjeto(asteroides::elementoDeCaida(engine::Random::range(0, 4)), transform().position());
+      regresarObjeto(asteroides::elementoDeCaida(engine::Random::range(0, asteroides::kElementosDeCaida)), transform().position());
       break;
     case asteroides::Caida::Moneda:
       engine::instantiate(Template{"elementosCombinarTransparentes/moneda"}, transform().position(),

@@ -14,6 +14,7 @@
 #include "lab/aceptarCompraPowerUps.hpp"
 #include "lab/controlaMenusWeaponsLab.hpp"
 #include "lab/eventosPowerups.hpp"
+#include "lab/habilidades_rules.hpp"
 #include "lab/leerItemsLabxlsx.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
@@ -204,6 +205,29 @@ TEST_F(Laboratorio, ASkillInNoSlotIsRefusedAndSpendsNothing) {
   EXPECT_TRUE(activo("aviso"));
   EXPECT_EQ(texto("faltan"), "TURBO I: NONE");
   EXPECT_EQ(elemento("Hierro"), 9);
+}
+
+// The slots are named in the language the map was loaded with; a row shown in the
+// other language crafts the same slot's skill, and the world gate then finds it.
+TEST_F(Laboratorio, ARowInTheOtherLanguageCraftsTheSlotsSkill) {
+  elemento("Hierro") = 4;  // ATMOSPHERE BREAKER I needs 4 iron and 3 carbon
+  elemento("Carbon") = 3;
+  auto* fila2 = fila(2, "ATMOSPHERE BREAKER I");
+  ASSERT_NE(fila2, nullptr);
+  int ranura = -1;
+  ASSERT_FALSE(habilidades::tieneHabilidad(*perfil, "ATMOSPHERE BREAKER I", &ranura));
+  ASSERT_EQ(perfil->nombreHabilidades[static_cast<size_t>(ranura)], "ATMOSPHERE BREAKER I");
+  si->recibirFila("ROMPEDOR ATMOSFERA I", fila2->powerUpsAComprar, fila2->IdSpecialUps(),
+                  fila2->cantidadElementosEnCuestion);
+  si->siComprar();
+  EXPECT_EQ(perfil->cantidadHabilidades[static_cast<size_t>(ranura)], 1);
+  EXPECT_EQ(elemento("Hierro"), 0);
+  EXPECT_EQ(elemento("Carbon"), 0);
+  EXPECT_TRUE(habilidades::tieneHabilidad(*perfil, "ROMPEDOR ATMOSFERA I"));
+  EXPECT_TRUE(habilidades::tieneHabilidad(*perfil, "ATMOSPHERE BREAKER I"));
+  // Another skill's name never answers for this slot.
+  perfil->nombreHabilidades[static_cast<size_t>(ranura)] = "TURBO II";
+  EXPECT_EQ(habilidades::ranuraHabilidad(*perfil, "ROMPEDOR ATMOSFERA I"), -1);
 }
 
 struct CasoCompra {

@@ -30,3 +30,11 @@ TEST(AsteroidRules, DropThresholds) {
   EXPECT_STREQ(elementoDeCaida(0), "elementoIridio");
   EXPECT_STREQ(elementoDeCaida(3), "elementoAgua");
 }
+
+// The second world's gate skill takes iron and carbon: an asteroid draw gives each.
+TEST(AsteroidRules, DrawsGiveEveryElementOnce) {
+  const char* const esperados[] = {"elementoIridio", "elementoPlata", "elementoOro",
+                                   "elementoAgua",   "elementoHierro", "elementoCarbon"};
+  ASSERT_EQ(kElementosDeCaida, 6);
+  for (int t = 0; t < kElementosDeCaida; ++t) EXPECT_STREQ(elementoDeCaida(t), esperados[t]) << "draw " << t;
+}
