@@ -4,7 +4,7 @@
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "interface/moverPersonaje.hpp"
-#include "interface/verVideoPremio.hpp"
+#include "ship/verVideoPremio.hpp"
 #include "ship/class_nave.hpp"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "interface/verVideoPremio.hpp"
+#include "ship/verVideoPremio.hpp"
 
 #include "ship/class_nave.hpp"
 
