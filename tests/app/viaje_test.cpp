@@ -1,7 +1,9 @@
 // The whole voyage, headless and seeded, as a player meets it: the title, a new
 // game, the galaxy map, a traced route, the asteroid stage, the planet stage
 // with its boss and cube, and back to the map; then a fresh process continues
-// the saved game and stores the same ship profile, member by member.
+// the saved game and stores the same ship profile, member by member; and a
+// voyage on to the second world, whose gate skill the lab crafts from the
+// flight's elements.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -132,3 +134,56 @@ TEST(Voyage, FromTheTitleThroughBothStagesAndTheBossThenAFreshProcessContinuesTh
 }
 
 }  // namespace
+
+namespace {
+
+// The last "(total N)" of the map-profile lines the pilot prints at each map entry.
+long lastMapTotal(const std::string& out) {
+  long total = -1;
+  std::istringstream lines(out);
+  for (std::string l; std::getline(lines, l);) {
+    if (l.rfind("autopilot: map profile elements", 0) != 0) continue;
+    const size_t at = l.rfind("(total ");
+    if (at != std::string::npos) total = std::strtol(l.c_str() + at + 7, nullptr, 10);
+  }
+  return total;
+}
+
+long summaryField(const std::string& summary, const std::string& name) {
+  const size_t at = summary.find(" " + name + "=");
+  return at == std::string::npos ? -1 : std::strtol(summary.c_str() + at + name.size() + 2, nullptr, 10);
+}
+
+}  // namespace
+
+// Back on the map with the flight's elements, the pilot crafts in the lab the skill
+// world 2's gate asks for; the elements it spends are gone from the profile and the
+// second world opens.
+TEST(Voyage, TheLabSpendsTheFlightsElementsAndTheGateOpensTheSecondWorld) {
+  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
+  if (!fs::exists(exe)) GTEST_SKIP() << "no game executable at " << exe;
+  const fs::path dir = fs::temp_directory_path() / ("astro_mundo2_" + std::to_string(::getpid()));
+  std::string tried;
+  bool opened = false;
+  for (int seed : {2, 4}) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Partida p = play(dir, seed, "--frames 40000");
+    ASSERT_EQ(p.rc, 0) << p.out;
+    EXPECT_EQ(p.out.find("runtime error"), std::string::npos) << p.out;
+    EXPECT_EQ(p.out.find("ERROR: "), std::string::npos) << p.out;
+    ASSERT_FALSE(p.summary.empty()) << p.out;
+    if (p.summary.find("end=second world") == std::string::npos) {
+      tried += "\n  seed " + std::to_string(seed) + ": " + p.summary;
+      continue;
+    }
+    const long held = lastMapTotal(p.out);
+    const long left = summaryField(p.summary, "elements");
+    ASSERT_GT(held, 0) << p.out;
+    EXPECT_LT(left, held) << "the lab spent elements on the gate skill\n" << p.summary;
+    opened = true;
+    break;
+  }
+  fs::remove_all(dir);
+  EXPECT_TRUE(opened) << "no voyage opened the second world:" << tried;
+}
