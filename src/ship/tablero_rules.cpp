@@ -12,31 +12,27 @@ int64_t denominadorPlaneta(int olas, int tipos, int anterior) {
   return cuentas::sumar(cuentas::multiplicar(olas, tipos), -static_cast<int64_t>(anterior));
 }
 
-Ranking rankingPlaneta(int64_t destruidos, int64_t d) {
-  Ranking r;
-  r.numerador = destruidos;
-  r.denominador = d;
-  if (d == 0) {
-    r.valor = "0.0";
-    return r;
-  }
-  r.porcentaje = static_cast<float>(destruidos) / static_cast<float>(d) * 100.0f;
-  r.valor = engine::formatFixed(r.porcentaje, 1);
-  return r;
-}
+namespace {
 
-Ranking rankingAsteroides(int destruidos, int total) {
+// Destroyed over the total as a percentage with the given decimals; a total of 0 shows 0.
+Ranking ranking(int64_t destruidos, int64_t total, int decimales) {
   Ranking r;
   r.numerador = destruidos;
   r.denominador = total;
   if (total == 0) {
-    r.valor = "0.00";
+    r.valor = engine::formatFixed(0.0f, decimales);
     return r;
   }
   r.porcentaje = static_cast<float>(destruidos) / static_cast<float>(total) * 100.0f;
-  r.valor = engine::formatFixed(r.porcentaje, 2);
+  r.valor = engine::formatFixed(r.porcentaje, decimales);
   return r;
 }
+
+}  // namespace
+
+Ranking rankingPlaneta(int64_t destruidos, int64_t d) { return ranking(destruidos, d, 1); }
+
+Ranking rankingAsteroides(int destruidos, int total) { return ranking(destruidos, total, 2); }
 
 std::string textoRanking(const std::string& titulo, const Ranking& r) {
   return titulo + r.valor + "%  " + std::to_string(r.numerador) + "/" + std::to_string(r.denominador);
