@@ -9,7 +9,8 @@ namespace app {
 
 std::string usage() {
   return "usage: astrovoyage [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]\n"
-         "                   [--screenshot FILE] [--bench-frames N] [--autopilot] [--soak SECONDS] [--help]\n"
+         "                   [--screenshot FILE] [--bench-frames N] [--autopilot] [--soak SECONDS]\n"
+         "                   [--stop-at SCENE[:N[:SECONDS]]] [--help]\n"
          "  no options: the first scene of resources/scenes/list.json in a window\n"
          "  --headless         no window and no sound\n"
          "  --frames N         stop after N frames (1/60 s of game time each in a window)\n"
@@ -19,7 +20,9 @@ std::string usage() {
          "                     stage's end (landing pad or game over) and prints one summary line;\n"
          "                     without --scene it plays the voyage from the title to the second world\n"
          "  --soak SECONDS     with --autopilot --scene: replay the stage for SECONDS of game time,\n"
-         "                     printing the memory in use every game minute\n";
+         "                     printing the memory in use every game minute\n"
+         "  --stop-at SCENE[:N[:SECONDS]]  with --headless --autopilot and no --scene: the voyage quits SECONDS\n"
+         "                     (default 1) of game time after it enters SCENE for the N-th time (default 1)\n";
 }
 
 namespace {
@@ -88,6 +91,22 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       auto n = wholeNumber(a, v, 1, INT32_MAX, error);
       if (!n) return false;
       o.soakSeconds = static_cast<int>(*n);
+    } else if (a == "--stop-at") {
+      if (!value(v)) return false;
+      const size_t c1 = v.find(':');
+      o.stopScene = v.substr(0, c1);
+      if (o.stopScene.empty()) return error = "--stop-at needs a scene name (SCENE[:N[:SECONDS]])", false;
+      if (c1 != std::string::npos) {
+        const size_t c2 = v.find(':', c1 + 1);
+        auto n = wholeNumber("--stop-at entry", v.substr(c1 + 1, c2 - c1 - 1), 1, INT32_MAX, error);
+        if (!n) return false;
+        o.stopEntry = static_cast<int>(*n);
+        if (c2 != std::string::npos) {
+          auto sec = wholeNumber("--stop-at seconds", v.substr(c2 + 1), 0, INT32_MAX, error);
+          if (!sec) return false;
+          o.stopSeconds = static_cast<int>(*sec);
+        }
+      }
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return false;
     } else {
@@ -95,6 +114,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       return false;
     }
   }
+  if (!o.stopScene.empty() && (!o.headless || !o.autopilot || !o.scene.empty()))
+    return error = "--stop-at works with the headless voyage only (--headless --autopilot without --scene)", false;
   return true;
 }
 

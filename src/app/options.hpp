@@ -16,6 +16,10 @@ struct Options {
   std::string screenshot;
   bool autopilot = false;
   int soakSeconds = 0;  // > 0: replay the --scene stage under the autopilot for this much game time
+  // --stop-at SCENE[:N[:SECONDS]]: the voyage pilot quits SECONDS after its N-th entry into SCENE.
+  std::string stopScene;
+  int stopEntry = 1;
+  int stopSeconds = 1;
   int benchFrames = 0;  // > 0: time this many frames in the window and print the figure
   int width = 1280;     // window size at start
   int height = 720;

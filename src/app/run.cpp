@@ -58,6 +58,7 @@ int runVoyage(const Options& opt, const std::string& scene) {
   // Without a frame count: at most an hour of game time.
   const long long frames = opt.frames >= 0 ? opt.frames : 50LL * 60 * 60;
   piloto::pilotoViaje pilot(opt.seed.value_or(1));
+  if (!opt.stopScene.empty()) pilot.pararEn(opt.stopScene, opt.stopEntry, opt.stopSeconds);
   piloto::ResumenViaje summary;
   double nextProgress = 30.0;
   auto log = [&] {
@@ -200,6 +201,10 @@ int run(const Options& opt) {
   setLogFile(Settings::dataDir() + "/astrovoyage.log");
   std::string scene = chooseScene(opt);
   if (scene.empty()) return 2;
+  if (!opt.stopScene.empty() && !World::sceneExists(opt.stopScene)) {
+    std::fprintf(stderr, "astrovoyage: --stop-at: no scene named \"%s\"\n", opt.stopScene.c_str());
+    return 2;
+  }
   if (!opt.headless) {
     std::string why;
     int rc = runWindow(opt, scene, why);

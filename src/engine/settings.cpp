@@ -180,6 +180,27 @@ void Settings::keepAside(const std::string& text, const char* what) {
   tellOnce(told_, readOnlyReason_ + "; running without saving so the original is not lost");
 }
 
+std::string Settings::keepDamagedValue(std::string_view text, const std::string& what, bool* written) {
+  if (written) *written = false;
+  uint64_t h = 14695981039346656037ull;  // FNV-1a: the same text always gets the same name
+  for (unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
+  const std::string copy = path_ + "." + what + "-" + hex + ".bad";
+  std::error_code ec;
+  if (fs::exists(copy, ec)) return copy;
+  int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno == EEXIST ? copy : std::string();
+  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(copy.c_str());
+    return {};
+  }
+  if (written) *written = true;
+  return copy;
+}
+
 bool Settings::hasKey(const std::string& key) const { return values_.count(key) > 0; }
 
 int Settings::getInt(const std::string& key, int fallback) const {

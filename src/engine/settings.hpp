@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace engine {
@@ -57,6 +58,12 @@ class Settings {
   // Where the damaged file read at start was copied (empty when it was sound).
   const std::string& keptAside() const { return keptAside_; }
   size_t size() const { return values_.size(); }
+
+  // Keeps a copy of a stored value the game could not use (a damaged save) beside
+  // the file, as "<file>.<what>-<hash>.bad", once per distinct text: the name of
+  // the copy (also when an earlier run kept it), empty when none could be written.
+  // `written` tells whether this call wrote it.
+  std::string keepDamagedValue(std::string_view text, const std::string& what, bool* written = nullptr);
 
   // Test hook: write the temporary file but stop before the rename, as a crash would.
   bool saveCrashingBeforeRename();

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets.hpp"
 #include "galaxy_map/FollowTargetPlaneta.hpp"
 #include "galaxy_map/iniciarJuegoPrimeraVez.hpp"
+#include "interface/class_idiomas.hpp"
 #include "lab/habilidades_rules.hpp"
 #include "stages/coloresDelPlaneta.hpp"
 #include "ship/class_nave.hpp"
@@ -76,6 +77,23 @@ bool tiene(const itemsNave& p, const Habilidad& h) {
   return habilidades::tieneHabilidad(p, h.en) || habilidades::tieneHabilidad(p, h.es);
 }
 
+// The map profile as a player would check it after a continue: one line
+// "map profile level=... score=... money=... relics=... elements=... lives=...
+// skills=... language=..." (skills: the owned skill names, by slot).
+std::string notaPerfil(engine::World& w, const itemsNave& p) {
+  std::string habilidades;
+  for (size_t k = 0; k < p.cantidadHabilidades.size() && k < p.nombreHabilidades.size(); ++k)
+    if (p.cantidadHabilidades[k] > 0) habilidades += (habilidades.empty() ? "" : ",") + p.nombreHabilidades[k];
+  std::string idioma = "?";
+  if (GameObject* o = w.find("objetoIdioma", true))
+    if (auto* t = o->getComponent<class_idiomas>()) idioma = t->IDIOMA;
+  char buf[256];
+  std::snprintf(buf, sizeof buf, "map profile level=%d score=%d money=%lld relics=%d elements=%d lives=%d ",
+                p.nivels, p.score, static_cast<long long>(p.dinero), reliquiasPerfil(p),
+                sumaElementos(p.cantElementos), p.vidas);
+  return buf + std::string("skills=") + (habilidades.empty() ? "-" : habilidades) + " language=" + idioma;
+}
+
 bool dibujado(GameObject* o) {
   if (!o || !o->activeInHierarchy()) return false;
   auto* g = o->getComponent<engine::ui::Graphic>();
@@ -90,6 +108,7 @@ const char* nombreFinViaje(FinViaje f) {
     case FinViaje::GameOver: return "game over";
     case FinViaje::Atascado: return "stuck";
     case FinViaje::LimiteFrames: return "frame limit";
+    case FinViaje::Parada: return "stopped";
     case FinViaje::EnCurso: break;
   }
   return "running";
@@ -107,6 +126,12 @@ std::string lineaResumenViaje(const ResumenViaje& r) {
 
 pilotoViaje::pilotoViaje(uint64_t semilla, int mundoMeta)
     : azar_(semilla ^ 0x5EEDF1A7ull), semilla_(semilla), mundoMeta_(std::clamp(mundoMeta, 2, 7)) {}
+
+void pilotoViaje::pararEn(std::string escena, int vez, double segundos) {
+  paradaEscena_ = std::move(escena);
+  paradaVez_ = std::max(1, vez);
+  paradaSegundos_ = std::max(0.0, segundos);
+}
 
 void pilotoViaje::soltar() {
   if (etapa_) etapa_->soltar();
@@ -192,6 +217,9 @@ void pilotoViaje::observar(engine::World& w) {
     etapa_.reset();
     cuboTomado_ = false;
     anotarPerfil_ = nombre == "mapa_planetario";
+    tituloAnotado_ = false;
+    vueloAnotado_ = false;
+    if (nombre == paradaEscena_ && ++paradaEntradas_ == paradaVez_) paradaDesde_ = reloj_;
     soltar();
     if (nombre == "asteroides" || nombre == "planeta") {
       etapa_ = std::make_unique<pilotoAutomatico>(semilla_ * 31 + static_cast<uint64_t>(escenas_));
@@ -227,6 +255,10 @@ void pilotoViaje::observar(engine::World& w) {
   } else {
     gameOverDesde_ = -1.0;
   }
+  if (paradaDesde_ >= 0.0 && reloj_ - paradaDesde_ >= paradaSegundos_ - 1e-9 && !anotarPerfil_) {
+    terminar(FinViaje::Parada, "in " + nombre + " (entry " + std::to_string(paradaVez_) + ")");
+    return;
+  }
   const double enEscena = reloj_ - entradaEscena_;
   const bool menu = nombre != "asteroides" && nombre != "planeta" && nombre != "mapa_planetario";
   if (enEscena > (menu ? kLimiteMenu : kLimiteEscena))
@@ -254,7 +286,11 @@ void pilotoViaje::pilotarTitulo(engine::World& w) {
   // The language: English for even seeds, Spanish for odd ones.
   if (tocarBoton(w, semilla_ % 2 ? "botonEspanol" : "botonIngles")) return;
   // A returning player continues the saved game; a new one starts a new game.
-  tocarBoton(w, iniciarJuegoPrimeraVez::hayJuegoGuardado() ? "cargarJuego" : "juegoNuevo");
+  const bool guardado = iniciarJuegoPrimeraVez::hayJuegoGuardado();
+  if (tocarBoton(w, guardado ? "cargarJuego" : "juegoNuevo") && !tituloAnotado_) {
+    tituloAnotado_ = true;
+    notas_.push_back(guardado ? "title: LOAD GAME" : "title: NEW GAME");
+  }
 }
 
 void pilotoViaje::pilotarCarga(engine::World& w) {
@@ -391,11 +427,15 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
       if (perfil->cantElementos[k] > 0)
         nota += " " + std::to_string(k + 1) + "x" + std::to_string(perfil->cantElementos[k]);
     notas_.push_back(nota + " (total " + std::to_string(sumaElementos(perfil->cantElementos)) + ")");
+    notas_.push_back(notaPerfil(w, *perfil));
   }
   score_ = std::max(score_, perfil->score);
   dinero_ = static_cast<long long>(perfil->dinero);
   elementos_ = sumaElementos(perfil->cantElementos);
   reliquias_ = std::max(reliquias_, reliquiasPerfil(*perfil));
+  // The entry flight stores the profile as the save: note what it stored.
+  if (control->entrarMundo && !vueloAnotado_) notas_.push_back("entry flight: " + notaPerfil(w, *perfil));
+  vueloAnotado_ = control->entrarMundo;
   if (control->entrarMundo) return;  // the entry flight plays by itself
 
   // Where to go: the lab first when the next world's gate asks for a skill the

@@ -22,7 +22,7 @@
 
 namespace piloto {
 
-enum class FinViaje { EnCurso, SegundoMundo, GameOver, Atascado, LimiteFrames };
+enum class FinViaje { EnCurso, SegundoMundo, GameOver, Atascado, LimiteFrames, Parada };
 const char* nombreFinViaje(FinViaje f);
 
 // What a voyage did, for its one-line summary.
@@ -49,6 +49,9 @@ class pilotoViaje {
  public:
   // `mundoMeta`: the voyage ends when the asteroid stage before this world starts.
   explicit pilotoViaje(uint64_t semilla, int mundoMeta = 2);
+  // A stop asked for: the voyage ends `segundos` (game seconds) after it enters
+  // the scene `escena` for the `vez`-th time, as a player who quits there.
+  void pararEn(std::string escena, int vez, double segundos);
   // Feeds the inputs for the next step of the world.
   void pilotar(engine::World& world);
   // After a step: notes the scene entered and whether the voyage ended.
@@ -56,7 +59,8 @@ class pilotoViaje {
   FinViaje fin() const { return fin_; }
   // Scene names entered since the last call (for the run's log).
   std::vector<std::string> escenasNuevas();
-  // Notes since the last call (the map profile's element counts at each map entry).
+  // Notes since the last call: the title's game-start tap, the map profile at each
+  // map entry and at each entry flight (which stores it as the save).
   std::vector<std::string> notasNuevas();
   // The figures now (frames and times are the caller's).
   void rellenar(engine::World& world, ResumenViaje& r) const;
@@ -85,6 +89,13 @@ class pilotoViaje {
   FinViaje fin_ = FinViaje::EnCurso;
   std::string detalle_;
   std::string escena_;
+  std::string paradaEscena_;     // the scene of the asked stop (empty: none)
+  int paradaVez_ = 1;
+  double paradaSegundos_ = 1.0;
+  int paradaEntradas_ = 0;       // entries into that scene so far
+  double paradaDesde_ = -1.0;    // the clock at the entry that counts (-1: not yet)
+  bool tituloAnotado_ = false;   // the title's game-start tap was noted
+  bool vueloAnotado_ = false;    // the running entry flight was noted
   std::string recado_;  // what the pilot is doing on the map (for a stuck voyage's summary)
   std::vector<std::string> nuevas_;
   std::vector<std::string> notas_;
@@ -100,8 +111,8 @@ class pilotoViaje {
   int compras_ = 0;
   bool laboratorioHecho_ = false;
   double gameOverDesde_ = -1.0;  // the clock when the game over began (-1: none)
-  int continues_ = 0;
-  int repeticiones_ = 0;         // voyages to world 1 after its boss (for elements)            // game overs the voyage came back from
+  int continues_ = 0;            // game overs the voyage came back from
+  int repeticiones_ = 0;         // voyages to world 1 after its boss (for elements)
   int reliquiasGanadas_ = 0;  // relics the stage ship has held this voyage
   // The finger: 0 up, 1 down this step (lifted on the next), 2 dragging.
   int dedo_ = 0;

@@ -170,11 +170,25 @@ void pasarValores(const itemsNave& origen, itemsNave& destino) {
   copiar(origen, destino);
 }
 
+std::string guardarCopiaDanada(std::string_view t) {
+  engine::Settings& s = engine::settings();
+  bool nueva = false;
+  std::string copia = s.keepDamagedValue(t, "snapshot", &nueva);
+  if (copia.empty())
+    engine::logError("the saved game in ", s.path(), " is damaged and no copy of it could be kept; LOAD GAME is not offered");
+  else if (nueva)
+    engine::logWarning("the saved game in ", s.path(), " is damaged; a copy of it is kept as ", copia,
+                       "; LOAD GAME is not offered until the game is saved again");
+  return copia;
+}
+
 Resultado restaurar(itemsNave& destino) {
   std::string t = engine::settings().getString(clave, "");
   engine::logInfo(recortado(t));
   engine::logInfo("des serializar");
-  return restaurarDesdeTexto(destino, t);
+  const Resultado r = restaurarDesdeTexto(destino, t);
+  if (r == Resultado::Ilegible) guardarCopiaDanada(t);
+  return r;
 }
 
 bool restaurarSiSePide(itemsNave& destino) {

@@ -7,7 +7,8 @@
 //
 // A bad save never costs the player the profile held: an empty, missing,
 // oversized, too deeply nested or malformed text, or a member of the wrong
-// type, restores nothing and leaves the profile as it is, with a log line.
+// type, restores nothing and leaves the profile as it is, with a log line; a
+// damaged stored text is kept aside as a file before anything replaces it.
 #include <string>
 #include <string_view>
 
@@ -45,8 +46,13 @@ Resultado restaurarDesdeTexto(itemsNave& destino, std::string_view texto);
 // Copies into `destino` the members both kinds of snapshot have (the copy a
 // restore makes), arrays as far as both reach.
 void pasarValores(const itemsNave& origen, itemsNave& destino);
-// The same from the stored key.
+// The same from the stored key. An unreadable snapshot is also kept aside
+// (guardarCopiaDanada) before a later save replaces it.
 Resultado restaurar(itemsNave& destino);
+// Keeps a copy of a damaged snapshot text beside the settings file, once per
+// text ("settings.json.snapshot-<hash>.bad"), and says so in the log; the copy's
+// name, empty when none could be written.
+std::string guardarCopiaDanada(std::string_view texto);
 // The galaxy map's rule: when the stored "cargarAntesEntrarPlaneta" is 1,
 // restores from the stored key, then sets that key to 0 and saves (also when
 // the snapshot was unreadable, so the game goes on). False when no restore was asked.

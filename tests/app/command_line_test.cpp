@@ -52,6 +52,14 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
       {"--data-dir ''", 2, "--data-dir needs a folder"},
       {"--bogus", 2, "unknown option --bogus"},
       {"--headless --frames 1 --scene ../secrets", 2, "no scene named \"../secrets\""},
+      {"--headless --autopilot --stop-at", 2, "--stop-at needs a value"},
+      {"--headless --autopilot --stop-at :2", 2, "--stop-at needs a scene name"},
+      {"--headless --autopilot --stop-at planeta:0", 2, "--stop-at entry needs a whole number >= 1"},
+      {"--headless --autopilot --stop-at planeta:1:-5", 2, "--stop-at seconds needs a whole number >= 0"},
+      {"--headless --autopilot --stop-at planeta:x", 2, "--stop-at entry needs a whole number >= 1"},
+      {"--headless --autopilot --scene planeta --stop-at planeta", 2, "--stop-at works with the headless voyage only"},
+      {"--autopilot --stop-at planeta", 2, "--stop-at works with the headless voyage only"},
+      {"--headless --autopilot --stop-at nowhere", 2, "--stop-at: no scene named \"nowhere\""},
       {"--help", 0, "usage: astrovoyage"},
   };
   for (const Case& c : cases) {

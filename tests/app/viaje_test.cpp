@@ -187,3 +187,113 @@ TEST(Voyage, TheLabSpendsTheFlightsElementsAndTheGateOpensTheSecondWorld) {
   fs::remove_all(dir);
   EXPECT_TRUE(opened) << "no voyage opened the second world:" << tried;
 }
+
+namespace {
+
+// The notes a voyage printed: the title's game-start tap, and the map profile
+// ("level=... language=..." after "map profile ") at each map entry and at each
+// entry flight (which stores the profile as the save).
+struct Notas {
+  std::vector<std::string> titulo;   // "NEW GAME" / "LOAD GAME", one per title visit
+  std::vector<std::string> mapa;     // the profile at each map entry
+  std::vector<std::string> entrada;  // the profile at each entry flight
+};
+
+Notas notas(const std::string& out) {
+  Notas n;
+  std::istringstream lines(out);
+  const std::string perfil = "map profile ";
+  for (std::string l; std::getline(lines, l);) {
+    if (l.rfind("autopilot: title: ", 0) == 0) n.titulo.push_back(l.substr(18));
+    if (l.rfind("autopilot: " + perfil, 0) == 0) n.mapa.push_back(l.substr(11 + perfil.size()));
+    if (l.rfind("autopilot: entry flight: " + perfil, 0) == 0) n.entrada.push_back(l.substr(25 + perfil.size()));
+  }
+  return n;
+}
+
+std::string campo(const std::string& nota, const std::string& nombre) {
+  const size_t at = nota.find(nombre + "=");
+  if (at == std::string::npos || (at > 0 && nota[at - 1] != ' ')) return {};
+  const size_t from = at + nombre.size() + 1;
+  return nota.substr(from, nota.find(' ', from) - from);
+}
+
+std::string idiomaGuardado(const fs::path& dataDir) {
+  std::ifstream in(dataDir / "settings.json");
+  engine::Json s = engine::Json::parse(in, nullptr, false);
+  return s.is_object() && s.contains("IdiomaElegido") ? s["IdiomaElegido"].value("s", std::string()) : std::string();
+}
+
+// A new player plays the first world and quits back on the map; the game started
+// again on the same data folder offers LOAD GAME and goes on where the player
+// was: level, score, money, relics, elements, lives, skills and language. Then
+// the player quits 30 s into the next asteroid stage: what is kept is the save
+// the entry flight stored before that world, not what the stage brought.
+void quitAndContinue(const std::vector<int>& seeds, const std::string& idioma) {
+  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
+  if (!fs::exists(exe)) GTEST_SKIP() << "no game executable at " << exe;
+  const fs::path dir = fs::temp_directory_path() / ("astro_guardado_" + idioma + "_" + std::to_string(::getpid()));
+  auto limpio = [](const Partida& p) {
+    EXPECT_EQ(p.rc, 0) << p.out;
+    EXPECT_EQ(p.out.find("runtime error"), std::string::npos) << p.out;
+    EXPECT_EQ(p.out.find("ERROR: "), std::string::npos) << p.out;
+    EXPECT_NE(p.summary.find("end=stopped"), std::string::npos) << p.summary << "\n" << p.out;
+  };
+  std::string lost;
+  int seed = 0;
+  Partida first;
+  for (int s : seeds) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    // Back on the map after the first world (the frame budget is a guard).
+    first = play(dir, s, "--stop-at mapa_planetario:2 --frames 30000");
+    ASSERT_EQ(first.rc, 0) << first.out;
+    const Notas n = notas(first.out);
+    if (n.mapa.size() < 2 || campo(n.mapa.back(), "relics") != "1") {
+      lost += "\n  seed " + std::to_string(s) + ": " + first.summary;
+      continue;
+    }
+    seed = s;
+    break;
+  }
+  ASSERT_NE(seed, 0) << "no voyage came back to the map with the first relic:" << lost;
+  limpio(first);
+  const Notas n1 = notas(first.out);
+  ASSERT_EQ(n1.titulo, std::vector<std::string>{"NEW GAME"}) << "a new player has no save to load";
+  EXPECT_EQ(campo(n1.mapa.back(), "language"), idioma);
+  EXPECT_EQ(idiomaGuardado(dir), idioma);
+  EXPECT_NE(campo(n1.mapa.back(), "elements"), "0") << "the first world brought elements\n" << first.out;
+
+  // Started again: LOAD GAME, and the map holds the profile the player left.
+  Partida second = play(dir, seed, "--stop-at mapa_planetario:1 --frames 6000");
+  limpio(second);
+  const Notas n2 = notas(second.out);
+  EXPECT_EQ(n2.titulo, std::vector<std::string>{"LOAD GAME"}) << second.out;
+  ASSERT_EQ(n2.mapa.size(), 1u) << second.out;
+  EXPECT_EQ(n2.mapa[0], n1.mapa.back()) << "the continued game is where the player quit";
+  EXPECT_EQ(campo(n2.mapa[0], "language"), idioma);
+
+  // Quit 30 s into the next world's asteroid stage; the save kept is the one of
+  // the entry flight, so the next start is back on the map before that world.
+  Partida third = play(dir, seed, "--stop-at asteroides:1:30 --frames 20000");
+  limpio(third);
+  const Notas n3 = notas(third.out);
+  EXPECT_EQ(n3.titulo, std::vector<std::string>{"LOAD GAME"});
+  ASSERT_FALSE(n3.entrada.empty()) << third.out;
+  EXPECT_EQ(n3.mapa.front(), n1.mapa.back()) << "continued again from the same save";
+  ASSERT_EQ(third.scenes.back(), "asteroides") << third.out;
+  EXPECT_GT(summaryField(third.summary, "score"), std::strtol(campo(n3.entrada.back(), "score").c_str(), nullptr, 10))
+      << "the stage brought something the quit loses\n" << third.summary;
+  Partida fourth = play(dir, seed, "--stop-at mapa_planetario:1 --frames 6000");
+  limpio(fourth);
+  const Notas n4 = notas(fourth.out);
+  EXPECT_EQ(n4.titulo, std::vector<std::string>{"LOAD GAME"});
+  ASSERT_EQ(n4.mapa.size(), 1u) << fourth.out;
+  EXPECT_EQ(n4.mapa[0], n3.entrada.back()) << "the save of the entry flight before the quit stage";
+  if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+}
+
+}  // namespace
+
+TEST(Voyage, QuitOnTheMapAndContinueInEnglishThenQuitMidStage) { quitAndContinue({2, 4, 8}, "en"); }
+TEST(Voyage, QuitOnTheMapAndContinueInSpanishThenQuitMidStage) { quitAndContinue({3, 1, 7}, "es"); }

@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -259,4 +260,39 @@ TEST_F(BrokenSettings, WriterKilledMidSaveLeavesAWholeFile) {
   EXPECT_EQ(failures, 0);
   EXPECT_GT(advanced, 0) << "the lock of a killed writer goes with it";
   EXPECT_LE(filesStarting("settings.json.tmp").size(), 1u);
+}
+
+// A disk that fills up mid-save (the file size limit stands in for it): the save
+// says it failed and the file on disk is the previous save, whole.
+TEST_F(BrokenSettings, ADiskFullMidSaveKeepsThePreviousSave) {
+  {
+    Settings s(file);
+    s.setInt("gen", 1);
+    s.setString("blob", std::string(4000, 'a'));
+    ASSERT_TRUE(s.save());
+  }
+  const std::string before = read(file);
+  pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+    rlimit small{8192, 8192};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    setLogQuiet(true);
+    Settings s(file);
+    s.setInt("gen", 2);
+    s.setString("blob", std::string(20000, 'b'));  // more than the disk takes
+    const bool saved = s.save();
+    const bool retried = s.saveIfDirty();  // no retry until something changes
+    ::_exit(!saved && !retried ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the failed save was reported as one";
+  EXPECT_EQ(read(file), before) << "the previous save is whole";
+  EXPECT_EQ(filesStarting("settings.json.tmp").size(), 0u) << "the half-written temporary file is gone";
+  Settings again(file);
+  EXPECT_TRUE(again.keptAside().empty());
+  EXPECT_EQ(again.getInt("gen"), 1);
 }

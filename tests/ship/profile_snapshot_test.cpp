@@ -3,7 +3,10 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +324,60 @@ TEST_F(PruebaPerfil, ABadSaveRestoresNothingAndSaysWhy) {
     EXPECT_EQ(snapshot::texto(*p), antes);
     EXPECT_GT(engine::logCount(engine::LogLevel::Warning), avisos);
   }
+}
+
+// A damaged save in a sound settings file: the reader keeps a copy of it as a file
+// of its own before the next save replaces it, once per damaged text, and says where.
+TEST_F(PruebaPerfil, AStoredDamagedSaveIsKeptAsideOnceBeforeAnythingReplacesIt) {
+  namespace fs = std::filesystem;
+  auto copias = [&] {
+    std::vector<fs::path> out;
+    const fs::path ruta(rutaAjustes_);
+    const std::string prefijo = ruta.filename().string() + ".snapshot-";
+    for (auto& e : fs::directory_iterator(ruta.parent_path()))
+      if (e.path().filename().string().rfind(prefijo, 0) == 0) out.push_back(e.path());
+    return out;
+  };
+  auto leer = [](const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  auto* fuente = crear("fuente")->addComponent<itemsNave>();
+  llenarPerfil(*fuente);
+  auto* p = crear("pasarObjetosParametros")->addComponent<itemsNave>();
+  const std::string antes = snapshot::texto(*p);
+  for (const CasoMalo& c : casosMalos(snapshot::texto(*fuente))) {
+    SCOPED_TRACE(c.nombre);
+    for (const fs::path& f : copias()) fs::remove(f);
+    engine::settings().setString(snapshot::clave, c.texto);
+    ASSERT_TRUE(engine::settings().save());
+    releerAjustes();  // a new run reads the damaged save
+    int avisos = engine::logCount(engine::LogLevel::Warning);
+    EXPECT_EQ(snapshot::restaurar(*p), c.resultado);
+    EXPECT_EQ(snapshot::texto(*p), antes);
+    if (c.resultado == snapshot::Resultado::SinSnapshot) {
+      EXPECT_TRUE(copias().empty()) << "nothing saved is nothing to keep";
+      continue;
+    }
+    const std::vector<fs::path> una = copias();
+    ASSERT_EQ(una.size(), 1u);
+    EXPECT_EQ(una[0].extension(), ".bad");
+    EXPECT_EQ(leer(una[0]), c.texto) << "the copy holds the damaged save byte for byte";
+    EXPECT_GT(engine::logCount(engine::LogLevel::Warning), avisos);
+    // Asked again (the title asks at every tap of LOAD GAME), and in the next run: still one copy.
+    snapshot::restaurar(*p);
+    releerAjustes();
+    snapshot::restaurar(*p);
+    EXPECT_EQ(copias().size(), 1u);
+  }
+  // A new save replaces the damaged one and reads; the copies stay.
+  const size_t guardadas = copias().size();
+  ASSERT_TRUE(snapshot::guardar(*fuente));
+  EXPECT_EQ(snapshot::restaurar(*p), snapshot::Resultado::Restaurado);
+  EXPECT_EQ(copias().size(), guardadas);
+  for (const fs::path& f : copias()) fs::remove(f);
 }
 
 TEST_F(PruebaPerfil, ContinueBeforeAnyWorldKeepsTheNewGameProfile) {
