@@ -303,11 +303,13 @@ void pilotoViaje::pilotarEtapa(engine::World& w) {
   if (!etapa_) return;
   class_nave* n = buscarNave(w);
   // The game-over prompt and the summary board: their buttons, now and then.
+  // Without continues the prompt offers the rewarded video instead of YES: it
+  // gives a life and the way back to the map with what the stage brought.
   if (n && n->GameOver()) {
     etapa_->soltar();
     if (reloj_ >= proximaAccion_) {
       proximaAccion_ = reloj_ + kEsperaMenu;
-      tocarBoton(w, "yes");
+      if (!tocarBoton(w, "yes")) tocarBoton(w, "diamantazo");
     }
     return;
   }

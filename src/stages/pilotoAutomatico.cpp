@@ -45,6 +45,20 @@ const char* const kAmenazas[] = {"meteoro",  "disparar_enemigo", "enemigo1",  "e
                                  "enemigo9", "enemigo10",        "aguijon",   "misilBoss",     "golpeColaBoss",
                                  "golpeCuerpoBoss", "golpeCabezaBoss"};
 
+constexpr double kEsperaParadaMax = 8.0;  // game seconds a stop waits at most for a clear sky
+
+// No foe body or enemy shot near the ship (a clear sky to take off from a stop).
+bool cieloDespejado(engine::World& w, glm::vec3 p) {
+  for (const char* tag : kAmenazas)
+    for (GameObject* o : w.findAllWithTag(tag)) {
+      glm::vec3 d = o->transform().position() - p;
+      d.y = 0.0f;
+      // Foes come from ahead (+z): a wider berth there.
+      if (std::fabs(d.x) < 4.5f && d.z > -3.0f && d.z < 9.0f) return false;
+    }
+  return true;
+}
+
 // The boss's reward cube, once it shows.
 GameObject* cuboRecompensa(engine::World& w) {
   for (GameObject* c : w.findAllWithTag("cuboPoder"))
@@ -98,15 +112,20 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   auto* lg = world.findObjectOfType<LevelGeneration>();
   if (nave->aterrizarNavePlaneta) {
     if (aterrizadoDesde_ < 0) aterrizadoDesde_ = ahora;
+    if (paradaDesde_ < 0) paradaDesde_ = ahora;
     soltar();
-    // The stop's continue press (also at the last stop, which calls the boss).
-    if (lg && lg->tope && ahora - aterrizadoDesde_ >= 1.0) {
+    // The stop's continue press (also at the last stop, which calls the boss),
+    // once no foe is about to fly into the ship as it rises unprotected from the
+    // pad (a player waits for a clear sky too), or after a long wait anyway.
+    if (lg && lg->tope && ahora - aterrizadoDesde_ >= 1.0 &&
+        (cieloDespejado(world, p) || ahora - paradaDesde_ >= kEsperaParadaMax)) {
       Input::setButton("continuar", true);
       aterrizadoDesde_ = ahora;
     }
     return;
   }
   aterrizadoDesde_ = -1.0;
+  paradaDesde_ = -1.0;
 
   // Where to go: an open pad, else a wandering point in the lower part of the field.
   glm::vec3 objetivo;

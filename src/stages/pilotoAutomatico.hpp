@@ -54,6 +54,7 @@ class pilotoAutomatico {
   glm::vec3 destino_{0.0f};
   double cambioDestino_ = 0.0;
   double aterrizadoDesde_ = -1.0;
+  double paradaDesde_ = -1.0;  // the game time the ship landed on this stop
   int elementosAlInicio_ = -1;
   long long pasos_ = 0;
   glm::vec3 huidaTerreno_{0.0f};

@@ -202,11 +202,12 @@ struct Notas {
 Notas notas(const std::string& out) {
   Notas n;
   std::istringstream lines(out);
-  const std::string perfil = "map profile ";
+  const std::string perfil = "map profile level=";
+  const std::string mapa = "autopilot: " + perfil, entrada = "autopilot: entry flight: " + perfil;
   for (std::string l; std::getline(lines, l);) {
     if (l.rfind("autopilot: title: ", 0) == 0) n.titulo.push_back(l.substr(18));
-    if (l.rfind("autopilot: " + perfil, 0) == 0) n.mapa.push_back(l.substr(11 + perfil.size()));
-    if (l.rfind("autopilot: entry flight: " + perfil, 0) == 0) n.entrada.push_back(l.substr(25 + perfil.size()));
+    if (l.rfind(mapa, 0) == 0) n.mapa.push_back(l.substr(mapa.size() - 6));
+    if (l.rfind(entrada, 0) == 0) n.entrada.push_back(l.substr(entrada.size() - 6));
   }
   return n;
 }

@@ -164,6 +164,39 @@ TEST(PlanetaRun, WorldNumberStepsAtEachContinueAndTheBossEntryStartsAfterTheFina
   p.world.runFor(1.0);
 }
 
+// A death after a landing stop gets the whole invincibility window: the release
+// ends the landing's window as one that runs out does, so what the landing
+// counted of it does not cut short the respawn's window.
+TEST(PlanetaRun, ADeathAfterAStopRespawnsWithTheWholeInvincibilityWindow) {
+  Planeta p(2, 4);
+  ASSERT_TRUE(p.lg);
+  p.lg->movimientoEjeZ *= 4.0f;
+  p.nave->vidas = 5;
+  for (double espera : {0.0, 1.5, 2.5}) {
+    SCOPED_TRACE(espera);
+    ASSERT_TRUE(p.hastaParada());
+    // Landed on the stop's pad (as the pad sets the ship), a while, then the continue.
+    p.nave->aterrizarNavePlaneta = true;
+    p.nave->invencible = true;
+    p.world.runFor(espera);
+    p.lg->habilitarMovimientoMapaLlegada();
+    EXPECT_FALSE(p.nave->invencible) << "released unprotected";
+    p.world.step(0.02);
+    // Killed at once: the respawn's window lasts past its third whole second.
+    p.nave->invencible = false;
+    p.nave->recibirGolpeDirecto(1 << 20);
+    ASSERT_TRUE(p.nave->invencible);
+    ASSERT_FALSE(p.nave->GameOver());
+    double protegida = 0.0;
+    while (p.nave->invencible && protegida < 10.0) {
+      p.world.step(0.02);
+      protegida += 0.02;
+    }
+    EXPECT_GT(protegida, 3.0);
+    EXPECT_LE(protegida, 4.0 + 1e-6);
+  }
+}
+
 TEST(OleadasReglas, WaveSizeAndSpacingByDifficulty) {
   struct Caso {
     int d, enemigos;
