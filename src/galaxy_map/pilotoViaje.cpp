@@ -280,6 +280,8 @@ void pilotoViaje::pilotarTitulo(engine::World& w) {
     tocarBoton(w, "botonEmpezar");
     return;
   }
+  // NEW GAME over a save that cannot be loaded asks first: yes.
+  if (dibujado(w.find("DisplayDialog")) && tocarBoton(w, "DialogYes")) return;
   // The language: English for even seeds, Spanish for odd ones.
   if (tocarBoton(w, semilla_ % 2 ? "botonEspanol" : "botonIngles")) return;
   // A returning player continues the saved game; a new one starts a new game.

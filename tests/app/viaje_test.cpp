@@ -298,3 +298,58 @@ void quitAndContinue(const std::vector<int>& seeds, const std::string& idioma) {
 
 TEST(Voyage, QuitOnTheMapAndContinueInEnglishThenQuitMidStage) { quitAndContinue({2, 4, 8}, "en"); }
 TEST(Voyage, QuitOnTheMapAndContinueInSpanishThenQuitMidStage) { quitAndContinue({3, 1, 7}, "es"); }
+
+// A new start over a damaged save: the game says so, keeps a copy of what it
+// could not read, does not offer LOAD GAME for it, and a new game goes on to the
+// map without a crash. A row for a damaged settings file and for each way the
+// save inside a sound one goes wrong.
+TEST(Voyage, ADamagedSaveIsKeptAsideAndANewGameStarts) {
+  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
+  if (!fs::exists(exe)) GTEST_SKIP() << "no game executable at " << exe;
+  auto ajustes = [](const std::string& guardado) {
+    engine::Json s = {{"cargarAntesEntrarPlaneta", {{"i", 0}}},
+                      {"IdiomaElegido", {{"s", "en"}}},
+                      {kSnapshotKey, {{"s", guardado}}}};
+    return s.dump();
+  };
+  const std::string bueno = R"({"vidas": 3, "dinero": 250.0, "score": 900})";
+  struct Caso {
+    const char* nombre;
+    std::string archivo;  // settings.json as the start finds it
+    std::string copia;    // the prefix of the copy kept aside
+    std::string guardado; // what the copy holds
+  };
+  const std::string truncado = ajustes(bueno).substr(0, 60);
+  const Caso casos[] = {
+      {"empty settings file", "", "settings.json.corrupt-", ""},
+      {"truncated settings file", truncado, "settings.json.corrupt-", truncado},
+      {"truncated save", ajustes(bueno.substr(0, 20)), "settings.json.snapshot-", bueno.substr(0, 20)},
+      {"save of the wrong type", ajustes(R"({"vidas": 3, "score": "many"})"), "settings.json.snapshot-",
+       R"({"vidas": 3, "score": "many"})"},
+      {"huge number in the save", ajustes(R"({"vidas": 3, "dinero": 1e300})"), "settings.json.snapshot-",
+       R"({"vidas": 3, "dinero": 1e300})"},
+      {"save that is no object", ajustes("[1, 2, 3]"), "settings.json.snapshot-", "[1, 2, 3]"},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("astro_danado_" + std::to_string(::getpid()));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "settings.json", std::ios::binary) << c.archivo;
+    Partida p = play(dir, 2, "--stop-at mapa_planetario:1 --frames 3000");
+    EXPECT_EQ(p.rc, 0) << p.out;
+    EXPECT_EQ(p.out.find("runtime error"), std::string::npos) << p.out;
+    EXPECT_NE(p.summary.find("end=stopped"), std::string::npos) << p.summary << "\n" << p.out;
+    EXPECT_EQ(notas(p.out).titulo, std::vector<std::string>{"NEW GAME"}) << "no LOAD GAME for a damaged save";
+    std::vector<fs::path> copias;
+    for (auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind(c.copia, 0) == 0) copias.push_back(e.path());
+    ASSERT_EQ(copias.size(), 1u) << p.out;
+    std::ifstream in(copias[0], std::ios::binary);
+    std::stringstream kept;
+    kept << in.rdbuf();
+    EXPECT_EQ(kept.str(), c.guardado) << "the copy holds what could not be read";
+    EXPECT_NE(p.out.find(copias[0].filename().string()), std::string::npos) << "the terminal says where\n" << p.out;
+  }
+  if (!HasFailure()) fs::remove_all(dir);
+}
