@@ -36,15 +36,14 @@ void class_elementos::awake() {
 void class_elementos::start() { buscarReferencias(); }
 
 void class_elementos::buscarReferencias() {
-  engine::World& w = engine::World::current();
   if (!objIdioma)
-    if (GameObject* o = w.find("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
+    if (GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) objIdioma = o->getComponent<class_idiomas>();
   if (!objPasarParametros) objPasarParametros = portadores::perfilMapa();
-  if (!avisoVender) avisoVender = w.find("avisoVender", true);
-  if (!infoCanvasElementos) infoCanvasElementos = w.find("infoCanvasElementos", true);
+  if (!avisoVender) avisoVender = escena::buscar("avisoVender");
+  if (!infoCanvasElementos) infoCanvasElementos = escena::buscar("infoCanvasElementos");
   if (!estaImagen) estaImagen = gameObject().getComponent<engine::ui::Image>();
   if (!elementoQuimicoImagen)
-    if (GameObject* o = w.find("elementoQuimicoImagen", true)) elementoQuimicoImagen = o->getComponent<engine::ui::Image>();
+    if (GameObject* o = escena::buscar("elementoQuimicoImagen")) elementoQuimicoImagen = o->getComponent<engine::ui::Image>();
 }
 
 void class_elementos::getDescripcion() {
@@ -77,7 +76,7 @@ void class_elementos::getVenta() {
     if (engine::Transform* padre = aviso->transform().parent()) padre->gameObject().setActive(true);
   }
   // Asked once the dialog shows, so that its amount field can take the typing.
-  if (venderElementos* dialogo = engine::World::current().findObjectOfType<venderElementos>(true))
+  if (venderElementos* dialogo = escena::buscarTipo<venderElementos>())
     dialogo->preguntar(nombreElemento);
 }
 
