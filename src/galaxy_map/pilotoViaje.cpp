@@ -88,7 +88,7 @@ std::string notaPerfil(engine::World& w, const itemsNave& p) {
   std::snprintf(buf, sizeof buf, "map profile level=%d score=%d money=%lld relics=%d elements=%d lives=%d ",
                 p.nivels, p.score, static_cast<long long>(p.dinero), reliquiasPerfil(p),
                 sumaElementos(p.cantElementos), p.vidas);
-  return buf + std::string("skills=") + (habilidades.empty() ? "-" : habilidades) + " language=" + idioma;
+  return std::string(buf).append("skills=").append(habilidades.empty() ? "-" : habilidades).append(" language=").append(idioma);
 }
 
 bool dibujado(GameObject* o) {
@@ -436,7 +436,7 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
   elementos_ = sumaElementos(perfil->cantElementos);
   reliquias_ = std::max(reliquias_, reliquiasPerfil(*perfil));
   // The entry flight stores the profile as the save: note what it stored.
-  if (control->entrarMundo && !vueloAnotado_) notas_.push_back("entry flight: " + notaPerfil(w, *perfil));
+  if (control->entrarMundo && !vueloAnotado_) notas_.push_back(std::string("entry flight: ").append(notaPerfil(w, *perfil)));
   vueloAnotado_ = control->entrarMundo;
   if (control->entrarMundo) return;  // the entry flight plays by itself
 
