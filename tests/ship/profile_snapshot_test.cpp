@@ -332,7 +332,7 @@ TEST_F(PruebaPerfil, AStoredDamagedSaveIsKeptAsideOnceBeforeAnythingReplacesIt) 
   namespace fs = std::filesystem;
   auto copias = [&] {
     std::vector<fs::path> out;
-    const fs::path ruta(rutaAjustes_);
+    const fs::path ruta(ajustes_.ruta());
     const std::string prefijo = ruta.filename().string() + ".snapshot-";
     for (auto& e : fs::directory_iterator(ruta.parent_path()))
       if (e.path().filename().string().rfind(prefijo, 0) == 0) out.push_back(e.path());
