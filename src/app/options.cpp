@@ -9,11 +9,13 @@ namespace app {
 
 std::string usage() {
   return "usage: astrovoyage [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]\n"
-         "                   [--screenshot FILE] [--bench-frames N] [--autopilot] [--soak SECONDS] [--help]\n"
+         "                   [--screenshot FILE] [--screenshot-every N] [--bench-frames N] [--autopilot]\n"
+         "                   [--soak SECONDS] [--help]\n"
          "  no options: the first scene of resources/scenes/list.json in a window\n"
          "  --headless         no window and no sound\n"
          "  --frames N         stop after N frames (1/60 s of game time each in a window)\n"
          "  --screenshot FILE  write the last frame as a PNG (needs a window; 60 frames unless --frames)\n"
+         "  --screenshot-every N  with --screenshot FILE, also write FILE-FRAME.png every N frames\n"
          "  --bench-frames N   time N whole frames in the window (with the swap) and print the median and worst\n"
          "  --autopilot        a seeded pilot (--seed) flies the ship; headless, the run stops at the\n"
          "                     stage's end (landing pad or game over) and prints one summary line;\n"
@@ -90,6 +92,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.soakSeconds = static_cast<int>(*n);
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return false;
+    } else if (a == "--screenshot-every") {
+      if (!value(v)) return false;
+      auto n = wholeNumber(a, v, 1, INT32_MAX, error);
+      if (!n) return false;
+      o.screenshotEvery = static_cast<int>(*n);
     } else {
       error = "unknown option " + a;
       return false;

@@ -14,6 +14,7 @@ struct Options {
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string screenshot;
+  int screenshotEvery = 0;  // > 0: with --screenshot, also a numbered PNG every this many frames
   bool autopilot = false;
   int soakSeconds = 0;  // > 0: replay the --scene stage under the autopilot for this much game time
   int benchFrames = 0;  // > 0: time this many frames in the window and print the figure

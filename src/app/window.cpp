@@ -2,6 +2,7 @@
 // real clock driving the world, SDL input fed to the input layer, and the GL
 // renderer drawing every frame.
 #include "app/window.hpp"
+#include "galaxy_map/pilotoViaje.hpp"
 #include "stages/pilotoAutomatico.hpp"
 
 #include <SDL.h>
@@ -277,6 +278,9 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
   prepareStage(world, opt, scene);
   if (!world.loadScene(scene)) return 2;
   piloto::pilotoAutomatico pilot(opt.seed.value_or(1));
+  // Without --scene the voyage pilot plays from the title, as headless.
+  const bool viaje = opt.autopilot && opt.scene.empty();
+  piloto::pilotoViaje pilotoDelViaje(opt.seed.value_or(1));
 
   // A screenshot without a frame count is taken after one second.
   const int frames = opt.benchFrames > 0 ? opt.benchFrames + 10 : (opt.screenshot.empty() ? opt.frames : opt.frames < 0 ? 60 : std::max(opt.frames, 1));
@@ -302,11 +306,28 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
     double real = std::chrono::duration<double>(now - last).count();
     last = now;
     auto t0 = Clock::now();
-    if (opt.autopilot) pilot.pilotar(world);
+    if (viaje)
+      pilotoDelViaje.pilotar(world);
+    else if (opt.autopilot)
+      pilot.pilotar(world);
     world.step(fixedClock ? 1.0 / 60.0 : std::min(real, 0.25));
+    if (viaje) {
+      pilotoDelViaje.observar(world);
+      for (const std::string& s : pilotoDelViaje.escenasNuevas())
+        std::printf("autopilot: scene %s at frame %d\n", s.c_str(), frame);
+      std::fflush(stdout);
+    }
     auto t1 = Clock::now();
     renderer.render(world, dw, dh);
     bool lastFrame = frames >= 0 && frame == frames - 1;
+    if (!lastFrame && opt.screenshotEvery > 0 && !opt.screenshot.empty() && frame % opt.screenshotEvery == 0) {
+      std::string file = opt.screenshot;
+      const size_t punto = file.rfind('.');
+      const std::string numero = "-" + std::to_string(frame);
+      file.insert(punto == std::string::npos || punto < file.find_last_of('/') + 1 ? file.size() : punto, numero);
+      auto px = renderer.readPixels(dw, dh);
+      if (!writePng(file, px, dw, dh)) return 1;
+    }
     if (lastFrame && !opt.screenshot.empty()) {
       auto px = renderer.readPixels(dw, dh);
       if (!writePng(opt.screenshot, px, dw, dh)) return 1;

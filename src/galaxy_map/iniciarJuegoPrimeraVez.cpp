@@ -1,6 +1,7 @@
 #include "galaxy_map/iniciarJuegoPrimeraVez.hpp"
 
 #include "core/datosEnEscenas.hpp"
+#include "core/idiomaJuego.hpp"
 #include "core/nombresPortadores.hpp"
 #include "engine/audio.hpp"
 #include "engine/ui/widgets.hpp"
@@ -53,7 +54,7 @@ void iniciarJuegoPrimeraVez::start() {
 std::string iniciarJuegoPrimeraVez::idiomaDelSelector() const {
   if (engine::GameObject* o = idiomaElegido.get())
     if (auto* p = o->getComponent<idiomaPantallaPrincipal>()) return p->IdiomaElegido;
-  return engine::settings().getString("IdiomaElegido", "en");
+  return idiomaJuego::elegido();
 }
 
 void iniciarJuegoPrimeraVez::rechazar() {

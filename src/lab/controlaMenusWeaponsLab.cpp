@@ -4,8 +4,7 @@
 #include "engine/ui/canvas.hpp"
 #include "interface/class_idiomas.hpp"
 #include "lab/leerItemsLabxlsx.hpp"
-#include "core/datosEnEscenas.hpp"
-#include "ship/portadores.hpp"
+#include "core/idiomaJuego.hpp"
 
 namespace {
 std::string textoTabla(const char* clave) {
@@ -26,8 +25,7 @@ void controlaMenusWeaponsLab::start() {
     if (engine::GameObject* o = escena::buscar("Scroll View")) scrollView = o->getComponent<engine::ui::ScrollRect>();
   ponerTitulo();
   if (infoCashPowerups) infoCashPowerups->setText(textoTabla("infoCashPowerups"));
-  std::string idioma = "en";
-  if (datosEnEscenas* d = portadores::datosMapa()) idioma = d->IdiomaElegido;
+  const std::string idioma = idiomaJuego::elegido();
   vectorMenus.clear();
   for (int n = 1; n <= cantidadMenuslabs; ++n) {
     engine::GameObject* o = escena::buscar("contenidoPowerupsComb" + std::to_string(n));
