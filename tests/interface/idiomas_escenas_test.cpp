@@ -1,5 +1,6 @@
-// Every scene a voyage passes through, played in Spanish, shows no label that
-// only the English texts hold, and no bare text key.
+// Every scene a voyage passes through shows its labels in the language played:
+// no text only the other language holds, no bare text key, no label that stays
+// the same in both, and a pick on the title repaints it at once.
 #include <filesystem>
 #include <map>
 #include <set>
@@ -22,11 +23,11 @@ std::string recortado(std::string_view s) {
   return std::string(s.substr(a, b - a + 1));
 }
 
-// The English texts (upper-cased, trimmed) that the Spanish texts do not share.
-std::set<std::string> soloIngles() {
+// The texts of one language (upper-cased, trimmed) that the other does not share.
+std::set<std::string> soloDe(const char* code, const char* otro) {
   class_idiomas en, es;
-  en.ajustarIdioma("en");
-  es.ajustarIdioma("es");
+  en.ajustarIdioma(code);
+  es.ajustarIdioma(otro);
   std::set<std::string> espanol, out;
   for (auto clave : class_idiomas::claves()) {
     espanol.insert(engine::toUpper(recortado(es.texto(clave))));
@@ -58,9 +59,9 @@ class IdiomaEnEscenas : public ::testing::Test {
     std::filesystem::remove(file_);
     engine::setLogQuiet(false);
   }
-  // The labels now on screen that speak English only or show a bare text key.
-  std::vector<std::string> fuera(engine::World& w, const std::string& escena) {
-    static const std::set<std::string> ingles = soloIngles();
+  // The labels now on screen that speak only the other language or show a bare text key.
+  std::vector<std::string> fuera(engine::World& w, const std::string& escena, const char* code) {
+    const std::set<std::string> ingles = std::string(code) == "es" ? soloDe("en", "es") : soloDe("es", "en");
     std::set<std::string> claves;
     for (auto c : class_idiomas::claves()) claves.insert(std::string(c));
     std::vector<std::string> out;
@@ -132,21 +133,23 @@ TEST_F(IdiomaEnEscenas, EveryLabelChangesWithTheLanguage) {
   }();
 }
 
-TEST_F(IdiomaEnEscenas, SpanishScenesShowNoEnglishOnlyLabel) {
+TEST_F(IdiomaEnEscenas, NoSceneShowsTheOtherLanguagesTextOrABareKey) {
   const char* escenas[] = {"menuPrincipal", "escenaCargando", "mapa_planetario", "tutorial_mapa_planetario",
                            "asteroides",    "planeta",        "escenaJuegoTerminado"};
   std::vector<std::string> malas;
-  for (const char* escena : escenas) {
-    engine::World w;
-    w.dontDestroyOnLoad(w.createObject("Intro"));
-    ASSERT_TRUE(w.loadScene(escena)) << escena;
-    w.stepFixedFrames(3);
-    if (auto* idioma = w.findObjectOfType<idiomaPantallaPrincipal>(true)) {
-      idioma->idiomaSeleccionadoEs();
-      w.stepFixedFrames(2);
+  for (const char* code : {"es", "en"})
+    for (const char* escena : escenas) {
+      engine::settings().setString("IdiomaElegido", code);
+      engine::World w;
+      w.dontDestroyOnLoad(w.createObject("Intro"));
+      ASSERT_TRUE(w.loadScene(escena)) << escena;
+      w.stepFixedFrames(3);
+      if (auto* idioma = w.findObjectOfType<idiomaPantallaPrincipal>(true)) {
+        std::string(code) == "es" ? idioma->idiomaSeleccionadoEs() : idioma->idiomaSeleccionadoEn();
+        w.stepFixedFrames(2);
+      }
+      for (auto& m : fuera(w, std::string(code) + " " + escena, code)) malas.push_back(m);
     }
-    for (auto& m : fuera(w, escena)) malas.push_back(m);
-  }
   EXPECT_TRUE(malas.empty()) << [&] {
     std::string s;
     for (auto& m : malas) s += m + "\n";
@@ -186,6 +189,46 @@ TEST_F(IdiomaEnEscenas, APickOnTheTitleRepaintsItsLabelsAtOnce) {
     EXPECT_EQ(texto("tituloOpciones"), c.opciones) << c.code;
     ASSERT_EQ(dificultad->options.size(), 3u);
     EXPECT_EQ(dificultad->options[1], c.dificil) << c.code;
+  }
+}
+
+// The joystick edit labels, the pause status title and GAME OVER come from the
+// text table when they show, in both languages.
+TEST_F(IdiomaEnEscenas, StageLabelsShownLaterSpeakTheTable) {
+  struct {
+    const char* code;
+    const char* editar;
+    const char* reiniciar;
+    const char* aceptar;
+    const char* estado;
+    const char* fin;
+  } casos[] = {{"es", "EDITAR JOYSTICK", "REINICIAR", "OK", "ESTADO", "FIN DEL JUEGO"},
+               {"en", "EDIT JOYSTICK", "RESET", "OK", "STATS", "GAME OVER"}};
+  for (const auto& c : casos) {
+    engine::settings().setString("IdiomaElegido", c.code);
+    engine::World w;
+    ASSERT_TRUE(w.loadScene("asteroides"));
+    w.stepFixedFrames(2);
+    const char* objetos[] = {"canvasMenuJuego", "resetPosicionCruceta", "okControles", "GAME OVER"};
+    for (const char* nombre : objetos) {
+      engine::GameObject* o = w.find(nombre, true);
+      ASSERT_NE(o, nullptr) << nombre;
+      o->setActive(true);
+    }
+    w.stepFixedFrames(1);
+    auto texto = [&](const char* padre, const char* hijo) {
+      engine::GameObject* o = w.find(padre, true);
+      if (o && hijo)
+        for (engine::Transform* t : o->transform().children())
+          if (t->gameObject().name() == hijo) o = &t->gameObject();
+      auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+      return t ? t->text : std::string("<none>");
+    };
+    EXPECT_EQ(texto("editarControles", "texto"), c.editar) << c.code;
+    EXPECT_EQ(texto("resetPosicionCruceta", "texto"), c.reiniciar) << c.code;
+    EXPECT_EQ(texto("okControles", "texto"), c.aceptar) << c.code;
+    EXPECT_EQ(texto("tituloStatus", nullptr), c.estado) << c.code;
+    EXPECT_EQ(texto("GAME OVER", nullptr), c.fin) << c.code;
   }
 }
 
