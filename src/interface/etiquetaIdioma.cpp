@@ -1,5 +1,6 @@
 #include "interface/etiquetaIdioma.hpp"
 
+#include "core/escena.hpp"
 #include "core/idiomaJuego.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
@@ -7,7 +8,7 @@
 namespace {
 
 const class_idiomas* tablaDeEscena() {
-  engine::GameObject* o = engine::find("objetoIdioma");
+  engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos);
   return o ? o->getComponent<class_idiomas>() : nullptr;
 }
 

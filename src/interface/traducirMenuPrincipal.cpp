@@ -1,19 +1,20 @@
 #include "interface/traducirMenuPrincipal.hpp"
 
+#include "core/escena.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/etiquetaIdioma.hpp"
 
 namespace {
 
 engine::ui::Text* etiqueta(const char* nombre) {
-  engine::GameObject* o = engine::World::current().find(nombre, true);
+  engine::GameObject* o = escena::buscar(nombre);
   return o ? o->getComponentInChildren<engine::ui::Text>(true) : nullptr;
 }
 
 }  // namespace
 
 void traducirMenuPrincipal::start() {
-  if (engine::GameObject* o = engine::find("objetoIdioma")) idiomas = o->getComponent<class_idiomas>();
+  if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) idiomas = o->getComponent<class_idiomas>();
   juegoNuevo = etiqueta("juegoNuevo");
   cargarJuego = etiqueta("cargarJuego");
   opciones = etiqueta("opciones");
@@ -38,13 +39,13 @@ void traducirMenuPrincipal::cambiarIdioma() {
   for (const auto& [ref, texto] : pares)
     if (engine::ui::Text* t = ref->get()) t->setText(*texto);
   // The difficulty entries beside NEW GAME (their order is the difficulty).
-  if (engine::GameObject* o = engine::World::current().find("dificultad", true))
+  if (engine::GameObject* o = escena::buscar("dificultad"))
     if (auto* lista = o->getComponent<engine::ui::Dropdown>()) {
       lista->options = {tabla->dificultadNormal, tabla->dificultadDificil, tabla->dificultadExtrema};
       lista->refreshShownValue();
     }
   // The title's other fixed labels follow the new language too.
-  for (etiquetaIdioma* e : engine::World::current().findObjectsOfType<etiquetaIdioma>(true)) e->traducir();
+  for (etiquetaIdioma* e : escena::mundo().findObjectsOfType<etiquetaIdioma>(true)) e->traducir();
 }
 
 ENGINE_TYPE(traducirMenuPrincipal) {
