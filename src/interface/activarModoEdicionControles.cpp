@@ -1,5 +1,6 @@
 #include "interface/activarModoEdicionControles.hpp"
 
+#include "core/escena.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/resetPosicionCruceta.hpp"
 
@@ -8,14 +9,13 @@ void activarModoEdicionControles::start() {
 }
 
 void activarModoEdicionControles::activaredicioncontroles() {
-  auto& w = engine::World::current();
-  if (!MobileJoystick) MobileJoystick = w.find("MobileJoystick", true);
-  if (!fondoStick) fondoStick = w.find("fondoStick", true);
+  if (!MobileJoystick) MobileJoystick = escena::buscar("MobileJoystick");
+  if (!fondoStick) fondoStick = escena::buscar("fondoStick");
   class resetPosicionCruceta* store = nullptr;
   if (resetPosicionCruceta) store = resetPosicionCruceta->getComponent<class resetPosicionCruceta>();
-  if (!store) store = w.findObjectOfType<class resetPosicionCruceta>(true);
+  if (!store) store = escena::buscarTipo<class resetPosicionCruceta>();
   if (store) store->activarControlesEdicion(true);
-  if (engine::GameObject* h = w.find("soporteJoystick", true)) h->transform().setParent(&transform(), true);
+  if (engine::GameObject* h = escena::buscar("soporteJoystick")) h->transform().setParent(&transform(), true);
   mostrarImagenes(MobileJoystick.get(), false);
   mostrarImagenes(fondoStick.get(), false);
 }

@@ -2,13 +2,14 @@
 
 #include <functional>
 
+#include "core/escena.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/Joystick.hpp"
 
 namespace {
-engine::GameObject* buscar(const char* nombre) { return engine::World::current().find(nombre, true); }
+engine::GameObject* buscar(const char* nombre) { return escena::buscar(nombre); }
 }  // namespace
 
 void mostrarImagenes(engine::GameObject* o, bool on) {
