@@ -9,10 +9,8 @@ namespace app {
 
 std::string usage() {
   return "usage: astrovoyage [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]\n"
-         "                   [--screenshot FILE] [--screenshot-dir DIR] [--bench-frames N] [--autopilot]
-"
-         "                   [--soak SECONDS] [--stop-at SCENE[:N[:SECONDS]]] [--help]
-"
+         "                   [--screenshot FILE] [--screenshot-dir DIR] [--bench-frames N] [--autopilot]\n"
+         "                   [--soak SECONDS] [--stop-at SCENE[:N[:SECONDS]]] [--help]\n"
          "  no options: the first scene of resources/scenes/list.json in a window\n"
          "  --headless         no window and no sound\n"
          "  --frames N         stop after N frames (1/60 s of game time each in a window)\n"
