@@ -179,9 +179,7 @@ int runHeadless(const Options& opt, const std::string& scene) {
       pilot.rellenar(world, now);
       std::printf("autopilot progress: scene=%s game_s=%.0f score=%d level=%d lives=%d\n", scene.c_str(),
                   world.time(), now.score, now.nivel,
-                  world.find("nave") && world.find("nave")->getComponent<class_nave>()
-                      ? world.find("nave")->getComponent<class_nave>()->getVidas()
-                      : 0);
+                  class_nave::deEscena() ? class_nave::deEscena()->getVidas() : 0);
     }
   }
   if (opt.autopilot) pilot.soltar();

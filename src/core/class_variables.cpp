@@ -1,5 +1,6 @@
 #include "core/class_variables.hpp"
 
+#include "core/escena.hpp"
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 
@@ -19,8 +20,8 @@ void class_variables::awake() {
 }
 
 class_variables* class_variables::deEscena() {
-  if (!engine::World::exists()) return nullptr;
-  engine::GameObject* o = engine::find("class_variables");
+  if (!escena::hayMundo()) return nullptr;
+  engine::GameObject* o = escena::buscar("class_variables", escena::soloActivos);
   return o ? o->getComponent<class_variables>() : nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/escena.hpp"
 #include "core/nombresPortadores.hpp"
 #include "engine/log.hpp"
 #include "engine/registry.hpp"
@@ -21,8 +22,8 @@ PasoEscena siguienteEscena(int n) {
 
 int datosEnEscenas::getEscenaSiguiente() {
   int actual = -1;
-  if (engine::World::exists())
-    if (engine::Scene* s = engine::World::current().activeScene()) actual = s->buildIndex();
+  if (escena::hayMundo())
+    if (engine::Scene* s = escena::mundo().activeScene()) actual = s->buildIndex();
   engine::logInfo("escena actual: ", actual);
   PasoEscena paso = siguienteEscena(numeroScenaAir);
   if (paso.subeMundo && mundoActual < std::numeric_limits<int>::max()) ++mundoActual;
@@ -40,28 +41,28 @@ void datosEnEscenas::cargarIdiomaDeArchivo() {
 }
 
 void datosEnEscenas::recargarIdioma() {
-  objIdioma = engine::find("objetoIdioma");
+  objIdioma = escena::buscar("objetoIdioma", escena::soloActivos);
   cargarIdiomaDeArchivo();
   if (objIdioma) engine::logInfo("cargar idioma desde pasarObjetosParametrosMenuPrincipal ", IdiomaElegido);
 }
 
 void datosEnEscenas::borrarTodos() {
-  engine::World& w = engine::World::current();
+  engine::World& w = escena::mundo();
   if (planetaObjeto) w.destroy(planetaObjeto.get());
   if (objNave) w.destroy(objNave.get());
   w.destroy(&gameObject());
   if (!nombrePlanetaSeleccionado.empty())
-    if (engine::GameObject* p = w.find(nombrePlanetaSeleccionado)) w.destroy(p);
+    if (engine::GameObject* p = escena::buscar(nombrePlanetaSeleccionado, escena::soloActivos)) w.destroy(p);
   engine::logInfo(" borrarTodos()");
 }
 
 void datosEnEscenas::awake() {
-  if (engine::GameObject* t = engine::find(portadores::menuPrincipal)) {
+  if (engine::GameObject* t = escena::buscar(portadores::menuPrincipal, escena::soloActivos)) {
     pasarObjetosParametrosMenuPrincipal = t;
     cargarIdiomaDeArchivo();
     engine::logInfo("pasarObjetosParametrosMenuPrincipal IdiomaElegido ", IdiomaElegido);
   }
-  pasarObjetosParametrosFinalNivel = engine::findWithTag(portadores::finalNivel);
+  pasarObjetosParametrosFinalNivel = escena::buscarTag(portadores::finalNivel, escena::soloActivos);
   if (pasarObjetosParametrosFinalNivel) engine::logInfo("pasarObjetosParametrosFinalNivel ", IdiomaElegido);
 }
 

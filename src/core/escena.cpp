@@ -5,13 +5,26 @@
 
 namespace escena {
 
-engine::GameObject* buscar(std::string_view nombre) {
-  return engine::World::exists() ? engine::World::current().find(nombre, true) : nullptr;
+bool hayMundo() { return engine::World::exists(); }
+
+engine::World& mundo() { return engine::World::current(); }
+
+engine::GameObject* buscar(std::string_view nombre, Alcance alcance) {
+  return hayMundo() ? mundo().find(nombre, alcance == conInactivos) : nullptr;
 }
 
-engine::GameObject* buscarTag(std::string_view tag) {
-  return engine::World::exists() ? engine::World::current().findWithTag(tag, true) : nullptr;
+engine::GameObject* buscarTag(std::string_view tag, Alcance alcance) {
+  return hayMundo() ? mundo().findWithTag(tag, alcance == conInactivos) : nullptr;
 }
+
+std::vector<engine::GameObject*> buscarTodosTag(std::string_view tag, Alcance alcance) {
+  if (!hayMundo()) return {};
+  return mundo().findAllWithTag(tag, alcance == conInactivos);
+}
+
+bool cargarEscena(std::string_view nombre) { return mundo().loadScene(nombre); }
+
+bool cargarEscena(int indice) { return mundo().loadScene(indice); }
 
 void ponerTexto(engine::GameObject* o, const std::string& texto) {
   if (!o) return;

@@ -1,18 +1,42 @@
 #pragma once
-// How game code reaches the objects of its scene: by name or tag in the current
-// world (inactive objects included), and the text of a label. Every look-up is
-// null when there is no world or no such object.
+// How game code reaches its world: the world itself, the objects of its scene by
+// name, tag or component type (inactive objects included unless asked), scene
+// loads, and the text of a label. Every look-up is null (or empty) when there is
+// no world or no such object. Only this file's source calls the engine's world
+// accessors; game code asks here.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/object.hpp"
+#include "engine/world.hpp"
 
 namespace escena {
 
-// The object named (or at the path) `nombre` in the current world, inactive ones included.
-engine::GameObject* buscar(std::string_view nombre);
-// The first object tagged `tag` in the current world, inactive ones included.
-engine::GameObject* buscarTag(std::string_view tag);
+// Where a look-up searches: every object of the world, or the active ones only.
+enum Alcance { conInactivos, soloActivos };
+
+// True while a world runs.
+bool hayMundo();
+// The running world (with none running, an empty stand-in: it finds nothing).
+engine::World& mundo();
+
+// The object named (or at the path) `nombre`.
+engine::GameObject* buscar(std::string_view nombre, Alcance alcance = conInactivos);
+// The first object tagged `tag`, in creation order.
+engine::GameObject* buscarTag(std::string_view tag, Alcance alcance = conInactivos);
+// Every object tagged `tag`, in creation order.
+std::vector<engine::GameObject*> buscarTodosTag(std::string_view tag, Alcance alcance = conInactivos);
+// The first component of type T in the world, in creation order.
+template <class T>
+T* buscarTipo(Alcance alcance = conInactivos) {
+  return hayMundo() ? mundo().findObjectOfType<T>(alcance == conInactivos) : nullptr;
+}
+
+// Loads the scene `nombre` (or at build index `indice`) in place of the current
+// one (at the end of the step when asked inside one); false when there is no such scene.
+bool cargarEscena(std::string_view nombre);
+bool cargarEscena(int indice);
 
 // Writes the text of a label (its text widget; nothing when it has none).
 void ponerTexto(engine::GameObject* o, const std::string& texto);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "core/escena.hpp"
 #include "engine/animation.hpp"
 #include "engine/registry.hpp"
 #include "enemies/boss_rules.hpp"
@@ -30,7 +31,7 @@ void Class_boss_movimientos_disparos::start() {
   anim = gameObject().getComponentInChildren<engine::Animator>();
   if (anim) anim->setInteger("estadoActual", 0);
   fxGolpeCola = gameObject().getComponentInChildren<engine::AudioSource>();
-  for (GameObject* lago : engine::findAllWithTag("charcoHijo")) lago->sendMessage("oscurecerLago");
+  for (GameObject* lago : escena::buscarTodosTag("charcoHijo", escena::soloActivos)) lago->sendMessage("oscurecerLago");
 }
 
 void Class_boss_movimientos_disparos::fixedUpdate() {

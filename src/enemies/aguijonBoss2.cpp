@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/escena.hpp"
 #include "engine/animation.hpp"
 #include "engine/registry.hpp"
 #include "ship/class_nave.hpp"
@@ -16,7 +17,7 @@ void aguijonBoss2::start() {
 }
 
 void aguijonBoss2::alEntrar() {
-  objMover = engine::find("aguja");
+  objMover = escena::buscar("aguja", escena::soloActivos);
   objnave = class_nave::deEscena();
 }
 

@@ -49,8 +49,7 @@ disparo_enemigo::disparo_enemigo() : quitarConRelampago(10), quitarConFuego(6), 
 void disparo_enemigo::awake() { rb = gameObject().getComponent<engine::Rigidbody>(); }
 
 void disparo_enemigo::start() {
-  GameObject* n = engine::World::current().find("nave");
-  auto* nave = n ? n->getComponent<class_nave>() : nullptr;
+  class_nave* nave = class_nave::deEscena();
   if (!nave) return;
   disparoDelMundo = disparoEnemigo::elementoDelMundo(nave->mundoActual);
   protegidoAntiElemental = nave->antielemental();

@@ -1,5 +1,6 @@
 #include "enemies/girarCubo.hpp"
 
+#include "core/escena.hpp"
 #include "engine/animation.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/registry.hpp"
@@ -125,7 +126,7 @@ void girarCubo::alTocar(GameObject& otro) {
   glm::vec3 p = transform().position();
   glm::vec3 P{p.x, 0.0f, p.z};
   if (GameObject* q = engine::instantiate(engine::Template{"quemada"}, P, glm::quat(1, 0, 0, 0))) {
-    if (GameObject* canvas = engine::find("CanvasNumericos")) q->transform().setParent(&canvas->transform(), false);
+    if (GameObject* canvas = escena::buscar("CanvasNumericos", escena::soloActivos)) q->transform().setParent(&canvas->transform(), false);
     q->transform().setLocalScale(glm::vec3(2.0f));
   }
   transform().setPosition({P.x - 12.0f, 0.0f, P.z});

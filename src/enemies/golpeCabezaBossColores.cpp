@@ -1,5 +1,6 @@
 #include "enemies/golpeCabezaBossColores.hpp"
 
+#include "core/escena.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/registry.hpp"
 #include "engine/render/renderers.hpp"
@@ -44,11 +45,11 @@ void golpeCabezaBossColores::start() {
   Resistencia = boss_rules::vidaBoss(Resistencia, tipoBoss);
   cantidadMonedasAentregar = boss_rules::monedasBoss(Resistencia);
   engine::logInfo("cantidadMonedasAentregar: ", cantidadMonedasAentregar);
-  enemigoEnergy = engine::find("enemigoEnergy");
+  enemigoEnergy = escena::buscar("enemigoEnergy", escena::soloActivos);
   objNave = class_nave::deEscena();
   nombreboss = getNombreBoss(tipoBoss);
   mostrarVida();
-  for (GameObject* lago : engine::findAllWithTag("charcoHijo")) {
+  for (GameObject* lago : escena::buscarTodosTag("charcoHijo", escena::soloActivos)) {
     avisarLago(*lago, true);
     engine::logInfo("se encontraron girarCharcoOlas");
   }
@@ -174,7 +175,7 @@ void golpeCabezaBossColores::explosionesParticulasBoss(const glm::vec3& P) {
 }
 
 void golpeCabezaBossColores::explosionesBoss(const glm::vec3& P) {
-  GameObject* canvas = engine::find("CanvasNumericos");
+  GameObject* canvas = escena::buscar("CanvasNumericos", escena::soloActivos);
   for (int i = 0; i < 20; ++i) {
     float x = static_cast<float>(engine::Random::range(-300, 100));
     float y = static_cast<float>(engine::Random::range(-100, 300));
@@ -200,7 +201,7 @@ void golpeCabezaBossColores::destruirBoss(const glm::vec3& P) {
   if (nave) nave->setExperiencia(cuentas::sumarInt(nave->getExperiencia(), expEntregar));
   // The whole boss leaves: the object named "boss" + type, or else the root
   // this head belongs to (a boss placed under another name still leaves).
-  GameObject* raiz = engine::find("boss" + std::to_string(tipoBoss));
+  GameObject* raiz = escena::buscar("boss" + std::to_string(tipoBoss), escena::soloActivos);
   if (!raiz || !gameObject().transform().isChildOf(raiz->transform())) {
     raiz = &gameObject();
     while (raiz->transform().parent()) raiz = &raiz->transform().parent()->gameObject();
@@ -217,7 +218,7 @@ void golpeCabezaBossColores::destruirBoss(const glm::vec3& P) {
     }
   }
   mostrarVida();
-  if (GameObject* lago = engine::findWithTag("charcoHijo")) avisarLago(*lago, false);
+  if (GameObject* lago = escena::buscarTag("charcoHijo", escena::soloActivos)) avisarLago(*lago, false);
 }
 
 ENGINE_TYPE(golpeCabezaBossColores) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/escena.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/registry.hpp"
@@ -74,7 +75,7 @@ void proyectilBoss::start() {
       origenPosicionZ = p.z;
     }
     if (c == Clase::Aguijon || c == Clase::AguijonSinGiro) {
-      if (engine::GameObject* aguja = engine::find("aguja")) {
+      if (engine::GameObject* aguja = escena::buscar("aguja", escena::soloActivos)) {
         glm::vec3 a = aguja->transform().position();
         origenPosicionX = a.x;
         origenPosicionZ = a.z;

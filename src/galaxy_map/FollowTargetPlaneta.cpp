@@ -36,7 +36,7 @@ void lienzo(engine::GameObject* o, bool encendido) {
   if (auto* c = o->getComponent<engine::ui::Canvas>()) c->setEnabled(encendido);
 }
 void lienzo(std::string_view nombre, bool encendido) {
-  if (engine::World::exists()) lienzo(engine::World::current().find(nombre, true), encendido);
+  if (escena::hayMundo()) lienzo(escena::buscar(nombre), encendido);
 }
 
 // A field of a component found by its registered type name (skipped when the
@@ -73,8 +73,8 @@ engine::GameObject* rotacionCercana(engine::GameObject* palanca) {
 }  // namespace
 
 FollowTargetPlaneta* FollowTargetPlaneta::buscar() {
-  if (!engine::World::exists()) return nullptr;
-  return engine::World::current().findObjectOfType<FollowTargetPlaneta>();
+  if (!escena::hayMundo()) return nullptr;
+  return escena::buscarTipo<FollowTargetPlaneta>(escena::soloActivos);
 }
 
 itemsNave* FollowTargetPlaneta::perfil() const {
@@ -96,7 +96,7 @@ engine::SphereCollider* FollowTargetPlaneta::disparador() const {
 
 bool FollowTargetPlaneta::enTutorial() const {
   const engine::Scene* s = gameObject().scene();
-  engine::Scene* activa = engine::World::current().activeScene();
+  engine::Scene* activa = escena::mundo().activeScene();
   return (activa && activa->name() == mapa::escenaTutorial) || (s && s->name() == mapa::escenaTutorial);
 }
 
@@ -144,7 +144,7 @@ void FollowTargetPlaneta::start() {
     canvasLabweapons = o->getComponent<engine::ui::Canvas>();
     if (canvasLabweapons) canvasLabweapons->setEnabled(false);
   }
-  if (engine::GameObject* o = engine::World::current().findWithTag("trazadorRutaEntradaMapa", true))
+  if (engine::GameObject* o = escena::buscarTag("trazadorRutaEntradaMapa"))
     renderizadoLineas = o->getComponent<engine::LineRenderer>();
   if (pasarObjetosParametros)
     if (engine::Transform* t = pasarObjetosParametros->transform().find("padreRecorridoMapa/recorridoMapa")) {
@@ -153,7 +153,7 @@ void FollowTargetPlaneta::start() {
       engine::logInfo("LRmundo ", t->gameObject().name());
     }
 
-  pasarObjetosParametrosFinalNivel = engine::World::current().findWithTag(portadores::finalNivel, true);
+  pasarObjetosParametrosFinalNivel = escena::buscarTag(portadores::finalNivel);
   if (pasarObjetosParametrosFinalNivel) {
     engine::GameObject* cabina = escena::buscar("FPSController");
     datosEnEscenas* d = pasarObjetosParametrosFinalNivel->getComponent<datosEnEscenas>();
@@ -330,9 +330,8 @@ void FollowTargetPlaneta::llegada() {
 }
 
 void FollowTargetPlaneta::cargarEscena(const std::string& nombre) {
-  engine::World& w = engine::World::current();
   if (engine::World::sceneExists(nombre)) {
-    w.loadScene(nombre);
+    escena::cargarEscena(nombre);
     return;
   }
   // Until that scene exists the map goes straight on by the next-scene rule.
@@ -340,7 +339,7 @@ void FollowTargetPlaneta::cargarEscena(const std::string& nombre) {
   if (nombre == mapa::escenaCargando && d) {
     int n = d->getEscenaSiguiente();
     engine::logWarning("FollowTargetPlaneta: no scene \"", nombre, "\"; loading scene ", n, " directly");
-    w.loadScene(n);
+    escena::cargarEscena(n);
     return;
   }
   engine::logWarning("FollowTargetPlaneta: no scene \"", nombre, "\"; the map stays");
@@ -372,7 +371,7 @@ void FollowTargetPlaneta::entradasDeEtapa() {
   if (t) t->calculoDistanciasAngulos();
   d->setSemilla(static_cast<float>(numeroMundoAEnentrar(lugarObj->name())));
   d->setSemillaSumatoria(anguloCamaraX + (t ? t->getDistancia() : 0.0f));
-  if (engine::GameObject* primero = engine::World::current().findWithTag(lugarObj->tag())) {
+  if (engine::GameObject* primero = escena::buscarTag(lugarObj->tag(), escena::soloActivos)) {
     d->planetaObjeto = primero;
     primero->setTag("planetaAsteroideFondo");
   }

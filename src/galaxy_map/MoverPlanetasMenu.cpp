@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/escena.hpp"
 #include "engine/input.hpp"
 
 std::string MoverPlanetasMenu::etiqueta() const {
@@ -10,7 +11,7 @@ std::string MoverPlanetasMenu::etiqueta() const {
 }
 
 void MoverPlanetasMenu::start() {
-  if (engine::GameObject* o = engine::find("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
+  if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) objIdioma = o->getComponent<class_idiomas>();
   if (engine::ui::Text* t = anguloEntradaPlaneta.get()) t->setText(etiqueta() + ": 0.0");
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 #include "engine/log.hpp"
 #include "engine/ui/canvas.hpp"
@@ -264,7 +265,7 @@ const std::array<B::Accion, tutorial::pasos> kAcciones = {{
 const std::array<B::Accion, tutorial::pasos>& bienvenidoZembrio::acciones() { return kAcciones; }
 
 engine::GameObject* bienvenidoZembrio::buscar(std::string_view nombre) {
-  return engine::World::current().find(nombre, true);
+  return escena::buscar(nombre);
 }
 
 void bienvenidoZembrio::start() {
@@ -425,9 +426,8 @@ void bienvenidoZembrio::vigilar() {
       mostrar(e, false);
     }
     engine::GameObject* controles = DualTouchControls_Planeta();
-    engine::World& w = engine::World::current();
     if (canvasPlanetario && canvasPlanetario->enabled() && controles && controles->activeInHierarchy() &&
-        w.find("regresarAMenuPlaneta") && w.find("planetaSeleccionadoAJugar")) {
+        escena::buscar("regresarAMenuPlaneta", escena::soloActivos) && escena::buscar("planetaSeleccionadoAJugar", escena::soloActivos)) {
       mostrarOk(true);
       engine::logInfo("pasar al paso 14");
       canvasPlanetario->setEnabled(false);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/cuentas.hpp"
+#include "core/escena.hpp"
 #include "engine/audio.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
@@ -84,7 +85,7 @@ bool cheats::aplicar(const std::string& texto, itemsNave& p, const std::vector<C
 
 void cheats::start() {
   pasarObjetosParametros = portadores::perfilMapa();
-  if (engine::GameObject* o = engine::World::current().find("InputFieldCheat", true))
+  if (engine::GameObject* o = escena::buscar("InputFieldCheat"))
     InputFieldCheat = o->getComponent<engine::ui::InputField>();
   AS.clear();
   for (auto* a : gameObject().getComponents<engine::AudioSource>()) AS.emplace_back(a);

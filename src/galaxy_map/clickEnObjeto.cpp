@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/escena.hpp"
 #include "engine/input.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -51,7 +52,7 @@ int clickEnObjeto::restantes() const { return indiceCoordenadasMax - indiceCoord
 void clickEnObjeto::awake() { cam = gameObject().getComponent<engine::Camera>(); }
 
 void clickEnObjeto::start() {
-  if (engine::GameObject* o = engine::find("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
+  if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) objIdioma = o->getComponent<class_idiomas>();
   if (!objIdioma) engine::logWarning("clickEnObjeto: no text table on \"objetoIdioma\"; route messages stay empty");
 }
 
@@ -61,7 +62,7 @@ void clickEnObjeto::lateUpdate() {
   if (!c || !c->enabled || engine::Input::touchCount() < 1) return;
   const engine::Touch t = engine::Input::getTouch(0);
   if (t.phase == engine::TouchPhase::Ended) return;
-  if (auto* ui = engine::World::current().findSystem<engine::ui::UiSystem>())
+  if (auto* ui = escena::mundo().findSystem<engine::ui::UiSystem>())
     if (ui->raycast(t.position)) return;
   trazar(t.position);
 }
@@ -129,7 +130,7 @@ void clickEnObjeto::marcarPolo(engine::Ref<engine::GameObject>& marcador, const 
     m->transform().setPosition(punto);
     return;
   }
-  marcador = engine::World::current().instantiate(puntoEntradaSalida, ubicarEncimaPuntoEntradaSalida,
+  marcador = escena::mundo().instantiate(puntoEntradaSalida, ubicarEncimaPuntoEntradaSalida,
                                                   glm::quat(1, 0, 0, 0));
 }
 

@@ -6,7 +6,7 @@
 
 void entrarAPlaneta::start() {
   if (!objNave)
-    if (engine::GameObject* n = engine::World::current().find("nave", true)) objNave = n->getComponent<class_nave>();
+    if (class_nave* n = class_nave::deEscena(escena::conInactivos)) objNave = n;
 }
 
 void entrarAPlaneta::mostrarMenuScore() {

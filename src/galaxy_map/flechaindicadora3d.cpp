@@ -2,6 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 #include "engine/render/material.hpp"
 
@@ -11,7 +12,7 @@ void flechaindicadora3d::start() {
   rend = gameObject().getComponentInChildren<engine::Renderer>();
   // Drawn as a glowing blended sprite.
   if (engine::Renderer* r = rend.get()) r->material().shader = engine::ShaderKind::Additive;
-  if (!camara) camara = engine::World::current().find("FirstPersonCharacter", true);
+  if (!camara) camara = escena::buscar("FirstPersonCharacter");
 }
 
 void flechaindicadora3d::fixedUpdate() {

@@ -1,6 +1,7 @@
 #include "galaxy_map/iniciarJuegoPrimeraVez.hpp"
 
 #include "core/datosEnEscenas.hpp"
+#include "core/escena.hpp"
 #include "core/nombresPortadores.hpp"
 #include "engine/audio.hpp"
 #include "engine/ui/widgets.hpp"
@@ -13,7 +14,7 @@
 namespace {
 
 engine::Ref<engine::GameObject> buscar(const char* nombre) {
-  return engine::Ref<engine::GameObject>(engine::World::current().find(nombre, true));
+  return engine::Ref<engine::GameObject>(escena::buscar(nombre));
 }
 
 void textoEn(const engine::Ref<engine::GameObject>& o, const std::string& t) {
@@ -23,12 +24,12 @@ void textoEn(const engine::Ref<engine::GameObject>& o, const std::string& t) {
 
 // Carries a carrier into the loading scene, which leads to the galaxy map.
 void irAlCargando(engine::GameObject* portador) {
-  engine::World& w = engine::World::current();
+  engine::World& w = escena::mundo();
   if (portador) {
     w.dontDestroyOnLoad(portador);
     if (auto* d = portador->getComponent<datosEnEscenas>()) d->numeroScenaAir = 0;
   }
-  w.loadScene("escenaCargando");
+  escena::cargarEscena("escenaCargando");
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ void iniciarJuegoPrimeraVez::rechazar() {
 
 void iniciarJuegoPrimeraVez::prepararSalida() {
   engine::Time::setTimeScale(1.0f);
-  if (engine::GameObject* f = engine::findWithTag("planetaAsteroideFondo")) engine::destroy(f);
+  if (engine::GameObject* f = escena::buscarTag("planetaAsteroideFondo", escena::soloActivos)) engine::destroy(f);
 }
 
 void iniciarJuegoPrimeraVez::validarCargaPrevia() {
@@ -112,7 +113,7 @@ void iniciarJuegoPrimeraVez::cargarJuego() {
 }
 
 void iniciarJuegoPrimeraVez::irAltutorial() {
-  engine::World& w = engine::World::current();
+  engine::World& w = escena::mundo();
   if (!engine::World::sceneExists("tutorial_mapa_planetario")) {
     // The guided map is not in the game yet: the button beeps and the carriers stay.
     rechazar();
@@ -120,7 +121,7 @@ void iniciarJuegoPrimeraVez::irAltutorial() {
   }
   if (engine::GameObject* m = portadores::buscarMenuPrincipal()) w.destroy(m);
   if (engine::GameObject* p = portadores::buscarMapa()) w.destroy(p);
-  w.loadScene("tutorial_mapa_planetario");
+  escena::cargarEscena("tutorial_mapa_planetario");
 }
 
 void iniciarJuegoPrimeraVez::salvarJuego() {

@@ -4,6 +4,7 @@
 
 #include "core/cuentas.hpp"
 #include "core/datosEnEscenas.hpp"
+#include "core/escena.hpp"
 #include "core/nombresPortadores.hpp"
 #include "interface/carga_rules.hpp"
 #include "interface/cargarBanner.hpp"
@@ -16,7 +17,7 @@
 namespace {
 
 engine::ui::Text* etiqueta(const char* nombre) {
-  engine::GameObject* o = engine::World::current().find(nombre, true);
+  engine::GameObject* o = escena::buscar(nombre);
   return o ? o->getComponentInChildren<engine::ui::Text>(true) : nullptr;
 }
 
@@ -35,14 +36,14 @@ std::vector<std::string> leerTips(const engine::Json* j, const char* idioma) {
 }  // namespace
 
 void nowLoading::start() {
-  engine::World& w = engine::World::current();
+  engine::World& w = escena::mundo();
   const engine::Json* tips = engine::Resources::json("idiomas/consejos");
   tipsEs = leerTips(tips, "es");
   tipsEn = leerTips(tips, "en");
   if (tipsEs.size() != tipsEn.size()) engine::logWarning("the loading tips of the two languages differ in number");
   tamanoTips = static_cast<int>(tipsEs.size());
 
-  if (engine::GameObject* o = w.find("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
+  if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) objIdioma = o->getComponent<class_idiomas>();
   letrero = etiqueta("loading");
   if (class_idiomas* tabla = objIdioma.get()) {
     const std::pair<const char*, const std::string*> pares[] = {
@@ -56,7 +57,7 @@ void nowLoading::start() {
   letrasMenuBombas = etiqueta("letrasMenuBombas");
   textTips = etiqueta("tips");
   porcentajeCarga = etiqueta("porcentajeCarga");
-  menuscores = w.find("menuscores", true);
+  menuscores = escena::buscar("menuscores");
 
   engine::GameObject* mapa = portadores::buscarMapa();
   engine::GameObject* finalNivel = portadores::buscarFinalNivel();
@@ -109,7 +110,7 @@ void nowLoading::start() {
 void nowLoading::empezarCarga() {
   if (loading) return;
   engine::logInfo("Iniciamos la carga asíncrona de la escena y guardamos el proceso en load");
-  loading = engine::World::current().loadSceneAsync(sceneToLoad);
+  loading = escena::mundo().loadSceneAsync(sceneToLoad);
   if (!loading) {
     engine::logWarning("the loading scene cannot load scene number ", sceneToLoad, "; it stays here");
     return;
@@ -123,7 +124,7 @@ void nowLoading::update() {
   escribir(porcentajeCarga, carga::textoPorcentaje(p));
   if (p < 0.9f) return;
   cargaTerminada = true;
-  if (engine::GameObject* q = engine::World::current().find("quitarPantallaCarga", true)) {
+  if (engine::GameObject* q = escena::buscar("quitarPantallaCarga")) {
     glm::vec3 lp = q->transform().localPosition();
     q->transform().setLocalPosition({195.0f, lp.y, lp.z});
   }
@@ -176,7 +177,7 @@ void nowLoading::darBonus() {
   if (bonusDado) return;
   bonusDado = true;
   int r = engine::Random::range(0, 3);
-  engine::World& w = engine::World::current();
+  engine::World& w = escena::mundo();
   // The floating text, created at the picture and rising for 2 s (a hidden
   // label of the scene stands in when the template is missing).
   engine::ui::Text* texto = nullptr;
@@ -189,7 +190,7 @@ void nowLoading::darBonus() {
       texto = f->getComponentInChildren<engine::ui::Text>(true);
       w.destroy(f, 2.0);
     }
-  } else if (engine::GameObject* f = w.find("numeroEnCanvasFlotando", true)) {
+  } else if (engine::GameObject* f = escena::buscar("numeroEnCanvasFlotando")) {
     f->setActive(true);
     f->transform().setLocalPosition(v);
     texto = f->getComponentInChildren<engine::ui::Text>(true);
@@ -225,14 +226,14 @@ void nowLoading::darBonus() {
 }
 
 void nowLoading::ocultarFlotante() {
-  if (engine::GameObject* f = engine::World::current().find("numeroEnCanvasFlotando", true)) f->setActive(false);
+  if (engine::GameObject* f = escena::buscar("numeroEnCanvasFlotando")) f->setActive(false);
 }
 
 void nowLoading::quitarlaPantallaCarga() {
   if (!loading) return;
   loading->allowSceneActivation = true;
   engine::logInfo("quitarlaPantallaCarga");
-  if (auto* banner = engine::World::current().findObjectOfType<cargarBanner>()) banner->quitarBanner();
+  if (auto* banner = escena::buscarTipo<cargarBanner>(escena::soloActivos)) banner->quitarBanner();
 }
 
 void nowLoading::cargarNivelNumero(int n) {

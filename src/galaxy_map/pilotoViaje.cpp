@@ -35,10 +35,7 @@ constexpr double kLimiteMenu = 120.0;     // the same for the title, the loading
 constexpr int kRepeticionesMax = 3;       // more voyages to world 1 for the elements of a gate skill
 constexpr double kEsperaGameOver = 40.0;  // seconds a game over may last (the interstitial wait, the video)
 
-class_nave* buscarNave(engine::World& w) {
-  GameObject* n = w.find("nave");
-  return n ? n->getComponent<class_nave>() : nullptr;
-}
+class_nave* buscarNave(engine::World&) { return class_nave::deEscena(); }
 
 int sumaElementos(const std::vector<int>& v) {
   long long s = 0;

@@ -1,6 +1,7 @@
 #include "galaxy_map/posicionaTrazaRuta.hpp"
 
 #include "core/datosEnEscenas.hpp"
+#include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "galaxy_map/ruta_etapa_rules.hpp"
 #include "interface/ramdonColor2.hpp"
@@ -19,15 +20,14 @@ void posicionaTrazaRuta::update() {
 }
 
 void posicionaTrazaRuta::primerInicio() {
-  engine::World& w = engine::World::current();
-  engine::GameObject* slider = w.find("Slider", true);
+  engine::GameObject* slider = escena::buscar("Slider");
   if (!slider) return;
-  if (engine::GameObject* n = w.find("nave", true)) objNave = n->getComponent<class_nave>();
+  if (class_nave* n = class_nave::deEscena(escena::conInactivos)) objNave = n;
   SL = slider->getComponent<engine::ui::Slider>();
-  mapaPausa = w.find("mapaPausa", true);
-  puntoActual = w.find("puntoActual", true);
-  pasarObjetosParametros = w.findWithTag("pasarObjetosParametros", true);
-  if (!pasarObjetosParametros) pasarObjetosParametros = w.find("pasarObjetosParametros", true);
+  mapaPausa = escena::buscar("mapaPausa");
+  puntoActual = escena::buscar("puntoActual");
+  pasarObjetosParametros = escena::buscarTag("pasarObjetosParametros");
+  if (!pasarObjetosParametros) pasarObjetosParametros = escena::buscar("pasarObjetosParametros");
   LR = gameObject().getComponent<engine::LineRenderer>();
   cambiarColorRamdon = gameObject().getComponent<ramdonColor2>();
   cortesMultipleSlider = 0.0f;

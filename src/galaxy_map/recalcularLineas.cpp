@@ -1,7 +1,9 @@
 #include "galaxy_map/recalcularLineas.hpp"
 
+#include "core/escena.hpp"
+
 void recalcularLineas::awake() {
-  if (engine::GameObject* o = engine::findWithTag("trazadorRutaEntradaMapa"))
+  if (engine::GameObject* o = escena::buscarTag("trazadorRutaEntradaMapa", escena::soloActivos))
     renderizadoLineas = o->getComponent<engine::LineRenderer>();
   if (!renderizadoLineas) engine::logInfo("trazadorRutaEntradaMapa no encontrado");
 }

@@ -1,5 +1,6 @@
 #include "galaxy_map/textoInfoPlaneta.hpp"
 
+#include "core/escena.hpp"
 #include "engine/input.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/render/renderers.hpp"
@@ -15,7 +16,7 @@ void activar(engine::Ref<engine::GameObject>& o, bool a) {
 }  // namespace
 
 void textoInfoPlaneta::awake() {
-  if (engine::GameObject* o = engine::find("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
+  if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) objIdioma = o->getComponent<class_idiomas>();
   if (!textPlaneta) return;
   mostrarHolograma(false);
   if (engine::GameObject* b = botonEntrarMundo.get()) {

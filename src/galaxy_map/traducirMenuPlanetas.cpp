@@ -1,5 +1,6 @@
 #include "galaxy_map/traducirMenuPlanetas.hpp"
 
+#include "core/escena.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
 
@@ -34,9 +35,8 @@ const std::vector<EtiquetaMapa>& etiquetasMenuPlanetas() {
 }
 
 void traducirEtiquetasMapa(const class_idiomas& tabla) {
-  engine::World& w = engine::World::current();
   for (const EtiquetaMapa& e : etiquetasMenuPlanetas()) {
-    engine::GameObject* o = w.find(e.objeto, true);
+    engine::GameObject* o = escena::buscar(e.objeto);
     engine::ui::Text* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
     if (!t) continue;
     const std::string& texto = tabla.texto(e.clave);
@@ -44,12 +44,12 @@ void traducirEtiquetasMapa(const class_idiomas& tabla) {
   }
   for (const char* nombre : {"opcionesGraficas", "opcionesControl", "opcionesCombinaciones", "DualTouchControls_Planeta",
                              "menuOpcionesGraficas"})
-    if (engine::GameObject* o = w.find(nombre, true)) o->setActive(false);
-  if (engine::GameObject* o = w.find("opcionesStatus", true)) o->setActive(true);
+    if (engine::GameObject* o = escena::buscar(nombre)) o->setActive(false);
+  if (engine::GameObject* o = escena::buscar("opcionesStatus")) o->setActive(true);
 }
 
 void traducirMenuPlanetas::start() {
-  engine::GameObject* o = engine::World::current().find("objetoIdioma", true);
+  engine::GameObject* o = escena::buscar("objetoIdioma");
   const class_idiomas* tabla = o ? o->getComponent<class_idiomas>() : nullptr;
   if (!tabla) {
     engine::logWarning("traducirMenuPlanetas: no text table on \"objetoIdioma\"; the map menu keeps its labels");

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/escena.hpp"
 #include "engine/input.hpp"
 
 namespace joystick {
@@ -38,7 +39,7 @@ std::string textoVector(const glm::vec3& v) {
 }  // namespace joystick
 
 void Joystick::awake() {
-  soporteJoystick = engine::World::current().find("soporteJoystick", true);
+  soporteJoystick = escena::buscar("soporteJoystick");
   m_StartPos = resetPosicionInicial = transform().position();
   if (engine::GameObject* s = soporteJoystick.get()) {
     // The handle returns to where it was laid out.
@@ -58,7 +59,7 @@ void Joystick::registrarEjes() {
 }
 
 void Joystick::quitarEjes() {
-  if (!engine::World::exists()) return;
+  if (!escena::hayMundo()) return;
   if (m_UseX) engine::Input::unregisterAxis(horizontalAxisName);
   if (m_UseY) engine::Input::unregisterAxis(verticalAxisName);
 }
@@ -81,7 +82,7 @@ void Joystick::soltar() {
 
 void Joystick::resetearCruceta() {
   m_StartPos = resetPosicionInicial;
-  if (!soporteJoystick) soporteJoystick = engine::World::current().find("soporteJoystick", true);
+  if (!soporteJoystick) soporteJoystick = escena::buscar("soporteJoystick");
   if (engine::GameObject* s = soporteJoystick.get()) s->transform().setPosition(soporteJoystickPosition);
 }
 

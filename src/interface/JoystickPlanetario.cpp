@@ -1,9 +1,10 @@
 #include "interface/JoystickPlanetario.hpp"
 
+#include "core/escena.hpp"
 #include "engine/ui/canvas.hpp"
 
 void JoystickPlanetario::start() {
-  if (!DualTouchControls_nuevos) DualTouchControls_nuevos = engine::World::current().find("DualTouchControls_nuevos", true);
+  if (!DualTouchControls_nuevos) DualTouchControls_nuevos = escena::buscar("DualTouchControls_nuevos");
   scala = 1.0f;
   if (engine::GameObject* c = DualTouchControls_nuevos.get())
     if (auto* s = c->getComponent<engine::ui::CanvasScaler>()) scala = s->scaleFactor();

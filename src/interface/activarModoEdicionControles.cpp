@@ -1,5 +1,6 @@
 #include "interface/activarModoEdicionControles.hpp"
 
+#include "core/escena.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/Joystick.hpp"
 #include "interface/posicionJoystick.hpp"
@@ -10,17 +11,16 @@ void activarModoEdicionControles::start() {
 }
 
 void activarModoEdicionControles::activaredicioncontroles() {
-  auto& w = engine::World::current();
-  if (!MobileJoystick) MobileJoystick = w.find("MobileJoystick", true);
-  if (!fondoStick) fondoStick = w.find("fondoStick", true);
+  if (!MobileJoystick) MobileJoystick = escena::buscar("MobileJoystick");
+  if (!fondoStick) fondoStick = escena::buscar("fondoStick");
   class resetPosicionCruceta* store = nullptr;
   if (resetPosicionCruceta) store = resetPosicionCruceta->getComponent<class resetPosicionCruceta>();
-  if (!store) store = w.findObjectOfType<class resetPosicionCruceta>(true);
+  if (!store) store = escena::buscarTipo<class resetPosicionCruceta>();
   if (store) store->activarControlesEdicion(true);
   // The joystick canvas holds the reset and OK buttons: shown in the edit mode even while the pause hides the stick.
-  if (engine::GameObject* c = w.find("MobileSingleStickControl", true))
+  if (engine::GameObject* c = escena::buscar("MobileSingleStickControl"))
     if (auto* canvas = c->getComponent<engine::ui::Canvas>()) canvas->setEnabled(true);
-  if (engine::GameObject* h = w.find("soporteJoystick", true)) {
+  if (engine::GameObject* h = escena::buscar("soporteJoystick")) {
     h->transform().setParent(&transform(), true);
     // The handle shows where the stick rests now (the stick goes to handle + the handle's offset).
     auto* j = MobileJoystick ? MobileJoystick->getComponent<Joystick>() : nullptr;
@@ -33,7 +33,7 @@ void activarModoEdicionControles::activaredicioncontroles() {
 
 void activarModoEdicionControles::panelesLaterales(bool on) {
   for (const char* nombre : {"opcionesStatus", "fondoCajaElementos", "cajaElementos"})
-    if (engine::GameObject* o = engine::World::current().find(nombre, true)) o->setActive(on);
+    if (engine::GameObject* o = escena::buscar(nombre)) o->setActive(on);
 }
 
 ENGINE_TYPE(activarModoEdicionControles) {

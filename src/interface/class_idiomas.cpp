@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "core/escena.hpp"
 #include "engine/ui/widgets.hpp"
 
 namespace {
@@ -71,7 +72,7 @@ std::optional<std::string> campoTextoDe(const engine::GameObject& objeto, std::s
 }
 
 std::optional<std::string> idiomaTraido() {
-  engine::GameObject* o = engine::find("pasarParametrosObjetosIdiomas");
+  engine::GameObject* o = escena::buscar("pasarParametrosObjetosIdiomas", escena::soloActivos);
   if (!o) return std::nullopt;
   if (auto code = campoTextoDe(*o, "IdiomaElegido")) return code;
   return campoTextoDe(*o, "languaje");
@@ -100,17 +101,17 @@ class_idiomas::class_idiomas() {
 
 void class_idiomas::awake() {
   // The carriers are kept for whoever needs them; the stored key has the last word.
-  if (engine::GameObject* menu = engine::findWithTag("pasarObjetosParametrosMenuPrincipal")) {
+  if (engine::GameObject* menu = escena::buscarTag("pasarObjetosParametrosMenuPrincipal", escena::soloActivos)) {
     pasarObjetosParametrosMenuPrincipal = menu;
     if (auto code = campoTextoDe(*menu, "IdiomaElegido")) IDIOMA = *code;
-  } else if (engine::GameObject* params = engine::find("pasarObjetosParametros")) {
+  } else if (engine::GameObject* params = escena::buscar("pasarObjetosParametros", escena::soloActivos)) {
     pasarObjetosParametros = params;
     if (auto code = campoTextoDe(*params, "IdiomaElegido")) IDIOMA = *code;
   } else {
     IDIOMA = "en";
   }
 
-  if (engine::GameObject* fin = engine::findWithTag("pasarObjetosParametrosFinalNivel")) {
+  if (engine::GameObject* fin = escena::buscarTag("pasarObjetosParametrosFinalNivel", escena::soloActivos)) {
     pasarObjetosParametrosFinalNivel = fin;
     std::string code = campoTextoDe(*fin, "IDIOMA").value_or("");
     engine::logInfo("pasarObjetosParametrosFinalNivel ", code);

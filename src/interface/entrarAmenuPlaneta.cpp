@@ -1,12 +1,14 @@
 #include "interface/entrarAmenuPlaneta.hpp"
 
+#include "core/escena.hpp"
+
 void entrarAmenuPlaneta::awake() {
-  engine::World& w = engine::World::current();
-  if (w.find("Intro", true)) return;
+  engine::World& w = escena::mundo();
+  if (escena::buscar("Intro")) return;
   w.dontDestroyOnLoad(w.createObject("Intro"));
 }
 
-void entrarAmenuPlaneta::empezarPrimeraVez() { engine::World::current().loadScene("menuPrincipal"); }
+void entrarAmenuPlaneta::empezarPrimeraVez() { escena::cargarEscena("menuPrincipal"); }
 
 ENGINE_TYPE(entrarAmenuPlaneta) {
   t.op("empezarPrimeraVez", &entrarAmenuPlaneta::empezarPrimeraVez);

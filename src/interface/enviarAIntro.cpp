@@ -1,8 +1,9 @@
 #include "interface/enviarAIntro.hpp"
 
+#include "core/escena.hpp"
+
 void enviarAIntro::start() {
-  engine::World& w = engine::World::current();
-  if (!w.find("Intro", true)) w.loadScene("intro");
+  if (!escena::buscar("Intro")) escena::cargarEscena("intro");
 }
 
 ENGINE_TYPE(enviarAIntro) {}

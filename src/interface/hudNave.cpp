@@ -22,7 +22,7 @@ std::string sinDecimales(float v) {
 
 // A text-table entry on "objetoIdioma" ("" when missing).
 std::string textoTabla(const std::string& clave) {
-  engine::GameObject* o = engine::World::exists() ? engine::World::current().find("objetoIdioma", true) : nullptr;
+  engine::GameObject* o = escena::buscar("objetoIdioma");
   auto* tabla = o ? o->getComponent<class_idiomas>() : nullptr;
   const std::string* campo = tabla ? tabla->campo(clave) : nullptr;
   return campo ? *campo : std::string{};
@@ -79,12 +79,12 @@ hudNave::Lineas hudNave::lineas(const EstadoHud& e, bool conIdioma, std::string 
 engine::GameObject* hudNave::etiqueta(const std::string& nombre) {
   for (auto& [n, r] : etiquetas_)
     if (n == nombre) return r.get();
-  engine::GameObject* o = engine::World::exists() ? engine::World::current().find(nombre, true) : nullptr;
+  engine::GameObject* o = escena::buscar(nombre);
   etiquetas_.emplace_back(nombre, o);
   return o;
 }
 
-void hudNave::start() { chispas_ = engine::World::current().find("chispass", true); }
+void hudNave::start() { chispas_ = escena::buscar("chispass"); }
 
 void hudNave::pintarEnergia(const EstadoHud& e) {
   engine::GameObject* o = etiqueta("Energia");
@@ -107,7 +107,7 @@ void hudNave::pintarEnergia(const EstadoHud& e) {
 
 void hudNave::pintarEstatus(const EstadoHud& e) {
   pintarEnergia(e);
-  engine::GameObject* tabla = engine::World::exists() ? engine::World::current().find("objetoIdioma", true) : nullptr;
+  engine::GameObject* tabla = escena::buscar("objetoIdioma");
   for (auto& [nombre, texto] : lineas(e, tabla != nullptr, &textoTabla)) ponerTexto(etiqueta(nombre), texto);
   // The invincibility caption shows with the invincibility percentage.
   if (engine::GameObject* rec = etiqueta("recuperacionInvencibilidad"))
@@ -115,8 +115,8 @@ void hudNave::pintarEstatus(const EstadoHud& e) {
 }
 
 hudNave* hudNave::deEscena() {
-  if (!engine::World::exists()) return nullptr;
-  engine::GameObject* o = engine::World::current().find("CanvasHUD", true);
+  if (!escena::hayMundo()) return nullptr;
+  engine::GameObject* o = escena::buscar("CanvasHUD");
   return o ? o->getComponent<hudNave>() : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "interface/idiomaPantallaPrincipal.hpp"
 
 #include "core/datosEnEscenas.hpp"
+#include "core/escena.hpp"
 #include "core/nombresPortadores.hpp"
 #include "interface/class_idiomas.hpp"
 #include "interface/moverLetras.hpp"
@@ -17,8 +18,7 @@ void deslizar(const engine::Ref<engine::GameObject>& o) {
 }  // namespace
 
 void idiomaPantallaPrincipal::start() {
-  engine::World& w = engine::World::current();
-  auto buscar = [&](const char* nombre) { return engine::Ref<engine::GameObject>(w.find(nombre, true)); };
+  auto buscar = [&](const char* nombre) { return engine::Ref<engine::GameObject>(escena::buscar(nombre)); };
   pasarParametrosObjetosIdiomas = buscar("pasarParametrosObjetosIdiomas");
   pasarObjetosParametrosMenuPrincipal = buscar(portadores::menuPrincipal);
   menuprincipal = buscar("menuprincipal");

@@ -1,10 +1,12 @@
 #include "interface/menuOpciones.hpp"
 
+#include "core/escena.hpp"
+
 namespace {
 
 std::vector<engine::Ref<engine::GameObject>> todos(const char* tag) {
   std::vector<engine::Ref<engine::GameObject>> out;
-  for (engine::GameObject* o : engine::World::current().findAllWithTag(tag)) out.emplace_back(o);
+  for (engine::GameObject* o : escena::buscarTodosTag(tag, escena::soloActivos)) out.emplace_back(o);
   return out;
 }
 
@@ -18,7 +20,7 @@ void menuOpciones::buscarObjetos() {
   polvoCosmico = todos("polvoCosmico");
   neblina = todos("neblina");
   cabina = todos("cabinaInterna");
-  pointer = engine::World::current().findWithTag("pointer");
+  pointer = escena::buscarTag("pointer", escena::soloActivos);
 }
 
 void menuOpciones::cambiar(std::vector<engine::Ref<engine::GameObject>>& lista, bool& flag) {
@@ -45,7 +47,7 @@ void menuOpciones::IrATestProcedural() {
     engine::logInfo("menuOpciones: the development scene \"test_procedural\" is not in this build");
     return;
   }
-  engine::World::current().loadScene("test_procedural");
+  escena::cargarEscena("test_procedural");
 }
 
 ENGINE_TYPE(menuOpciones) {

@@ -51,7 +51,7 @@ std::string menuPausa::lineaCarga(const std::string& caption, int carga, int cap
 
 void menuPausa::awake() {
   int mundo = 0;
-  if (engine::GameObject* p = engine::find("pasarObjetosParametros"))
+  if (engine::GameObject* p = escena::buscar("pasarObjetosParametros", escena::soloActivos))
     if (auto* d = p->getComponent<datosEnEscenas>()) mundo = d->MundoActual();
   if (mundo % 10 == 0) mundo = 0;
   engine::logInfo("mundoActual: ", mundo);
@@ -70,7 +70,7 @@ void menuPausa::start() {
   if (!pausaTexto) pausaTexto = buscar("pausaTexto");
   joystickCanvas_ = buscar("CanvasControlarNave");
   // The joystick layout the player chose.
-  if (auto* cruceta = engine::World::current().findObjectOfType<resetPosicionCruceta>(true)) cruceta->cargarCruceta();
+  if (auto* cruceta = escena::buscarTipo<resetPosicionCruceta>()) cruceta->cargarCruceta();
   if (pausaTexto) pausaTexto->setActive(false);
   if (canvasMenu) canvasMenu->setActive(false);
   if (engine::GameObject* r = buscar("padreRecorridoMapa")) r->setActive(true);
@@ -103,7 +103,7 @@ void menuPausa::update() {
   if (pausado && tiempoPresionarTodas > proximoPauseTodas) {
     proximoPauseTodas = tiempoPresionarTodas + frecuenciaPauseTodas;
     std::string pausa = textoTabla("pausa");
-    for (engine::GameObject* o : engine::World::current().findAllWithTag("pausa"))
+    for (engine::GameObject* o : escena::buscarTodosTag("pausa", escena::soloActivos))
       ponerTexto(o, escena::leerTexto(o).empty() ? pausa : std::string{});
   }
 
@@ -200,12 +200,12 @@ void menuPausa::quitarMenu() { menuSpecial = false; }
 
 void menuPausa::salir(bool destruirFinal, int numeroScenaAir, bool guardarClave) {
   engine::Time::setTimeScale(1.0f);
-  engine::World& w = engine::World::current();
-  if (engine::GameObject* f = w.findWithTag("planetaAsteroideFondo", true)) w.destroy(f);
+  engine::World& w = escena::mundo();
+  if (engine::GameObject* f = escena::buscarTag("planetaAsteroideFondo")) w.destroy(f);
   if (destruirFinal)
-    if (engine::GameObject* f = w.findWithTag("pasarObjetosParametrosFinalNivel", true)) w.destroy(f);
+    if (engine::GameObject* f = escena::buscarTag("pasarObjetosParametrosFinalNivel")) w.destroy(f);
   datosEnEscenas* d = nullptr;
-  if (engine::GameObject* p = w.find("pasarObjetosParametros", true)) {
+  if (engine::GameObject* p = escena::buscar("pasarObjetosParametros")) {
     w.dontDestroyOnLoad(p);
     d = p->getComponent<datosEnEscenas>();
   }
@@ -215,13 +215,13 @@ void menuPausa::salir(bool destruirFinal, int numeroScenaAir, bool guardarClave)
     engine::settings().save();
   }
   if (engine::World::sceneExists("escenaCargando")) {
-    w.loadScene("escenaCargando");
+    escena::cargarEscena("escenaCargando");
     return;
   }
   // Until the loading scene exists the stage goes straight on by the next-scene rule.
   int escena = d ? d->getEscenaSiguiente() : siguienteEscena(numeroScenaAir).escena;
   engine::logInfo("menuPausa: no scene \"escenaCargando\"; loading scene ", escena, " directly");
-  w.loadScene(escena);
+  escena::cargarEscena(escena);
 }
 
 void menuPausa::salirAlEspacio() { salir(true, 0, true); }
@@ -243,7 +243,7 @@ bool menuPausa::enPausa() {
 }
 
 menuPausa* menuPausa::deCamara() {
-  engine::GameObject* c = engine::find("Main Camera");
+  engine::GameObject* c = escena::buscar("Main Camera", escena::soloActivos);
   return c ? c->getComponent<menuPausa>() : nullptr;
 }
 

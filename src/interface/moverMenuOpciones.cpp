@@ -1,16 +1,17 @@
 #include "interface/moverMenuOpciones.hpp"
 
+#include "core/escena.hpp"
 #include "engine/audio.hpp"
 
 namespace {
 
 engine::ui::Toggle* toggle(const char* nombre) {
-  engine::GameObject* o = engine::World::current().find(nombre, true);
+  engine::GameObject* o = escena::buscar(nombre);
   return o ? o->getComponent<engine::ui::Toggle>() : nullptr;
 }
 
 void musicaDeCamara(bool on) {
-  engine::GameObject* cam = engine::World::current().find("Main Camera", true);
+  engine::GameObject* cam = escena::buscar("Main Camera");
   engine::AudioSource* a = cam ? cam->getComponent<engine::AudioSource>() : nullptr;
   if (!a) return;
   if (on) {

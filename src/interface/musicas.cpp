@@ -1,17 +1,18 @@
 #include "interface/musicas.hpp"
 
+#include "core/escena.hpp"
 #include "interface/menuPausa.hpp"
 #include "interface/sonidos.hpp"
 
 void musicas::awake() {
-  engine::World& w = engine::World::current();
-  estoyEnElMenuPlanet = w.find("FPSController", true);
+  engine::World& w = escena::mundo();
+  estoyEnElMenuPlanet = escena::buscar("FPSController");
   musicaFondoAsteroide.clear();
   for (auto* a : w.findObjectsOfType<engine::AudioSource>(true)) {
     musicaFondoAsteroide.emplace_back(a);
     if (a->gameObject().name().find("musica") != std::string::npos) musicaPlaneta = a;
   }
-  if (auto* pausa = w.findObjectOfType<menuPausa>(true))
+  if (auto* pausa = escena::buscarTipo<menuPausa>())
     musicaMenuStatus = pausa->gameObject().getComponent<engine::AudioSource>();
   if (engine::AudioSource* m = musicaPlaneta.get()) engine::logInfo("MDF.name ", m->gameObject().name());
   sonido = engine::settings().getInt("CamAudiolistener", -1) != 0;

@@ -1,8 +1,10 @@
 #include "interface/numeroEnCanvasFlotando.hpp"
 
+#include "core/escena.hpp"
+
 void numeroEnCanvasFlotando::awake() {
   textoFlotando = gameObject().getComponent<engine::ui::Text>();
-  if (!nombreCanvas.empty()) cv = engine::World::current().find(nombreCanvas, true);
+  if (!nombreCanvas.empty()) cv = escena::buscar(nombreCanvas);
   if (engine::GameObject* c = cv.get()) transform().setParent(&c->transform(), false);
   transform().setLocalScale(glm::vec3(1.0f));
   mover = transform().localPosition();

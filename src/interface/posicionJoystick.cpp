@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/escena.hpp"
 #include "interface/Joystick.hpp"
 
 void posicionJoystick::start() {
-  auto& w = engine::World::current();
-  if (!MobileJoystick) MobileJoystick = w.find("MobileJoystick", true);
-  if (!fondoStick) fondoStick = w.find("fondoStick", true);
+  if (!MobileJoystick) MobileJoystick = escena::buscar("MobileJoystick");
+  if (!fondoStick) fondoStick = escena::buscar("fondoStick");
 }
 
 void posicionJoystick::onDrag(engine::ui::PointerEvent& e) { mover(e.position); }

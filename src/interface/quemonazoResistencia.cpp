@@ -1,5 +1,7 @@
 #include "interface/quemonazoResistencia.hpp"
 
+#include "core/escena.hpp"
+
 #include <cmath>
 #include <limits>
 
@@ -144,7 +146,7 @@ quemonazoResistencia* crearQuemonazo(const glm::vec3& punto, const std::string& 
     return nullptr;
   }
   if (!canvas) {
-    if (engine::GameObject* c = engine::find("CanvasNumericos")) canvas = &c->transform();
+    if (engine::GameObject* c = escena::buscar("CanvasNumericos", escena::soloActivos)) canvas = &c->transform();
   }
   if (canvas)
     o->transform().setParent(canvas, false);

@@ -5,6 +5,7 @@
 
 #include <glm/common.hpp>
 
+#include "core/escena.hpp"
 #include "engine/screen.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/canvas.hpp"
@@ -14,7 +15,7 @@
 #include "interface/menuPausa.hpp"
 
 namespace {
-engine::GameObject* buscar(const char* nombre) { return engine::World::current().find(nombre, true); }
+engine::GameObject* buscar(const char* nombre) { return escena::buscar(nombre); }
 }  // namespace
 
 void mostrarImagenes(engine::GameObject* o, bool on) {

@@ -1,6 +1,7 @@
 #include "interface/salirAplicacion.hpp"
 
 #include "core/datosEnEscenas.hpp"
+#include "core/escena.hpp"
 #include "engine/screen.hpp"
 #include "core/nombresPortadores.hpp"
 
@@ -10,12 +11,12 @@ void salirAplicacion::salirJuego() {
 }
 
 void salirAplicacion::irMenuMain() {
-  engine::World& w = engine::World::current();
-  engine::GameObject* p = w.find(portadores::mapa);
-  if (!p) p = w.findWithTag(portadores::mapa);
+  engine::World& w = escena::mundo();
+  engine::GameObject* p = escena::buscar(portadores::mapa, escena::soloActivos);
+  if (!p) p = escena::buscarTag(portadores::mapa, escena::soloActivos);
   if (p) w.destroy(p);
   engine::Time::setTimeScale(1.0f);
-  w.loadScene(escenas::menuPrincipal);
+  escena::cargarEscena(escenas::menuPrincipal);
   engine::logInfo("irMenuMain");
 }
 

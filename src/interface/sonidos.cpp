@@ -1,5 +1,6 @@
 #include "interface/sonidos.hpp"
 
+#include "core/escena.hpp"
 #include "engine/assets.hpp"
 
 void mostrarIconoSonido(engine::Behaviour& b, const std::string& icono) {
@@ -11,7 +12,7 @@ void sonidos::awake() {
   musicaFondoAsteroide.clear();
   musicasActivas.clear();
   int i = 0;
-  for (auto* a : engine::World::current().findObjectsOfType<engine::AudioSource>(true)) {
+  for (auto* a : escena::mundo().findObjectsOfType<engine::AudioSource>(true)) {
     musicaFondoAsteroide.emplace_back(a);
     musicasActivas.push_back(a->enabled());
     engine::logInfo(a->enabled() ? "en START contSonidos: " : "en START  contSonidos: ", i++,

@@ -1,16 +1,18 @@
 #include "interface/traducirMenuPrincipal.hpp"
 
+#include "core/escena.hpp"
+
 namespace {
 
 engine::ui::Text* etiqueta(const char* nombre) {
-  engine::GameObject* o = engine::World::current().find(nombre, true);
+  engine::GameObject* o = escena::buscar(nombre);
   return o ? o->getComponentInChildren<engine::ui::Text>(true) : nullptr;
 }
 
 }  // namespace
 
 void traducirMenuPrincipal::start() {
-  if (engine::GameObject* o = engine::find("objetoIdioma")) idiomas = o->getComponent<class_idiomas>();
+  if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) idiomas = o->getComponent<class_idiomas>();
   juegoNuevo = etiqueta("juegoNuevo");
   cargarJuego = etiqueta("cargarJuego");
   opciones = etiqueta("opciones");

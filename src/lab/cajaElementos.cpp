@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/clavesElementos.hpp"
+#include "core/escena.hpp"
 #include "engine/assets.hpp"
 #include "engine/resources.hpp"
 #include "engine/text.hpp"
@@ -27,8 +28,7 @@ engine::ui::Text* textoHijo(GameObject* o, size_t i) {
 }  // namespace
 
 void cajaElementos::start() {
-  engine::World& w = engine::World::current();
-  if (GameObject* o = w.find("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
+  if (GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) objIdioma = o->getComponent<class_idiomas>();
   listasDeElementos.assign(clavesElementos::claves.begin(), clavesElementos::claves.end());
   listasDeElementosIdioma.clear();
   listasDeElementosDescripcion.clear();
@@ -53,8 +53,8 @@ void cajaElementos::start() {
 void cajaElementos::construir() {
   if (construida_) return;
   construida_ = true;
-  engine::World& w = engine::World::current();
-  GameObject* padre = menuOpcionesGraficas.empty() ? &gameObject() : w.find(menuOpcionesGraficas, true);
+  engine::World& w = escena::mundo();
+  GameObject* padre = menuOpcionesGraficas.empty() ? &gameObject() : escena::buscar(menuOpcionesGraficas);
   if (!padre) {
     engine::logWarning("cajaElementos: no object \"", menuOpcionesGraficas, "\" to hold the cells");
     padre = &gameObject();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/escena.hpp"
 #include "engine/bounds.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/renderers.hpp"
@@ -27,9 +28,8 @@ void enCapa(engine::GameObject& o, int capa) {
 void cargarLibreria::start() {
   if (construida_) return;
   construida_ = true;
-  engine::World& w = engine::World::current();
-  if (engine::GameObject* o = w.find("objetoIdioma", true)) objIdioma = o->getComponent<class_idiomas>();
-  if (!ContenidoLibreria) ContenidoLibreria = w.find("ContenidoLibreria", true);
+  if (engine::GameObject* o = escena::buscar("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
+  if (!ContenidoLibreria) ContenidoLibreria = escena::buscar("ContenidoLibreria");
   objetosLista.assign(maxObjetosLista, engine::Ref<engine::GameObject>());
   conteoObjetosListas = 0;
   cuentaCuentos = 0;
@@ -44,7 +44,7 @@ void cargarLibreria::start() {
 }
 
 void cargarLibreria::montarElementos() {
-  if (!CanvasLibreria) CanvasLibreria = engine::World::current().find("CanvasLibreria", true);
+  if (!CanvasLibreria) CanvasLibreria = escena::buscar("CanvasLibreria");
   objetosEnRecursos.clear();
   for (const std::string& ruta : engine::Resources::templatesIn("objetosFondoPlanetas")) {
     std::string nombre = ruta.substr(ruta.rfind('/') + 1);
@@ -86,7 +86,7 @@ void cargarLibreria::montarFila(libreria::Grupo g, const std::string& nombre, co
 engine::GameObject* cargarLibreria::crearTextoAmostrarEnCanvas(const std::string& texto, float x, float y) {
   engine::GameObject* padre = ContenidoLibreria.get();
   if (!padre) return nullptr;
-  engine::GameObject* o = engine::World::current().instantiateUnder(engine::Template{"infoLibreria"}, &padre->transform());
+  engine::GameObject* o = escena::mundo().instantiateUnder(engine::Template{"infoLibreria"}, &padre->transform());
   if (!o) return nullptr;
   if (auto* t = o->getComponentInChildren<engine::ui::Text>(true)) t->setText(engine::toUpper(texto) + " ");
   o->transform().setLocalPosition({x, y, 10.0f});
@@ -98,7 +98,7 @@ engine::GameObject* cargarLibreria::crearTextoAmostrarEnCanvas(const std::string
 engine::GameObject* cargarLibreria::crearImageAmostrarEnCanvas(const std::string& clave, float x, float y) {
   engine::GameObject* padre = ContenidoLibreria.get();
   if (!padre) return nullptr;
-  engine::GameObject* o = engine::World::current().createObject(clave);
+  engine::GameObject* o = escena::mundo().createObject(clave);
   o->transform().setParent(&padre->transform(), false);
   auto* rt = o->addComponent<engine::ui::RectTransform>();
   rt->setSizeDelta({100.0f, 100.0f});
@@ -124,7 +124,7 @@ engine::GameObject* cargarLibreria::crearGOAmostrarEnCanvas(const std::string& p
                                                            float y) {
   engine::GameObject* padre = ContenidoLibreria.get();
   if (!padre) return nullptr;
-  engine::GameObject* m = engine::World::current().instantiateUnder(engine::Template{plantilla}, &padre->transform());
+  engine::GameObject* m = escena::mundo().instantiateUnder(engine::Template{plantilla}, &padre->transform());
   if (!m) {
     engine::logWarning("cargarLibreria: no model \"", plantilla, "\"; its row shows no model");
     return nullptr;

@@ -1,5 +1,6 @@
 #include "lab/class_elementos.hpp"
 
+#include "core/escena.hpp"
 #include "engine/text.hpp"
 #include "interface/class_idiomas.hpp"
 #include "lab/venderElementos.hpp"
@@ -10,7 +11,7 @@ using engine::GameObject;
 
 namespace {
 engine::ui::Text* textoDe(const char* nombre) {
-  GameObject* o = engine::World::current().find(nombre, true);
+  GameObject* o = escena::buscar(nombre);
   return o ? o->getComponent<engine::ui::Text>() : nullptr;
 }
 }  // namespace
@@ -23,15 +24,14 @@ void class_elementos::awake() {
 void class_elementos::start() { buscarReferencias(); }
 
 void class_elementos::buscarReferencias() {
-  engine::World& w = engine::World::current();
   if (!objIdioma)
-    if (GameObject* o = w.find("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
+    if (GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) objIdioma = o->getComponent<class_idiomas>();
   if (!objPasarParametros) objPasarParametros = portadores::perfilMapa();
-  if (!avisoVender) avisoVender = w.find("avisoVender", true);
-  if (!infoCanvasElementos) infoCanvasElementos = w.find("infoCanvasElementos", true);
+  if (!avisoVender) avisoVender = escena::buscar("avisoVender");
+  if (!infoCanvasElementos) infoCanvasElementos = escena::buscar("infoCanvasElementos");
   if (!estaImagen) estaImagen = gameObject().getComponent<engine::ui::Image>();
   if (!elementoQuimicoImagen)
-    if (GameObject* o = w.find("elementoQuimicoImagen", true)) elementoQuimicoImagen = o->getComponent<engine::ui::Image>();
+    if (GameObject* o = escena::buscar("elementoQuimicoImagen")) elementoQuimicoImagen = o->getComponent<engine::ui::Image>();
 }
 
 void class_elementos::getDescripcion() {
@@ -58,7 +58,7 @@ void class_elementos::getVenta() {
                                    ? perfil->nombreElementos[static_cast<size_t>(id)]
                                    : std::string();
   if (nombreElemento.empty()) nombreElemento = nombre;
-  if (venderElementos* dialogo = engine::World::current().findObjectOfType<venderElementos>(true))
+  if (venderElementos* dialogo = escena::buscarTipo<venderElementos>())
     dialogo->preguntar(nombreElemento);
   perfil->IdObjetoAVender(id);
   if (GameObject* aviso = avisoVender.get()) {

@@ -1,5 +1,6 @@
 #include "lab/leerItemsLabxlsx.hpp"
 
+#include "core/escena.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/widgets.hpp"
 #include "lab/eventosPowerups.hpp"
@@ -15,7 +16,7 @@ constexpr const char* carpetaIconos = "elementosCombinarTransparentes/imagenesEl
 // number, say) is switched off.
 engine::ui::Text* etiqueta(const char* plantilla, engine::Transform& padre, glm::vec3 pos, const std::string& texto,
                            int tamano) {
-  engine::World& w = engine::World::current();
+  engine::World& w = escena::mundo();
   engine::GameObject* o = w.instantiateUnder(engine::Template{plantilla}, &padre);
   if (!o) return nullptr;
   for (auto& c : o->components())
@@ -73,7 +74,7 @@ void leerItemsLabxlsx::cargarItems() {
 
 void leerItemsLabxlsx::agregarPowerUpsLista(const tablas::Rejilla& rejilla, engine::GameObject* padre) {
   if (!padre) return;
-  engine::World& w = engine::World::current();
+  engine::World& w = escena::mundo();
   int j = 0;
   for (size_t i = 0; i < rejilla.size() && i < static_cast<size_t>(tablas::filasMaximas); ++i) {
     const auto& g = rejilla[i];

@@ -1,5 +1,6 @@
 #include "lab/mostrarBotonSkillsPlaneta.hpp"
 
+#include "core/escena.hpp"
 #include "engine/input.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
@@ -15,11 +16,10 @@ void mostrarBotonSkillsPlaneta::awake() {
 }
 
 void mostrarBotonSkillsPlaneta::buscarEnlaces() {
-  engine::World& w = engine::World::current();
   if (!objIdioma)
-    if (engine::GameObject* o = w.find("objetoIdioma", true)) objIdioma = o->getComponent<class_idiomas>();
+    if (engine::GameObject* o = escena::buscar("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
   if (!objitemsNave) objitemsNave = portadores::perfilMapa();
-  if (!avisoNoEntrar) avisoNoEntrar = w.find("avisoNoEntrar", true);
+  if (!avisoNoEntrar) avisoNoEntrar = escena::buscar("avisoNoEntrar");
 }
 
 void mostrarBotonSkillsPlaneta::start() { buscarEnlaces(); }

@@ -1,5 +1,6 @@
 #include "lab/rebotarElementoPantalla.hpp"
 
+#include "core/escena.hpp"
 #include "engine/physics/collider.hpp"
 #include "interface/quemonazoResistencia.hpp"
 #include "interface/titilarColores.hpp"
@@ -40,7 +41,7 @@ void rebotarElementoPantalla::start() {
   arriba = pickups::direccionInicial(engine::Random::range(1, 3));
   if (objNave && objNave->ConteoGolpesParedesMineral()) {
     if (GameObject* etiqueta = engine::instantiate(Template{"cadenaIndicador"}, vector3, glm::quat(1, 0, 0, 0))) {
-      if (GameObject* canvas = engine::find("CanvasNumericos")) etiqueta->transform().setParent(&canvas->transform(), false);
+      if (GameObject* canvas = escena::buscar("CanvasNumericos", escena::soloActivos)) etiqueta->transform().setParent(&canvas->transform(), false);
       if (auto* q = etiqueta->getComponent<quemonazoResistencia>()) q->setTamano(35);
       golpesMineral = etiqueta;
     }

@@ -1,5 +1,6 @@
 #include "lab/skillsPowerUpsLista.hpp"
 
+#include "core/escena.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/widgets.hpp"
 #include "lab/habilidades_rules.hpp"
@@ -20,7 +21,7 @@ void skillsPowerUpsLista::leerTextosPowerups() {
   objitemsNave = portadores::perfilMapa();
   const itemsNave* perfil = objitemsNave.get();
   cargarIdiomaDeArchivo();
-  engine::World& w = engine::World::current();
+  engine::World& w = escena::mundo();
   for (int tabla = 4; tabla <= 6; ++tabla)
     for (const std::string& nombre : habilidades::nombresTabla(tabla, idiomaSeleccionado)) {
       const size_t slot = static_cast<size_t>(contadorFilas);

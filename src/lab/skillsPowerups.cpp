@@ -1,5 +1,6 @@
 #include "lab/skillsPowerups.hpp"
 
+#include "core/escena.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/widgets.hpp"
 #include "lab/habilidades_rules.hpp"
@@ -35,7 +36,7 @@ void skillsPowerups::leerTextosPowerups() {
   // display never waits on the pages' own loading.
   const auto ranuras = habilidades::ranurasLab(habilidades::nombresTabla(4, idioma), habilidades::nombresTabla(5, idioma),
                                                habilidades::nombresTabla(6, idioma));
-  engine::World& w = engine::World::current();
+  engine::World& w = escena::mundo();
   for (const auto& r : ranuras) {
     engine::GameObject* item = w.instantiateUnder(SkillsPowerups, &transform());
     if (perfil && static_cast<size_t>(r.slot) < perfil->nombreHabilidades.size())

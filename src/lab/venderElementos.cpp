@@ -1,5 +1,6 @@
 #include "lab/venderElementos.hpp"
 
+#include "core/escena.hpp"
 #include "engine/audio.hpp"
 #include "engine/text.hpp"
 #include "interface/class_idiomas.hpp"
@@ -12,7 +13,7 @@ using engine::GameObject;
 
 namespace {
 engine::ui::Text* textoDe(const char* nombre) {
-  GameObject* o = engine::World::current().find(nombre, true);
+  GameObject* o = escena::buscar(nombre);
   return o ? o->getComponent<engine::ui::Text>() : nullptr;
 }
 void escribir(const engine::Ref<engine::ui::Text>& r, const std::string& s) {
@@ -34,9 +35,8 @@ void venderElementos::iniciar() {
   // Once: the dialog may be asked a question before its canvas was ever shown.
   if (iniciado_) return;
   iniciado_ = true;
-  engine::World& w = engine::World::current();
   if (!objIdioma)
-    if (GameObject* o = w.find("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
+    if (GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) objIdioma = o->getComponent<class_idiomas>();
   total = textoDe("total");
   vender = textoDe("quieresVender");
   no = textoDe("no2");
@@ -46,9 +46,9 @@ void venderElementos::iniciar() {
   escribir(si, t("si"));
   escribir(total, t("cash") + ": ");
   if (!objPasarParametros) objPasarParametros = portadores::perfilMapa();
-  if (GameObject* o = w.find("entradaVenderElementos", true)) entradaVenderElementos = o->getComponent<engine::ui::InputField>();
-  if (!CanvasAvisoVender) CanvasAvisoVender = w.find("CanvasAvisoVender", true);
-  if (!aviso2) aviso2 = w.find("aviso2", true);
+  if (GameObject* o = escena::buscar("entradaVenderElementos")) entradaVenderElementos = o->getComponent<engine::ui::InputField>();
+  if (!CanvasAvisoVender) CanvasAvisoVender = escena::buscar("CanvasAvisoVender");
+  if (!aviso2) aviso2 = escena::buscar("aviso2");
   if (aviso2) aviso2->setActive(false);
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/class_variables.hpp"
+#include "core/escena.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/registry.hpp"
@@ -52,7 +53,7 @@ float SliderVelocidad::valor() const {
 class_nave::class_nave() = default;
 
 std::string class_nave::textoIdioma(const std::string& clave) {
-  GameObject* o = engine::find("objetoIdioma");
+  GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos);
   auto* tabla = o ? o->getComponent<class_idiomas>() : nullptr;
   if (!tabla) return {};
   const std::string* campo = tabla->campo(clave);
@@ -61,9 +62,8 @@ std::string class_nave::textoIdioma(const std::string& clave) {
 
 // ---- The stage's ship and its HUD ------------------------------------------------
 
-class_nave* class_nave::deEscena() {
-  if (!engine::World::exists()) return nullptr;
-  engine::GameObject* o = engine::findWithTag("nave");
+class_nave* class_nave::deEscena(escena::Alcance alcance) {
+  engine::GameObject* o = escena::buscarTag("nave", alcance);
   return o ? o->getComponent<class_nave>() : nullptr;
 }
 

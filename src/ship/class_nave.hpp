@@ -1,6 +1,7 @@
 #pragma once
-// The player ship, and the shared state of a stage: other behaviours find it by
-// the name or tag "nave" and read and change its public fields directly.
+// The player ship, and the shared state of a stage: other behaviours find it
+// through deEscena() (the object tagged "nave") and read and change its public
+// fields directly.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "engine/world.hpp"
 #include "core/cuadrado.hpp"
 #include "core/agitarCamara.hpp"
+#include "core/escena.hpp"
 #include "ship/nave_rules.hpp"
 #include "interface/menuPausa.hpp"
 
@@ -71,9 +73,10 @@ class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, publ
  public:
   class_nave();
 
-  // The stage's ship: the class_nave on the object tagged "nave" (null when
+  // The stage's ship: the class_nave on the object tagged "nave", among the
+  // active objects unless asked to look among the inactive ones too (null when
   // there is no world, no ship or the ship object has no class_nave).
-  static class_nave* deEscena();
+  static class_nave* deEscena(escena::Alcance alcance = escena::soloActivos);
 
   void awake() override;
   void start() override;

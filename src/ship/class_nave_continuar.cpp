@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "engine/log.hpp"
+#include "core/escena.hpp"
 #include "engine/screen.hpp"
 #include "engine/sequence.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -191,7 +192,7 @@ void class_nave::HandleRewardedAdClosed() {
   premioEntregado_ = true;
   vidas = 1;
   continues = 0;
-  if (!engine::World::current().findWithTag(portadores::finalNivel, true)) portadores::crearFinalNivel();
+  if (!escena::buscarTag(portadores::finalNivel)) portadores::crearFinalNivel();
   pasarValoresNaveAlsiguienteMenuPrincipal();
   regresarAEspacioConTodosLosItems();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/text.hpp"
@@ -35,7 +36,7 @@ void class_nave::construirMatrizElementos() {
       const std::string& nombre = idx < listasDeElementosIdioma.size() ? listasDeElementosIdioma[idx] : "";
       engine::Template t{"elementosCombinarTransparentes/imageElementos"};
       if (!caja || !engine::Resources::templateExists(t.path)) continue;
-      GameObject* celda = engine::World::current().instantiateUnder(t, &caja->transform(), false);
+      GameObject* celda = escena::mundo().instantiateUnder(t, &caja->transform(), false);
       if (!celda) continue;
       celda->transform().setLocalPosition({50.0f + 80.0f * j, -50.0f - 85.0f * i, 0.0f});
       celda->setActive(cantidad > 0);

@@ -1,6 +1,7 @@
 // class_nave: the stage objects the ship sets up (planet textures, the result carrier, captions).
 #include "ship/class_nave.hpp"
 
+#include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/resources.hpp"
@@ -33,7 +34,7 @@ void class_nave::colocarTexturaAPlanetas() {
 }
 
 void class_nave::reglaPortadorFinal() {
-  GameObject* existente = engine::findWithTag("pasarObjetosParametrosFinalNivel");
+  GameObject* existente = escena::buscarTag("pasarObjetosParametrosFinalNivel", escena::soloActivos);
   if (nave_rules::esEtapaAsteroides(mundoActual)) {
     if (existente) engine::destroy(existente);
     pasarObjetosParametrosFinalNivel = nullptr;
@@ -49,7 +50,7 @@ void class_nave::reglaPortadorFinal() {
     nuevo = engine::instantiate(engine::Template{"pasarObjetosParametrosFinalNivel"}, glm::vec3(0.0f),
                                 glm::quat(1, 0, 0, 0));
   if (nuevo) {
-    engine::World::current().dontDestroyOnLoad(nuevo);
+    escena::mundo().dontDestroyOnLoad(nuevo);
     pasarObjetosParametrosFinalNivel = nuevo;
   } else {
     engine::logWarning("class_nave: template \"pasarObjetosParametrosFinalNivel\" is missing");

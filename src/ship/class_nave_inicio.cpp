@@ -3,6 +3,7 @@
 #include "ship/class_nave.hpp"
 
 #include "core/class_variables.hpp"
+#include "core/escena.hpp"
 #include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
@@ -17,11 +18,11 @@ using engine::Time;
 using namespace nave_apoyo;
 
 void class_nave::awake() {
-  objIdioma = engine::find("objetoIdioma");
+  objIdioma = escena::buscar("objetoIdioma", escena::soloActivos);
   static const char* motores[] = {"motorTurbinaCentro", "motorTurbinaIzquierda", "motorTurbinaDerecha"};
   for (size_t i = 0; i < 3; ++i) motoresTurbina[i] = buscar(motores[i]);
   proximoFoe = buscar("nextFoe");
-  pasarObjetosParametros = engine::findWithTag("pasarObjetosParametros");
+  pasarObjetosParametros = escena::buscarTag("pasarObjetosParametros", escena::soloActivos);
   if (pasarObjetosParametros) {
     rellenarValoresNave();
   } else {
@@ -107,7 +108,7 @@ void class_nave::start() {
   reflejarSlider();
   velocidadActualSlider = velocidadNave;
 
-  if (GameObject* cam = engine::findWithTag("MainCamera")) {
+  if (GameObject* cam = escena::buscarTag("MainCamera", escena::soloActivos)) {
     m_MainCamera = cam;
     agitador.guardar(cam->transform().position());
   }

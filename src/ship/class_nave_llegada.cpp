@@ -4,6 +4,7 @@
 
 #include "core/class_variables.hpp"
 #include "core/cuentas.hpp"
+#include "core/escena.hpp"
 #include "engine/animation.hpp"
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
@@ -210,7 +211,7 @@ std::string class_nave::rankingYPremios() {
 }
 
 void class_nave::darEnergia(int darEnergiaGanada) {
-  GameObject* canvas = engine::World::current().find("CanvasNumericos", true);
+  GameObject* canvas = escena::buscar("CanvasNumericos");
   quemonazoResistencia* q =
       crearQuemonazo(transform().position(), "quemada", canvas ? &canvas->transform() : nullptr);
   if (!q) return;

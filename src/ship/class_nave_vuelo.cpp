@@ -3,6 +3,7 @@
 
 #include "core/class_variables.hpp"
 #include "core/cuentas.hpp"
+#include "core/escena.hpp"
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/settings.hpp"
@@ -81,7 +82,7 @@ void class_nave::disparar(double ahora) {
   if (nave_rules::puertaAbierta(ahora, proximoDisparo)) activar(fuegoAlDisparo, false);
   if (!entrada.gun || !nave_rules::puertaAbierta(ahora, proximoDisparo) || conteoDisparos >= totalDisparos) return;
   activar(fuegoAlDisparo, true);
-  if (static_cast<int>(engine::findAllWithTag("disparo").size()) >= totalDisparos) return;
+  if (static_cast<int>(escena::buscarTodosTag("disparo", escena::soloActivos).size()) >= totalDisparos) return;
   proximoDisparo = static_cast<float>(ahora + frecuenciaDisparo);
   ++conteoDisparos;
   glm::vec3 p = cañonDisparo ? cañonDisparo->transform().position() : transform().position();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/escena.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "ship/class_nave.hpp"
@@ -35,7 +36,7 @@ glm::vec2 posicionNave(int m, glm::vec3 l, float totalZ) {
 }  // namespace dedo
 
 void controlDedo::medirPanel() {
-  if (!CanvasControlarNave) CanvasControlarNave = engine::World::current().find("CanvasControlarNave", true);
+  if (!CanvasControlarNave) CanvasControlarNave = escena::buscar("CanvasControlarNave");
   if (engine::GameObject* c = CanvasControlarNave.get())
     if (auto* cv = c->getComponent<engine::ui::Canvas>()) {
       const engine::ui::Rect r = cv->pixelRect();

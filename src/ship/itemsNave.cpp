@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "engine/registry.hpp"
 #include "engine/text.hpp"
@@ -55,7 +56,7 @@ void itemsNave::asegurarCreacion() {
     }
   }
   nombreHabilidades.assign(numeroHabilidades, "-1");
-  if (engine::World::exists()) pasarObjetosParametrosFinalNivel = engine::findWithTag(portadores::finalNivel);
+  if (escena::hayMundo()) pasarObjetosParametrosFinalNivel = escena::buscarTag(portadores::finalNivel, escena::soloActivos);
 }
 
 void itemsNave::awake() { asegurarCreacion(); }
@@ -139,7 +140,7 @@ void itemsNave::rellenarMatrixGraficaVender() { pintarCaja(cajaElementosQuimicoV
 
 namespace {
 class_idiomas* buscarTablaTextos() {
-  engine::GameObject* o = engine::World::exists() ? engine::find("objetoIdioma") : nullptr;
+  engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos);
   return o ? o->getComponent<class_idiomas>() : nullptr;
 }
 // The text of a key, empty without a text table.
@@ -195,9 +196,9 @@ itemsNave::Etiqueta* itemsNave::etiqueta(const std::string& nombreObjeto) {
 
 void itemsNave::iniciarPrimeraVez() {
   CI = buscarTablaTextos();
-  if (!engine::World::exists() || !engine::find("Lives")) return;
+  if (!escena::hayMundo() || !escena::buscar("Lives", escena::soloActivos)) return;
   for (const auto& e : etiquetasPanel) {
-    engine::GameObject* o = engine::find(e.objeto);
+    engine::GameObject* o = escena::buscar(e.objeto, escena::soloActivos);
     this->*e.miembro = o ? o->getComponent<engine::ui::Text>() : nullptr;
   }
   for (int k = 0; k < numeroEspeciales; ++k)

@@ -1,10 +1,11 @@
 #include "ship/limpiezaObjetos.hpp"
 
+#include "core/escena.hpp"
 #include "core/nombresPortadores.hpp"
 
 void limpiezaObjetos::awake() {
-  engine::World& w = engine::World::current();
-  if (engine::GameObject* p = w.find(portadores::mapa, true)) w.destroy(p);
+  engine::World& w = escena::mundo();
+  if (engine::GameObject* p = escena::buscar(portadores::mapa)) w.destroy(p);
 }
 
 ENGINE_TYPE(limpiezaObjetos) {}

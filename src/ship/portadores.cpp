@@ -1,5 +1,6 @@
 #include "ship/portadores.hpp"
 
+#include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "core/datosEnEscenas.hpp"
@@ -9,10 +10,9 @@
 namespace portadores {
 
 engine::GameObject* buscar(const char* nombre) {
-  if (!engine::World::exists()) return nullptr;
-  engine::World& w = engine::World::current();
-  if (engine::GameObject* o = w.find(nombre)) return o;
-  return w.findWithTag(nombre);
+  if (!escena::hayMundo()) return nullptr;
+  if (engine::GameObject* o = escena::buscar(nombre, escena::soloActivos)) return o;
+  return escena::buscarTag(nombre, escena::soloActivos);
 }
 
 engine::GameObject* buscarMapa() { return buscar(mapa); }
@@ -37,18 +37,18 @@ datosEnEscenas* datosFinalNivel() {
 }
 
 void conservar(engine::GameObject* portador) {
-  if (portador) engine::World::current().dontDestroyOnLoad(portador);
+  if (portador) escena::mundo().dontDestroyOnLoad(portador);
 }
 
 namespace {
 void destruirFinalesNivel() {
-  engine::World& w = engine::World::current();
-  for (engine::GameObject* o : w.findAllWithTag(finalNivel, true)) w.destroy(o);
+  engine::World& w = escena::mundo();
+  for (engine::GameObject* o : escena::buscarTodosTag(finalNivel)) w.destroy(o);
 }
 }  // namespace
 
 engine::GameObject* crearFinalNivel() {
-  engine::World& w = engine::World::current();
+  engine::World& w = escena::mundo();
   destruirFinalesNivel();
   engine::GameObject* o = w.instantiate(engine::Template{finalNivel}, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
   if (!o) {

@@ -1,11 +1,11 @@
 #include "ship/salvarCargar.hpp"
 
+#include "core/escena.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
 
 void salvarCargar::start() {
-  engine::World& w = engine::World::current();
-  if (engine::GameObject* o = w.find("objetoIdioma", true)) objIdioma = o->getComponent<class_idiomas>();
+  if (engine::GameObject* o = escena::buscar("objetoIdioma")) objIdioma = o->getComponent<class_idiomas>();
   class_idiomas* tabla = objIdioma.get();
   if (!tabla) {
     engine::logWarning("salvarCargar: no text table on \"objetoIdioma\"; the room keeps its labels");
@@ -18,7 +18,7 @@ void salvarCargar::start() {
                                                                   {"salvar", &tabla->salvar},
                                                                   {"cargar", &tabla->cargar}};
   for (const auto& [nombre, texto] : etiquetas)
-    if (engine::GameObject* o = w.find(nombre, true))
+    if (engine::GameObject* o = escena::buscar(nombre))
       if (auto* t = o->getComponentInChildren<engine::ui::Text>(true)) t->setText(*texto);
 }
 

@@ -1,5 +1,6 @@
 #include "ship/traducirReliquias.hpp"
 
+#include "core/escena.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
 #include "ship/itemsNave.hpp"
@@ -8,14 +9,14 @@
 namespace {
 
 void escribir(const char* nombre, const std::string& texto) {
-  if (engine::GameObject* o = engine::World::current().find(nombre, true))
+  if (engine::GameObject* o = escena::buscar(nombre))
     if (auto* t = o->getComponentInChildren<engine::ui::Text>(true)) t->setText(texto);
 }
 
 }  // namespace
 
 void traducirReliquias::start() {
-  engine::GameObject* o = engine::find("objetoIdioma");
+  engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos);
   class_idiomas* tabla = o ? o->getComponent<class_idiomas>() : nullptr;
   if (!tabla) return;
   escribir("reliquiasNombre", tabla->especiales);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "core/datosEnEscenas.hpp"
+#include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
 #include "engine/text.hpp"
@@ -172,9 +173,7 @@ void class_nave::pasarValoresNaveAlsiguienteNivel() {
 // ---- Ship into the stage-end record and the snapshot ------------------------------------
 
 void class_nave::pasarValoresNaveAlsiguienteMenuPrincipal() {
-  GameObject* portador = engine::World::exists()
-                             ? engine::World::current().findWithTag(portadores::finalNivel, true)
-                             : nullptr;
+  GameObject* portador = escena::buscarTag(portadores::finalNivel);
   pasarObjetosParametrosFinalNivel = portador;
   itemNave2* r = portador ? portador->getComponent<itemNave2>() : nullptr;
   if (!r) {
@@ -186,11 +185,11 @@ void class_nave::pasarValoresNaveAlsiguienteMenuPrincipal() {
         if (auto* t = hijos[0]->gameObject().getComponent<engine::ui::Text>()) t->setText(linea);
     }
     for (const char* nombre : {"diamantazo", "diamantazo (1)"})
-      if (GameObject* o = engine::World::current().find(nombre, true)) o->setActive(false);
+      if (GameObject* o = escena::buscar(nombre)) o->setActive(false);
     return;
   }
   copiarEstadisticas(*this, *r);
-  if (GameObject* idioma = engine::World::current().find("objetoIdioma", true))
+  if (GameObject* idioma = escena::buscar("objetoIdioma"))
     if (auto* tabla = idioma->getComponent<class_idiomas>()) r->IDIOMA = tabla->IDIOMA;
   // The map pose the stage was entered from.
   if (auto* fin = portador->getComponent<datosEnEscenas>())

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/escena.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
 #include "ship/itemsNave.hpp"
@@ -17,7 +18,7 @@ std::string updateCash::dosDecimales(float v) {
 
 void updateCash::start() {
   perfil = portadores::perfilMapa();
-  if (engine::GameObject* o = engine::find("objetoIdioma")) idiomas = o->getComponent<class_idiomas>();
+  if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) idiomas = o->getComponent<class_idiomas>();
 }
 
 void updateCash::updateDineros() {

@@ -3,7 +3,7 @@
 #include "ship/class_nave.hpp"
 
 void verVideoPremio::start() {
-  if (engine::GameObject* n = engine::World::current().find("nave", true)) objNave = n->getComponent<class_nave>();
+  if (class_nave* n = class_nave::deEscena(escena::conInactivos)) objNave = n;
 }
 
 ENGINE_TYPE(verVideoPremio) { t.field("objNave", &verVideoPremio::objNave, engine::NotStored); }

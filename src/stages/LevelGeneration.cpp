@@ -183,7 +183,7 @@ void LevelGeneration::awake() {
   }
   movimiento = glm::vec3(0.0f);
   movimientoZ = 0.0f;
-  if (engine::GameObject* nave = buscar("nave")) objNave = nave->getComponent<class_nave>();
+  if (class_nave* nave = class_nave::deEscena()) objNave = nave;
   velocidadTurboTiempoTejas = velocidadTiempo;
 }
 

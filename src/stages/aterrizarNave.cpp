@@ -1,5 +1,6 @@
 #include "stages/aterrizarNave.hpp"
 
+#include "core/escena.hpp"
 #include "engine/input.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
@@ -10,7 +11,7 @@ void aterrizarNave::fixedUpdate() {
   if (aterrizadoEn_ >= 0 && engine::Time::time() - aterrizadoEn_ > 0.5 &&
       (engine::Input::getKeyDown(engine::Key::Return) || engine::Input::getButtonDown("continuar"))) {
     aterrizadoEn_ = -1.0;
-    if (auto* lg = engine::World::current().findObjectOfType<LevelGeneration>()) lg->habilitarMovimientoMapaLlegada();
+    if (auto* lg = escena::buscarTipo<LevelGeneration>(escena::soloActivos)) lg->habilitarMovimientoMapaLlegada();
   }
   if (obj_Nave && !obj_Nave->aterrizarNavePlaneta) aterrizadoEn_ = -1.0;
 }

@@ -1,5 +1,6 @@
 #include "stages/aterrizarNaveAsteroides.hpp"
 
+#include "core/escena.hpp"
 #include "engine/input.hpp"
 #include "engine/ui/widgets.hpp"
 #include "ship/class_nave.hpp"
@@ -57,7 +58,7 @@ bool aterrizarNaveAsteroides::tableroVisible() const {
 void aterrizarNaveAsteroides::continuarAlPlaneta() {
   if (saliendo_ || !tableroVisible()) return;
   saliendo_ = true;
-  auto* control = engine::World::current().findObjectOfType<controlMundoAsteroide>(true);
+  auto* control = escena::buscarTipo<controlMundoAsteroide>();
   if (control) control->entrarAlPlaneta();
 }
 

@@ -1,21 +1,21 @@
 #include "stages/calcularDistanciaAsteroides.hpp"
 
+#include "core/escena.hpp"
 #include "ship/class_nave.hpp"
 #include "core/datosEnEscenas.hpp"
 
 using engine::GameObject;
 
 void calcularDistanciaAsteroides::start() {
-  auto& world = engine::World::current();
-  if (GameObject* n = world.find("nave", true)) objNave = n->getComponent<class_nave>();
+  if (class_nave* n = class_nave::deEscena(escena::conInactivos)) objNave = n;
   if (!objRecorrido)
-    if (GameObject* s = world.find("Slider", true)) objRecorrido = s->getComponent<engine::ui::Slider>();
-  pasarObjetosParametros = world.findWithTag("pasarObjetosParametros", true);
+    if (GameObject* s = escena::buscar("Slider")) objRecorrido = s->getComponent<engine::ui::Slider>();
+  pasarObjetosParametros = escena::buscarTag("pasarObjetosParametros");
   datosEnEscenas* d = pasarObjetosParametros ? pasarObjetosParametros->getComponent<datosEnEscenas>() : nullptr;
   if (d) {
-    planetaSeleccionado = world.find(d->nombrePlanetaSeleccionado + "(Clone)");
+    planetaSeleccionado = escena::buscar(d->nombrePlanetaSeleccionado + "(Clone)", escena::soloActivos);
     planetaAentrar = planetaSeleccionado;
-    posicionarCentroPantalla = world.find("posicionarCentroPantalla", true);
+    posicionarCentroPantalla = escena::buscar("posicionarCentroPantalla");
     if (posicionarCentroPantalla && planetaSeleccionado) {
       const glm::vec3 m = posicionarCentroPantalla->transform().position();
       posicionarCentroPantalla->transform().setPosition({m.x, planetaSeleccionado->transform().position().y, m.z});

@@ -33,19 +33,18 @@ void cargarEnemigosPlanetas::start() { startSequence(preparar()); }
 
 engine::Sequence cargarEnemigosPlanetas::preparar() {
   co_await engine::waitSeconds(esperaInicial);
-  auto& world = engine::World::current();
-  if (GameObject* s = world.find("Slider")) rutaNaveSlider = s->getComponent<engine::ui::Slider>();
-  if (GameObject* n = world.find("nave")) objNave = n->getComponent<class_nave>();
-  if (GameObject* v = world.find("class_variables")) variables = v->getComponent<class_variables>();
-  quitarLuz = world.find("quitarLuzObjetos");
-  if (GameObject* t = world.find("segunderoTexto")) textoSegundero = t->getComponent<engine::ui::Text>();
-  pasarObjetosParametros = world.find("pasarObjetosParametros");
+  if (GameObject* s = escena::buscar("Slider", escena::soloActivos)) rutaNaveSlider = s->getComponent<engine::ui::Slider>();
+  if (class_nave* n = class_nave::deEscena()) objNave = n;
+  if (GameObject* v = escena::buscar("class_variables", escena::soloActivos)) variables = v->getComponent<class_variables>();
+  quitarLuz = escena::buscar("quitarLuzObjetos", escena::soloActivos);
+  if (GameObject* t = escena::buscar("segunderoTexto", escena::soloActivos)) textoSegundero = t->getComponent<engine::ui::Text>();
+  pasarObjetosParametros = escena::buscar("pasarObjetosParametros", escena::soloActivos);
   if (!pasarObjetosParametros) engine::logInfo("no hay parametros de objetos para cargar");
   if (auto* d = pasarObjetosParametros ? pasarObjetosParametros->getComponent<datosEnEscenas>() : nullptr)
     tamRuta = d->longitudRuta;
   else
     engine::logInfo("no hay rutas para cargar");
-  if (GameObject* g = world.find("cargadorTerrenosProcedural"))
+  if (GameObject* g = escena::buscar("cargadorTerrenosProcedural", escena::soloActivos))
     objGeneration = g->getComponent<LevelGeneration>();
   else
     engine::logInfo("no hay terrenos procedural");
@@ -110,7 +109,7 @@ void cargarEnemigosPlanetas::tiposEnemigosPorMundos() {
 }
 
 void cargarEnemigosPlanetas::avanzarSliderSinTerreno() {
-  if (!engine::World::current().find("cargadorTerrenosProcedural") && rutaNaveSlider)
+  if (!escena::buscar("cargadorTerrenosProcedural", escena::soloActivos) && rutaNaveSlider)
     rutaNaveSlider->setValue(rutaNaveSlider->value() + 1.0f);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/escena.hpp"
 #include "engine/audio.hpp"
 #include "engine/registry.hpp"
 #include "engine/resources.hpp"
@@ -22,7 +23,7 @@ bool tipoValido(const std::string& k) {
 
 void cargarMundo::start() {
   if (!objNave)
-    if (GameObject* n = engine::World::current().find("nave")) objNave = n->getComponent<class_nave>();
+    if (class_nave* n = class_nave::deEscena()) objNave = n;
   iniciarMundo();
   startSequence(ciclo());
 }
@@ -44,7 +45,7 @@ void cargarMundo::leerEnemigos() {
     anguloPlataformaAterrizajeLevel = 150.0f;
     return;
   }
-  if (GameObject* crac = engine::World::current().find("mundoCrac")) {
+  if (GameObject* crac = escena::buscar("mundoCrac", escena::soloActivos)) {
     engine::logInfo("borrar mundoCrac");
     engine::destroy(crac);
   }

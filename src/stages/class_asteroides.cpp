@@ -1,5 +1,6 @@
 #include "stages/class_asteroides.hpp"
 
+#include "core/escena.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/render/renderers.hpp"
@@ -25,14 +26,14 @@ int sumarSeguro(int a, int b) { return cuentas::sumarInt(a, b); }
 
 // Shot hit numbers go under the object tagged "canvas" (the numbers canvas when there is none).
 Transform* lienzoDeNumeros() {
-  GameObject* c = engine::findWithTag("canvas");
+  GameObject* c = escena::buscarTag("canvas", escena::soloActivos);
   return c ? &c->transform() : nullptr;
 }
 }  // namespace
 
 void class_asteroides::awake() {
   asteroideExperiencia = engine::Random::range(1, 3);
-  GameObject* portador = engine::findWithTag("pasarObjetosParametros");
+  GameObject* portador = escena::buscarTag("pasarObjetosParametros", escena::soloActivos);
   objNave = class_nave::deEscena();
   if (!objNave) return;  // keeps the template's scale and a resistance of 3
   if (portador)

@@ -1,5 +1,6 @@
 #include "stages/class_terreno.hpp"
 
+#include "core/escena.hpp"
 #include "core/resistencia.hpp"
 #include "engine/physics/collider.hpp"
 #include "ship/class_nave.hpp"
@@ -21,7 +22,7 @@ void class_terreno::awake() {
     auto [lo, hi] = terreno::rangoResistencia(nave->mundoActual);
     resist_terreno = engine::Random::range(lo, hi);
   }
-  if (!cargadorTerrenoProcedural) cargadorTerrenoProcedural = engine::World::current().findObjectOfType<LevelGeneration>(true);
+  if (!cargadorTerrenoProcedural) cargadorTerrenoProcedural = escena::buscarTipo<LevelGeneration>();
 }
 
 void class_terreno::recibirImpacto(PuntoEntrada e, const Impacto& imp) {

@@ -22,7 +22,7 @@ climaDanino::climaDanino(const TablaClima& tabla) : deltaQuitaVida(tabla.interva
 
 void climaDanino::start() {
   if (!objNave)
-    if (engine::GameObject* n = engine::World::current().find("nave", true)) objNave = n->getComponent<class_nave>();
+    if (class_nave* n = class_nave::deEscena(escena::conInactivos)) objNave = n;
   tengoProteccion = decidirProteccion();
 }
 

@@ -1,5 +1,6 @@
 #include "stages/controlMundoAsteroide.hpp"
 
+#include "core/escena.hpp"
 #include "ship/class_nave.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "ship/portadores.hpp"
@@ -10,7 +11,7 @@ using engine::GameObject;
 void controlMundoAsteroide::awake() {
   if (entradaMundo) entradaMundo->setActive(false);
   if (!objNave)
-    if (GameObject* n = engine::World::current().find("nave", true)) objNave = n->getComponent<class_nave>();
+    if (class_nave* n = class_nave::deEscena(escena::conInactivos)) objNave = n;
   // The world number of the carrier (the ship takes it over at its own set-up).
   datosEnEscenas* d = portadores::datosMapa();
   const int mundo = d ? d->MundoActual() : objNave ? objNave->mundoActual : -1;
@@ -22,16 +23,15 @@ void controlMundoAsteroide::start() {
   const glm::vec3 p = transform().position();
   posicionCentrar = glm::vec3(p.x, 0.0f, p.z);
   startSequence(generarAsteroides());
-  auto& world = engine::World::current();
-  if (GameObject* label = world.find("conteoDetienePlanetas", true)) {
+  if (GameObject* label = escena::buscar("conteoDetienePlanetas")) {
     conteoDetienePlanetas = label->getComponent<engine::ui::Text>();
-    if (GameObject* joystick = world.find("MobileSingleStickControl", true)) {
+    if (GameObject* joystick = escena::buscar("MobileSingleStickControl")) {
       label->transform().setParent(&joystick->transform(), false);
       label->transform().setLocalPosition(glm::vec3(-20.0f, 40.0f, 0.0f));
     }
     if (conteoDetienePlanetas) conteoDetienePlanetas->setText("");
   }
-  pasarObjetosParametros = world.find(portadores::mapa, true);
+  pasarObjetosParametros = escena::buscar(portadores::mapa);
 }
 
 engine::Sequence controlMundoAsteroide::generarAsteroides() {
@@ -62,37 +62,36 @@ void controlMundoAsteroide::fixedUpdate() {
     if (p.termina) {
       objNave->powerUps5 = false;
       if (!mundoMusica)
-        if (GameObject* m = engine::World::current().find("musicaAsteroides(Clone)"))
+        if (GameObject* m = escena::buscar("musicaAsteroides(Clone)", escena::soloActivos))
           mundoMusica = m->getComponent<engine::AudioSource>();
       if (mundoMusica) mundoMusica->pitch = 1.0f;
       if (conteoDetienePlanetas) conteoDetienePlanetas->setText("");
     }
   }
   if (segundoEntero && entradaMundo && !entradaMundo->activeSelf()) {
-    const int vivos = static_cast<int>(engine::World::current().findAllWithTag("meteoro").size());
+    const int vivos = static_cast<int>(escena::buscarTodosTag("meteoro", escena::soloActivos).size());
     if (etapas::abrePortal(activarPortal, vivos, true)) entradaMundo->setActive(true);
   }
   objNave->TotalCantidadAsteroides(totalCantidadAsteroides);
 }
 
 void controlMundoAsteroide::entrarAlPlaneta() {
-  auto& world = engine::World::current();
-  if (GameObject* p = world.find(portadores::mapa, true)) {
+  if (GameObject* p = escena::buscar(portadores::mapa)) {
     portadores::conservar(p);
     engine::logInfo("no destruir pasarObjetosParametros");
   }
   if (engine::World::sceneExists("escenaCargando")) {
-    world.loadScene("escenaCargando");
+    escena::cargarEscena("escenaCargando");
     return;
   }
   // Without the loading scene the next-scene rule is applied here.
   datosEnEscenas* d = portadores::datosMapa();
   const int siguiente = d ? d->getEscenaSiguiente() : escenas::etapaPlaneta;
   if (objNave && d) objNave->mundoActual = d->MundoActual();
-  world.loadScene(siguiente);
+  escena::cargarEscena(siguiente);
 }
 
-void controlMundoAsteroide::entrarAlMenuPlanetas() { engine::World::current().loadScene("mapa_planetario"); }
+void controlMundoAsteroide::entrarAlMenuPlanetas() { escena::cargarEscena("mapa_planetario"); }
 
 ENGINE_TYPE(controlMundoAsteroide) {
   t.field("entradaMundo", &controlMundoAsteroide::entradaMundo);

@@ -24,7 +24,7 @@ float pagoMoneda(int tipoMoneda, float escalaX) {
 }  // namespace monedas
 
 void desgastarVelocidad::start() {
-  if (engine::GameObject* n = engine::World::current().findWithTag("nave")) objNave = n->getComponentInParent<class_nave>();
+  if (class_nave* n = class_nave::deEscena()) objNave = n;
   vecRigid = gameObject().getComponent<engine::Rigidbody>();
   if (vecRigid) vectorRigid = vecRigid->velocity;
 }

@@ -1,5 +1,6 @@
 #include "stages/moverFondoPlanetasEnAsteroides.hpp"
 
+#include "core/escena.hpp"
 #include "engine/render/light.hpp"
 #include "ship/class_nave.hpp"
 #include "core/datosEnEscenas.hpp"
@@ -13,10 +14,9 @@ constexpr const char* kPlanetaComun = "mundosPlanetas/planetaDestino";
 }  // namespace
 
 void moverFondoPlanetasEnAsteroides::awake() {
-  auto& world = engine::World::current();
-  if (GameObject* n = world.find("nave", true)) objNave = n->getComponent<class_nave>();
-  if (!posicionarCentroPantalla) posicionarCentroPantalla = world.find("posicionarCentroPantalla", true);
-  pasarObjetosParametros = world.find(portadores::mapa, true);
+  if (class_nave* n = class_nave::deEscena(escena::conInactivos)) objNave = n;
+  if (!posicionarCentroPantalla) posicionarCentroPantalla = escena::buscar("posicionarCentroPantalla");
+  pasarObjetosParametros = escena::buscar(portadores::mapa);
   datosEnEscenas* d = pasarObjetosParametros ? pasarObjetosParametros->getComponent<datosEnEscenas>() : nullptr;
   if (!d) {
     engine::logInfo("no es posible encontrar planetaSeleccionado en la escena actual");

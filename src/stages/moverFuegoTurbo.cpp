@@ -1,5 +1,7 @@
 #include "stages/moverFuegoTurbo.hpp"
 
+#include "ship/class_nave.hpp"
+
 void moverFuegoTurbo::colocar(const glm::vec3& p) {
   vecPos = p;
   if (engine::Rigidbody* b = rb.get())
@@ -10,7 +12,8 @@ void moverFuegoTurbo::colocar(const glm::vec3& p) {
 
 void moverFuegoTurbo::start() {
   rb = gameObject().getComponent<engine::Rigidbody>();
-  if (!nave) nave = engine::World::current().find("nave", true);
+  if (!nave)
+    if (class_nave* n = class_nave::deEscena(escena::conInactivos)) nave = &n->gameObject();
   if (!nave) return;
   const glm::vec3 n = nave->transform().position();
   colocar({n.x, gameObject().transform().position().y, n.z});

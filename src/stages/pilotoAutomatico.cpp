@@ -22,10 +22,7 @@ namespace piloto {
 
 namespace {
 
-class_nave* buscarNave(engine::World& w) {
-  GameObject* n = w.find("nave");
-  return n ? n->getComponent<class_nave>() : nullptr;
-}
+class_nave* buscarNave(engine::World&) { return class_nave::deEscena(); }
 
 // The landing pad to fly to, when one is open.
 GameObject* padAbierto(engine::World& w) {

@@ -10,7 +10,7 @@ void pistaAterrizaje::start() {
   inicioPosZ = transform().position().z;
   moverFueraPantalla = glm::vec3(-100.0f);
   desplazamiento = glm::vec2(-9.0f, inicioPosZ);
-  if (GameObject* n = engine::World::current().find("nave", true)) refNave() = n->getComponent<class_nave>();
+  if (class_nave* n = class_nave::deEscena(escena::conInactivos)) refNave() = n;
 }
 
 void pistaAterrizaje::fixedUpdate() {

@@ -4,12 +4,13 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/escena.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 
 void atacarPlaneta::start() {
-  engine::GameObject* objetivo = engine::findWithTag(tagObjetivo);
+  engine::GameObject* objetivo = escena::buscarTag(tagObjetivo, escena::soloActivos);
   vectorInicial = transform().position();
   if (!objetivo || !(objetivo->transform().position().x > vectorInicial.x) || !(velocid > 0.0f)) {
     engine::destroy(&gameObject());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/escena.hpp"
 #include "engine/registry.hpp"
 #include "engine/text.hpp"
 #include "engine/world.hpp"
@@ -10,7 +11,7 @@
 
 namespace {
 engine::ui::Text* textoDe(const char* nombre) {
-  engine::GameObject* o = engine::find(nombre);
+  engine::GameObject* o = escena::buscar(nombre, escena::soloActivos);
   return o ? o->getComponent<engine::ui::Text>() : nullptr;
 }
 }  // namespace

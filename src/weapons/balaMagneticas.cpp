@@ -4,6 +4,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/escena.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
@@ -35,7 +36,7 @@ ApuntadoMagnetico apuntarMagnetico(const glm::vec3& misil, const std::vector<Can
 }
 
 void balaMagneticas::start() {
-  if (engine::GameObject* v = engine::find("class_variables")) variables = v->getComponent<class_variables>();
+  if (engine::GameObject* v = escena::buscar("class_variables", escena::soloActivos)) variables = v->getComponent<class_variables>();
   objNave = class_nave::deEscena();
   if (objNave && objNave->BalasMagneticas()) apuntar();
 }

@@ -1,5 +1,6 @@
 #include "weapons/bombazo.hpp"
 
+#include "core/escena.hpp"
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
@@ -18,7 +19,7 @@ int bombazo::numeroBombazo(int q) { return cuentas::aInt(cuentas::multiplicar(3,
 bool bombazo::conFragmentos() const { return obj_Nave && obj_Nave->BombExpansivaI() && obj_Nave->BombExpansivaII(); }
 
 void bombazo::awake() {
-  if (engine::GameObject* v = engine::find("class_variables")) variables = v->getComponent<class_variables>();
+  if (engine::GameObject* v = escena::buscar("class_variables", escena::soloActivos)) variables = v->getComponent<class_variables>();
   obj_Nave = class_nave::deEscena();
   if (obj_Nave && obj_Nave->BombExpansivaI())
     transform().setLocalScale(glm::vec3(kEscalaExpansiva));

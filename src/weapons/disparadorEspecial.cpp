@@ -1,5 +1,6 @@
 #include "weapons/disparadorEspecial.hpp"
 
+#include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
@@ -35,8 +36,8 @@ void disparadorEspecial::buscarNave() {
 void disparadorEspecial::start() { buscarNave(); }
 
 void disparadorEspecial::guardarCamara() {
-  if (!engine::World::exists()) return;
-  m_MainCamera = engine::findWithTag("MainCamera");
+  if (!escena::hayMundo()) return;
+  m_MainCamera = escena::buscarTag("MainCamera", escena::soloActivos);
   if (m_MainCamera) agitador.guardar(m_MainCamera->transform().position());
 }
 

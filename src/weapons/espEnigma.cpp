@@ -1,5 +1,6 @@
 #include "weapons/espEnigma.hpp"
 
+#include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "engine/registry.hpp"
@@ -30,10 +31,10 @@ void espEnigma::mostrarCampo(bool on) {
 
 void espEnigma::start() {
   buscarNave();
-  espadaSpecialEnigma = engine::World::current().find("espadaSpecialEnigma", true);
+  espadaSpecialEnigma = escena::buscar("espadaSpecialEnigma");
   if (espadaSpecialEnigma) espadaSpecialEnigma->setActive(false);
   if (!centroPunto)
-    if (engine::GameObject* c = engine::World::current().findWithTag("centroPunto", true))
+    if (engine::GameObject* c = escena::buscarTag("centroPunto"))
       centroPunto = c->getComponent<engine::Renderer>();
   colorear(gameObject().getComponent<engine::Renderer>(), colorFuego);
   colorear(centroPunto.get(), colorFuego);

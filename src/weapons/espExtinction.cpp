@@ -1,5 +1,6 @@
 #include "weapons/espExtinction.hpp"
 
+#include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
@@ -9,7 +10,7 @@
 
 namespace {
 bool gameOverMostrado() {
-  engine::GameObject* g = engine::World::exists() ? engine::World::current().find("GAME OVER", true) : nullptr;
+  engine::GameObject* g = escena::buscar("GAME OVER");
   return g && g->activeInHierarchy();
 }
 }  // namespace
@@ -72,7 +73,7 @@ void espExtinction::quemonazoResistencia(int quitarme) {
 }
 
 void espExtinction::onDestroy() {
-  if (!engine::World::exists()) return;
+  if (!escena::hayMundo()) return;
   // Scene teardown may have taken the camera or the ship first.
   if (engine::GameObject* c = m_MainCamera.get()) c->transform().setPosition(agitador.vectorCamaraAntes);
   class_nave* nave = obj_Nave.get();

@@ -1,5 +1,6 @@
 #include "weapons/fragmentoBomba.hpp"
 
+#include "core/escena.hpp"
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
@@ -15,7 +16,7 @@ void fragmentoBomba::iniciar(float x, float z) {
 
 void fragmentoBomba::start() {
   obj_Nave = class_nave::deEscena();
-  if (engine::GameObject* v = engine::find("class_variables")) variables = v->getComponent<class_variables>();
+  if (engine::GameObject* v = escena::buscar("class_variables", escena::soloActivos)) variables = v->getComponent<class_variables>();
 }
 
 bool fragmentoBomba::fueraDeLimite(const glm::vec3& p, const cuadrado& l) {

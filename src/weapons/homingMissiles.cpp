@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/escena.hpp"
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
@@ -53,7 +54,7 @@ bool homingMissiles::conHabilidad() const { return objNave && objNave->BalasMagn
 
 void homingMissiles::start() {
   rb = gameObject().getComponent<engine::Rigidbody>();
-  if (engine::GameObject* v = engine::find("class_variables")) variables = v->getComponent<class_variables>();
+  if (engine::GameObject* v = escena::buscar("class_variables", escena::soloActivos)) variables = v->getComponent<class_variables>();
   objNave = class_nave::deEscena();
   // The speed is taken even without the skill, so a skill gained in flight never stops the missile.
   speed = variables ? variables->VelocidadMisil() : 0.0f;
@@ -69,7 +70,7 @@ bool homingMissiles::buscarObjetivo() {
     objetos = enemigosVivos();
     b = buscarEnemigoHoming(candidatos(objetos));
   } else {
-    for (engine::GameObject* o : engine::findAllWithTag("meteoro"))
+    for (engine::GameObject* o : escena::buscarTodosTag("meteoro", escena::soloActivos))
       if (!o->destroyPending()) objetos.push_back(o);
     b = buscarAsteroideHoming(candidatos(objetos));
   }

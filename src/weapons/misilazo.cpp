@@ -1,5 +1,6 @@
 #include "weapons/misilazo.hpp"
 
+#include "core/escena.hpp"
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
@@ -9,7 +10,7 @@
 
 void misilazo::awake() {
   rb = gameObject().getComponent<engine::Rigidbody>();
-  if (engine::GameObject* v = engine::find("class_variables")) variables = v->getComponent<class_variables>();
+  if (engine::GameObject* v = escena::buscar("class_variables", escena::soloActivos)) variables = v->getComponent<class_variables>();
   obj_Nave = class_nave::deEscena();
   if (rb) rb->velocity = transform().up() * velocidadVuelo();
 }

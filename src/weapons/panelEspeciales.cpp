@@ -1,5 +1,6 @@
 #include "weapons/panelEspeciales.hpp"
 
+#include "core/escena.hpp"
 #include "interface/resetPosicionCruceta.hpp"
 
 #include "engine/audio.hpp"
@@ -60,8 +61,7 @@ void panelEspeciales::buscarNave() {
 
 void panelEspeciales::start() {
   buscarNave();
-  engine::World& w = engine::World::current();
-  panelSpecial = w.find("panelSpecial", true);
+  panelSpecial = escena::buscar("panelSpecial");
   if (panelSpecial) {
     auxPosicionPaneSpecial = panelSpecial->transform().position();
     posicionPaneSpecial = {kXAparcado, auxPosicionPaneSpecial.y, auxPosicionPaneSpecial.z};
@@ -71,7 +71,7 @@ void panelEspeciales::start() {
     engine::logWarning("panelEspeciales: no \"panelSpecial\" object; the specials panel cannot be shown");
   }
   for (int i = 0; i < kNumero; ++i) {
-    GameObject* o = w.find(kEtiquetas[i], true);
+    GameObject* o = escena::buscar(kEtiquetas[i]);
     etiquetas[i] = textoDe(o);
     if (o)
       for (engine::Transform* t : o->transform().children())
@@ -83,18 +83,18 @@ void panelEspeciales::start() {
     if (nombre.empty()) nombre = mayusculas(kClaves[i]);
     if (etiquetas[i]) etiquetas[i]->setText(nombre);
   }
-  conteoDetienePlanetas = textoDe(w.find("conteoDetienePlanetas", true));
+  conteoDetienePlanetas = textoDe(escena::buscar("conteoDetienePlanetas"));
   if (engine::Resources::templateExists("sonidoNoHay"))
     noActivarSpecial = engine::instantiate(engine::Template{"sonidoNoHay"}, transform().position(), glm::quat(1, 0, 0, 0));
-  polvoDiamantes = w.find("polvoDiamantes", true);
+  polvoDiamantes = escena::buscar("polvoDiamantes");
   if (polvoDiamantes) {
     for (auto* d : polvoDiamantes->getComponentsInChildren<disparadorEspecial>(true)) d->EspecialHechoDe(2);
     polvoDiamantes->setActive(false);
   }
-  specialDifusion = w.findWithTag("specialDifusion", true);
+  specialDifusion = escena::buscarTag("specialDifusion");
   if (specialDifusion) specialDifusion->setActive(false);
   barraSpecial = [&]() -> engine::ui::Slider* {
-    GameObject* b = w.find("barraSpecial", true);
+    GameObject* b = escena::buscar("barraSpecial");
     return b ? b->getComponent<engine::ui::Slider>() : nullptr;
   }();
   if (nave) {
@@ -135,7 +135,7 @@ void panelEspeciales::activarControlesCanvas(bool on) {
     resetPosicionCruceta::devolverCanvasJoystick();
     return;
   }
-  GameObject* mando = engine::World::current().find("MobileSingleStickControl", true);
+  GameObject* mando = escena::buscar("MobileSingleStickControl");
   mostrarCanvas(mando, on);
 }
 
@@ -355,7 +355,7 @@ void panelEspeciales::espDevastacion() {
 
 void panelEspeciales::espextincion() {
   buscarNave();
-  if (!nave || !nave->UsarExtincion() || engine::findWithTag("specialExtinction")) return rechazar(false);
+  if (!nave || !nave->UsarExtincion() || escena::buscarTag("specialExtinction", escena::soloActivos)) return rechazar(false);
   if (!stock(9)) return validarMenuSpecial();
   disparar(9, "extincion ", [] {
     if (!engine::Resources::templateExists("specialExtinction")) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/escena.hpp"
 #include "engine/text.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
@@ -138,7 +139,7 @@ objetivoDanable* objetivoDe(engine::GameObject& o) { return o.getComponentInPare
 std::vector<engine::GameObject*> enemigosVivos() {
   std::vector<engine::GameObject*> out;
   for (int n = 1; n <= 10; ++n)
-    for (engine::GameObject* o : engine::findAllWithTag("enemigo" + std::to_string(n)))
+    for (engine::GameObject* o : escena::buscarTodosTag("enemigo" + std::to_string(n), escena::soloActivos))
       if (!o->destroyPending()) out.push_back(o);
   return out;
 }

@@ -64,7 +64,9 @@ struct Cielo : ::testing::Test {
   engine::MeshRenderer* r = nullptr;
   void SetUp() override {
     engine::setLogQuiet(true);
-    nave = mundo.createObject("nave")->addComponent<class_nave>();
+    engine::GameObject* n = mundo.createObject("nave");
+    n->setTag("nave");  // the stage's ship, as in the stage scenes
+    nave = n->addComponent<class_nave>();
     engine::GameObject* f = mundo.createObject("fuego");
     fuego = f->addComponent<destirarFuegoTurbina>();
     nave->objdestirarFuegoTurbina = f;

@@ -150,6 +150,7 @@ struct EtapaRuta : ::testing::Test {
   void SetUp() override {
     engine::setLogQuiet(true);
     engine::GameObject* n = mundo.createObject("nave");
+    n->setTag("nave");  // the stage's ship, as in the stage scenes
     nave = n->addComponent<class_nave>();
     engine::GameObject* s = mundo.createObject("Slider");
     s->addComponent<engine::ui::RectTransform>();

@@ -36,7 +36,9 @@ TEST(DevelopmentWalker, ArrowKeysMoveInItsOwnAxes) {
 TEST(RewardedVideoButton, KeepsTheShip) {
   engine::setLogQuiet(true);
   engine::World mundo;
-  auto* nave = mundo.createObject("nave")->addComponent<class_nave>();
+  engine::GameObject* n = mundo.createObject("nave");
+  n->setTag("nave");  // the stage's ship, as in the stage scenes
+  auto* nave = n->addComponent<class_nave>();
   auto* v = mundo.createObject("video")->addComponent<verVideoPremio>();
   mundo.stepFixedFrames(1);
   EXPECT_EQ(v->objNave.get(), nave);

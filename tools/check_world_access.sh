@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Game code reaches its world through src/core/escena (the look-ups, the world
+# itself, scene loads) and the stage's ship through class_nave::deEscena().
+# Fails, listing the lines, when game code outside those two places calls the
+# engine's world accessors or its free look-ups, or looks the ship up itself.
+set -euo pipefail
+cd "${1:-$(dirname "$0")/..}"
+
+status=0
+report() {
+  local what=$1 hits=$2
+  if [[ -n $hits ]]; then
+    echo "$what:"
+    echo "$hits"
+    status=1
+  fi
+}
+
+report "world accessors outside src/core/escena.cpp (use escena::)" "$(
+  grep -rnE 'World::(current|exists)\(\)|engine::(find|findWithTag|findAllWithTag)\(' src \
+    --include='*.cpp' --include='*.hpp' | grep -vE '^src/(engine/|core/escena\.cpp:)' || true)"
+
+report "ship look-ups outside class_nave::deEscena() (use it)" "$(
+  grep -rnE '(find|findWithTag|buscar|buscarTag)\("nave"' src --include='*.cpp' --include='*.hpp' |
+    grep -vE '^src/(engine/|ship/class_nave\.cpp:)' || true)"
+
+if ((status == 0)); then echo "game code reaches its world through escena:: and its ship through deEscena()"; fi
+exit $status
