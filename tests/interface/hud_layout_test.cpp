@@ -10,12 +10,14 @@
 
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/screen.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/activarModoEdicionControles.hpp"
 #include "interface/posicionJoystick.hpp"
+#include "ship/class_nave.hpp"
 #include "stages/entradasPorDefecto.hpp"
 #include "weapons/panelEspeciales.hpp"
 
@@ -257,6 +259,27 @@ TEST_P(HudLayout, TheEditModeShowsTheHandleOnTheStickAndItsButtonsClearOfThePaus
   EXPECT_NEAR(stick.y, reposo.y, 0.01f);
   pulsar(Key::P);
   EXPECT_TRUE(dibujado(world, "MobileJoystick"));
+}
+
+TEST_P(HudLayout, TheInvincibilityCountdownShowsBesideTheShip) {
+  class_nave* nave = class_nave::deEscena();
+  ASSERT_TRUE(nave);
+  nave->volverInvencible();
+  pasos(30);
+  GameObject* cuenta = world.find("recuperacionInvencibilidad", true);
+  ASSERT_TRUE(cuenta && cuenta->activeInHierarchy());
+  GameObject* camara = world.findWithTag("MainCamera", true);
+  auto* cam = camara ? camara->getComponent<Camera>() : nullptr;
+  ASSERT_TRUE(cam);
+  // Where it is drawn: through the camera on a canvas in the world, at its pixel place on a screen canvas.
+  ui::Canvas* lienzo = ui::canvasOf(*cuenta);
+  ASSERT_TRUE(lienzo);
+  const glm::vec3 p = cuenta->transform().position();
+  const glm::vec3 junto = lienzo->rootCanvas()->isScreenSpace() ? p : cam->worldToScreenPoint(p);
+  const glm::vec3 barco = cam->worldToScreenPoint(nave->transform().position());
+  EXPECT_TRUE(junto.x > 0 && junto.y > 0 && junto.x < Screen::width() && junto.y < Screen::height())
+      << junto.x << "," << junto.y;
+  EXPECT_LT(glm::distance(glm::vec2(junto), glm::vec2(barco)), 150.0f) << "the countdown beside the ship";
 }
 
 INSTANTIATE_TEST_SUITE_P(Etapas, HudLayout, ::testing::Values("asteroides", "planeta"),
