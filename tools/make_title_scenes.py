@@ -87,6 +87,11 @@ def label(name, t, pos, size=(600, 40), font=20, color="#FFFFFF", align="MiddleC
     return o
 
 
+def en_idioma(en=None, es=None, clave=None):
+    """A label that shows the player's language: a text key of the text table, or its two texts."""
+    return {"type": "etiquetaIdioma", "clave": clave} if clave else {"type": "etiquetaIdioma", "en": en, "es": es}
+
+
 def boton(name, t, pos, size, calls, color=BLUE, font=22, comps=None, active=True, kids=None, label_name=None,
           label_comps=None):
     """A button placed by its local position (so behaviours may move it)."""
@@ -116,7 +121,9 @@ def intro():
         label("lemaIntro", "A JOURNEY ACROSS THE GALAXY  -  UN VIAJE POR LA GALAXIA", (0, 80), (900, 30), 18,
               "#9EC9FF"),
         label("historiaIntro", "The last ship of the fleet sets out to chart six worlds, gather their elements "
-              "and reach the wormhole at the edge of the galaxy.", (0, -130), (820, 70), 18, "#DDE6F5"),
+              "and reach the wormhole at the edge of the galaxy.\n\nLa última nave de la flota parte a explorar seis "
+              "mundos, reunir sus elementos y alcanzar el agujero de gusano al borde de la galaxia.", (0, -120),
+              (900, 130), 17, "#DDE6F5"),
         boton("botonEmpezar", "TAP TO START  /  TOCA PARA EMPEZAR", (0, -240), (520, 60),
               [call("/controlIntro", "empezarPrimeraVez")], color="#2A7A3AE6", font=22),
     ], order=5)
@@ -172,14 +179,15 @@ def language_panel():
               font=26),
         boton("botonIngles", "ENGLISH", (130, -10), (220, 70), [call("/idiomaElegido", "idiomaSeleccionadoEn")],
               font=26),
-        label("notaIdiomas", "you can change it on every visit of the title", (0, -105), (540, 30), 15, "#9EC9FF"),
+        label("notaIdiomas", "you can change it on every visit of the title\npuedes cambiarlo en cada visita al título",
+              (0, -105), (540, 44), 15, "#9EC9FF"),
     ])
 
 
 def dialog():
     return obj("DisplayDialog", pos=(0, 0, 0), active=False, comps=[
         {"type": "RectTransform", "sizeDelta": [640, 300]}, {"type": "Image", "color": rgba("#1A0A0AF0")}], children=[
-        label("DialogTitulo", "WARNING!", (0, 110), (600, 40), 26, "#FF7043"),
+        label("DialogTitulo", "WARNING!", (0, 110), (600, 40), 26, "#FF7043", comps=[en_idioma(clave="mensajeTitulo")]),
         label("Dialogmensaje", "", (0, 20), (580, 120), 18, "#FFFFFF"),
         boton("DialogYes", "YES", (-120, -100), (180, 56), [call("/iniciarJuego", "entrarPrimeraJuego")],
               color="#2A7A3AE6"),
@@ -203,7 +211,7 @@ def options_panel():
     return obj("menuOpciones", pos=(-1500, 0, 0), comps=[
         {"type": "RectTransform", "sizeDelta": [560, 360]}, {"type": "Image", "color": rgba(DARK)},
         {"type": "moverMenuOpciones"}], children=[
-        label("tituloOpciones", "OPTIONS", (0, 135), (500, 40), 28, GOLD),
+        label("tituloOpciones", "OPTIONS", (0, 135), (500, 40), 28, GOLD, comps=[en_idioma(clave="Opciones")]),
         label("sonidoMusica", "BGM - music", (-90, 40), (300, 40), 22, align="MiddleLeft"),
         toggle("Toggle_sonidoMusica", 40, [call("/canvasMenuPrincipal/menuOpciones", "musicasCheckBox")]),
         label("sonidoFx", "fx sound", (-90, -30), (300, 40), 22, align="MiddleLeft"),
@@ -213,13 +221,18 @@ def options_panel():
     ])
 
 
+CREDITOS_EN = ("Design, code and art: the Astrovoyage team\nEngine: our own, on SDL2 and OpenGL\n"
+               "Music and sounds: made for this game\n\nThank you for playing!")
+CREDITOS_ES = ("Diseño, código y arte: el equipo de Astrovoyage\nMotor: el nuestro, sobre SDL2 y OpenGL\n"
+               "Música y sonidos: hechos para este juego\n\n¡Gracias por jugar!")
+
+
 def credits_panel():
     return obj("panelCreditos", pos=(-1500, 0, 0), comps=[
         {"type": "RectTransform", "sizeDelta": [620, 400]}, {"type": "Image", "color": rgba(DARK)},
         {"type": "creditosLetras"}], children=[
         label("tituloCreditos", "ASTROVOYAGE", (0, 150), (560, 40), 30, GOLD),
-        label("textoCreditos", "Design, code and art: the Astrovoyage team\nEngine: our own, on SDL2 and OpenGL\n"
-              "Music and sounds: made for this game\n\nThank you for playing!", (0, 20), (560, 200), 19),
+        label("textoCreditos", CREDITOS_EN, (0, 20), (560, 200), 19, comps=[en_idioma(CREDITOS_EN, CREDITOS_ES)]),
         boton("botonAtras2", "BACK", (0, -150), (220, 54), [call("/canvasMenuPrincipal/panelCreditos",
                                                                   "desactivarMenu")], label_name="atras2"),
     ])
@@ -230,7 +243,8 @@ def title():
         {"type": "RectTransform", "sizeDelta": [900, 100]},
         {"type": "Text", "text": "ASTROVOYAGE", "fontSize": 76, "color": rgba(GOLD), "alignment": "MiddleCenter",
          "raycastTarget": False}, slide_y((0, 250), 12)], children=[
-        label("lemaTitulo", "A JOURNEY ACROSS THE GALAXY", (0, -58), (700, 30), 18, "#9EC9FF")])
+        label("lemaTitulo", "A JOURNEY ACROSS THE GALAXY", (0, -58), (700, 30), 18, "#9EC9FF",
+              comps=[en_idioma("A JOURNEY ACROSS THE GALAXY", "UN VIAJE POR LA GALAXIA")])])
     lienzo = canvas("canvasMenuPrincipal", [
         titulo,
         title_menu(),
