@@ -107,8 +107,8 @@ def deep_space(seed, nebulae, count=240):
         stars.append(obj("estrellaCercana%d" % i, pos=p, scale=round(rnd.uniform(0.35, 0.55), 2),
                          comps=mesh("sphere", tint, "unlit"), children=[
                              obj("halo", scale=3.2, comps=mesh("sphere", tint[:7] + "30", "additive")),
-                             obj("destello", scale=[7, 0.12, 0.12], comps=mesh("cube", tint[:7] + "50", "additive")),
-                             obj("destello2", scale=[0.12, 5, 0.12], comps=mesh("cube", tint[:7] + "40", "additive"))]))
+                             obj("destello", scale=[5, 0.1, 0.1], comps=mesh("cube", tint[:7] + "50", "additive")),
+                             obj("destello2", scale=[0.1, 3.6, 0.1], comps=mesh("cube", tint[:7] + "40", "additive"))]))
     kids = [obj("bandaLactea", pos=(0, 0, 230), rot=(-90, 0, -18), scale=[70, 1, 14], comps=[
         {"type": "MeshFilter", "mesh": "plane"},
         {"type": "MeshRenderer", "material": {"color": [0.55, 0.6, 0.95, 0.45], "shader": "additive",
@@ -142,17 +142,17 @@ def world(name, pos, s, col, col2, ringc=None, glow=None, spin=0.04, tilt=(0, 0,
 
 
 def asteroid(name, pos, s, seed, spin=(True, True, False)):
-    """A lumpy rock: a squashed body with a few bumps, turning slowly, tinted
-    between grey and sand at random."""
+    """A lumpy rock: a squashed body with a few bumps, grey or sandy, turning
+    slowly (it draws nothing from the game's random numbers, so voyages repeat)."""
     rnd = random.Random(seed)
     bumps = [obj("bulto%d" % i, pos=(round(rnd.uniform(-0.4, 0.4), 2), round(rnd.uniform(-0.3, 0.3), 2),
                                       round(rnd.uniform(-0.3, 0.3), 2)),
                  scale=[round(rnd.uniform(0.4, 0.7), 2), round(rnd.uniform(0.35, 0.6), 2), round(rnd.uniform(0.4, 0.7), 2)],
                  comps=mesh("sphere", "#6E655A")) for i in range(4)]
     return obj(name, pos=pos, rot=(rnd.uniform(0, 90), rnd.uniform(0, 90), 0), scale=[s * 1.3, s * 0.85, s],
-               comps=mesh("sphere", "#8A8070") + [
-                   {"type": "menuPrincipalAsteroides", "girarX": spin[0], "girarY": spin[1], "girarZ": spin[2],
-                    "velocidadGiro": 0.03, "deltaPasos": 0.4, "tamañoAsteroideAleatorio": False}],
+               comps=mesh("sphere", rnd.choice(["#8A8070", "#9A8A6E", "#7E7A74"])) + [
+                   {"type": "girarSuPropioEje", "girarX": spin[0], "girarY": spin[1], "girarZ": spin[2],
+                    "velocidadGiro": 0.03, "deltaPasos": 0.4}],
                children=bumps)
 
 
@@ -296,7 +296,7 @@ def title_menu():
                  "captionText": ref("/canvasMenuPrincipal/letrasMenuPrincipal/juegoNuevo/dificultad/etiqueta")}],
                 children=[obj("etiqueta", comps=[rect(stretch=True), {
                     "type": "Text", "text": "NORMAL", "fontSize": 18, "alignment": "MiddleCenter",
-                    "color": rgba(GOLD), "raycastTarget": False}])])]
+                    "color": rgba(GOLD), "raycastTarget": False}]), *frame(170, 52, "#FFC94799", 1)])]
         b = styled(boton(name, t, (start, y), (300, 52), calls, color=MENU_BLUE, comps=[slide_x((MENU_X, y), start)],
                          kids=extra))
         # The label the menu translation looks up carries the object's own name.
