@@ -664,6 +664,62 @@ def notice(name, text_name, ok_calls, active=False, size=(520, 150), pos=(150, 0
                            button("ok" + name, "OK", (0.5, 0), (0, 34), (140, 44), ok_calls, color="#B03030FF")])
 
 
+SELL = LAB + "/paginaVender"
+SALE = SELL + "/CanvasAvisoVender/avisoVender"
+
+
+def sale_dialog():
+    """The sale dialog over the sell page: the question, the amount with its
+    running total, yes and no, and the wrong-amount warning on top."""
+    field = obj("entradaVenderElementos", comps=[
+        rect((0.5, 0.5), (0, 8), (200, 46)), {"type": "Image", "color": rgba("#ECEFF1")},
+        {"type": "InputField", "characterLimit": 9,
+         "textComponent": ref(SALE + "/entradaVenderElementos/Text"),
+         "placeholder": ref(SALE + "/entradaVenderElementos/Placeholder"),
+         "onValueChanged": [call(SALE, "getTotal", component="venderElementos")]}],
+        children=[text("Text", "", stretch_rect(), (0, 0), (0, 0), 24, "#102030", "MiddleCenter"),
+                  bilingual(text("Placeholder", "amount", stretch_rect(), (0, 0), (0, 0), 20, "#78909C",
+                                 "MiddleCenter"), "cantidad")])
+    dialog = panel("avisoVender", (0.5, 0.5), (0, 10), (580, 290), "#10263CFF",
+                   extra=[{"type": "venderElementos", "infoCashPowerups2": ref(LAB + "/dineroRestante")}], children=[
+        text("quieresVender", "", (0.5, 1), (0, -16), (550, 66), 22, "#FFFFFF", pivot=(0.5, 1)),
+        field,
+        text("total", "", (0.5, 0.5), (0, -42), (520, 32), 20, "#FFE082"),
+        button("botonSiVender", "YES", (0.5, 0), (-90, 30), (150, 50),
+               [call(SALE, "validarVenderElementos", component="venderElementos")], color="#2E7D32FF",
+               extra=[sound("pickup")], label_name="si2"),
+        button("botonNoVender", "NO", (0.5, 0), (90, 30), (150, 50),
+               [call(SALE, "quitarAviso", component="venderElementos"),
+                call(SELL + "/CanvasAvisoVender", "setActive", False)], color="#B03030FF", label_name="no2"),
+        notice("aviso2", "textoAviso2", [call(SALE, "quitarAviso", component="venderElementos")], pos=(0, 5),
+               size=(500, 130))])
+    # A dim backdrop over the box keeps its cells from taps while the dialog asks.
+    return obj("CanvasAvisoVender", active=False, comps=[rect(stretch=True), {"type": "Image", "color": rgba("#000000A6")}],
+               children=[dialog])
+
+
+def sell_page():
+    """The lab's sell page, in the pages' place: the element box in sell mode
+    (one cell per element owned), the line that tells what to do and how many
+    are owned, and the sale dialog."""
+    box = obj("cajaVenderElementos", comps=[
+        rect((0, 1), (20, -14), (390, 430), pivot=(0, 1)),
+        {"type": "cajaElementos", "tipoCaja": 1, "menuOpcionesGraficas": "cajaVenderElementos",
+         "horizontal": 45, "vertical": -42}])
+    kids = [
+        panel("fondoCajaVender", (0, 1), (14, -10), (400, 450), "#13263AE6", pivot=(0, 1)),
+        box,
+        panel("separadorVender", (0, 1), (428, -20), (3, 430), "#FFB74D66", pivot=(0, 1)),
+        bilingual(text("tituloVender", "YOUR ELEMENTS", (0, 1), (450, -30), (260, 30), 20, "#FFB74D", "MiddleLeft",
+                       pivot=(0, 1)), "TUS ELEMENTOS"),
+        bilingual(text("info", "Tap an element to sell it", (0, 1), (450, -80), (260, 90), 18, "#E3F2FD",
+                       "UpperLeft", pivot=(0, 1)), "Toca un elemento para venderlo"),
+        sale_dialog(),
+    ]
+    return obj("paginaVender", active=False, comps=[rect((0.5, 0.5), (150, -10), (720, 470)),
+                                                    {"type": "Image", "color": rgba("#0B1622F5")}], children=kids)
+
+
 def lab_canvas():
     pages = []
     for n in range(1, 6):
@@ -716,18 +772,23 @@ def lab_canvas():
         obj("aviso4", comps=[sound("sonidoNoHay")]),
         button("okCapacidad", "OK", (0.5, 0), (0, 34), (140, 44),
                [call(LAB + "/noExcederCapacidad", "setActive", False)], color="#B03030FF")])
+    sell = button("menuVender", "SELL", (0.5, 1), (175, -95), (150, 44), [call(LAB, "mostrarVender")],
+                  color="#EF6C00E6", font=20, label_name="textoMenuVender")
+    bilingual(sell["children"][0], "VENDER")
     kids = [
         panel("marcoLab", (0.5, 0.5), (150, -10), (740, 600), "#00000066"),
         text("infoCombinatoriaPowerups", "", (0.5, 1), (150, -16), (600, 40), 28, "#FFB74D", pivot=(0.5, 1)),
         text("infoCashPowerups", "CASH", (0.5, 1), (420, -80), (220, 18), 13, "#81C784", "MiddleLeft"),
-        text("dineroRestante", "", (0.5, 1), (420, -102), (220, 28), 20, "#A5D6A7", "MiddleLeft"),
+        # The lab's money label: purchases write it, sales repaint it (updateCash).
+        obj("dineroRestante", comps=text("dineroRestante", "", (0.5, 1), (420, -102), (220, 28), 20, "#A5D6A7",
+                                         "MiddleLeft")["components"] + [{"type": "updateCash"}]),
         # The owned skills, left of the pages (three columns of 13 at 0.55 scale).
         text("tituloSkillsLab", "SKILLS", (0, 1), (20, -70), (300, 26), 18, "#80DEEA", "MiddleLeft", pivot=(0, 1)),
         obj("skillsLab", scale=0.55, comps=[rect((0, 0.5), (36, -10), (10, 10)), {"type": "skillsPowerups",
             "contenidoPowerupsComb1": ref(LAB + "/Scroll View/contenidoPowerupsComb1"),
             "contenidoPowerupsComb2": ref(LAB + "/Scroll View/contenidoPowerupsComb2"),
             "contenidoPowerupsComb3": ref(LAB + "/Scroll View/contenidoPowerupsComb3")}]),
-    ] + pager + [scroll, yes_no, specials, capacity,
+    ] + pager + [sell, scroll, sell_page(), yes_no, specials, capacity,
                  notice("aviso", "faltan", [call(LAB + "/dialogoSiNo", "incompletoOk")]),
                  button("salirLab", "BACK TO SPACE", (1, 0), (-140, 40), (240, 52), [
                      call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),

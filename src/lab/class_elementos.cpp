@@ -10,8 +10,20 @@
 using engine::GameObject;
 
 namespace {
-engine::ui::Text* textoDe(const char* nombre) {
-  GameObject* o = escena::buscar(nombre);
+GameObject* enArbol(engine::Transform& t, std::string_view nombre) {
+  for (engine::Transform* c : t.children()) {
+    if (c->gameObject().name() == nombre && !c->gameObject().destroyPending()) return &c->gameObject();
+    if (GameObject* o = enArbol(*c, nombre)) return o;
+  }
+  return nullptr;
+}
+// The label named `nombre` closest to the cell: under the cell's nearest
+// ancestor that holds one (a scene may have other labels of that name, such
+// as a menu's "info"), else anywhere in the scene.
+engine::ui::Text* textoCercano(GameObject& celda, std::string_view nombre) {
+  GameObject* o = nullptr;
+  for (engine::Transform* t = celda.transform().parent(); t && !o; t = t->parent()) o = enArbol(*t, nombre);
+  if (!o) o = escena::buscar(nombre);
   return o ? o->getComponent<engine::ui::Text>() : nullptr;
 }
 }  // namespace
@@ -36,7 +48,7 @@ void class_elementos::buscarReferencias() {
 
 void class_elementos::getDescripcion() {
   buscarReferencias();
-  info = textoDe("info");
+  info = textoCercano(gameObject(), "info");
   if (!info) return;
   if (infoCanvasElementos) {
     if (elementoQuimicoImagen && estaImagen) elementoQuimicoImagen->sprite = estaImagen->sprite;
@@ -52,19 +64,20 @@ void class_elementos::getVenta() {
     engine::logWarning("class_elementos: no ship profile to sell from");
     return;
   }
-  if (engine::ui::Text* t = textoDe("info"))
+  if (engine::ui::Text* t = textoCercano(gameObject(), "info"))
     t->setText("Vender : " + std::to_string(perfil->cantidadElemento(static_cast<size_t>(id))));
   std::string nombreElemento = id >= 0 && static_cast<size_t>(id) < perfil->nombreElementos.size()
                                    ? perfil->nombreElementos[static_cast<size_t>(id)]
                                    : std::string();
   if (nombreElemento.empty()) nombreElemento = nombre;
-  if (venderElementos* dialogo = escena::buscarTipo<venderElementos>())
-    dialogo->preguntar(nombreElemento);
   perfil->IdObjetoAVender(id);
   if (GameObject* aviso = avisoVender.get()) {
     aviso->setActive(true);
     if (engine::Transform* padre = aviso->transform().parent()) padre->gameObject().setActive(true);
   }
+  // Asked once the dialog shows, so that its amount field can take the typing.
+  if (venderElementos* dialogo = escena::buscarTipo<venderElementos>())
+    dialogo->preguntar(nombreElemento);
 }
 
 ENGINE_TYPE(class_elementos) {

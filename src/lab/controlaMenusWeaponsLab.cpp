@@ -1,10 +1,12 @@
 #include "lab/controlaMenusWeaponsLab.hpp"
 
 #include "core/escena.hpp"
+#include "engine/text.hpp"
 #include "engine/ui/canvas.hpp"
 #include "interface/class_idiomas.hpp"
 #include "lab/leerItemsLabxlsx.hpp"
 #include "core/datosEnEscenas.hpp"
+#include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
 
 namespace {
@@ -24,6 +26,7 @@ void controlaMenusWeaponsLab::start() {
     if (engine::GameObject* o = escena::buscar("infoCashPowerups")) infoCashPowerups = o->getComponent<engine::ui::Text>();
   if (!scrollView)
     if (engine::GameObject* o = escena::buscar("Scroll View")) scrollView = o->getComponent<engine::ui::ScrollRect>();
+  if (!paginaVender) paginaVender = escena::buscar("paginaVender");
   ponerTitulo();
   if (infoCashPowerups) infoCashPowerups->setText(textoTabla("infoCashPowerups"));
   std::string idioma = "en";
@@ -40,6 +43,7 @@ void controlaMenusWeaponsLab::start() {
   }
   menuActivo = std::clamp(menuActivo, 0, std::max(0, cantidadMenuslabs - 1));
   // Only the current page shows from the start (pages 2 and 3 included).
+  if (paginaVender) paginaVender->setActive(false);
   mostrarPagina(menuActivo);
 }
 
@@ -55,15 +59,38 @@ void controlaMenusWeaponsLab::mostrarPagina(int indice) {
     scrollView->content = vectorMenus[static_cast<size_t>(indice)]->getComponent<engine::ui::RectTransform>();
 }
 
+bool controlaMenusWeaponsLab::vendiendo() const { return paginaVender && paginaVender->activeSelf(); }
+
+void controlaMenusWeaponsLab::mostrarVender() {
+  engine::GameObject* pagina = paginaVender.get();
+  if (!pagina) return;
+  if (scrollView) scrollView->gameObject().setActive(false);
+  pagina->setActive(true);
+  if (infoCombinatoriaPowerups) infoCombinatoriaPowerups->setText(engine::toUpper(textoTabla("sell")));
+  // The counts may have changed since the box was last painted (a craft spends elements).
+  if (itemsNave* p = portadores::perfilMapa()) p->rellenarMatrixGraficaVender();
+}
+
+void controlaMenusWeaponsLab::cerrarVender() {
+  if (!vendiendo()) return;
+  if (engine::Transform* d = paginaVender->transform().find("CanvasAvisoVender")) d->gameObject().setActive(false);
+  paginaVender->setActive(false);
+  if (scrollView) scrollView->gameObject().setActive(true);
+  ponerTitulo();
+}
+
 void controlaMenusWeaponsLab::menuAdelante() {
+  cerrarVender();
   if (menuActivo < cantidadMenuslabs - 1) mostrarPagina(++menuActivo);
 }
 
 void controlaMenusWeaponsLab::menuAtras() {
+  cerrarVender();
   if (menuActivo >= 1) mostrarPagina(--menuActivo);
 }
 
 void controlaMenusWeaponsLab::activarSiempreMenu1() {
+  cerrarVender();
   for (size_t k = 0; k < vectorMenus.size(); ++k)
     if (vectorMenus[k]) vectorMenus[k]->setActive(k == 0);
 }
@@ -75,7 +102,9 @@ ENGINE_TYPE(controlaMenusWeaponsLab) {
   t.field("infoCombinatoriaPowerups", &C::infoCombinatoriaPowerups);
   t.field("infoCashPowerups", &C::infoCashPowerups);
   t.field("scrollView", &C::scrollView);
+  t.field("paginaVender", &C::paginaVender);
   t.op("menuAdelante", &C::menuAdelante);
   t.op("menuAtras", &C::menuAtras);
   t.op("activarSiempreMenu1", &C::activarSiempreMenu1);
+  t.op("mostrarVender", &C::mostrarVender);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The lab's pager: one of the five lab pages shows at a time, with the title
-// "lab menu weapons N" and the page made the scroll view's content.
+// "lab menu weapons N" and the page made the scroll view's content. The sell
+// page (the element box in sell mode) takes the pages' place until a pager
+// button brings them back.
 #include <string>
 #include <vector>
 
@@ -16,13 +18,19 @@ class controlaMenusWeaponsLab : public engine::Behaviour {
   engine::Ref<engine::ui::Text> infoCashPowerups;
   engine::Ref<engine::ui::ScrollRect> scrollView;
   std::string nombrelabs;
+  engine::Ref<engine::GameObject> paginaVender;  // the sell page (none: the lab sells nothing)
 
   void start() override;
   void menuAdelante();
   void menuAtras();
   void activarSiempreMenu1();
+  // Shows the sell page in the pages' place, titled with the word "sell", its box repainted.
+  void mostrarVender();
+  bool vendiendo() const;
 
  private:
   void mostrarPagina(int indice);
   void ponerTitulo();
+  // Back from the sell page to the pages (its sale dialog closed).
+  void cerrarVender();
 };

@@ -57,6 +57,13 @@ void venderElementos::preguntar(const std::string& nombreElemento) {
   const std::string nombre = engine::toUpper(nombreElemento);
   const std::string idioma = objIdioma ? objIdioma->IDIOMA : std::string("en");
   escribir(vender, (idioma == "es" ? "¿" : "") + t("howsell") + nombre + "?");
+  // A new element starts with an empty amount (a total left from another element
+  // would show the wrong price), and the amount field takes the typing at once.
+  if (engine::ui::InputField* f = entradaVenderElementos.get()) {
+    f->setTextWithoutNotify("");
+    f->activate();
+  }
+  escribir(total, t("cash") + ": ");
 }
 
 std::string venderElementos::textoEntrada() const {

@@ -178,3 +178,24 @@ TEST(CajaElementos, SaleSellsOrWarnsAndChangesNothing) {
     EXPECT_EQ(t.caja->celda(7)->activeSelf(), r.quedan > 0) << "a sold-out cell leaves its box";
   }
 }
+
+TEST(CajaElementos, ASaleRepaintsTheProfilesStatusBoxToo) {
+  Tienda t(1);
+  t.world.createObject("panelEstado");
+  auto* estado = t.world.createObject("cajaEstado")->addComponent<cajaElementos>();
+  estado->menuOpcionesGraficas = "panelEstado";
+  estado->tipoCaja = 0;
+  t.perfil->CajaElementosQuimico(&estado->gameObject());
+  t.world.stepFixedFrames(1);  // the status box builds its cells
+  t.perfil->cantElementos[7] = 5;
+  t.perfil->rellenarMatrixGrafica();
+  t.perfil->rellenarMatrixGraficaVender();
+  ASSERT_NE(estado->celda(7), nullptr);
+  ASSERT_TRUE(estado->celda(7)->activeSelf());
+  t.caja->celda(7)->getComponent<class_elementos>()->getVenta();
+  t.campo->setTextWithoutNotify("5");
+  t.dialogo->validarVenderElementos();
+  EXPECT_EQ(t.perfil->cantElementos[7], 0);
+  EXPECT_FALSE(estado->celda(7)->activeSelf()) << "the status box shows the sale";
+  EXPECT_FALSE(t.caja->celda(7)->activeSelf());
+}

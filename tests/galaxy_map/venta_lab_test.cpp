@@ -1,0 +1,192 @@
+// The weapons lab's sell page on the loaded galaxy map, worked as a player does
+// it: the SELL tab, a tap on an element, the amount typed, YES (the mouse on
+// what the screen shows, the typing into the focused amount field).
+#include <gtest/gtest.h>
+
+#include "engine/settings.hpp"
+#include "engine/screen.hpp"
+#include "engine/text.hpp"
+#include "engine/ui/ui.hpp"
+#include "interface/class_idiomas.hpp"
+#include "lab/cajaElementos.hpp"
+#include "lab/controlaMenusWeaponsLab.hpp"
+#include "mapa_prueba.hpp"
+#include "ship/itemsNave.hpp"
+#include "ship/portadores.hpp"
+#include "ship/updateCash.hpp"
+
+namespace {
+
+constexpr int kHierro = 7;  // element index of iron
+
+class VentaLab : public MapaPrueba {
+ protected:
+  // The map in `idioma`, the cabin flown into the weapons lab.
+  void entrarAlLaboratorio(const char* idioma) {
+    engine::Screen::setSize(1280, 720);
+    engine::settings().setString("IdiomaElegido", idioma);
+    cargar();
+    tocar("baseArmas");
+    pulsar("entrarMundo");
+    volarHastaLlegar();
+    ASSERT_TRUE(buscar("baseArmasRoom")->activeSelf());
+    pasos(1);
+    perfil = portadores::perfilMapa();
+    ASSERT_NE(perfil, nullptr);
+    tabla = buscar("objetoIdioma")->getComponent<class_idiomas>();
+    ASSERT_NE(tabla, nullptr);
+  }
+  // Taps the object at the middle of where the screen shows it, after making
+  // sure that nothing else is drawn over it there.
+  void tocarEnPantalla(engine::GameObject* o) {
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(o->activeInHierarchy()) << o->name();
+    auto* uis = mundo->findSystem<engine::ui::UiSystem>();
+    ASSERT_NE(uis, nullptr);
+    uis->layoutAll();
+    const glm::vec2 p = o->getComponent<engine::ui::RectTransform>()->worldRect().center();
+    engine::ui::Graphic* g = uis->raycast(p);
+    ASSERT_NE(g, nullptr) << o->name() << ": nothing to tap at " << p.x << "," << p.y;
+    bool suyo = false;
+    for (engine::Transform* t = &g->gameObject().transform(); t && !suyo; t = t->parent()) suyo = t == &o->transform();
+    ASSERT_TRUE(suyo) << o->name() << " is covered by " << g->gameObject().name();
+    engine::Input::setMousePosition(p);
+    engine::Input::setMouseButton(0, true);
+    pasos(1);
+    engine::Input::setMouseButton(0, false);
+    pasos(1);
+  }
+  void tocarEnPantalla(const std::string& nombre) { tocarEnPantalla(buscar(nombre)); }
+  void teclear(const std::string& s) {
+    if (s.empty()) return;
+    engine::Input::addText(s);
+    pasos(1);
+  }
+  std::string texto(const std::string& nombre) {
+    engine::GameObject* o = buscar(nombre);
+    auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+    return t ? t->text : "<none>";
+  }
+  bool activo(const std::string& nombre) { return buscar(nombre)->activeInHierarchy(); }
+  cajaElementos* caja() { return buscar("cajaVenderElementos")->getComponent<cajaElementos>(); }
+  // The sell page opened with its tab and the sale dialog opened for iron.
+  void venderHierro() {
+    tocarEnPantalla("menuVender");
+    ASSERT_TRUE(activo("paginaVender"));
+    ASSERT_NE(caja()->celda(kHierro), nullptr);
+    ASSERT_TRUE(caja()->celda(kHierro)->activeInHierarchy());
+    tocarEnPantalla(caja()->celda(kHierro));
+    ASSERT_TRUE(activo("CanvasAvisoVender"));
+  }
+
+  itemsNave* perfil = nullptr;
+  class_idiomas* tabla = nullptr;
+};
+
+TEST_F(VentaLab, TheMapProfileHasAPriceForEveryElement) {
+  entrarAlLaboratorio("en");
+  ASSERT_EQ(perfil->precioElementos.size(), 25u);
+  for (size_t k = 0; k < perfil->precioElementos.size(); ++k) EXPECT_GT(perfil->precioElementos[k], 0.0f) << k;
+}
+
+TEST_F(VentaLab, TheSellTabTakesThePagesPlaceAndThePagerBringsThemBack) {
+  entrarAlLaboratorio("en");
+  perfil->cantElementos[kHierro] = 4;
+  EXPECT_FALSE(activo("paginaVender"));
+  tocarEnPantalla("menuVender");
+  EXPECT_TRUE(activo("paginaVender"));
+  EXPECT_FALSE(activo("Scroll View"));
+  EXPECT_EQ(texto("infoCombinatoriaPowerups"), "SELL");
+  EXPECT_EQ(texto("textoMenuVender"), "SELL");
+  // Only what is owned shows, with its count.
+  EXPECT_TRUE(caja()->celda(kHierro)->activeInHierarchy());
+  EXPECT_FALSE(caja()->celda(kHierro - 1)->activeInHierarchy());
+  EXPECT_EQ(caja()->celda(kHierro)->transform().child(1)->gameObject().getComponent<engine::ui::Text>()->text, "4");
+  // The pager's buttons stay where a finger reaches them; ">" goes back to the pages.
+  tocarEnPantalla("menuAdelante");
+  EXPECT_FALSE(activo("paginaVender"));
+  EXPECT_TRUE(activo("Scroll View"));
+  EXPECT_TRUE(activo("contenidoPowerupsComb2"));
+  EXPECT_EQ(texto("infoCombinatoriaPowerups"), tabla->menuLabWeapons + "2");
+  // Elements spent meanwhile (a craft) show when the tab opens again.
+  perfil->cantElementos[kHierro] = 0;
+  perfil->cantElementos[0] = 2;
+  tocarEnPantalla("menuVender");
+  EXPECT_FALSE(caja()->celda(kHierro)->activeInHierarchy());
+  EXPECT_TRUE(caja()->celda(0)->activeInHierarchy());
+}
+
+TEST_F(VentaLab, ASaleSellsWithinTheCountOwnedOrWarnsAndChangesNothing) {
+  entrarAlLaboratorio("en");
+  const float precio = perfil->precioElementos[kHierro];
+  ASSERT_GT(precio, 0.0f);
+  struct Caso {
+    const char* teclas;
+    int quedan;         // iron left after YES
+    int vendidos;       // units paid for
+    const char* aviso;  // the warning ("" none)
+  } casos[] = {
+      {"3", 2, 3, ""},
+      {"5", 0, 5, ""},  // everything: the cell leaves the box
+      {"6", 5, 0, "sincantidad"},
+      {"-3", 5, 0, "cantidadmala"},
+      {"", 5, 0, "cantidadmala"},
+      {"abc", 5, 0, "cantidadmala"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string("typed \"") + c.teclas + "\"");
+    perfil->cantElementos[kHierro] = 5;
+    perfil->Dinero(100.0f);
+    venderHierro();
+    EXPECT_EQ(texto("canvasLabweapons/paginaVender/info"), "Vender : 5");
+    EXPECT_EQ(texto("quieresVender"), tabla->howsell + engine::toUpper(perfil->nombreElementos[kHierro]) + "?");
+    teclear(c.teclas);
+    EXPECT_EQ(buscar("entradaVenderElementos")->getComponent<engine::ui::InputField>()->text(), c.teclas);
+    if (c.vendidos > 0) {
+      EXPECT_EQ(texto("total"), tabla->cash + ": " + engine::formatShortest(precio * static_cast<float>(c.vendidos)));
+    }
+    tocarEnPantalla("botonSiVender");
+    EXPECT_EQ(perfil->cantElementos[kHierro], c.quedan);
+    EXPECT_FLOAT_EQ(perfil->Dinero(), 100.0f + precio * static_cast<float>(c.vendidos));
+    EXPECT_EQ(caja()->celda(kHierro)->activeInHierarchy(), c.quedan > 0);
+    const std::string aviso = *c.aviso == 's' ? tabla->sincantidad + " " + engine::toUpper(perfil->nombreElementos[kHierro])
+                              : *c.aviso     ? tabla->cantidadmala
+                                             : std::string();
+    if (aviso.empty()) {
+      EXPECT_FALSE(activo("CanvasAvisoVender"));
+      EXPECT_EQ(texto("dineroRestante"), "CASH : " + updateCash::dosDecimales(perfil->Dinero()));
+      continue;
+    }
+    ASSERT_TRUE(activo("aviso2"));
+    EXPECT_EQ(texto("textoAviso2"), aviso);
+    EXPECT_TRUE(activo("CanvasAvisoVender")) << "the dialog stays for another amount";
+    tocarEnPantalla("okaviso2");
+    EXPECT_FALSE(activo("aviso2"));
+    tocarEnPantalla("botonNoVender");
+    EXPECT_FALSE(activo("CanvasAvisoVender"));
+    tocarEnPantalla("menuPrimera");
+  }
+}
+
+TEST_F(VentaLab, TheQuestionOpensWithTheSpanishMarkOnlyInSpanish) {
+  struct Caso {
+    const char* idioma;
+    const char* apertura;
+    const char* pestana;
+  } casos[] = {{"en", "", "SELL"}, {"es", "¿", "VENDER"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    entrarAlLaboratorio(c.idioma);
+    ASSERT_EQ(tabla->IDIOMA, c.idioma);
+    perfil->cantElementos[kHierro] = 2;
+    venderHierro();
+    EXPECT_EQ(texto("textoMenuVender"), c.pestana);
+    EXPECT_EQ(texto("infoCombinatoriaPowerups"), c.pestana);
+    EXPECT_EQ(texto("quieresVender"),
+              std::string(c.apertura) + tabla->howsell + engine::toUpper(perfil->nombreElementos[kHierro]) + "?");
+    EXPECT_EQ(texto("si2"), tabla->si);
+    EXPECT_EQ(texto("no2"), tabla->no);
+  }
+}
+
+}  // namespace
