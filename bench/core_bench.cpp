@@ -15,7 +15,7 @@ class Spinner : public engine::Behaviour {
 
 void populate(engine::World& w, int n) {
   for (int i = 0; i < n; ++i) {
-    auto* o = w.createObject("o" + std::to_string(i));
+    auto* o = w.createObject(std::string("o").append(std::to_string(i)));  // GCC 12 -Wrestrict misreads "o" + s
     o->setTag(i % 10 == 0 ? "enemigo1" : "Untagged");
     o->addComponent<Spinner>();
   }

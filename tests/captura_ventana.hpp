@@ -1,15 +1,22 @@
 #pragma once
 // Screenshot tests: a resources folder that mirrors the game's (so a test can
-// add its own scenes and animations), and one run of the game executable in a
-// window (on the display, or under xvfb-run) that writes a PNG of a scene.
+// add its own scenes and animations), one run of the game executable in a
+// window (on the display, or under xvfb-run) that writes a PNG of a scene, and
+// the PNG read back pixel by pixel.
 #include <sys/wait.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <stb_image.h>
 
 namespace captura {
 
@@ -44,31 +51,70 @@ enum class Estado { Hecha, Omitida, Fallida };
 struct Resultado {
   Estado estado = Estado::Fallida;
   std::string mensaje;
+  int codigo = -1;  // the game's exit code (-1 when it did not exit by itself)
 };
 
 // Runs the game on `escena` of the mirrored folder `dir` for `frames` frames
-// (plus `opciones`) and writes `png`. Omitida when there is no executable, no
-// display and no xvfb-run, or the display cannot be opened.
+// (plus `opciones`) with its settings and saves in `datos` (by default
+// `dir`/datos) and writes `png`; what the game prints goes to `dir`/salida.txt.
+// Omitida when there is no executable, no display and no xvfb-run, or the
+// display cannot be opened.
 inline Resultado tomar(const fs::path& dir, const std::string& escena, int frames, const std::string& opciones,
-                       const fs::path& png) {
+                       const fs::path& png, const fs::path& datos = {}) {
   const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
   if (!fs::exists(exe)) return {Estado::Omitida, "no game executable at " + exe.string()};
   // The system GL, X and D-Bus libraries keep some memory until exit: name them to the leak checker.
   std::string command = std::string("LSAN_OPTIONS=suppressions='") + ASTRO_FIXTURE_DIR + "/../lsan.supp' " +
                         "ASTROVOYAGE_RESOURCES='" + dir.string() + "' '" + exe.string() + "' --scene " + escena +
                         " --frames " + std::to_string(frames) + " " + opciones + " --data-dir '" +
-                        (dir / "datos").string() + "' --screenshot '" + png.string() + "' > '" +
-                        (dir / "salida.txt").string() + "' 2>&1";
-  if (!std::getenv("DISPLAY")) {
+                        (datos.empty() ? dir / "datos" : datos).string() + "' --screenshot '" + png.string() +
+                        "' > '" + (dir / "salida.txt").string() + "' 2>&1";
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) return {Estado::Omitida, "no display and no xvfb-run"};
     command = "xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"" + command + "\"";
   }
   const int status = std::system(command.c_str());
-  if (fs::exists(png)) return {Estado::Hecha, {}};
+  const int codigo = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream log(dir / "salida.txt");
   const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 3) return {Estado::Omitida, "no display could be opened: " + text};
-  return {Estado::Fallida, "no screenshot (status " + std::to_string(status) + "): " + text};
+  if (fs::exists(png)) return {Estado::Hecha, codigo == 0 ? "" : "exit code " + std::to_string(codigo), codigo};
+  if (codigo == 3) return {Estado::Omitida, "no display could be opened: " + text, codigo};
+  return {Estado::Fallida, "no screenshot (status " + std::to_string(status) + "): " + text, codigo};
+}
+
+// A screenshot read back: RGBA pixels, top row first.
+struct Imagen {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;
+  // The colour at x, y counted from the bottom-left corner (as the camera and the UI count).
+  glm::ivec3 at(int x, int yFromBottom) const {
+    const int y = h - 1 - yFromBottom;
+    const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+    return {px[i], px[i + 1], px[i + 2]};
+  }
+  // Pixels of a box (x, y from the top-left corner) whose colour passes the test.
+  template <class F>
+  int contar(int x0, int y0, int x1, int y1, F f) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        if (f(px[i], px[i + 1], px[i + 2])) ++n;
+      }
+    return n;
+  }
+};
+
+// Reads the PNG `png` into `img`; false when there is none or it cannot be read.
+inline bool leer(const fs::path& png, Imagen& img) {
+  int n = 0;
+  stbi_set_flip_vertically_on_load(0);  // the game's texture loader flips; a screenshot reads top row first
+  unsigned char* data = stbi_load(png.string().c_str(), &img.w, &img.h, &n, 4);
+  if (!data) return false;
+  img.px.assign(data, data + static_cast<size_t>(img.w) * static_cast<size_t>(img.h) * 4);
+  stbi_image_free(data);
+  return true;
 }
 
 }  // namespace captura

@@ -1,6 +1,7 @@
 #include "enemies/golpeCabezaBossColores.hpp"
 
 #include "core/escena.hpp"
+#include "core/pintar.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/registry.hpp"
 #include "engine/render/renderers.hpp"
@@ -25,14 +26,7 @@ void avisarLago(GameObject& lago, bool oscurecer) {
 }
 }  // namespace
 
-void golpeCabezaBossColores::pintar(engine::Color c) {
-  for (auto* r : gameObject().getComponentsInChildren<engine::Renderer>()) {
-    if (auto* s = dynamic_cast<engine::SpriteRenderer*>(r))
-      s->color = c;
-    else
-      r->material().color = c;
-  }
-}
+void golpeCabezaBossColores::pintar(engine::Color c) { ::pintar(gameObject(), c); }
 
 void golpeCabezaBossColores::start() {
   for (auto* r : gameObject().getComponentsInChildren<engine::Renderer>()) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/escena.hpp"
+#include "core/pintar.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "engine/registry.hpp"
@@ -14,15 +15,6 @@
 namespace {
 constexpr float kGrados = 57.29578f;
 constexpr engine::Color kMagenta{1, 0, 1, 1};
-
-void pintar(engine::GameObject& o, engine::Color c) {
-  for (auto* r : o.getComponentsInChildren<engine::Renderer>()) {
-    if (auto* s = dynamic_cast<engine::SpriteRenderer*>(r))
-      s->color = c;
-    else
-      r->material().color = c;
-  }
-}
 }  // namespace
 
 proyectilBoss::Clase proyectilBoss::tipo() const {

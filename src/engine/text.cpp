@@ -49,15 +49,21 @@ std::string formatNumber(double value, std::string_view format) {
   return formatShortest(value);
 }
 
-std::optional<int64_t> parseInt(std::string_view text) {
+namespace {
+// The whole text (spaces around it and a leading '+' allowed) as a T, or none.
+template <class T>
+std::optional<T> parseWhole(std::string_view text) {
   text = trim(text);
   if (text.empty()) return std::nullopt;
   if (text[0] == '+') text.remove_prefix(1);
-  int64_t v = 0;
+  T v = 0;
   auto r = std::from_chars(text.data(), text.data() + text.size(), v);
   if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
   return v;
 }
+}  // namespace
+
+std::optional<int64_t> parseInt(std::string_view text) { return parseWhole<int64_t>(text); }
 
 std::optional<int> parseInt32(std::string_view text) {
   auto v = parseInt(text);
@@ -65,15 +71,7 @@ std::optional<int> parseInt32(std::string_view text) {
   return static_cast<int>(*v);
 }
 
-std::optional<double> parseDouble(std::string_view text) {
-  text = trim(text);
-  if (text.empty()) return std::nullopt;
-  if (text[0] == '+') text.remove_prefix(1);
-  double v = 0;
-  auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-  if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
-  return v;
-}
+std::optional<double> parseDouble(std::string_view text) { return parseWhole<double>(text); }
 
 int parseIntOr(std::string_view text, int fallback) {
   auto v = parseInt32(text);

@@ -67,6 +67,19 @@ void iniciarJuegoPrimeraVez::prepararSalida() {
   if (engine::GameObject* f = escena::buscarTag("planetaAsteroideFondo", escena::soloActivos)) engine::destroy(f);
 }
 
+// The start of either load: without a saved game it beeps and stays (false);
+// else the next loading scene is told to read the save, and the title is left.
+bool iniciarJuegoPrimeraVez::empezarCarga() {
+  if (!hayJuegoGuardado()) {
+    rechazar();
+    return false;
+  }
+  engine::settings().setInt(snapshot::claveCargar, 1);
+  engine::settings().save();
+  prepararSalida();
+  return true;
+}
+
 void iniciarJuegoPrimeraVez::validarCargaPrevia() {
   if (engine::GameObject* o = objIdioma.get())
     if (auto* tabla = o->getComponent<class_idiomas>()) {
@@ -99,13 +112,7 @@ void iniciarJuegoPrimeraVez::entrarPrimeraJuego() {
 }
 
 void iniciarJuegoPrimeraVez::cargarJuego() {
-  if (!hayJuegoGuardado()) {
-    rechazar();
-    return;
-  }
-  engine::settings().setInt(snapshot::claveCargar, 1);
-  engine::settings().save();
-  prepararSalida();
+  if (!empezarCarga()) return;
   engine::GameObject* portador = pasarObjetosParametrosMenuPrincipal.get();
   if (portador)
     if (auto* d = portador->getComponent<datosEnEscenas>()) d->IdiomaElegido = idiomaDelSelector();
@@ -136,13 +143,7 @@ void iniciarJuegoPrimeraVez::salvarJuego() {
 }
 
 void iniciarJuegoPrimeraVez::cargarJuegoDesdeMenuPlanetario() {
-  if (!hayJuegoGuardado()) {
-    rechazar();
-    return;
-  }
-  engine::settings().setInt(snapshot::claveCargar, 1);
-  engine::settings().save();
-  prepararSalida();
+  if (!empezarCarga()) return;
   engine::GameObject* portador = portadores::buscarMapa();
   if (portador)
     if (auto* d = portador->getComponent<datosEnEscenas>())

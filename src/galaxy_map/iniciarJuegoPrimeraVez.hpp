@@ -24,5 +24,6 @@ class iniciarJuegoPrimeraVez : public engine::Behaviour {
  private:
   void rechazar();
   void prepararSalida();
+  bool empezarCarga();
   std::string idiomaDelSelector() const;
 };

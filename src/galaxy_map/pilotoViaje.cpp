@@ -386,7 +386,8 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
     std::string nota = "map profile elements (number x count):";
     for (size_t k = 0; k < perfil->cantElementos.size(); ++k)
       if (perfil->cantElementos[k] > 0)
-        nota += " " + std::to_string(k + 1) + "x" + std::to_string(perfil->cantElementos[k]);
+        // Appended piece by piece: GCC 12 -Wrestrict misreads " " + std::string here.
+        nota.append(" ").append(std::to_string(k + 1)).append("x").append(std::to_string(perfil->cantElementos[k]));
     notas_.push_back(nota + " (total " + std::to_string(sumaElementos(perfil->cantElementos)) + ")");
   }
   score_ = std::max(score_, perfil->score);

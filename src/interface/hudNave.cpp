@@ -34,7 +34,7 @@ std::string hudNave::general(float v) { return engine::formatShortest(v); }
 
 std::string hudNave::regresarMundo(int mundo) {
   std::string s = std::to_string(mundo);
-  s.insert(s.size() - 1, "-");
+  s.insert(s.size() - 1, 1, '-');  // one char: GCC 12 -Wrestrict misreads the string form here
   return s;
 }
 

@@ -23,14 +23,18 @@ void monedaBajando::fixedUpdate() {
 void monedaBajando::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }
 
 void monedaBajando::alTocar(engine::GameObject& otro) {
-  if (objetoAgarrado || !otro.compareTag("nave")) return;
+  const float paga = pickups::valorMoneda(tipoMoneda, transform().localScale().x);
+  pickups::cobrarMoneda(gameObject(), otro, objetoAgarrado, paga);
+}
+
+void pickups::cobrarMoneda(engine::GameObject& moneda, engine::GameObject& otro, bool& agarrado, float paga) {
+  if (agarrado || !otro.compareTag("nave")) return;
   auto* nave = otro.getComponentInParent<class_nave>();
   if (!nave) return;
-  objetoAgarrado = true;
-  if (auto* a = gameObject().getComponent<engine::AudioSource>()) a->play();
-  float paga = pickups::valorMoneda(tipoMoneda, transform().localScale().x);
+  agarrado = true;
+  if (auto* a = moneda.getComponent<engine::AudioSource>()) a->play();
   nave->setDinero(nave->getDinero() + paga);
-  engine::destroy(&gameObject(), 0.15);
+  engine::destroy(&moneda, 0.15);
 }
 
 ENGINE_TYPE(monedaBajando) {

@@ -4,6 +4,13 @@
 
 class class_nave;
 
+namespace pickups {
+// The ship taking a coin: the first touch by the ship (or a part of it) sounds
+// the coin, pays `paga` and removes the coin 0.15 s later (`agarrado` keeps it
+// to one payment).
+void cobrarMoneda(engine::GameObject& moneda, engine::GameObject& otro, bool& agarrado, float paga);
+}  // namespace pickups
+
 class monedaBajando : public engine::Behaviour {
  public:
   void awake() override;

@@ -18,7 +18,7 @@ void repararEscudo::fixedUpdate() {
   const int64_t nuevo = std::min<int64_t>(static_cast<int64_t>(n->getShield()) + cantidadReparar, n->MAXSHIELD);
   n->setShield(static_cast<int>(nuevo));
   if (quemonazoResistencia* q = crearQuemonazo(transform().localPosition())) {
-    q->setTexto("+" + std::to_string(cantidadReparar));
+    q->setTexto(std::string("+").append(std::to_string(cantidadReparar)));  // GCC 12 -Wrestrict misreads "+" + s
     q->setColor(engine::colors::white);
     terminarQuemonazo(*q, 1.5);
   }

@@ -68,8 +68,12 @@ struct SliderVelocidad {
 };
 
 // The ship's level stats (level, experience, limits, growth values and the
-// refills) are its nave_rules::StatsNivel: the level rules work on them in place.
-class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, public NaveDelMenu {
+// refills) are its nave_rules::StatsNivel: the level rules work on them in place,
+// by the level-up constants of its nave_rules::ConstantesNivel.
+class class_nave : public engine::Behaviour,
+                   public nave_rules::StatsNivel,
+                   public nave_rules::ConstantesNivel,
+                   public NaveDelMenu {
  public:
   class_nave();
 
@@ -128,16 +132,7 @@ class class_nave : public engine::Behaviour, public nave_rules::StatsNivel, publ
   int16_t QUITAR_BALA_ELECTRICA = 4;
   int16_t QUITAR_BALA_FRIO = 3;
 
-  // Level-up and continue constants.
-  int16_t CONST_ATAQUE = 2;
-  int16_t CONST_ARMADURA = 10;
-  int16_t CONST_CRITICO = 2;
-  int16_t CONST_SUERTE = 9;
-  int16_t CONST_TURBO = 2;
-  int16_t CONST_VELOCIDAD = 2;
-  int16_t CONST_VELOCIDAD_DISPARO = 3;
-  int16_t CONST_CAPACIDAD = 200;
-  int16_t CONST_ENERGIA = 20;
+  // Continue constants (the level-up ones are the ConstantesNivel).
   int CONST_PUNTAJE_CONTINUE = 15000;
   float CONST_ESPERA_DE_5SEG = 3.0f;
 

@@ -30,9 +30,7 @@ void class_nave::setExperiencia(int x) {
 }
 
 bool class_nave::ajustar_nivel() {
-  nave_rules::ConstantesNivel k{CONST_ATAQUE,  CONST_ARMADURA,          CONST_CRITICO,   CONST_SUERTE, CONST_TURBO,
-                                CONST_VELOCIDAD, CONST_VELOCIDAD_DISPARO, CONST_CAPACIDAD, CONST_ENERGIA};
-  if (!nave_rules::ajustarNivel(*this, habilidadesNivel(), k)) return false;
+  if (!nave_rules::ajustarNivel(*this, habilidadesNivel(), *this)) return false;
   velocidadActual.maxValue = MAXVELOCIDAD;
   velocidadActual.value = velocidadActual.maxValue;
   reflejarSlider();
@@ -40,9 +38,7 @@ bool class_nave::ajustar_nivel() {
 }
 
 void class_nave::calibrarNivelActualBase() {
-  nave_rules::ConstantesNivel k{CONST_ATAQUE,  CONST_ARMADURA,          CONST_CRITICO,   CONST_SUERTE, CONST_TURBO,
-                                CONST_VELOCIDAD, CONST_VELOCIDAD_DISPARO, CONST_CAPACIDAD, CONST_ENERGIA};
-  nave_rules::calibrarNivelBase(*this, habilidadesNivel(), k);
+  nave_rules::calibrarNivelBase(*this, habilidadesNivel(), *this);
 }
 
 void class_nave::mostrarNivelAumentado() {

@@ -215,7 +215,9 @@ void class_nave::darEnergia(int darEnergiaGanada) {
   quemonazoResistencia* q =
       crearQuemonazo(transform().position(), "quemada", canvas ? &canvas->transform() : nullptr);
   if (!q) return;
-  q->InicializarCadena2("+" + std::to_string(darEnergiaGanada), transform().position(), engine::colors::white);
+  // Appended, not `"+" + std::string`: GCC 12 takes that insert for an overlapping copy (-Wrestrict).
+  q->InicializarCadena2(std::string("+").append(std::to_string(darEnergiaGanada)), transform().position(),
+                        engine::colors::white);
   engine::logInfo("darEnerg: ", q->gameObject().name());
   terminarQuemonazo(*q, 2.0);
 }

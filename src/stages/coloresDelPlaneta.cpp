@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/pintar.hpp"
 #include "engine/random.hpp"
 #include "engine/render/renderers.hpp"
 
@@ -15,19 +16,6 @@ std::optional<size_t> indiceColor(int conteo) {
 }
 
 }  // namespace colores_planeta
-
-namespace {
-
-void tintar(engine::GameObject& o, const engine::Color& c) {
-  for (auto* r : o.getComponentsInChildren<engine::Renderer>(true)) {
-    if (auto* s = dynamic_cast<engine::SpriteRenderer*>(r))
-      s->color = c;
-    else
-      r->material().color = c;
-  }
-}
-
-}  // namespace
 
 const std::vector<const char*>& coloresDelPlaneta::tiposFondo() {
   static const std::vector<const char*> k{"arbolero", "arbustos", "arbustos2", "platanero", "rocas", "rocas2", "rocas3"};
@@ -60,14 +48,14 @@ void coloresDelPlaneta::cargarImagenesFondo() {
     o->transform().setLocalScale(glm::vec3(0.25f));
     objetosFondo[i] = o;
     if (!colorDelTipo[k] && a) colorDelTipo[k] = arregloColores[*a];
-    if (colorDelTipo[k]) tintar(*o, colorDelTipo[k]->toColor());
+    if (colorDelTipo[k]) pintar(*o, colorDelTipo[k]->toColor(), true);
   }
 }
 
 void coloresDelPlaneta::colorearObjetosAleatoriamente() {
   const size_t n = std::min(objetosFondo.size(), arregloColores.size());
   for (size_t i = 0; i < n; ++i)
-    if (engine::GameObject* o = objetosFondo[i].get()) tintar(*o, arregloColores[i].toColor());
+    if (engine::GameObject* o = objetosFondo[i].get()) pintar(*o, arregloColores[i].toColor(), true);
 }
 
 ENGINE_TYPE(coloresDelPlaneta) {

@@ -4,6 +4,7 @@
 #include "engine/audio.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
+#include "lab/monedaBajando.hpp"
 #include "lab/pickup_rules.hpp"
 #include "ship/class_nave.hpp"
 
@@ -41,13 +42,8 @@ void desgastarVelocidad::fixedUpdate() {
 void desgastarVelocidad::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }
 
 void desgastarVelocidad::alTocar(engine::GameObject& otro) {
-  if (objetoAgarrado || !otro.compareTag("nave")) return;
-  auto* nave = otro.getComponentInParent<class_nave>();
-  if (!nave) return;
-  objetoAgarrado = true;
-  if (auto* a = gameObject().getComponent<engine::AudioSource>()) a->play();
-  nave->setDinero(nave->getDinero() + monedas::pagoMoneda(tipoMoneda, transform().localScale().x));
-  engine::destroy(&gameObject(), 0.15);
+  const float paga = monedas::pagoMoneda(tipoMoneda, transform().localScale().x);
+  pickups::cobrarMoneda(gameObject(), otro, objetoAgarrado, paga);
 }
 
 ENGINE_TYPE(desgastarVelocidad) {

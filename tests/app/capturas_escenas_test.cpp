@@ -13,8 +13,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
+#include "../captura_ventana.hpp"
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -28,28 +28,14 @@ namespace {
 constexpr int kFrames = 90;  // 1.5 s at 60 frames a second: the title's letters have slid in
 constexpr uint64_t kSeed = 7;
 
-struct Image {
-  int w = 0, h = 0;
-  std::vector<uint8_t> px;
-  glm::ivec3 at(int x, int yFromBottom) const {
-    int y = h - 1 - yFromBottom;
-    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
-    return {px[i], px[i + 1], px[i + 2]};
-  }
-};
-
 // A resources folder that mirrors the game's; the title scene's copy carries the
 // object the intro leaves behind, so the title shows itself instead of the intro.
 void mirrorResources(const fs::path& dir) {
-  const fs::path real = ASTRO_RESOURCE_DIR;
-  fs::create_directories(dir / "scenes");
-  for (const auto& e : fs::directory_iterator(real))
-    if (e.path().filename() != "scenes") fs::create_directory_symlink(e.path(), dir / e.path().filename());
-  for (const auto& e : fs::directory_iterator(real / "scenes"))
-    if (e.path().filename() != "menuPrincipal.json") fs::create_symlink(e.path(), dir / "scenes" / e.path().filename());
+  captura::espejar(dir, {"scenes"});
   Json scene;
-  std::ifstream(real / "scenes" / "menuPrincipal.json") >> scene;
+  std::ifstream(fs::path(ASTRO_RESOURCE_DIR) / "scenes" / "menuPrincipal.json") >> scene;
   scene["objects"].insert(scene["objects"].begin(), Json{{"name", "Intro"}});
+  fs::remove(dir / "scenes" / "menuPrincipal.json");  // the link to the game's: this copy is the test's own
   std::ofstream(dir / "scenes" / "menuPrincipal.json") << scene.dump(1);
 }
 
@@ -97,7 +83,7 @@ std::vector<Label> labelsOf(const std::string& scene, const fs::path& dataDir) {
 }
 
 // Pixels of the label's own colour inside its rectangle (the part on screen).
-int letterPixels(const Image& img, const Label& l) {
+int letterPixels(const captura::Imagen& img, const Label& l) {
   int n = 0;
   const int x0 = std::max(0, static_cast<int>(std::floor(l.rect.x)));
   const int y0 = std::max(0, static_cast<int>(std::floor(l.rect.y)));
@@ -117,10 +103,6 @@ class SceneShots : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SceneShots, EveryLabelIsDrawnInItsRectangleInBothLanguages) {
   const std::string scene = GetParam();
-  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
-  if (!fs::exists(exe)) GTEST_SKIP() << "no game executable at " << exe;
-  const bool display = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
-  if (!display && std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no display and no xvfb-run";
   const fs::path dir = fs::temp_directory_path() / ("astro_capturas_" + scene + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   mirrorResources(dir);
@@ -134,25 +116,12 @@ TEST_P(SceneShots, EveryLabelIsDrawnInItsRectangleInBothLanguages) {
     writeLanguage(run, code);
     writeLanguage(mine, code);
     const fs::path shot = dir / (scene + "_" + code + ".png");
-    std::string command = "ASTROVOYAGE_RESOURCES='" + dir.string() + "' LSAN_OPTIONS=suppressions='" +
-                          ASTRO_FIXTURE_DIR + "/../lsan.supp' '" + exe.string() + "' --scene " + scene + " --frames " +
-                          std::to_string(kFrames) + " --seed " + std::to_string(kSeed) + " --data-dir '" +
-                          run.string() + "' --screenshot '" + shot.string() + "' > '" + (dir / "salida.txt").string() +
-                          "' 2>&1";
-    if (!display) command = "xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"" + command + "\"";
-    const int status = std::system(command.c_str());
-    ASSERT_NE(status, -1);
-    const int rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (rc == 3) GTEST_SKIP() << "the display could not be opened";
-    ASSERT_EQ(rc, 0) << "see " << (dir / "salida.txt");
+    const captura::Resultado r = captura::tomar(dir, scene, kFrames, "--seed " + std::to_string(kSeed), shot, run);
+    if (r.estado == captura::Estado::Omitida || r.codigo == 3) GTEST_SKIP() << r.mensaje;
+    ASSERT_EQ(r.codigo, 0) << "see " << (dir / "salida.txt");
 
-    Image img;
-    int n = 0;
-    stbi_set_flip_vertically_on_load(0);  // the game's texture loader flips; a screenshot reads top row first
-    unsigned char* data = stbi_load(shot.string().c_str(), &img.w, &img.h, &n, 4);
-    ASSERT_TRUE(data) << "no PNG written";
-    img.px.assign(data, data + static_cast<size_t>(img.w) * static_cast<size_t>(img.h) * 4);
-    stbi_image_free(data);
+    captura::Imagen img;
+    ASSERT_TRUE(captura::leer(shot, img)) << "no PNG written";
     ASSERT_EQ(img.w, 1280);
     ASSERT_EQ(img.h, 720);
 

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "engine/engine.hpp"
 
 using namespace engine;
@@ -51,25 +52,10 @@ void portadorDelMapa(World& world) {
   world.dontDestroyOnLoad(carrier);
 }
 
-// A settings file of the test's own: scenes and templates save settings (the
-// sound switch, the launch counter), and the two tests may run side by side.
-struct AjustesPropios {
-  fs::path archivo;
-  explicit AjustesPropios(const char* nombre)
-      : archivo(fs::temp_directory_path() / (std::string(nombre) + "_" + std::to_string(::getpid()) + ".json")) {
-    fs::remove(archivo);
-    resetSettings(archivo.string());
-  }
-  ~AjustesPropios() {
-    resetSettings();
-    fs::remove(archivo);
-  }
-};
-
 }  // namespace
 
 TEST(DatosDelJuego, EveryListedSceneStartsWithoutWarnings) {
-  AjustesPropios ajustes("datos_juego_escenas");
+  prueba::AjustesPropios ajustes("datos_juego_escenas");
   auto escenas = World::sceneList();
   ASSERT_FALSE(escenas.empty());
   for (const auto& nombre : escenas) {
@@ -92,7 +78,7 @@ TEST(DatosDelJuego, EveryListedSceneStartsWithoutWarnings) {
 }
 
 TEST(DatosDelJuego, EveryTemplateBuildsWithoutWarnings) {
-  AjustesPropios ajustes("datos_juego_plantillas");
+  prueba::AjustesPropios ajustes("datos_juego_plantillas");
   const fs::path raiz = Resources::root();
   std::vector<std::string> plantillas;
   for (const auto& e : fs::recursive_directory_iterator(raiz)) {

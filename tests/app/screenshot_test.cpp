@@ -7,8 +7,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
+#include "../captura_ventana.hpp"
 #include "engine/engine.hpp"
 #include "engine/render.hpp"
 #include "engine/ui/ui_system.hpp"
@@ -16,16 +16,6 @@
 using namespace engine;
 
 namespace {
-
-struct Image {
-  int w = 0, h = 0;
-  std::vector<uint8_t> px;
-  glm::ivec3 at(int x, int yFromBottom) const {
-    int y = h - 1 - yFromBottom;
-    size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
-    return {px[i], px[i + 1], px[i + 2]};
-  }
-};
 
 bool hasDisplay() {
   const char* x = std::getenv("DISPLAY");
@@ -53,12 +43,8 @@ TEST(Screenshot, ShowcaseObjectsSitWhereTheCameraPutsThem) {
   if (rc == 3) GTEST_SKIP() << "the display could not be opened";
   ASSERT_EQ(rc, 0) << "see " << (dir / "run.log").string();
 
-  Image img;
-  int n = 0;
-  unsigned char* data = stbi_load(png.string().c_str(), &img.w, &img.h, &n, 4);
-  ASSERT_TRUE(data) << "no PNG written";
-  img.px.assign(data, data + static_cast<size_t>(img.w) * static_cast<size_t>(img.h) * 4);
-  stbi_image_free(data);
+  captura::Imagen img;
+  ASSERT_TRUE(captura::leer(png, img)) << "no PNG written";
   EXPECT_EQ(img.w, 1280);
   EXPECT_EQ(img.h, 720);
 

@@ -264,7 +264,7 @@ TEST_F(MapaPrueba, ARestoreCopiesArraysAsFarAsBothReachAndSavesTheKey) {
   EXPECT_EQ(p->cantidadEspeciales[2], 0);
   ASSERT_EQ(p->cantElementos.size(), 25u);
   EXPECT_EQ(p->cantElementos[24], 25);
-  engine::resetSettings(rutaAjustes);  // read the file again, as the next run would
+  ajustes.releer();  // read the file again, as the next run would
   EXPECT_EQ(engine::settings().getInt(snapshot::claveCargar, -1), 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "engine/input.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "engine/settings.hpp"
@@ -40,9 +41,6 @@ class Lugares : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::setLogQuiet(true);
-    archivo_ = std::filesystem::temp_directory_path() / "lugares_settings.json";
-    std::filesystem::remove(archivo_);
-    engine::resetSettings(archivo_.string());
     world.createScene("mapa");
     tabla = world.createObject("objetoIdioma")->addComponent<class_idiomas>();
     engine::GameObject* portador = world.createObject("pasarObjetosParametros");
@@ -57,8 +55,6 @@ class Lugares : public ::testing::Test {
     mover->gameObject().transform().setParent(&rot->transform());
   }
   void TearDown() override {
-    engine::resetSettings();
-    std::filesystem::remove(archivo_);
     engine::Input::resetAll();
   }
   engine::GameObject* hijo(const char* nombre) { return world.createObject(nombre); }
@@ -79,7 +75,7 @@ class Lugares : public ::testing::Test {
   void pasos(int n) { world.stepFixedFrames(n); }
 
   engine::World world;
-  std::filesystem::path archivo_;
+  prueba::AjustesPropios ajustes_{"lugares"};
   class_idiomas* tabla = nullptr;
   itemsNave* perfil = nullptr;
   engine::GameObject* cabina = nullptr;

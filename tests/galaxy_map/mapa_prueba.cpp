@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 
@@ -33,12 +32,6 @@ const std::string& raizEspejo() {
 }  // namespace
 
 void MapaPrueba::SetUp() {
-  static std::atomic<int> serie{0};
-  fs::path dir = fs::temp_directory_path() / "astro_mapa_ajustes";
-  fs::create_directories(dir);
-  rutaAjustes = (dir / ("ajustes_" + std::to_string(::getpid()) + "_" + std::to_string(serie++) + ".json")).string();
-  fs::remove(rutaAjustes);
-  engine::resetSettings(rutaAjustes);
   engine::setLogQuiet(std::getenv("ASTRO_LOG") == nullptr);
   raizAnterior = engine::Resources::root();
   engine::Resources::setRoot(raizEspejo());
@@ -47,8 +40,6 @@ void MapaPrueba::SetUp() {
 void MapaPrueba::TearDown() {
   mundo.reset();
   engine::Resources::setRoot(raizAnterior);
-  engine::resetSettings(rutaAjustes);
-  fs::remove(rutaAjustes);
 }
 
 void MapaPrueba::cargar(const std::string& escena) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "engine/input.hpp"
 #include "engine/world.hpp"
 #include "galaxy_map/FollowTargetPlaneta.hpp"
@@ -45,6 +46,6 @@ class MapaPrueba : public ::testing::Test {
 
   std::unique_ptr<engine::World> mundo;
   engine::Ref<FollowTargetPlaneta> control;
-  std::string rutaAjustes;
+  prueba::AjustesPropios ajustes{"mapa"};
   std::string raizAnterior;
 };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/random.hpp"
 #include "engine/render/renderers.hpp"
@@ -86,9 +87,6 @@ class Trazado : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::setLogQuiet(true);
-    archivo_ = std::filesystem::temp_directory_path() / "ruta_trazado_settings.json";
-    std::filesystem::remove(archivo_);
-    engine::resetSettings(archivo_.string());
     engine::settings().setString("IdiomaElegido", "en");
     world.createScene("mapa");
     tabla = world.createObject("objetoIdioma")->addComponent<class_idiomas>();
@@ -112,10 +110,6 @@ class Trazado : public ::testing::Test {
     tracer = world.createObject("camaraPlaneta")->addComponent<clickEnObjeto>();
     world.stepFixedFrames(1);
   }
-  void TearDown() override {
-    engine::resetSettings();
-    std::filesystem::remove(archivo_);
-  }
   void tocar(engine::Collider* c, glm::vec3 punto) {
     engine::RaycastHit h;
     h.point = punto;
@@ -125,7 +119,7 @@ class Trazado : public ::testing::Test {
   std::string restantes(const std::string& clave, int n) { return tabla->texto(clave) + tabla->toquesRestantes + std::to_string(n); }
 
   engine::World world;
-  std::filesystem::path archivo_;
+  prueba::AjustesPropios ajustes_{"ruta_trazado"};
   class_idiomas* tabla = nullptr;
   engine::LineRenderer* linea = nullptr;
   engine::GameObject* planeta = nullptr;

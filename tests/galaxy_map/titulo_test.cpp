@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "core/nombresPortadores.hpp"
 #include "engine/audio.hpp"
@@ -135,14 +136,8 @@ class Titulo : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::setLogQuiet(true);
-    file_ = std::filesystem::temp_directory_path() /
-            ("titulo_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
-    std::filesystem::remove(file_);
-    engine::resetSettings(file_.string());
   }
   void TearDown() override {
-    engine::resetSettings();
-    std::filesystem::remove(file_);
     engine::setLogQuiet(false);
   }
   // The title as a later visit meets it (the intro has run).
@@ -162,7 +157,7 @@ class Titulo : public ::testing::Test {
   World world;
   iniciarJuegoPrimeraVez* inicio = nullptr;
   engine::AudioSource* beep = nullptr;
-  std::filesystem::path file_;
+  prueba::AjustesPropios ajustes_{"titulo"};
 };
 
 TEST_F(Titulo, FirstRunGoesToTheIntroOnceAndItsTapLeadsToTheTitle) {

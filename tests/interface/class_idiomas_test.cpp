@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
+
 namespace {
 
 std::map<std::string, std::string> todosLosTextos(const class_idiomas& t) {
@@ -183,24 +185,12 @@ namespace {
 
 class LanguageChoice : public TextTable {
  protected:
-  void SetUp() override {
-    TextTable::SetUp();
-    file_ = std::filesystem::temp_directory_path() /
-            ("idiomas_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
-    std::filesystem::remove(file_);
-    engine::resetSettings(file_.string());
-  }
-  void TearDown() override {
-    engine::resetSettings();
-    std::filesystem::remove(file_);
-    TextTable::TearDown();
-  }
   class_idiomas* crearTabla() {
     engine::GameObject* o = world.createObject("objetoIdioma");
     return o->addComponent<class_idiomas>();
   }
   engine::World world;
-  std::filesystem::path file_;
+  prueba::AjustesPropios ajustes_{"idiomas"};
 };
 
 TEST_F(LanguageChoice, StoredKeyDecides) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
 #include "interface/finJuegoContinuara.hpp"
@@ -32,16 +33,10 @@ class Labels : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::setLogQuiet(true);
-    file_ = std::filesystem::temp_directory_path() /
-            ("etiquetas_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
-    std::filesystem::remove(file_);
-    engine::resetSettings(file_.string());
     engine::settings().setString("IdiomaElegido", "es");
     tabla = world.createObject("objetoIdioma")->addComponent<class_idiomas>();
   }
   void TearDown() override {
-    engine::resetSettings();
-    std::filesystem::remove(file_);
     engine::setLogQuiet(false);
   }
   engine::ui::Text* etiqueta(const std::string& nombre, const std::string& texto = "scene") {
@@ -51,7 +46,7 @@ class Labels : public ::testing::Test {
   }
   engine::World world;
   class_idiomas* tabla = nullptr;
-  std::filesystem::path file_;
+  prueba::AjustesPropios ajustes_{"etiquetas"};
 };
 
 TEST_F(Labels, StatusMenuCopiesItsSevenTexts) {

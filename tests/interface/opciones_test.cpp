@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "engine/ads.hpp"
 #include "engine/audio.hpp"
 #include "engine/ui/widgets.hpp"
@@ -27,14 +28,8 @@ class Opciones : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::setLogQuiet(true);
-    file_ = std::filesystem::temp_directory_path() /
-            ("opciones_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
-    std::filesystem::remove(file_);
-    engine::resetSettings(file_.string());
   }
   void TearDown() override {
-    engine::resetSettings();
-    std::filesystem::remove(file_);
     engine::setLogQuiet(false);
   }
   std::string textoDe(const char* nombre) {
@@ -43,7 +38,7 @@ class Opciones : public ::testing::Test {
     return t ? t->text : std::string("<none>");
   }
   engine::World world;
-  std::filesystem::path file_;
+  prueba::AjustesPropios ajustes_{"opciones"};
 };
 
 TEST_F(Opciones, EachGraphicsToggleHidesThenShowsItsTagAndStoresNothing) {

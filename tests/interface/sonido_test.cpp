@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "engine/audio.hpp"
 #include "interface/musicas.hpp"
 #include "interface/sonidos.hpp"
@@ -13,22 +14,16 @@ class Sonido : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::setLogQuiet(true);
-    file_ = std::filesystem::temp_directory_path() /
-            ("sonido_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
-    std::filesystem::remove(file_);
-    engine::resetSettings(file_.string());
     a = world.createObject("fuenteA")->addComponent<engine::AudioSource>();
     b = world.createObject("fuenteB")->addComponent<engine::AudioSource>();
     b->setEnabled(false);
   }
   void TearDown() override {
-    engine::resetSettings();
-    std::filesystem::remove(file_);
     engine::setLogQuiet(false);
   }
   engine::World world;
   engine::AudioSource *a = nullptr, *b = nullptr;
-  std::filesystem::path file_;
+  prueba::AjustesPropios ajustes_{"sonido"};
 };
 
 TEST_F(Sonido, TheAllSourcesSwitchFollowsTheStoredKey) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "../ship/etapa_prueba.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/widgets.hpp"
@@ -65,9 +66,6 @@ class Puerta : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::setLogQuiet(true);
-    archivo_ = std::filesystem::temp_directory_path() / "puerta_settings.json";
-    std::filesystem::remove(archivo_);
-    engine::resetSettings(archivo_.string());
     world.createScene("mapa");
     tabla = world.createObject("objetoIdioma")->addComponent<class_idiomas>();
     perfil = world.createObject("pasarObjetosParametros")->addComponent<itemsNave>();
@@ -80,12 +78,8 @@ class Puerta : public ::testing::Test {
     perfil->nombreHabilidades[3] = "ATMOSPHERE BREAKER I";
     perfil->nombreHabilidades[4] = "ROMPEDOR ATMOSFERA II";
   }
-  void TearDown() override {
-    engine::resetSettings();
-    std::filesystem::remove(archivo_);
-  }
   engine::World world;
-  std::filesystem::path archivo_;
+  prueba::AjustesPropios ajustes_{"puerta"};
   class_idiomas* tabla = nullptr;
   itemsNave* perfil = nullptr;
   engine::GameObject* aviso = nullptr;

@@ -2,11 +2,9 @@
 // the confirm rules run through the rows a player taps.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 
+#include "../ajustes_propios.hpp"
 #include "engine/log.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/widgets.hpp"
@@ -26,12 +24,6 @@ namespace fs = std::filesystem;
 class Laboratorio : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> serie{0};
-    fs::path dir = fs::temp_directory_path() / "astro_lab_ajustes";
-    fs::create_directories(dir);
-    ruta_ = (dir / ("ajustes_" + std::to_string(::getpid()) + "_" + std::to_string(serie++) + ".json")).string();
-    fs::remove(ruta_);
-    engine::resetSettings(ruta_);
     engine::setLogQuiet(true);
     mundo = std::make_unique<engine::World>();
     ASSERT_TRUE(mundo->loadScene("mapa_planetario"));
@@ -49,8 +41,6 @@ class Laboratorio : public ::testing::Test {
   }
   void TearDown() override {
     mundo.reset();
-    engine::resetSettings(ruta_);
-    fs::remove(ruta_);
   }
   template <class T>
   T* componente(const std::string& objeto) {
@@ -90,7 +80,7 @@ class Laboratorio : public ::testing::Test {
   itemsNave* perfil = nullptr;
   aceptarCompraPowerUps* si = nullptr;
   aceptarCompraPowerUps* si3 = nullptr;
-  std::string ruta_;
+  prueba::AjustesPropios ajustes_{"lab"};
 };
 
 TEST_F(Laboratorio, PagesBuildOneRowPerRecipeRow) {

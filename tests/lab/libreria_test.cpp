@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/girarSuPropioEje.hpp"
@@ -102,17 +103,12 @@ class PantallaLibreria : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::setLogQuiet(true);
-    file_ = std::filesystem::temp_directory_path() / "libreria_test_settings.json";
-    std::filesystem::remove(file_);
-    engine::resetSettings(file_.string());
   }
   void TearDown() override {
-    engine::resetSettings();
-    std::filesystem::remove(file_);
     engine::setLogQuiet(false);
   }
   engine::World world;
-  std::filesystem::path file_;
+  prueba::AjustesPropios ajustes_{"libreria"};
 };
 
 TEST_F(PantallaLibreria, TheRoomButtonOpensTheRowsOfEveryGroup) {

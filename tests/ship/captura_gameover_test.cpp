@@ -8,7 +8,6 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include "engine/assets.hpp"
 #include "../captura_ventana.hpp"
@@ -50,22 +49,6 @@ void espejo(const fs::path& dir) {
   std::ofstream(dir / "scenes" / "capturaGameOver.json") << escena.dump(1);
 }
 
-struct Imagen {
-  int w = 0, h = 0;
-  std::vector<uint8_t> px;
-  // Pixels of a box (x, y from the top-left corner) whose colour passes the test.
-  template <class F>
-  int contar(int x0, int y0, int x1, int y1, F f) const {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        size_t i = (static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
-        if (f(px[i], px[i + 1], px[i + 2])) ++n;
-      }
-    return n;
-  }
-};
-
 }  // namespace
 
 TEST(CapturaGameOver, ElAvisoDeContinuarSeVeConSusBotones) {
@@ -77,13 +60,10 @@ TEST(CapturaGameOver, ElAvisoDeContinuarSeVeConSusBotones) {
   if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
   if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
   ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
-  Imagen img;
-  int n = 0;
-  unsigned char* data = stbi_load(shot.string().c_str(), &img.w, &img.h, &n, 4);
+  captura::Imagen img;
+  const bool leida = captura::leer(shot, img);
   fs::remove_all(dir);
-  ASSERT_TRUE(data);
-  img.px.assign(data, data + static_cast<size_t>(img.w) * static_cast<size_t>(img.h) * 4);
-  stbi_image_free(data);
+  ASSERT_TRUE(leida);
   ASSERT_EQ(img.w, 1280);
   ASSERT_EQ(img.h, 720);
   // The title, red, above the middle of the screen.

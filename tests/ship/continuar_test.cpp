@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "engine/ads.hpp"
 #include "engine/screen.hpp"
@@ -19,15 +20,9 @@ namespace {
 
 // A settings file of the test's own and a scripted ads client, both put back afterwards.
 struct Entorno {
-  std::string ruta;
+  prueba::AjustesPropios ajustes{"continuar"};
   engine::ScriptedAdsClient* cliente = nullptr;
   Entorno() {
-    static int serie = 0;
-    ruta = (std::filesystem::temp_directory_path() /
-            ("astro_continuar_" + std::to_string(getpid()) + "_" + std::to_string(serie++) + ".json"))
-               .string();
-    std::filesystem::remove(ruta);
-    engine::resetSettings(ruta);
     engine::Ads::reloadConfig();
     auto c = std::make_unique<engine::ScriptedAdsClient>();
     cliente = c.get();
@@ -35,8 +30,6 @@ struct Entorno {
   }
   ~Entorno() {
     engine::Ads::setClient(nullptr);
-    engine::resetSettings(ruta);
-    std::filesystem::remove(ruta);
     engine::Time::setTimeScale(1.0f);
   }
   static const engine::AdIds& ids() { return engine::Ads::config().publisherIds(); }

@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "../ajustes_propios.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
 #include "engine/render/camera.hpp"
@@ -27,16 +28,7 @@ class Mando : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::setLogQuiet(true);
-    file_ = std::filesystem::temp_directory_path() /
-            ("joystick_" + std::to_string(::getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
-    std::filesystem::remove(file_);
-    engine::resetSettings(file_.string());
     world.createScene("prueba");
-  }
-  void TearDown() override {
-    engine::resetSettings();
-    std::filesystem::remove(file_);
   }
   // The HUD's joystick objects: canvas, background, stick, handle, buttons, store.
   void hud(glm::vec3 stick = {150, 200, 0}) {
@@ -58,7 +50,7 @@ class Mando : public ::testing::Test {
     store = canvas->addComponent<resetPosicionCruceta>();
     world.stepFixedFrames(1);
   }
-  std::filesystem::path file_;
+  prueba::AjustesPropios ajustes_{"joystick"};
   engine::World world;
   engine::GameObject *canvas = nullptr, *fondo = nullptr, *handle = nullptr;
   Joystick* joy = nullptr;
@@ -132,7 +124,7 @@ TEST_F(Mando, TheStoredLayoutComesBackAndZeroReadsAsTheDefault) {
   store->salvarCruceta();
   EXPECT_EQ(engine::settings().getFloat("PosCrucetaX"), 420.0f);
   EXPECT_EQ(engine::settings().getFloat("PosCrucetaY"), 310.0f);
-  engine::resetSettings(file_.string());  // read back from the file
+  ajustes_.releer();  // read back from the file
   EXPECT_EQ(resetPosicionCruceta::leerLayout(), glm::vec3(420, 310, 0));
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "engine/log.hpp"
 #include "engine/registry.hpp"
 #include "engine/settings.hpp"
@@ -17,10 +18,10 @@ class PruebaPerfil : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
   // Reads the settings file again, as a new run of the game would.
-  void releerAjustes() { engine::resetSettings(rutaAjustes_); }
+  void releerAjustes() { ajustes_.releer(); }
   class_idiomas* crearTablaTextos(const std::string& idioma = "en");
   engine::GameObject* crear(const std::string& nombre) { return mundo_->createObject(nombre); }
   engine::World& mundo() { return *mundo_; }
-  std::string rutaAjustes_;
+  prueba::AjustesPropios ajustes_{"perfil"};
   std::unique_ptr<engine::World> mundo_;
 };

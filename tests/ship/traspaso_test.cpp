@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "engine/animation.hpp"
 #include "engine/settings.hpp"
@@ -20,26 +21,10 @@
 
 namespace {
 
-struct AjustesPropios {
-  std::string ruta;
-  AjustesPropios() {
-    static int serie = 0;
-    ruta = (std::filesystem::temp_directory_path() /
-            ("astro_traspaso_" + std::to_string(getpid()) + "_" + std::to_string(serie++) + ".json"))
-               .string();
-    std::filesystem::remove(ruta);
-    engine::resetSettings(ruta);
-  }
-  ~AjustesPropios() {
-    engine::resetSettings(ruta);
-    std::filesystem::remove(ruta);
-  }
-};
-
 // A stage entered from the map: the map carrier with its profile in front of the ship.
-struct EtapaConPerfil : AjustesPropios, EtapaPrueba {
+struct EtapaConPerfil : prueba::AjustesPropios, EtapaPrueba {
   explicit EtapaConPerfil(const std::function<void(itemsNave&, datosEnEscenas&)>& perfil = {})
-      : AjustesPropios(), EtapaPrueba("etapa_nave.json", nullptr, [&](engine::World& w) {
+      : AjustesPropios("traspaso"), EtapaPrueba("etapa_nave.json", nullptr, [&](engine::World& w) {
           engine::GameObject* c =
               w.instantiate(engine::Template{"pasarObjetosParametros"}, glm::vec3(0), glm::quat(1, 0, 0, 0));
           if (perfil) perfil(*c->getComponent<itemsNave>(), *c->getComponent<datosEnEscenas>());
@@ -156,7 +141,7 @@ TEST(Traspaso, AlFinalDeLaEtapaElRegistroYLaInstantaneaLlevanLaNave) {
   EXPECT_EQ(fin->posicionPlanetaria, glm::vec3(1.0f, 2.0f, 3.0f));
   EXPECT_EQ(fin->rotacionPlanetaria, glm::vec3(0.0f, 90.0f, 0.0f));
   // Stored, and saved to the file at once.
-  engine::resetSettings(e.ruta);
+  e.releer();
   engine::Json j = engine::Json::parse(engine::settings().getString(snapshot::clave, "{}"));
   EXPECT_EQ(j["score"], 31337);
   EXPECT_EQ(j["IDIOMA"], "es");
@@ -174,7 +159,7 @@ TEST(Traspaso, SinPortadorDeFinDeEtapaLoDiceEnLaOferta) {
 }
 
 TEST(Traspaso, LosVeinticuatroValoresIdaYVuelta) {
-  AjustesPropios ajustes;
+  prueba::AjustesPropios ajustes{"traspaso"};
   EtapaPrueba e;
   e.pasos(1);
   class_nave& n = *e.nave;
@@ -205,7 +190,7 @@ TEST(Traspaso, LosVeinticuatroValoresIdaYVuelta) {
   n.velocidadTurbo = 2.5f;
   n.guardarEstadoDeItems();
   // A fresh ship of a new run reads them back.
-  engine::resetSettings(ajustes.ruta);
+  ajustes.releer();
   EtapaPrueba otra;
   otra.pasos(1);
   class_nave& m = *otra.nave;
@@ -237,7 +222,7 @@ TEST(Traspaso, LosVeinticuatroValoresIdaYVuelta) {
 }
 
 TEST(Traspaso, SinNadaGuardadoLaNaveTomaLosValoresPorDefecto) {
-  AjustesPropios ajustes;
+  prueba::AjustesPropios ajustes{"traspaso"};
   EtapaPrueba e;
   e.pasos(1);
   class_nave& n = *e.nave;
@@ -279,7 +264,7 @@ TEST(Traspaso, SinNadaGuardadoLaNaveTomaLosValoresPorDefecto) {
 }
 
 TEST(Traspaso, BorrarSoloQuitaLosVeinticuatroValores) {
-  AjustesPropios ajustes;
+  prueba::AjustesPropios ajustes{"traspaso"};
   EtapaPrueba e;
   e.pasos(1);
   engine::Settings& s = engine::settings();
@@ -296,7 +281,7 @@ TEST(Traspaso, BorrarSoloQuitaLosVeinticuatroValores) {
   EXPECT_EQ(e.nave->vidas, 0);
   EXPECT_EQ(e.nave->score, -1);
   // A new run still finds the save game, the options and the joystick layout.
-  engine::resetSettings(ajustes.ruta);
+  ajustes.releer();
   engine::Settings& t = engine::settings();
   EXPECT_EQ(t.getString(snapshot::clave), "{\"score\": 5}");
   EXPECT_EQ(t.getInt("musica", 0), 1);
