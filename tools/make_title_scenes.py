@@ -210,11 +210,12 @@ def label(name, t, pos, size=(600, 40), font=20, color="#FFFFFF", align="MiddleC
     return o
 
 
-def boton(name, t, pos, size, calls, color=BLUE, font=22, comps=None, active=True, kids=None, label_name=None):
+def boton(name, t, pos, size, calls, color=BLUE, font=22, comps=None, active=True, kids=None, label_name=None,
+          label_comps=None):
     """A button placed by its local position (so behaviours may move it)."""
     children = [obj(label_name or (name + "Texto"), comps=[
         rect(stretch=True), {"type": "Text", "text": t, "fontSize": font, "alignment": "MiddleCenter",
-                             "color": [1, 1, 1, 1], "raycastTarget": False}])]
+                             "color": [1, 1, 1, 1], "raycastTarget": False}] + (label_comps or []))]
     children += kids or []
     return obj(name, pos=(pos[0], pos[1], 0), active=active, comps=[
         {"type": "RectTransform", "sizeDelta": list(size)}, {"type": "Image", "color": rgba(color)},
@@ -422,12 +423,14 @@ def title():
 def loading():
     pics = []
     colors = [("#3FA34D", "#8C6A3C"), ("#BFE6FF", "#6FA8DC"), ("#E0B060", "#A8743A"), ("#E65100", "#4E1A0A")]
+    # Each bonus picture is a round, shaded planet with a ring across it.
     for i, (c1, c2) in enumerate(colors):
         pics.append(obj("imagenPlaneta%d" % i, pos=(-2000, 0, 0), comps=[
-            {"type": "RectTransform", "sizeDelta": [90, 90]}, {"type": "Image", "color": rgba(c1)},
+            {"type": "RectTransform", "sizeDelta": [90, 90]},
+            {"type": "Image", "sprite": "imagenes/stick", "color": rgba(c1)},
             {"type": "Button", "onClick": [call("/controlCarga", "darBonus")]}], children=[
-            obj("banda", comps=[{"type": "RectTransform", "sizeDelta": [90, 22]},
-                                {"type": "Image", "color": rgba(c2), "raycastTarget": False}])]))
+            obj("banda", comps=[{"type": "RectTransform", "sizeDelta": [136, 12]},
+                                {"type": "Image", "color": rgba(c2 + "D0"), "raycastTarget": False}])]))
     lienzo = canvas("canvasCarga", [
         label("tituloCarga", "ASTROVOYAGE", (0, 250), (800, 60), 44, GOLD),
         label("loading", "Loading", (0, 60), (600, 50), 34),
@@ -439,7 +442,8 @@ def loading():
             label("letrasMenuBombas", "0", (80, 30), (80, 34), 22, GOLD),
             label("misiles", "missiles", (-40, -25), (160, 34), 20, align="MiddleLeft"),
             label("letrasMenuMisiles", "0", (80, -25), (80, 34), 22, GOLD),
-            label("notaBonus", "tap the planets!", (0, -75), (240, 24), 14, "#9EC9FF"),
+            label("notaBonus", "tap the planets!", (0, -75), (240, 24), 14, "#9EC9FF",
+                  comps=[{"type": "etiquetaIdioma", "en": "tap the planets!", "es": "¡toca los planetas!"}]),
         ]),
         obj("imagenesPlanetas", children=pics, comps=[{"type": "RectTransform", "sizeDelta": [1280, 720]}]),
         label("numeroEnCanvasFlotando", "", (0, 0), (200, 40), 26, GOLD, active=False),
@@ -456,7 +460,8 @@ def loading():
                       17, "#FFE082"),
                 label("marcaBanner", "AD", (340, 12), (40, 18), 11, "#9EC9FF")]),
         boton("quitarPantallaCarga", "CONTINUE  >", (2000, -290), (300, 64),
-              [call("/controlCarga", "quitarlaPantallaCarga")], color="#2A7A3AE6", font=24),
+              [call("/controlCarga", "quitarlaPantallaCarga")], color="#2A7A3AE6", font=24,
+              label_comps=[{"type": "etiquetaIdioma", "en": "CONTINUE  >", "es": "CONTINUAR  >"}]),
     ], order=5)
     pic_refs = [ref("/canvasCarga/imagenesPlanetas/imagenPlaneta%d" % i) for i in range(len(colors))]
     return {"objects": [

@@ -9,15 +9,19 @@ namespace app {
 
 std::string usage() {
   return "usage: astrovoyage [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]\n"
-         "                   [--screenshot FILE] [--bench-frames N] [--autopilot] [--soak SECONDS] [--help]\n"
+         "                   [--screenshot FILE] [--screenshot-dir DIR] [--bench-frames N] [--autopilot]\n"
+         "                   [--soak SECONDS] [--help]\n"
          "  no options: the first scene of resources/scenes/list.json in a window\n"
          "  --headless         no window and no sound\n"
          "  --frames N         stop after N frames (1/60 s of game time each in a window)\n"
          "  --screenshot FILE  write the last frame as a PNG (needs a window; 60 frames unless --frames)\n"
+         "  --screenshot-dir DIR  write a numbered PNG into DIR a few frames after each scene is entered\n"
+         "                     and when each summary board shows (needs a window)\n"
          "  --bench-frames N   time N whole frames in the window (with the swap) and print the median and worst\n"
          "  --autopilot        a seeded pilot (--seed) flies the ship; headless, the run stops at the\n"
          "                     stage's end (landing pad or game over) and prints one summary line;\n"
-         "                     without --scene it plays the voyage from the title to the second world\n"
+         "                     without --scene it plays the voyage from the title to the second world;\n"
+         "                     in a window it plays on through every scene (the board, the loading scene)\n"
          "  --soak SECONDS     with --autopilot --scene: replay the stage for SECONDS of game time,\n"
          "                     printing the memory in use every game minute\n";
 }
@@ -90,6 +94,9 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       o.soakSeconds = static_cast<int>(*n);
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return false;
+    } else if (a == "--screenshot-dir") {
+      if (!value(o.screenshotDir)) return false;
+      if (o.screenshotDir.empty()) return error = "--screenshot-dir needs a folder", false;
     } else {
       error = "unknown option " + a;
       return false;

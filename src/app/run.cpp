@@ -207,13 +207,14 @@ int run(const Options& opt) {
                  "  For a window, start it from a desktop session (DISPLAY or WAYLAND_DISPLAY set),\n"
                  "  or on a virtual display: xvfb-run -a -s \"-screen 0 1280x720x24\" astrovoyage ...\n",
                  why.c_str());
-    if (!opt.screenshot.empty() || opt.benchFrames > 0) {
-      std::fprintf(stderr, "astrovoyage: --screenshot and --bench-frames need a window\n");
+    if (opt.needsWindow()) {
+      std::fprintf(stderr, "astrovoyage: --screenshot, --screenshot-dir and --bench-frames need a window\n");
       return kExitNoDisplay;
     }
     std::fprintf(stderr, "astrovoyage: running headless instead (--headless skips this message)\n");
-  } else if (!opt.screenshot.empty() || opt.benchFrames > 0) {
-    std::fprintf(stderr, "astrovoyage: --screenshot and --bench-frames need a window; ignored with --headless\n");
+  } else if (opt.needsWindow()) {
+    std::fprintf(stderr,
+                 "astrovoyage: --screenshot, --screenshot-dir and --bench-frames need a window; ignored with --headless\n");
   }
   return runHeadless(opt, scene);
 }

@@ -2,7 +2,6 @@
 // real clock driving the world, SDL input fed to the input layer, and the GL
 // renderer drawing every frame.
 #include "app/window.hpp"
-#include "stages/pilotoAutomatico.hpp"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -22,6 +21,9 @@
 #include "engine/screen.hpp"
 
 #include "engine/audio.hpp"
+
+#include "app/moment_shots.hpp"
+#include "galaxy_map/pilotoViaje.hpp"
 
 namespace app {
 
@@ -276,12 +278,38 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
   Screen::setSize(dw, dh);
   prepareStage(world, opt, scene);
   if (!world.loadScene(scene)) return 2;
-  piloto::pilotoAutomatico pilot(opt.seed.value_or(1));
+  // In a window the autopilot plays on through every scene: it flies the
+  // stages and taps the summary board's DONE and the loading scene's CONTINUE.
+  piloto::pilotoViaje pilot(opt.seed.value_or(1));
+  auto logScenes = [&] {
+    for (const std::string& s : pilot.escenasNuevas())
+      std::printf("autopilot: scene %s at game_s=%.2f\n", s.c_str(), world.time());
+  };
+  if (opt.autopilot) {
+    pilot.observar(world);
+    logScenes();
+  }
+  std::unique_ptr<MomentShots> shots;
+  if (!opt.screenshotDir.empty()) {
+    shots = std::make_unique<MomentShots>(opt.screenshotDir);
+    if (!shots->prepare(error)) {
+      std::fprintf(stderr, "astrovoyage: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  auto writeShot = [&](const std::string& file) {
+    auto px = renderer.readPixels(dw, dh);
+    if (!writePng(file, px, dw, dh)) return false;
+    std::printf("astrovoyage: wrote %s (%dx%d)\n", file.c_str(), dw, dh);
+    std::fflush(stdout);
+    return true;
+  };
 
   // A screenshot without a frame count is taken after one second.
   const int frames = opt.benchFrames > 0 ? opt.benchFrames + 10 : (opt.screenshot.empty() ? opt.frames : opt.frames < 0 ? 60 : std::max(opt.frames, 1));
   const bool fixedClock = frames >= 0;  // counted runs step 1/60 s per frame, so they repeat exactly
   using Clock = std::chrono::steady_clock;
+  const auto runStart = Clock::now();
   auto last = Clock::now();
   double benchSeconds = 0, benchStepSeconds = 0;
   std::vector<double> benchFrameSeconds;  // whole frames: events, step, drawing and the swap
@@ -304,14 +332,17 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
     auto t0 = Clock::now();
     if (opt.autopilot) pilot.pilotar(world);
     world.step(fixedClock ? 1.0 / 60.0 : std::min(real, 0.25));
+    if (opt.autopilot) {
+      pilot.observar(world);
+      logScenes();
+    }
     auto t1 = Clock::now();
     renderer.render(world, dw, dh);
+    if (shots)
+      for (const std::string& file : shots->afterStep(world))
+        if (!writeShot(file)) return 1;
     bool lastFrame = frames >= 0 && frame == frames - 1;
-    if (lastFrame && !opt.screenshot.empty()) {
-      auto px = renderer.readPixels(dw, dh);
-      if (!writePng(opt.screenshot, px, dw, dh)) return 1;
-      std::printf("astrovoyage: wrote %s (%dx%d)\n", opt.screenshot.c_str(), dw, dh);
-    }
+    if (lastFrame && !opt.screenshot.empty() && !writeShot(opt.screenshot)) return 1;
     SDL_GL_SwapWindow(sdl.window);
     if (opt.benchFrames > 0) glFinish();  // the swap done before the clock stops
     if (opt.benchFrames > 0 && frame >= 10) {
@@ -334,6 +365,15 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
                 static_cast<int>(benchFrameSeconds.size()), scene.c_str(), dw, dh, median * 1000.0,
                 sorted.back() * 1000.0, benchSeconds * 1000.0 / n, benchStepSeconds * 1000.0 / n,
                 (benchSeconds - benchStepSeconds) * 1000.0 / n, st.drawCalls, st.meshes, st.particles, st.uiItems);
+  }
+  if (opt.autopilot) {
+    pilot.soltar();
+    piloto::ResumenViaje summary;
+    pilot.rellenar(world, summary);
+    summary.frames = static_cast<long long>(world.frameCount());
+    summary.segundosJuego = world.time();
+    summary.segundosReales = std::chrono::duration<double>(Clock::now() - runStart).count();
+    std::printf("%s\n", piloto::lineaResumenViaje(summary).c_str());
   }
   settings().saveIfDirty();
   return 0;

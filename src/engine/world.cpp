@@ -471,20 +471,36 @@ void World::flushDestroyed() {
   }
 }
 
+namespace {
+// Puts an object and every object under it into a scene.
+void setSceneOfTree(GameObject* obj, Scene* scene, auto&& setScene) {
+  std::vector<GameObject*> stack{obj};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    setScene(*g, scene);
+    for (Transform* c : g->transform().children()) stack.push_back(&c->gameObject());
+  }
+}
+}  // namespace
+
 void World::dontDestroyOnLoad(GameObject* obj) {
   if (!obj) return;
   if (obj->transform_.parent()) {
     logWarning("dontDestroyOnLoad works on root objects; keeping the root of ", obj->name());
     obj = &obj->transform_.root()->gameObject();
   }
-  Scene* keep = persistentScene();
-  std::vector<GameObject*> stack{obj};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    g->scene_ = keep;
-    for (auto* c : g->transform_.children_) stack.push_back(&c->gameObject());
+  setSceneOfTree(obj, persistentScene(), [](GameObject& g, Scene* s) { g.scene_ = s; });
+}
+
+bool World::moveToScene(GameObject* obj, Scene* scene) {
+  if (!obj || !scene || !scene->loaded_ || scene->unloading_) return false;
+  if (obj->transform_.parent()) {
+    logWarning("moveToScene works on root objects; ", obj->name(), " stays where it is");
+    return false;
   }
+  setSceneOfTree(obj, scene, [](GameObject& g, Scene* s) { g.scene_ = s; });
+  return true;
 }
 
 Scene* World::persistentScene() {
@@ -1059,6 +1075,22 @@ Scene* World::sceneByName(std::string_view name) const {
   for (auto& s : scenes_)
     if (s->name_ == name && s->loaded_) return s.get();
   return nullptr;
+}
+
+Scene* World::sceneByBuildIndex(int index) const {
+  for (auto& s : scenes_)
+    if (s->buildIndex_ == index && index >= 0 && s->loaded_ && !s->persistent_) return s.get();
+  return nullptr;
+}
+
+bool World::setActiveScene(Scene* scene) {
+  if (!scene || !scene->loaded_ || scene->persistent_ || scene->unloading_) return false;
+  for (auto& s : scenes_)
+    if (s.get() == scene) {
+      active_ = scene;
+      return true;
+    }
+  return false;
 }
 
 std::vector<Scene*> World::loadedScenes() const {

@@ -170,7 +170,16 @@ class World {
   AsyncOperation* loadSceneAsync(std::string_view name, bool additive = false);
   AsyncOperation* loadSceneAsync(int buildIndex, bool additive = false);
   Scene* activeScene() const { return active_; }
+  // Makes a loaded scene the active one (objects made later go there); false,
+  // and nothing changes, for no scene, one not loaded or the keep-alive scene.
+  bool setActiveScene(Scene* scene);
   Scene* sceneByName(std::string_view name) const;
+  // The loaded scene with this number of the scene list (null when none is).
+  Scene* sceneByBuildIndex(int buildIndex) const;
+  // Moves a root object and its children into a loaded scene, so they go when
+  // that scene is unloaded; false, and nothing moves, for a child object, no
+  // object or a scene not loaded.
+  bool moveToScene(GameObject* obj, Scene* scene);
   std::vector<Scene*> loadedScenes() const;
   void unloadScene(Scene* scene);
   // A fresh empty scene made active (tests and tools).

@@ -9,7 +9,6 @@
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
 #include "engine/random.hpp"
-#include "engine/registry.hpp"
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/quemonazoResistencia.hpp"
@@ -174,10 +173,7 @@ void class_nave::mostrarTableroResumen() {
     }
   }
   // The ship's values go on to the map carrier.
-  // (The carry-over registers itself as an operation of the ship; until it
-  // does, the values stay on the ship.)
-  if (const engine::TypeInfo* ti = typeInfo())
-    if (const engine::Operation* op = ti->operation("pasarValoresNaveAlsiguienteNivel")) op->call(*this, engine::Json());
+  pasarValoresNaveAlsiguienteNivel();
 }
 
 std::string class_nave::rankingYPremios() {

@@ -170,6 +170,53 @@ TEST_F(EngineTest, BackgroundLoadHoldsAtNinetyPercentUntilAllowed) {
   EXPECT_EQ(world.loadSceneAsync("nowhere"), nullptr);
 }
 
+// An additive background load keeps the running scene; the loaded scene can
+// then be made the active one and receive a root object.
+TEST_F(EngineTest, AdditiveLoadBesideTheRunningSceneCanBecomeTheActiveOne) {
+  ASSERT_TRUE(world.loadScene("first"));
+  Scene* first = world.activeScene();
+  EXPECT_EQ(world.sceneByBuildIndex(1), nullptr) << "scene number 1 is not loaded yet";
+  AsyncOperation* op = world.loadSceneAsync(1, true);
+  ASSERT_NE(op, nullptr);
+  op->allowSceneActivation = false;
+  for (int i = 0; i < 10; ++i) world.step(0.02);
+  EXPECT_EQ(world.sceneByBuildIndex(1), nullptr) << "held at 90 %";
+  op->allowSceneActivation = true;
+  world.step(0.02);
+  Scene* second = world.sceneByBuildIndex(1);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->name(), "second");
+  EXPECT_EQ(world.sceneByBuildIndex(0), first);
+  EXPECT_EQ(world.activeScene(), first) << "an additive load leaves the active scene";
+  EXPECT_NE(world.find("A"), nullptr);
+  EXPECT_NE(world.find("S"), nullptr);
+  EXPECT_TRUE(world.setActiveScene(second));
+  EXPECT_EQ(world.activeScene(), second);
+  EXPECT_FALSE(world.setActiveScene(nullptr));
+  EXPECT_EQ(world.activeScene(), second);
+  EXPECT_EQ(world.sceneByBuildIndex(-1), nullptr);
+  EXPECT_EQ(world.sceneByBuildIndex(7), nullptr);
+
+  // A root object moved into the first scene goes when that scene is unloaded;
+  // its child goes along; a child alone does not move.
+  GameObject* root = world.createObject("moved");
+  GameObject* child = world.createObject("movedChild");
+  child->transform().setParent(&root->transform());
+  EXPECT_EQ(root->scene(), second);
+  EXPECT_FALSE(world.moveToScene(child, first));
+  EXPECT_EQ(child->scene(), second);
+  EXPECT_FALSE(world.moveToScene(nullptr, first));
+  EXPECT_FALSE(world.moveToScene(root, nullptr));
+  ASSERT_TRUE(world.moveToScene(root, first));
+  EXPECT_EQ(root->scene(), first);
+  EXPECT_EQ(child->scene(), first);
+  Ref<GameObject> rootRef(root), childRef(child);
+  world.unloadScene(first);
+  EXPECT_FALSE(rootRef);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(world.activeScene(), second);
+}
+
 TEST_F(EngineTest, OperationsByName) {
   GameObject* o = world.createObject("o");
   auto* r = o->addComponent<Recorder>();
