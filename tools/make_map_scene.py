@@ -997,6 +997,41 @@ def tutorial_scene():
     return sc
 
 
+# Labels of the map and the tutorial map in the player's language: the object
+# (a text, or a button whose label it holds) and its Spanish text, or a text key.
+ESPANOL = {
+    "botonEntrar": "ENTRAR", "avisoTrazar": "Traza la ruta de polo a polo", "botonJugar": "TRAZAR Y ENTRAR",
+    "regresarAMenuPlaneta": {"clave": "atras"}, "tituloHabilidades": "HABILIDADES",
+    "tituloSkillsLab": "HABILIDADES", "tituloPausa": {"clave": "pausa"}, "botonContinuar": "CONTINUAR",
+    "tituloMando": "BASE DE COMANDOS", "salirMando": "VOLVER AL ESPACIO", "salirLab": "VOLVER AL ESPACIO",
+    "si": {"clave": "si"}, "si3": {"clave": "si"}, "entradaComprarElementos/Placeholder": "cantidad", "girarTexto": "<  GIRAR  >",
+    "irMenuLabPowerups": "MEJORAS", "cajaelementosquimicos": "ELEMENTOS", "cajadeherramientas": "HERRAMIENTAS",
+    "menu": "MENÚ", "SeleccionarCamara (1)": "C: VISTA SUPERIOR", "CameraTop": "RATÓN DERECHO: MIRAR",
+}
+
+
+def en_idioma(node, parent=""):
+    """Gives the labels named in ESPANOL their Spanish text (once; labels already bilingual are left)."""
+    if isinstance(node, dict):
+        es = ESPANOL.get(parent + "/" + str(node.get("name")), ESPANOL.get(node.get("name")))
+        if es is not None:
+            label = node
+            if not any(c.get("type") == "Text" for c in node.get("components", [])) and node.get("children"):
+                label = node["children"][0]
+            comps = label.get("components", [])
+            if not any(c.get("type") == "etiquetaIdioma" for c in comps):
+                if isinstance(es, dict):
+                    comps.append({"type": "etiquetaIdioma", "clave": es["clave"]})
+                else:
+                    bilingual(label, es)
+        for v in node.values():
+            en_idioma(v, node.get("name", parent))
+    elif isinstance(node, list):
+        for v in node:
+            en_idioma(v, parent)
+    return node
+
+
 def write(path, data):
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)
@@ -1005,5 +1040,5 @@ def write(path, data):
 
 
 if __name__ == "__main__":
-    write(OUT, scene())
-    write(OUT_TUTORIAL, tutorial_scene())
+    write(OUT, en_idioma(scene()))
+    write(OUT_TUTORIAL, en_idioma(tutorial_scene()))

@@ -210,6 +210,11 @@ def label(name, t, pos, size=(600, 40), font=20, color="#FFFFFF", align="MiddleC
     return o
 
 
+def en_idioma(en=None, es=None, clave=None):
+    """A label that shows the player's language: a text key of the text table, or its two texts."""
+    return {"type": "etiquetaIdioma", "clave": clave} if clave else {"type": "etiquetaIdioma", "en": en, "es": es}
+
+
 def boton(name, t, pos, size, calls, color=BLUE, font=22, comps=None, active=True, kids=None, label_name=None,
           label_comps=None):
     """A button placed by its local position (so behaviours may move it)."""
@@ -250,9 +255,11 @@ def intro():
         plate("lineaTitulo", (0, 140), (520, 2), GOLD, GOLD),
         label("lemaIntro", "A JOURNEY ACROSS THE GALAXY  -  UN VIAJE POR LA GALAXIA", (0, 112), (900, 30), 18,
               "#9EC9FF"),
-        plate("placaHistoria", (0, -128), (880, 92)),
+        plate("placaHistoria", (0, -120), (940, 140)),
         label("historiaIntro", "The last ship of the fleet sets out to chart six worlds, gather their elements "
-              "and reach the wormhole at the edge of the galaxy.", (0, -128), (820, 70), 19, "#E6EDF8"),
+              "and reach the wormhole at the edge of the galaxy.\n\nLa última nave de la flota parte a explorar seis "
+              "mundos, reunir sus elementos y alcanzar el agujero de gusano al borde de la galaxia.", (0, -120),
+              (900, 130), 17, "#E6EDF8"),
         halo("haloEmpezar", (0, -240), (536, 76), "#2A9E55"),
         styled(boton("botonEmpezar", "TAP TO START  /  TOCA PARA EMPEZAR", (0, -240), (520, 60),
                      [call("/controlIntro", "empezarPrimeraVez")], color=GREEN, font=22), "#9CFFB8"),
@@ -317,7 +324,8 @@ def language_panel():
                      color=MENU_BLUE, font=26)),
         styled(boton("botonIngles", "ENGLISH", (130, -10), (220, 70), [call("/idiomaElegido", "idiomaSeleccionadoEn")],
                      color=MENU_BLUE, font=26)),
-        label("notaIdiomas", "you can change it on every visit of the title", (0, -105), (540, 30), 15, "#9EC9FF"),
+        label("notaIdiomas", "you can change it on every visit of the title\npuedes cambiarlo en cada visita al título",
+              (0, -105), (540, 44), 15, "#9EC9FF"),
     ])
 
 
@@ -325,7 +333,7 @@ def dialog():
     return obj("DisplayDialog", pos=(0, 0, 0), active=False, comps=[
         {"type": "RectTransform", "sizeDelta": [640, 300]}, {"type": "Image", "color": rgba("#1A0A0AF0")}], children=[
         *frame(640, 300, "#FF704399"),
-        label("DialogTitulo", "WARNING!", (0, 110), (600, 40), 26, "#FF7043"),
+        label("DialogTitulo", "WARNING!", (0, 110), (600, 40), 26, "#FF7043", comps=[en_idioma(clave="mensajeTitulo")]),
         label("Dialogmensaje", "", (0, 20), (580, 120), 18, "#FFFFFF"),
         styled(boton("DialogYes", "YES", (-120, -100), (180, 56), [call("/iniciarJuego", "entrarPrimeraJuego")],
                      color=GREEN), "#9CFFB8"),
@@ -350,7 +358,7 @@ def options_panel():
         {"type": "RectTransform", "sizeDelta": [560, 360]}, {"type": "Image", "color": rgba(DARK)},
         {"type": "moverMenuOpciones"}], children=[
         *frame(560, 360, EDGE),
-        label("tituloOpciones", "OPTIONS", (0, 135), (500, 40), 28, GOLD),
+        label("tituloOpciones", "OPTIONS", (0, 135), (500, 40), 28, GOLD, comps=[en_idioma(clave="Opciones")]),
         label("sonidoMusica", "BGM - music", (-90, 40), (300, 40), 22, align="MiddleLeft"),
         toggle("Toggle_sonidoMusica", 40, [call("/canvasMenuPrincipal/menuOpciones", "musicasCheckBox")]),
         label("sonidoFx", "fx sound", (-90, -30), (300, 40), 22, align="MiddleLeft"),
@@ -361,14 +369,19 @@ def options_panel():
     ])
 
 
+CREDITOS_EN = ("Design, code and art: the Astrovoyage team\nEngine: our own, on SDL2 and OpenGL\n"
+               "Music and sounds: made for this game\n\nThank you for playing!")
+CREDITOS_ES = ("Diseño, código y arte: el equipo de Astrovoyage\nMotor: el nuestro, sobre SDL2 y OpenGL\n"
+               "Música y sonidos: hechos para este juego\n\n¡Gracias por jugar!")
+
+
 def credits_panel():
     return obj("panelCreditos", pos=(-1500, 0, 0), comps=[
         {"type": "RectTransform", "sizeDelta": [620, 400]}, {"type": "Image", "color": rgba(DARK)},
         {"type": "creditosLetras"}], children=[
         *frame(620, 400, EDGE),
         label("tituloCreditos", "ASTROVOYAGE", (0, 150), (560, 40), 30, GOLD),
-        label("textoCreditos", "Design, code and art: the Astrovoyage team\nEngine: our own, on SDL2 and OpenGL\n"
-              "Music and sounds: made for this game\n\nThank you for playing!", (0, 20), (560, 200), 19),
+        label("textoCreditos", CREDITOS_EN, (0, 20), (560, 200), 19, comps=[en_idioma(CREDITOS_EN, CREDITOS_ES)]),
         styled(boton("botonAtras2", "BACK", (0, -150), (220, 54), [call("/canvasMenuPrincipal/panelCreditos",
                                                                          "desactivarMenu")], color=MENU_BLUE,
                      label_name="atras2")),
@@ -381,7 +394,8 @@ def title():
         {"type": "Text", "text": "ASTROVOYAGE", "fontSize": 76, "color": rgba(GOLD), "alignment": "MiddleCenter",
          "raycastTarget": False}, slide_y((0, 250), 12)], children=[
         plate("lineaTitulo", (0, -40), (460, 2), GOLD, GOLD),
-        label("lemaTitulo", "A JOURNEY ACROSS THE GALAXY", (0, -62), (700, 30), 18, "#9EC9FF")])
+        label("lemaTitulo", "A JOURNEY ACROSS THE GALAXY", (0, -62), (700, 30), 18, "#9EC9FF",
+              comps=[en_idioma("A JOURNEY ACROSS THE GALAXY", "UN VIAJE POR LA GALAXIA")])])
     lienzo = canvas("canvasMenuPrincipal", [
         titulo,
         title_menu(),

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/escena.hpp"
+#include "core/idiomaJuego.hpp"
 #include "core/nombresPortadores.hpp"
 #include "engine/log.hpp"
 #include "engine/registry.hpp"
@@ -35,9 +36,8 @@ int datosEnEscenas::getEscenaSiguiente() {
 }
 
 void datosEnEscenas::cargarIdiomaDeArchivo() {
-  std::string idioma = engine::settings().getString("IdiomaElegido", "NOEXISTE");
-  engine::logInfo("idiom: ", idioma);
-  IdiomaElegido = idioma != "NOEXISTE" ? idioma : "en";
+  IdiomaElegido = idiomaJuego::elegido();
+  engine::logInfo("idiom: ", IdiomaElegido);
 }
 
 void datosEnEscenas::recargarIdioma() {

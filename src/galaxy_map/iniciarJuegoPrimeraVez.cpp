@@ -2,6 +2,7 @@
 
 #include "core/datosEnEscenas.hpp"
 #include "core/escena.hpp"
+#include "core/idiomaJuego.hpp"
 #include "core/nombresPortadores.hpp"
 #include "engine/audio.hpp"
 #include "engine/ui/widgets.hpp"
@@ -54,7 +55,7 @@ void iniciarJuegoPrimeraVez::start() {
 std::string iniciarJuegoPrimeraVez::idiomaDelSelector() const {
   if (engine::GameObject* o = idiomaElegido.get())
     if (auto* p = o->getComponent<idiomaPantallaPrincipal>()) return p->IdiomaElegido;
-  return engine::settings().getString("IdiomaElegido", "en");
+  return idiomaJuego::elegido();
 }
 
 void iniciarJuegoPrimeraVez::rechazar() {

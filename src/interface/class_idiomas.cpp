@@ -1,10 +1,12 @@
 #include "interface/class_idiomas.hpp"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <unordered_map>
 
 #include "core/escena.hpp"
+#include "core/idiomaJuego.hpp"
 #include "engine/ui/widgets.hpp"
 
 namespace {
@@ -21,7 +23,7 @@ const Entrada kEntradas[] = {CLASS_IDIOMAS_TEXTOS(CLASS_IDIOMAS_ENTRADA)};
 #undef CLASS_IDIOMAS_ENTRADA
 
 constexpr size_t kNumeroClaves = std::size(kEntradas);
-static_assert(kNumeroClaves == 237, "the text table holds 237 keys");
+static_assert(kNumeroClaves >= 237, "the text table holds the 237 keys of the game's texts, then its own");
 
 const std::unordered_map<std::string_view, Campo>& indice() {
   static const std::unordered_map<std::string_view, Campo> mapa = [] {
@@ -117,12 +119,10 @@ void class_idiomas::awake() {
     engine::logInfo("pasarObjetosParametrosFinalNivel ", code);
   }
 
-  std::string elegido = engine::settings().getString("IdiomaElegido", "NOEXISTE");
-  if (elegido == "NOEXISTE") elegido = "en";
-  if (elegido != "en" && elegido != "es") {
-    engine::logWarning("stored language code \"", elegido, "\" is not a language of the game; English is used");
-    elegido = "en";
-  }
+  const std::string guardado = engine::settings().getString("IdiomaElegido", "en");
+  const std::string elegido = idiomaJuego::elegido();
+  if (guardado != elegido)
+    engine::logWarning("stored language code \"", guardado, "\" is not a language of the game; English is used");
   ajustarIdioma(elegido);
   engine::logInfo("Cargando IDIOMA: ", elegido);
 }
@@ -130,7 +130,7 @@ void class_idiomas::awake() {
 void class_idiomas::ajustarIdioma(std::string code) {
   IDIOMA = code;
   // Only the two known codes name a file: a stored code never reaches a path.
-  if (code != "en" && code != "es") return;
+  if (!idiomaJuego::tieneTextos(code)) return;
   const engine::Json* textos = engine::Resources::json("idiomas/" + code);
   if (!textos) {
     engine::logError("texts for language \"", code, "\" (idiomas/", code,
@@ -181,9 +181,9 @@ const std::string* class_idiomas::campo(std::string_view key) const {
   return it == indice().end() ? nullptr : &(this->*(it->second));
 }
 
-const std::array<std::string_view, 237>& class_idiomas::claves() {
-  static const std::array<std::string_view, 237> lista = [] {
-    std::array<std::string_view, 237> a{};
+std::span<const std::string_view> class_idiomas::claves() {
+  static const std::array<std::string_view, kNumeroClaves> lista = [] {
+    std::array<std::string_view, kNumeroClaves> a{};
     for (size_t i = 0; i < kNumeroClaves; ++i) a[i] = kEntradas[i].clave;
     return a;
   }();

@@ -5,8 +5,8 @@
 // behaviour. A text is found by its key, which is the name of its field
 // (`tabla->comprar`, or `tabla->texto("comprar")` when the key is only known at
 // run time). The texts themselves live in resources/idiomas/<code>.json.
-#include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -67,7 +67,11 @@
   X(tutorial16) X(tutorial17) X(tutorial18) X(tutorial19) X(tutorial20) X(tutorial21) X(tutorial22) X(tutorial23)     \
   X(tutorial24) X(tutorial25) X(tutorial26) X(tutorial27) X(tutorial28) X(tutorial29) X(tutorial30) X(tutorial31)     \
   /* new-game dialog */                                                                                               \
-  X(mensajeTitulo) X(mensajeAlerta)
+  X(mensajeTitulo) X(mensajeAlerta)                                                                                   \
+  /* joystick edit mode and the stage's end */                                                                        \
+  X(editarJoystick) X(reiniciarJoystick) X(aceptarJoystick) X(juegoTerminado)                                        \
+  /* the title's difficulty entries */                                                                                \
+  X(dificultadNormal) X(dificultadDificil) X(dificultadExtrema)
 
 class class_idiomas : public engine::Behaviour {
  public:
@@ -99,7 +103,7 @@ class class_idiomas : public engine::Behaviour {
   const std::string* campo(std::string_view key) const;
 
   // Every text key in declaration order.
-  static const std::array<std::string_view, 237>& claves();
+  static std::span<const std::string_view> claves();
   // True for keys stored upper-cased in the given language.
   static bool guardaMayusculas(std::string_view key, std::string_view code);
   // Fills the texts from a language file's JSON (an object of key -> text).

@@ -1,25 +1,49 @@
 #include "interface/etiquetaIdioma.hpp"
 
 #include "core/escena.hpp"
-#include "engine/settings.hpp"
+#include "core/idiomaJuego.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
 
-std::string etiquetaIdioma::idiomaActual() {
-  if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos))
-    if (auto* tabla = o->getComponent<class_idiomas>(); tabla && !tabla->IDIOMA.empty()) return tabla->IDIOMA;
-  if (auto code = idiomaTraido()) return *code;
-  return engine::settings().getString("IdiomaElegido", "en");
+namespace {
+
+const class_idiomas* tablaDeEscena() {
+  engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos);
+  return o ? o->getComponent<class_idiomas>() : nullptr;
 }
 
-void etiquetaIdioma::start() {
+}  // namespace
+
+std::string etiquetaIdioma::idiomaActual() {
+  if (const class_idiomas* tabla = tablaDeEscena(); tabla && !tabla->IDIOMA.empty()) return tabla->IDIOMA;
+  if (auto code = idiomaTraido()) return *code;
+  return idiomaJuego::elegido();
+}
+
+void etiquetaIdioma::start() { traducir(); }
+
+void etiquetaIdioma::traducir() {
   auto* label = gameObject().getComponent<engine::ui::Text>();
   if (!label) return;
+  if (!clave.empty()) {
+    const class_idiomas* tabla = tablaDeEscena();
+    const std::string* texto = tabla ? tabla->campo(clave) : nullptr;
+    if (!texto) {
+      engine::logWarning("etiquetaIdioma on \"", gameObject().name(), "\": ",
+                         tabla ? "unknown text key \"" + clave + "\"" : std::string("no text table in the scene"),
+                         "; the label keeps its text");
+      return;
+    }
+    if (!texto->empty()) label->setText(*texto);
+    return;
+  }
   const std::string& texto = idiomaActual() == "es" ? es : en;
   if (!texto.empty()) label->setText(texto);
 }
 
 ENGINE_TYPE(etiquetaIdioma) {
+  t.field("clave", &etiquetaIdioma::clave);
   t.field("en", &etiquetaIdioma::en);
   t.field("es", &etiquetaIdioma::es);
+  t.op("traducir", &etiquetaIdioma::traducir);
 }

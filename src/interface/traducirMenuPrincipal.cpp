@@ -1,6 +1,8 @@
 #include "interface/traducirMenuPrincipal.hpp"
 
 #include "core/escena.hpp"
+#include "engine/ui/widgets.hpp"
+#include "interface/etiquetaIdioma.hpp"
 
 namespace {
 
@@ -36,6 +38,14 @@ void traducirMenuPrincipal::cambiarIdioma() {
       {&atras, &tabla->atras},           {&atras2, &tabla->atras},              {&salir, &tabla->salir}};
   for (const auto& [ref, texto] : pares)
     if (engine::ui::Text* t = ref->get()) t->setText(*texto);
+  // The difficulty entries beside NEW GAME (their order is the difficulty).
+  if (engine::GameObject* o = escena::buscar("dificultad"))
+    if (auto* lista = o->getComponent<engine::ui::Dropdown>()) {
+      lista->options = {tabla->dificultadNormal, tabla->dificultadDificil, tabla->dificultadExtrema};
+      lista->refreshShownValue();
+    }
+  // The title's other fixed labels follow the new language too.
+  for (etiquetaIdioma* e : escena::mundo().findObjectsOfType<etiquetaIdioma>(true)) e->traducir();
 }
 
 ENGINE_TYPE(traducirMenuPrincipal) {

@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "interface/class_idiomas.hpp"
 #include "lab/leerItemsLabxlsx.hpp"
-#include "core/datosEnEscenas.hpp"
+#include "core/idiomaJuego.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
 
@@ -29,8 +29,7 @@ void controlaMenusWeaponsLab::start() {
   if (!paginaVender) paginaVender = escena::buscar("paginaVender");
   ponerTitulo();
   if (infoCashPowerups) infoCashPowerups->setText(textoTabla("infoCashPowerups"));
-  std::string idioma = "en";
-  if (datosEnEscenas* d = portadores::datosMapa()) idioma = d->IdiomaElegido;
+  const std::string idioma = idiomaJuego::elegido();
   vectorMenus.clear();
   for (int n = 1; n <= cantidadMenuslabs; ++n) {
     engine::GameObject* o = escena::buscar("contenidoPowerupsComb" + std::to_string(n));

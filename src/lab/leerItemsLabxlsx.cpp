@@ -1,6 +1,7 @@
 #include "lab/leerItemsLabxlsx.hpp"
 
 #include "core/escena.hpp"
+#include "core/idiomaJuego.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/widgets.hpp"
 #include "lab/eventosPowerups.hpp"
@@ -49,8 +50,7 @@ void leerItemsLabxlsx::start() {
 }
 
 void leerItemsLabxlsx::cargarIdiomaDeArchivo() {
-  std::string s = engine::settings().getString("IdiomaElegido", "NOEXISTE");
-  idiomaSeleccionado = s == "NOEXISTE" ? "en" : s;
+  idiomaSeleccionado = idiomaJuego::elegido();
   engine::logInfo("idiom: ", idiomaSeleccionado);
 }
 

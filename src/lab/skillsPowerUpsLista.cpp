@@ -1,14 +1,14 @@
 #include "lab/skillsPowerUpsLista.hpp"
 
 #include "core/escena.hpp"
-#include "engine/settings.hpp"
+#include "core/idiomaJuego.hpp"
 #include "engine/ui/widgets.hpp"
 #include "lab/habilidades_rules.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
 
 void skillsPowerUpsLista::cargarIdiomaDeArchivo() {
-  idiomaSeleccionado = engine::settings().getString("IdiomaElegido", "en");
+  idiomaSeleccionado = idiomaJuego::elegido();
   engine::logInfo("idiom: ", idiomaSeleccionado);
   engine::logInfo("idiomaSeleccionado: ", idiomaSeleccionado);
 }

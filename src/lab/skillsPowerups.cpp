@@ -1,21 +1,11 @@
 #include "lab/skillsPowerups.hpp"
 
 #include "core/escena.hpp"
-#include "engine/settings.hpp"
+#include "core/idiomaJuego.hpp"
 #include "engine/ui/widgets.hpp"
 #include "lab/habilidades_rules.hpp"
-#include "core/datosEnEscenas.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
-
-namespace {
-
-std::string idiomaJuego() {
-  if (datosEnEscenas* d = portadores::datosMapa()) return d->IdiomaElegido;
-  return engine::settings().getString("IdiomaElegido", "en");
-}
-
-}  // namespace
 
 std::string textoItem(const engine::GameObject& o) {
   if (auto* t = o.getComponentInChildren<engine::ui::Text>(true)) return t->text;
@@ -31,7 +21,7 @@ void skillsPowerups::leerTextosPowerups() {
   objitemsNave = portadores::perfilMapa();
   itemsNave* perfil = objitemsNave.get();
   engine::logInfo("objitemsNave: ", perfil ? engine::toJson(*perfil) : std::string("none"));
-  const std::string idioma = idiomaJuego();
+  const std::string idioma = idiomaJuego::elegido();
   // The pages' rows come from recipe tables 4, 5 and 6: read here, so the
   // display never waits on the pages' own loading.
   const auto ranuras = habilidades::ranurasLab(habilidades::nombresTabla(4, idioma), habilidades::nombresTabla(5, idioma),

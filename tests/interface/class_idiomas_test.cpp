@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "../ajustes_propios.hpp"
+#include "engine/render/font.hpp"
+#include "engine/text.hpp"
 
 namespace {
 
@@ -87,7 +89,7 @@ TEST_F(TextTable, FillsEachLanguageAsWrittenOrUpperCased) {
 }
 
 TEST_F(TextTable, EveryKeyIsRegisteredAndFilledInBothLanguages) {
-  ASSERT_EQ(class_idiomas::claves().size(), 237u);
+  ASSERT_GE(class_idiomas::claves().size(), 237u);
   const engine::TypeInfo* info = engine::Registry::find("class_idiomas");
   ASSERT_NE(info, nullptr);
   ASSERT_NE(info->field("IDIOMA"), nullptr);
@@ -104,6 +106,23 @@ TEST_F(TextTable, EveryKeyIsRegisteredAndFilledInBothLanguages) {
       engine::CodecContext ctx;
       EXPECT_EQ(f->get(tabla, ctx), engine::Json(tabla.texto(clave))) << clave;
     }
+  }
+}
+
+// A letter the UI font lacks draws as "?": every text of both languages (the
+// new keys included) stays within the font's letters.
+TEST_F(TextTable, EveryTextDrawsWithTheLettersOfTheFont) {
+  engine::Font fuente;
+  std::string error;
+  ASSERT_TRUE(fuente.load(engine::Font::kDefaultPath, error)) << error;
+  for (const char* code : {"en", "es"}) {
+    class_idiomas tabla;
+    tabla.ajustarIdioma(code);
+    for (auto clave : class_idiomas::claves())
+      for (char32_t c : engine::decodeUtf8(tabla.texto(clave))) {
+        if (c == U'\n' || c == U'\r') continue;
+        EXPECT_TRUE(fuente.hasGlyph(c)) << code << " " << clave << " U+" << std::hex << static_cast<uint32_t>(c);
+      }
   }
 }
 

@@ -11,10 +11,13 @@
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
 #include "lab/activarTurboConSkill.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "lab/habilidades_rules.hpp"
+#include "lab/leerItemsLabxlsx.hpp"
 #include "lab/mostrarBotonSkillsPlaneta.hpp"
 #include "lab/posicionarSkillEnMenuStatus.hpp"
 #include "lab/repararEscudo.hpp"
+#include "lab/skillsPowerUpsLista.hpp"
 #include "lab/skillsPowerups.hpp"
 #include "ship/itemsNave.hpp"
 
@@ -153,6 +156,74 @@ TEST_F(Puerta, LaVitrinaDelLaboratorioNombraLasRanurasYMuestraLasPropias) {
   EXPECT_TRUE(vitrina->powerupsVectos[0]->activeSelf());
   vitrina->acomodarHabilidades("NO SUCH SKILL");  // changes no count
   EXPECT_EQ(std::count(perfil->cantidadHabilidades.begin(), perfil->cantidadHabilidades.end(), 1), 1);
+}
+
+// The lab's display, its pages, the status list and the text table read the
+// language from one place (the stored choice), whatever a carrier still holds.
+TEST_F(Puerta, ElLaboratorioYLaTablaDeTextosHablanElMismoIdioma) {
+  struct {
+    const char* guardado;
+    const char* portador;  // the map carrier's own copy, left from an earlier visit
+    const char* idioma;
+  } casos[] = {{"es", "en", "es"}, {"en", "es", "en"}, {"al", "al", "en"}};
+  const auto tablas = habilidades::ranurasDeTablas();
+  ASSERT_GT(tablas.size(), 3u);
+  for (const auto& c : casos) {
+    engine::World w;
+    engine::settings().setString("IdiomaElegido", c.guardado);
+    class_idiomas* t = w.createObject("objetoIdioma")->addComponent<class_idiomas>();
+    engine::GameObject* portador = w.createObject("pasarObjetosParametros");
+    itemsNave* p = portador->addComponent<itemsNave>();
+    portador->addComponent<datosEnEscenas>()->IdiomaElegido = c.portador;
+    p->cantidadHabilidades[3] = 1;
+    auto* pagina = w.createObject("contenidoPowerupsComb1")->addComponent<leerItemsLabxlsx>();
+    auto* lista = w.createObject("listaSkills")->addComponent<skillsPowerUpsLista>();
+    w.createObject("skillsLab")->addComponent<skillsPowerups>();
+    w.stepFixedFrames(1);
+    EXPECT_EQ(t->IDIOMA, c.idioma) << c.guardado;
+    EXPECT_EQ(pagina->IdiomaSeleccionado(), c.idioma) << c.guardado;
+    EXPECT_EQ(lista->idiomaSeleccionado, c.idioma) << c.guardado;
+    EXPECT_EQ(p->nombreHabilidades[3], std::string(c.idioma) == "es" ? tablas[3].es : tablas[3].en) << c.guardado;
+  }
+}
+
+// A saved game keeps the slot names of the language it was played in: it finds
+// its skills in either language, before and after the lab names the slots again.
+TEST_F(Puerta, UnaPartidaGuardadaEnCualquierIdiomaEncuentraSusHabilidades) {
+  const auto tablas = habilidades::ranurasDeTablas();
+  ASSERT_GT(tablas.size(), 4u);
+  enum Nombres { SinNombrar, EnEspanol, EnIngles, OtraHabilidad };
+  struct {
+    Nombres guardada;   // how the save named the slots
+    const char* juego;  // the language played now
+    bool abreLab;       // the lab names the slots before the look-up
+    int esperada;       // slot found for the owned skill, -1 none
+  } casos[] = {
+      {SinNombrar, "en", false, 3}, {SinNombrar, "es", false, 3}, {EnEspanol, "en", false, 3},
+      {EnEspanol, "es", false, 3},  {EnIngles, "es", false, 3},   {EnIngles, "en", false, 3},
+      {EnEspanol, "en", true, 3},   {EnIngles, "es", true, 3},    {OtraHabilidad, "en", false, -1},
+  };
+  for (const auto& c : casos) {
+    for (size_t i = 0; i < perfil->nombreHabilidades.size(); ++i) {
+      const bool hay = i < tablas.size();
+      perfil->nombreHabilidades[i] = c.guardada == SinNombrar || !hay ? "-1"
+                                     : c.guardada == EnIngles         ? tablas[i].en
+                                                                      : tablas[i].es;
+    }
+    if (c.guardada == OtraHabilidad) perfil->nombreHabilidades[3] = tablas[4].es;
+    std::fill(perfil->cantidadHabilidades.begin(), perfil->cantidadHabilidades.end(), 0);
+    perfil->cantidadHabilidades[3] = 1;
+    engine::settings().setString("IdiomaElegido", c.juego);
+    if (c.abreLab) {
+      world.createObject("skillsLab")->addComponent<skillsPowerups>();
+      world.stepFixedFrames(1);
+      EXPECT_EQ(perfil->nombreHabilidades[3], std::string(c.juego) == "es" ? tablas[3].es : tablas[3].en);
+    }
+    const std::string& buscado = std::string(c.juego) == "es" ? tablas[3].es : tablas[3].en;
+    const std::string caso = std::to_string(c.guardada) + " " + c.juego + (c.abreLab ? " lab" : "");
+    EXPECT_EQ(habilidades::ranuraHabilidad(*perfil, buscado), c.esperada) << caso;
+    EXPECT_EQ(habilidades::tieneHabilidad(*perfil, buscado), c.esperada >= 0) << caso;
+  }
 }
 
 TEST(PosicionarEnStats, EscalaUnoYSuPosicion) {

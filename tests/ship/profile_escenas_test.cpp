@@ -69,7 +69,7 @@ TEST_F(PruebaPerfil, TheStoredLanguageReachesEveryCarrierOfTheTitleScene) {
     const char* guardado;  // null: nothing stored
     const char* esperado;
   };
-  for (Caso c : {Caso{"es", "es"}, Caso{nullptr, "en"}, Caso{"NOEXISTE", "en"}, Caso{"fr", "fr"}}) {
+  for (Caso c : {Caso{"es", "es"}, Caso{nullptr, "en"}, Caso{"NOEXISTE", "en"}, Caso{"fr", "en"}}) {
     SCOPED_TRACE(c.guardado ? c.guardado : "(none)");
     engine::settings().deleteKey("IdiomaElegido");
     if (c.guardado) engine::settings().setString("IdiomaElegido", c.guardado);
