@@ -10,13 +10,17 @@ namespace app {
 std::string usage() {
   return "usage: astrovoyage [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]\n"
          "                   [--screenshot FILE] [--screenshot-dir DIR] [--bench-frames N] [--autopilot]\n"
-         "                   [--soak SECONDS] [--help]\n"
+         "                   [--soak SECONDS] [--window-size WxH] [--press KEY@FRAME[-FRAME]] [--help]\n"
          "  no options: the first scene of resources/scenes/list.json in a window\n"
          "  --headless         no window and no sound\n"
          "  --frames N         stop after N frames (1/60 s of game time each in a window)\n"
          "  --screenshot FILE  write the last frame as a PNG (needs a window; 60 frames unless --frames)\n"
          "  --screenshot-dir DIR  write a numbered PNG into DIR a few frames after each scene is entered\n"
          "                     and when each summary board shows (needs a window)\n"
+         "  --window-size WxH  the window's size at start (1280x720; 320x240 to 7680x4320)\n"
+         "  --press KEY@F[-G]  hold KEY (Space, Return, Escape, Up, P, S, 0, ...) from frame F to G\n"
+         "                     (one frame without -G); click:X,Y@F clicks window pixel X,Y (from the\n"
+         "                     top-left); may be given again; for scripted screenshots\n"
          "  --bench-frames N   time N whole frames in the window (with the swap) and print the median and worst\n"
          "  --autopilot        a seeded pilot (--seed) flies the ship; headless, the run stops at the\n"
          "                     stage's end (landing pad or game over) and prints one summary line;\n"
@@ -45,7 +49,65 @@ std::optional<int64_t> wholeNumber(const std::string& option, const std::string&
   }
   return n;
 }
+// "WxH" within the window limits.
+bool windowSize(const std::string& text, Options& o, std::string& error) {
+  const size_t x = text.find_first_of("xX");
+  std::string e;
+  std::optional<int64_t> w, h;
+  if (x != std::string::npos) {
+    w = wholeNumber("--window-size", text.substr(0, x), 320, 7680, e);
+    h = wholeNumber("--window-size", text.substr(x + 1), 240, 4320, e);
+  }
+  if (!w || !h) return error = "--window-size needs WIDTHxHEIGHT, from 320x240 to 7680x4320 (got \"" + text + "\")", false;
+  o.width = static_cast<int>(*w);
+  o.height = static_cast<int>(*h);
+  return true;
+}
+
+// "KEY@F", "KEY@F-G" or "click:X,Y@F".
+bool pulsacion(const std::string& text, Options& o, std::string& error) {
+  const std::string malo = "--press needs KEY@FRAME[-FRAME] or click:X,Y@FRAME (got \"" + text + "\")";
+  const size_t at = text.rfind('@');
+  if (at == std::string::npos || at == 0) return error = malo, false;
+  Pulsacion p;
+  const std::string que = text.substr(0, at), cuando = text.substr(at + 1);
+  std::string e;
+  if (que.rfind("click:", 0) == 0) {
+    const std::string xy = que.substr(6);
+    const size_t coma = xy.find(',');
+    if (coma == std::string::npos) return error = malo, false;
+    auto x = wholeNumber("--press", xy.substr(0, coma), 0, 7680, e), y = wholeNumber("--press", xy.substr(coma + 1), 0, 4320, e);
+    if (!x || !y) return error = malo, false;
+    p.punto = {static_cast<float>(*x), static_cast<float>(*y)};
+  } else {
+    p.key = engine::keyFromName(que);
+    if (p.key == engine::Key::None) return error = "--press: no key named \"" + que + "\"", false;
+  }
+  const size_t guion = cuando.find('-', 1);
+  auto desde = wholeNumber("--press", cuando.substr(0, guion), 0, INT32_MAX, e);
+  auto hasta = guion == std::string::npos ? desde : wholeNumber("--press", cuando.substr(guion + 1), 0, INT32_MAX, e);
+  if (!desde || !hasta || *hasta < *desde) return error = malo, false;
+  p.desde = static_cast<int>(*desde);
+  p.hasta = static_cast<int>(*hasta);
+  o.pulsaciones.push_back(p);
+  return true;
+}
 }  // namespace
+
+void aplicarPulsaciones(const Options& opt, int frame, int alto) {
+  using engine::Input;
+  for (const Pulsacion& p : opt.pulsaciones) {
+    // Pressed on its first frame, let go on the frame after its last.
+    const bool empieza = frame == p.desde, termina = frame == p.hasta + 1;
+    if (!empieza && !termina) continue;
+    if (p.key != engine::Key::None) {
+      Input::setKey(p.key, empieza);
+    } else {
+      Input::setMousePosition({p.punto.x, static_cast<float>(alto) - p.punto.y});
+      Input::setMouseButton(0, empieza);
+    }
+  }
+}
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
   for (size_t i = 0; i < args.size(); ++i) {
@@ -92,6 +154,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       auto n = wholeNumber(a, v, 1, INT32_MAX, error);
       if (!n) return false;
       o.soakSeconds = static_cast<int>(*n);
+    } else if (a == "--window-size") {
+      if (!value(v) || !windowSize(v, o, error)) return false;
+    } else if (a == "--press") {
+      if (!value(v) || !pulsacion(v, o, error)) return false;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return false;
     } else if (a == "--screenshot-dir") {

@@ -165,6 +165,7 @@ int runHeadless(const Options& opt, const std::string& scene) {
   summary.fin = piloto::Fin::LimiteFrames;
   double nextProgress = 10.0;
   for (int i = 0; i < frames && !Screen::quitRequested(); ++i) {
+    aplicarPulsaciones(opt, i, Screen::height());
     if (opt.autopilot) pilot.pilotar(world);
     world.step(world.fixedStepMicros() * 1e-6);
     summary.frames = i + 1;

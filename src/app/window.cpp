@@ -330,6 +330,7 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
     double real = std::chrono::duration<double>(now - last).count();
     last = now;
     auto t0 = Clock::now();
+    aplicarPulsaciones(opt, frame, dh);
     if (opt.autopilot) pilot.pilotar(world);
     world.step(fixedClock ? 1.0 / 60.0 : std::min(real, 0.25));
     if (opt.autopilot) {

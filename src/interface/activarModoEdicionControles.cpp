@@ -2,6 +2,8 @@
 
 #include "core/escena.hpp"
 #include "engine/ui/widgets.hpp"
+#include "interface/Joystick.hpp"
+#include "interface/posicionJoystick.hpp"
 #include "interface/resetPosicionCruceta.hpp"
 
 void activarModoEdicionControles::start() {
@@ -15,9 +17,23 @@ void activarModoEdicionControles::activaredicioncontroles() {
   if (resetPosicionCruceta) store = resetPosicionCruceta->getComponent<class resetPosicionCruceta>();
   if (!store) store = escena::buscarTipo<class resetPosicionCruceta>();
   if (store) store->activarControlesEdicion(true);
-  if (engine::GameObject* h = escena::buscar("soporteJoystick")) h->transform().setParent(&transform(), true);
+  // The joystick canvas holds the reset and OK buttons: shown in the edit mode even while the pause hides the stick.
+  if (engine::GameObject* c = escena::buscar("MobileSingleStickControl"))
+    if (auto* canvas = c->getComponent<engine::ui::Canvas>()) canvas->setEnabled(true);
+  if (engine::GameObject* h = escena::buscar("soporteJoystick")) {
+    h->transform().setParent(&transform(), true);
+    // The handle shows where the stick rests now (the stick goes to handle + the handle's offset).
+    auto* j = MobileJoystick ? MobileJoystick->getComponent<Joystick>() : nullptr;
+    if (j) h->transform().setPosition(j->M_StartPos() - posicionJoystick::kDesfase);
+  }
   mostrarImagenes(MobileJoystick.get(), false);
   mostrarImagenes(fondoStick.get(), false);
+  panelesLaterales(false);
+}
+
+void activarModoEdicionControles::panelesLaterales(bool on) {
+  for (const char* nombre : {"opcionesStatus", "fondoCajaElementos", "cajaElementos"})
+    if (engine::GameObject* o = escena::buscar(nombre)) o->setActive(on);
 }
 
 ENGINE_TYPE(activarModoEdicionControles) {

@@ -1,13 +1,17 @@
 #pragma once
 // The button that enters the joystick edit mode: the handle and the reset
 // button show, the handle comes under this object, the stick and its
-// background hide. The HUD's giving the joystick canvas back ends it.
+// background hide, and so do the pause panels beside the page. The HUD's giving
+// the joystick canvas back ends it.
 #include "engine/engine.hpp"
 
 class activarModoEdicionControles : public engine::Behaviour {
  public:
   void start() override;
   void activaredicioncontroles();
+  // The pause panels beside the page ("opcionesStatus", the element box): hidden while the
+  // handle is being placed, so it shows wherever the stick rests; shown again when it ends.
+  static void panelesLaterales(bool on);
 
   engine::Ref<engine::GameObject> resetPosicionCruceta;  // the object carrying the layout store
   engine::Ref<engine::GameObject> MobileJoystick;

@@ -85,6 +85,8 @@ void menuPausa::start() {
   alPulsar("salirJuego", &menuPausa::salirJuego, this);
   std::string pausa = engine::toUpper(textoTabla("pausa"));
   if (!pausa.empty()) ponerTexto(pausaTexto.get(), pausa);
+  std::string unaMano = engine::toUpper(textoTabla("onehand"));
+  if (!unaMano.empty()) ponerTexto(buscar("onehand"), unaMano);
   std::string seguir = engine::toUpper(textoTabla("continuar"));
   if (!seguir.empty()) ponerTexto(buscar("botonContinuar"), seguir);
 }
@@ -133,6 +135,7 @@ void menuPausa::ponerPausa(NaveDelMenu& n, bool on) {
     engine::logInfo(linea);
     if (canvasMenu) canvasMenu->setActive(true);
     if (joystickCanvas_) joystickCanvas_->setActive(false);
+    mostrarStick(false);
     activacionMenu(0);
     moverCanvas(colocarMenu);
     if (engine::AudioSource* m = fuenteMusica()) m->pause();
@@ -150,8 +153,15 @@ void menuPausa::ponerPausa(NaveDelMenu& n, bool on) {
     if (pausaTexto) pausaTexto->setActive(false);
     // The on-screen joystick comes back with play (the specials panel keeps it off while open).
     if (joystickCanvas_ && !menuSpecial) joystickCanvas_->setActive(true);
+    // The stick comes back with the game (the specials panel keeps it hidden while it is open).
+    if (!menuSpecial) resetPosicionCruceta::devolverCanvasJoystick();
     if (engine::AudioSource* m = fuenteMusica()) m->unPause();
   }
+}
+
+void menuPausa::mostrarStick(bool on) {
+  engine::GameObject* mando = buscar("MobileSingleStickControl");
+  if (auto* c = mando ? mando->getComponent<engine::ui::Canvas>() : nullptr) c->setEnabled(on);
 }
 
 void menuPausa::alternarPausa() {
@@ -224,6 +234,12 @@ void menuPausa::salirJuego() {
 
 engine::AudioSource* menuPausa::fuenteMusica() const {
   return musicaMundo ? musicaMundo->getComponent<engine::AudioSource>() : nullptr;
+}
+
+bool menuPausa::enPausa() {
+  menuPausa* m = deCamara();
+  NaveDelMenu* n = m ? m->nave() : nullptr;
+  return n && n->pausaDelMenu();
 }
 
 menuPausa* menuPausa::deCamara() {

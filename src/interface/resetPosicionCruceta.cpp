@@ -1,12 +1,18 @@
 #include "interface/resetPosicionCruceta.hpp"
 
+#include <algorithm>
 #include <functional>
 
+#include <glm/common.hpp>
+
 #include "core/escena.hpp"
+#include "engine/screen.hpp"
 #include "engine/settings.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/Joystick.hpp"
+#include "interface/activarModoEdicionControles.hpp"
+#include "interface/menuPausa.hpp"
 
 namespace {
 engine::GameObject* buscar(const char* nombre) { return escena::buscar(nombre); }
@@ -41,7 +47,11 @@ void resetPosicionCruceta::start() {
     if (auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr) b->onClick.addListener(std::move(f));
   };
   alPulsar(resetPosicionCrucetas.get(), [this] { reiniciarPosicion(); });
-  alPulsar(okControles.get(), [] { devolverCanvasJoystick(); });
+  // Confirmed in the pause menu, the stick shows again with the game.
+  alPulsar(okControles.get(), [] {
+    devolverCanvasJoystick();
+    if (menuPausa::enPausa()) menuPausa::mostrarStick(false);
+  });
 }
 
 glm::vec3 resetPosicionCruceta::leerLayout(bool* guardado) {
@@ -52,14 +62,30 @@ glm::vec3 resetPosicionCruceta::leerLayout(bool* guardado) {
   return hay ? v : kPorDefecto;
 }
 
+glm::vec3 resetPosicionCruceta::dentroDePantalla(glm::vec3 v, glm::vec2 pantalla, glm::vec2 medio) {
+  if (!(pantalla.x > 0.0f) || !(pantalla.y > 0.0f)) return v;
+  medio = glm::min(glm::max(medio, glm::vec2(0.0f)), pantalla * 0.5f);
+  v.x = std::clamp(v.x, medio.x, pantalla.x - medio.x);
+  v.y = std::clamp(v.y, medio.y, pantalla.y - medio.y);
+  return v;
+}
+
 void resetPosicionCruceta::cargarCruceta() {
   buscarObjetos();
   bool guardado = false;
-  const glm::vec3 v = leerLayout(&guardado);
+  glm::vec3 v = leerLayout(&guardado);
   if (guardado)
     engine::logInfo("cargar position: ", joystick::textoVector(v));
   else
     engine::logInfo("no hay valores para la cruceta");
+  // The default layout is in canvas units, so the stick keeps its margin from the corner in a
+  // larger window; the stored one is in pixels and is kept on the screen.
+  const engine::ui::Canvas* canvas = MobileJoystickx ? engine::ui::canvasOf(*MobileJoystickx) : nullptr;
+  const float escala = canvas ? canvas->scaleFactor() : 1.0f;
+  if (!guardado) v = kPorDefecto * escala;
+  glm::vec2 medio{0.0f};
+  if (auto* r = fondoStick ? fondoStick->getComponent<engine::ui::RectTransform>() : nullptr) medio = r->size() * escala * 0.5f;
+  v = dentroDePantalla(v, {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())}, medio);
   if (MobileJoystickx) MobileJoystickx->transform().setPosition(v);
   if (joy) joy->M_StartPos(v);
   if (fondoStick) fondoStick->transform().setPosition(v);
@@ -120,6 +146,7 @@ void resetPosicionCruceta::devolverCanvasJoystick() {
   }
   if (engine::GameObject* r = buscar("resetPosicionCruceta")) r->setActive(false);
   if (engine::GameObject* ok = buscar("okControles")) ok->setActive(false);
+  activarModoEdicionControles::panelesLaterales(true);
   salvarLayoutDe(stick);
 }
 

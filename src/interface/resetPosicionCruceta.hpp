@@ -5,6 +5,7 @@
 // by name when a field is empty.
 #include <cmath>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/engine.hpp"
@@ -33,6 +34,10 @@ class resetPosicionCruceta : public engine::Behaviour {
   static void devolverCanvasJoystick();
   // The layout read from the settings (0, 0, 0 or absent: none).
   static glm::vec3 leerLayout(bool* guardado = nullptr);
+  // A rest position kept on a screen of `pantalla` pixels with `medio` pixels
+  // around it (half the stick's background), so a layout stored in a larger
+  // window still shows whole in a smaller one (unchanged without a screen size).
+  static glm::vec3 dentroDePantalla(glm::vec3 v, glm::vec2 pantalla, glm::vec2 medio);
   // Stores a stick's position as the layout (nothing without a stick).
   static void salvarLayoutDe(engine::GameObject* stick);
 

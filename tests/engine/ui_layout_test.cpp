@@ -34,6 +34,23 @@ TEST_F(UiTest, ScaleFactorFollowsTheReferenceResolution) {
                 c.expected, 1e-4f);
   }
   EXPECT_FLOAT_EQ(CanvasScaler::referenceFactor({1920, 1080}, {0, 0}, 0.5f), 1.0f);  // no reference: no scaling
+  // Expand takes the smaller ratio (the reference always fits), Shrink the larger.
+  const struct {
+    int width, height;
+    ScreenMatchMode mode;
+    float expected;
+  } modes[] = {
+      {1280, 720, ScreenMatchMode::Expand, 1.0f},   {1024, 768, ScreenMatchMode::Expand, 0.8f},
+      {2560, 1080, ScreenMatchMode::Expand, 1.5f},  {800, 1200, ScreenMatchMode::Expand, 0.625f},
+      {1024, 768, ScreenMatchMode::Shrink, 768.0f / 720.0f}, {2560, 1080, ScreenMatchMode::Shrink, 2.0f},
+      {0, 720, ScreenMatchMode::Expand, 1.0f},  // no screen yet: no scaling
+  };
+  for (const auto& m : modes) {
+    SCOPED_TRACE(std::to_string(m.width) + "x" + std::to_string(m.height));
+    EXPECT_NEAR(CanvasScaler::referenceFactor({static_cast<float>(m.width), static_cast<float>(m.height)}, {1280, 720},
+                                              m.mode, 0.5f),
+                m.expected, 1e-4f);
+  }
 
   auto* canvasObj = build(R"({"name":"c","components":[{"type":"Canvas"},
       {"type":"CanvasScaler","uiScaleMode":"ConstantPixelSize","scaleFactor":2.2}]})");
@@ -120,6 +137,28 @@ TEST_F(UiTest, MovingTheTransformMovesTheAnchoredPositionAndResizingKeepsIt) {
   tr->setPivot({1, 1});  // keeps the anchored position
   EXPECT_NEAR(tr->anchoredPosition().x, -10.0f, 1e-3f);
   expectRect(tr->worldRect(), 2540 - 40, 1420 - 40, 40, 40);
+}
+
+TEST_F(UiTest, AnObjectGivenANewParentKeepsItsPlaceThroughTheNextLayouts) {
+  build(R"({"name":"c","components":[{"type":"Canvas"}],"children":[
+    {"name":"button","components":[{"type":"RectTransform","anchorMin":[0,1],"anchorMax":[0,1],
+       "anchoredPosition":[530,-48],"sizeDelta":[200,44]}]},
+    {"name":"handle","components":[{"type":"RectTransform","anchorMin":[0,0],"anchorMax":[0,0],
+       "anchoredPosition":[80,130],"sizeDelta":[120,120]}]}
+  ]})");
+  auto* handle = get<RectTransform>("c/handle");
+  auto* button = get<RectTransform>("c/button");
+  frame();
+  handle->transform().setParent(&button->transform(), true);
+  frame();
+  EXPECT_NEAR(handle->transform().position().x, 80.0f, 1e-3f);
+  EXPECT_NEAR(handle->transform().position().y, 130.0f, 1e-3f);
+  // Moved afterwards, under its new parent, it stays where it was put.
+  handle->transform().setPosition({300, 120, 0});
+  frame();
+  frame();
+  EXPECT_NEAR(handle->transform().position().x, 300.0f, 1e-3f);
+  EXPECT_NEAR(handle->transform().position().y, 120.0f, 1e-3f);
 }
 
 TEST_F(UiTest, HitsGoToTheTopmostGraphic) {

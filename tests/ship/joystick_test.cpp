@@ -148,6 +148,24 @@ TEST_F(Mando, EditModeHandleMovesTheRestPositionAndTheLayoutIsStoredOnReturn) {
   EXPECT_EQ(resetPosicionCruceta::leerLayout(), glm::vec3(370, 190, 0));
 }
 
+TEST(JoystickReglas, AStoredLayoutIsKeptOnTheScreen) {
+  const glm::vec2 pantalla{1280, 720}, medio{85, 85};
+  struct Caso {
+    glm::vec3 v, esperado;
+    glm::vec2 pantalla;
+  } casos[] = {
+      {{150, 200, 0}, {150, 200, 0}, pantalla},     // inside: unchanged
+      {{1800, 950, 0}, {1195, 635, 0}, pantalla},   // stored in a 1920x1080 window
+      {{10, -40, 0}, {85, 85, 0}, pantalla},        // off the lower-left corner
+      {{1800, 950, 0}, {1800, 950, 0}, {0, 0}},     // no screen size yet: unchanged
+      {{300, 300, 0}, {50, 40, 0}, {100, 80}},      // a screen smaller than the stick: its centre
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(resetPosicionCruceta::dentroDePantalla(c.v, c.pantalla, medio), c.esperado)
+        << c.v.x << "," << c.v.y << " on " << c.pantalla.x << "x" << c.pantalla.y;
+  }
+}
+
 TEST_F(Mando, ResetPutsTheHandleAndTheRestPositionBack) {
   hud({150, 200, 0});
   mover->mover({500, 300});

@@ -146,7 +146,7 @@ glm::vec2 RectTransform::anchorReferenceIn(glm::vec2 ps, glm::vec2 pp) const {
 
 glm::vec2 RectTransform::anchoredPosition() const {
   glm::vec2 local(transform().localPosition());
-  if (applied_) return local != appliedLocal_ ? local - appliedRef_ : anchored_;
+  if (applied_) return local != appliedLocal_ ? local - anchorReference() : anchored_;
   if (anchoredSet_ || local == glm::vec2(0.0f)) return anchored_;
   return local - anchorReference();
 }
@@ -199,8 +199,9 @@ void RectTransform::layoutIn(bool hasParent, glm::vec2 parentSize, glm::vec2 par
   glm::vec3 local = t.localPosition();
   glm::vec2 local2(local);
   if (applied_ && local2 != appliedLocal_) {
-    // The Transform was moved directly: its place is the new truth.
-    anchored_ = local2 - appliedRef_;
+    // The Transform was moved directly (or given a new parent, keeping its place): its place is
+    // the new truth, measured from the anchors it has now.
+    anchored_ = local2 - anchorRef();
     anchoredSet_ = true;
   } else if (!applied_ && !anchoredSet_) {
     // No anchored position given: a position given to the Transform is kept.
@@ -258,9 +259,17 @@ float CanvasScaler::referenceFactor(glm::vec2 screen, glm::vec2 reference, float
   return std::isfinite(f) && f > 0.0f ? f : 1.0f;
 }
 
+float CanvasScaler::referenceFactor(glm::vec2 screen, glm::vec2 reference, ScreenMatchMode mode, float match) {
+  if (mode == ScreenMatchMode::MatchWidthOrHeight) return referenceFactor(screen, reference, match);
+  if (!(reference.x > 0.0f) || !(reference.y > 0.0f) || !(screen.x > 0.0f) || !(screen.y > 0.0f)) return 1.0f;
+  const float w = screen.x / reference.x, h = screen.y / reference.y;
+  const float f = mode == ScreenMatchMode::Expand ? std::min(w, h) : std::max(w, h);
+  return std::isfinite(f) && f > 0.0f ? f : 1.0f;
+}
+
 float CanvasScaler::scaleFactor() const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return constant_;
-  return referenceFactor(screenSize(), referenceResolution, matchWidthOrHeight);
+  return referenceFactor(screenSize(), referenceResolution, screenMatchMode, matchWidthOrHeight);
 }
 
 void CanvasScaler::setScaleFactor(float f) {
@@ -355,6 +364,7 @@ ENGINE_TYPE(CanvasScaler) {
       "scaleFactor", [](const CanvasScaler& s) { return s.constantScaleFactor(); },
       [](CanvasScaler& s, const float& v) { s.setScaleFactor(v); }, Stored);
   t.field("referenceResolution", &CanvasScaler::referenceResolution);
+  t.field("screenMatchMode", &CanvasScaler::screenMatchMode);
   t.field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
 }
 

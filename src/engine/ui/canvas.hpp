@@ -109,13 +109,18 @@ bool layoutContains(const Transform& t, glm::vec2 screen);
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// How ScaleWithScreenSize turns the width and height ratios into one factor:
+// their geometric blend, the smaller one (the canvas is never smaller than the
+// reference resolution, so a layout made for it always fits) or the larger one.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
 // How a canvas on the same object scales to the screen.
 class CanvasScaler : public Behaviour {
  public:
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
   glm::vec2 referenceResolution{1280.0f, 720.0f};
-  float matchWidthOrHeight = 0.5f;  // 0: follow the width, 1: the height
+  ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
+  float matchWidthOrHeight = 0.5f;  // 0: follow the width, 1: the height (MatchWidthOrHeight)
 
   // The factor in use: the constant one, or the one the screen size gives.
   float scaleFactor() const;
@@ -124,6 +129,7 @@ class CanvasScaler : public Behaviour {
   float constantScaleFactor() const { return constant_; }
   // The factor for a screen of this size with the reference-resolution rule.
   static float referenceFactor(glm::vec2 screen, glm::vec2 reference, float match);
+  static float referenceFactor(glm::vec2 screen, glm::vec2 reference, ScreenMatchMode mode, float match);
 
  private:
   float constant_ = 1.0f;
@@ -193,5 +199,6 @@ struct NamedEnumCodec {
 
 ENGINE_NAMED_ENUM(ui::RenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace")
 ENGINE_NAMED_ENUM(ui::ScaleMode, "ConstantPixelSize", "ScaleWithScreenSize")
+ENGINE_NAMED_ENUM(ui::ScreenMatchMode, "MatchWidthOrHeight", "Expand", "Shrink")
 
 }  // namespace engine
