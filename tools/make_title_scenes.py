@@ -11,7 +11,7 @@ import math
 import os
 import random
 
-from make_map_scene import obj, mesh, rgba, ref, call, rect, text, panel, button, canvas, ring
+from make_map_scene import obj, mesh, textured, rgba, ref, call, rect, text, panel, button, canvas, ring
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 SCENES = os.path.join(ROOT, "resources", "scenes")
@@ -19,6 +19,10 @@ SCENES = os.path.join(ROOT, "resources", "scenes")
 GOLD = "#FFC947"
 BLUE = "#1E5FA8E6"
 DARK = "#050A1AE0"
+PLATE = "#040A1CB8"
+EDGE = "#6FA8DC80"
+GREEN = "#1F7A3AF0"
+MENU_BLUE = "#163E74EE"
 
 
 def camera(music=None, background=(0.01, 0.015, 0.04, 1)):
@@ -79,6 +83,125 @@ def ship(name, pos, rot, s=1.0):
     return obj(name, pos=pos, rot=rot, scale=s, children=kids)
 
 
+def deep_space(seed, nebulae, count=240):
+    """The backdrop of the title scenes: stars in three depths (faint far specks,
+    the middle field and a few near bright stars with a halo), soft nebula glows,
+    the milky band and a shooting star now and then."""
+    rnd = random.Random(seed)
+    stars = []
+    for i in range(count):
+        z = rnd.uniform(70, 170)
+        spread = (z + 10) * 0.56
+        p = (round(rnd.uniform(-spread * 1.9, spread * 1.9), 1), round(rnd.uniform(-spread, spread), 1), round(z, 1))
+        if i % 3 == 0:  # the far field: tiny, dim and cool
+            tint, s = rnd.choice(["#6F7FA8", "#8A96B8", "#7C8CC0"]), rnd.uniform(0.12, 0.22)
+        else:
+            tint, s = rnd.choice(["#FFFFFF", "#CFE3FF", "#FFF1D0", "#BFD4FF", "#FFD9D9"]), rnd.uniform(0.2, 0.5)
+        stars.append(obj("estrella%d" % i, pos=p, scale=round(s * z / 80, 2), comps=mesh("sphere", tint, "unlit")))
+    for i in range(14):  # the near bright ones, each with a soft halo
+        z = rnd.uniform(45, 80)
+        spread = (z + 10) * 0.56
+        p = (round(rnd.uniform(-spread * 1.8, spread * 1.8), 1), round(rnd.uniform(-spread * 0.95, spread * 0.95), 1),
+             round(z, 1))
+        tint = rnd.choice(["#FFFFFF", "#E3EEFF", "#FFF4DA"])
+        stars.append(obj("estrellaCercana%d" % i, pos=p, scale=round(rnd.uniform(0.35, 0.55), 2),
+                         comps=mesh("sphere", tint, "unlit"), children=[
+                             obj("halo", scale=3.2, comps=mesh("sphere", tint[:7] + "30", "additive")),
+                             obj("destello", scale=[5, 0.1, 0.1], comps=mesh("cube", tint[:7] + "50", "additive")),
+                             obj("destello2", scale=[0.1, 3.6, 0.1], comps=mesh("cube", tint[:7] + "40", "additive"))]))
+    kids = [obj("bandaLactea", pos=(0, 0, 230), rot=(-90, 0, -18), scale=[70, 1, 14], comps=[
+        {"type": "MeshFilter", "mesh": "plane"},
+        {"type": "MeshRenderer", "material": {"color": [0.55, 0.6, 0.95, 0.45], "shader": "additive",
+                                               "texture": "fondos/estrellas", "textureScale": [4, 1]}}])]
+    for i, (pos, size, col) in enumerate(nebulae):
+        kids.append(obj("nebulosa%d" % (i + 1), pos=pos, comps=[
+            {"type": "ParticleSystem", "emissionRate": 0, "burstCount": 6, "duration": 24, "startLifetime": 48,
+             "startSpeed": 0.15, "startSize": size, "shapeAngle": 180, "shapeRadius": size * 0.45,
+             "maxParticles": 12, "startColor": rgba(col), "endColor": rgba(col[:7] + "00"),
+             "material": {"shader": "additive"}}]))
+    kids.append(obj("estrellasFugaces", pos=(-40, 60, 120), rot=(100, 60, 0), comps=[
+        {"type": "ParticleSystem", "emissionRate": 0.35, "startLifetime": 1.6, "startSpeed": 70, "startSize": 0.9,
+         "shapeAngle": 25, "shapeRadius": 40, "maxParticles": 4, "startColor": [1, 1, 0.92, 0.9],
+         "endColor": [0.6, 0.8, 1, 0], "material": {"shader": "additive"}}]))
+    return obj("fondoEstrellas", tag="estrellas", children=stars + kids)
+
+
+def world(name, pos, s, col, col2, ringc=None, glow=None, spin=0.04, tilt=(0, 0, 0)):
+    """A lit, textured planet with cloud bands, a thin atmosphere rim, an
+    optional ring and a slow turn on its own axis."""
+    kids = [obj("casquete", pos=(0, 0.3, 0), scale=[0.72, 0.24, 0.72], comps=mesh("sphere", col2)),
+            obj("banda", pos=(0, -0.12, 0), scale=[1.01, 0.12, 1.01], comps=mesh("sphere", col2)),
+            obj("banda2", pos=(0, 0.12, 0), scale=[1.008, 0.06, 1.008], comps=mesh("sphere", col2))]
+    if glow:
+        kids.append(obj("atmosfera", scale=1.08, comps=mesh("sphere", glow, "additive")))
+    if ringc:
+        kids.append(ring("anillo", 0.95, 64, 0.06, ringc, tilt=(14, 0, 12)))
+        kids.append(ring("anilloInterior", 0.8, 56, 0.035, ringc[:7] + "AA", shader="transparent", tilt=(14, 0, 12)))
+    return obj(name, pos=pos, rot=tilt, scale=s, comps=textured(mesh("sphere", col), "fondos/planeta") + [
+        {"type": "girarSuPropioEje", "girarY": True, "velocidadGiro": spin, "deltaPasos": 0.2}], children=kids)
+
+
+def asteroid(name, pos, s, seed, spin=(True, True, False)):
+    """A lumpy rock: a squashed body with a few bumps, grey or sandy, turning
+    slowly (it draws nothing from the game's random numbers, so voyages repeat)."""
+    rnd = random.Random(seed)
+    bumps = [obj("bulto%d" % i, pos=(round(rnd.uniform(-0.4, 0.4), 2), round(rnd.uniform(-0.3, 0.3), 2),
+                                      round(rnd.uniform(-0.3, 0.3), 2)),
+                 scale=[round(rnd.uniform(0.4, 0.7), 2), round(rnd.uniform(0.35, 0.6), 2), round(rnd.uniform(0.4, 0.7), 2)],
+                 comps=mesh("sphere", "#6E655A")) for i in range(4)]
+    return obj(name, pos=pos, rot=(rnd.uniform(0, 90), rnd.uniform(0, 90), 0), scale=[s * 1.3, s * 0.85, s],
+               comps=mesh("sphere", rnd.choice(["#8A8070", "#9A8A6E", "#7E7A74"])) + [
+                   {"type": "girarSuPropioEje", "girarX": spin[0], "girarY": spin[1], "girarZ": spin[2],
+                    "velocidadGiro": 0.03, "deltaPasos": 0.4}],
+               children=bumps)
+
+
+def frame(w, h, color=GOLD, t=2, prefix="borde"):
+    """Thin edges along a panel's sides (drawn over the panel's own colour)."""
+    return [obj(prefix + "Superior", pos=(0, h / 2 - t / 2, 0), comps=[
+                {"type": "RectTransform", "sizeDelta": [w, t]}, {"type": "Image", "color": rgba(color),
+                                                                 "raycastTarget": False}]),
+            obj(prefix + "Inferior", pos=(0, -h / 2 + t / 2, 0), comps=[
+                {"type": "RectTransform", "sizeDelta": [w, t]}, {"type": "Image", "color": rgba(color),
+                                                                 "raycastTarget": False}]),
+            obj(prefix + "Izquierdo", pos=(-w / 2 + t / 2, 0, 0), comps=[
+                {"type": "RectTransform", "sizeDelta": [t, h]}, {"type": "Image", "color": rgba(color),
+                                                                 "raycastTarget": False}]),
+            obj(prefix + "Derecho", pos=(w / 2 - t / 2, 0, 0), comps=[
+                {"type": "RectTransform", "sizeDelta": [t, h]}, {"type": "Image", "color": rgba(color),
+                                                                 "raycastTarget": False}])]
+
+
+def plate(name, pos, size, color=PLATE, edge=EDGE):
+    """A dark see-through plate that keeps a text readable over the backdrop."""
+    return obj(name, pos=(pos[0], pos[1], 0), comps=[
+        {"type": "RectTransform", "sizeDelta": list(size)}, {"type": "Image", "color": rgba(color),
+                                                             "raycastTarget": False}],
+        children=frame(size[0], size[1], edge, 1))
+
+
+def styled(b, accent=GOLD):
+    """A button of the title scenes: its colour with a lighter top edge and an
+    accent bar under its label."""
+    w, h = next(c for c in b["components"] if c["type"] == "RectTransform")["sizeDelta"]
+    b["children"] += [
+        obj("brillo", pos=(0, h / 2 - 1, 0), comps=[{"type": "RectTransform", "sizeDelta": [w, 2]},
+                                                    {"type": "Image", "color": rgba("#FFFFFF40"),
+                                                     "raycastTarget": False}]),
+        obj("acento", pos=(0, -h / 2 + 1.5, 0), comps=[{"type": "RectTransform", "sizeDelta": [w, 3]},
+                                                       {"type": "Image", "color": rgba(accent),
+                                                        "raycastTarget": False}])]
+    return b
+
+
+def halo(name, pos, size, color):
+    """A soft glow behind a button that pulses its alpha."""
+    return obj(name, pos=(pos[0], pos[1], 0), comps=[
+        {"type": "RectTransform", "sizeDelta": list(size)}, {"type": "Image", "color": rgba(color),
+                                                             "raycastTarget": False},
+        {"type": "alfaBotones", "valorAlfaFinal": 40, "deltatiempo": 0.08, "pasosAlfa": 0.05}])
+
+
 def label(name, t, pos, size=(600, 40), font=20, color="#FFFFFF", align="MiddleCenter", active=True, comps=None):
     o = obj(name, pos=(pos[0], pos[1], 0), active=active, comps=[
         {"type": "RectTransform", "sizeDelta": list(size)},
@@ -115,25 +238,44 @@ def slide_y(target, step=10):
 
 
 # ---------------------------------------------------------------- intro
+def title_lights():
+    """A warm key light from the upper left, a cool rim from behind the right
+    and a faint violet fill, so the meshes read as round and apart."""
+    return [obj("Directional Light", rot=(24, -58, 0), comps=[
+                {"type": "Light", "lightType": "directional", "color": [1, 0.93, 0.84, 1], "intensity": 1.15}]),
+            obj("luzContraluz", rot=(-20, 140, 0), comps=[
+                {"type": "Light", "lightType": "directional", "color": [0.45, 0.65, 1, 1], "intensity": 0.55}]),
+            obj("luzRelleno", pos=(-12, 4, 2), comps=[
+                {"type": "Light", "lightType": "point", "color": [0.55, 0.45, 1, 1], "intensity": 1.1, "range": 30}])]
+
+
 def intro():
     lienzo = canvas("canvasIntro", [
-        label("tituloIntro", "ASTROVOYAGE", (0, 150), (900, 90), 72, GOLD),
-        label("lemaIntro", "A JOURNEY ACROSS THE GALAXY  -  UN VIAJE POR LA GALAXIA", (0, 80), (900, 30), 18,
+        label("tituloIntro", "ASTROVOYAGE", (0, 190), (900, 90), 78, GOLD, comps=[]),
+        plate("lineaTitulo", (0, 140), (520, 2), GOLD, GOLD),
+        label("lemaIntro", "A JOURNEY ACROSS THE GALAXY  -  UN VIAJE POR LA GALAXIA", (0, 112), (900, 30), 18,
               "#9EC9FF"),
+        plate("placaHistoria", (0, -120), (940, 140)),
         label("historiaIntro", "The last ship of the fleet sets out to chart six worlds, gather their elements "
               "and reach the wormhole at the edge of the galaxy.\n\nLa última nave de la flota parte a explorar seis "
               "mundos, reunir sus elementos y alcanzar el agujero de gusano al borde de la galaxia.", (0, -120),
-              (900, 130), 17, "#DDE6F5"),
-        boton("botonEmpezar", "TAP TO START  /  TOCA PARA EMPEZAR", (0, -240), (520, 60),
-              [call("/controlIntro", "empezarPrimeraVez")], color="#2A7A3AE6", font=22),
+              (900, 130), 17, "#E6EDF8"),
+        halo("haloEmpezar", (0, -240), (536, 76), "#2A9E55"),
+        styled(boton("botonEmpezar", "TAP TO START  /  TOCA PARA EMPEZAR", (0, -240), (520, 60),
+                     [call("/controlIntro", "empezarPrimeraVez")], color=GREEN, font=22), "#9CFFB8"),
     ], order=5)
     return {"objects": [
         obj("controlIntro", comps=[{"type": "entrarAmenuPlaneta"}]),
-        camera("music"),
-        *lights(),
-        starfield(11),
-        planet("planetaIntro", (-16, -9, 40), 22, "#C45A2A", "#6E2A12", "#F0B070"),
-        ship("naveIntro", (3.5, 0.2, 6), (-12, 205, 18), 0.9),
+        camera("music", (0.004, 0.006, 0.02, 1)),
+        *title_lights(),
+        deep_space(11, [((-70, 30, 150), 90, "#7C4DFF26"), ((80, -30, 170), 110, "#00B8D41E"),
+                        ((10, 55, 190), 80, "#FF408118")]),
+        world("planetaIntro", (-36, -24, 58), 26, "#C45A2A", "#6E2A12", "#F0B070", glow="#FF8A5030", tilt=(12, 0, 14)),
+        world("lunaIntro", (62, 30, 90), 6, "#A59C90", "#6F675C", glow="#FFFFFF14", spin=0.06),
+        asteroid("asteroideIntro1", (-19.5, 1.5, 16), 1.0, 1),
+        asteroid("asteroideIntro2", (25.5, -5.5, 22), 1.5, 2, (False, True, True)),
+        asteroid("asteroideIntro3", (32, 17, 38), 0.9, 3),
+        ship("naveIntro", (2.4, 0.9, 4.2), (-14, 212, 20), 0.62),
         lienzo,
     ]}
 
@@ -157,13 +299,14 @@ def title_menu():
         extra = []
         if name == "juegoNuevo":
             extra = [obj("dificultad", pos=(250, 0, 0), comps=[
-                {"type": "RectTransform", "sizeDelta": [170, 48]}, {"type": "Image", "color": rgba("#0C2748E6")},
+                {"type": "RectTransform", "sizeDelta": [170, 52]}, {"type": "Image", "color": rgba("#0B2142F0")},
                 {"type": "Dropdown", "options": ["NORMAL", "HARD", "EXTREME"],
                  "captionText": ref("/canvasMenuPrincipal/letrasMenuPrincipal/juegoNuevo/dificultad/etiqueta")}],
                 children=[obj("etiqueta", comps=[rect(stretch=True), {
                     "type": "Text", "text": "NORMAL", "fontSize": 18, "alignment": "MiddleCenter",
-                    "color": rgba(GOLD), "raycastTarget": False}])])]
-        b = boton(name, t, (start, y), (300, 52), calls, comps=[slide_x((MENU_X, y), start)], kids=extra)
+                    "color": rgba(GOLD), "raycastTarget": False}]), *frame(170, 52, "#FFC94799", 1)])]
+        b = styled(boton(name, t, (start, y), (300, 52), calls, color=MENU_BLUE, comps=[slide_x((MENU_X, y), start)],
+                         kids=extra))
         # The label the menu translation looks up carries the object's own name.
         b["children"][0]["name"] = name
         kids.append(b)
@@ -174,11 +317,13 @@ def title_menu():
 def language_panel():
     return obj("menuidiomas", pos=(0, 0, 0), comps=[
         {"type": "RectTransform", "sizeDelta": [560, 300]}, {"type": "Image", "color": rgba(DARK)}], children=[
+        *frame(560, 300, EDGE),
+        plate("cabeceraIdiomas", (0, 95), (556, 52), "#0E2A55C0", GOLD),
         label("tituloIdiomas", "CHOOSE YOUR LANGUAGE  -  ELIGE TU IDIOMA", (0, 95), (540, 40), 20, GOLD),
-        boton("botonEspanol", "ESPAÑOL", (-130, -10), (220, 70), [call("/idiomaElegido", "idiomaSeleccionadoEs")],
-              font=26),
-        boton("botonIngles", "ENGLISH", (130, -10), (220, 70), [call("/idiomaElegido", "idiomaSeleccionadoEn")],
-              font=26),
+        styled(boton("botonEspanol", "ESPAÑOL", (-130, -10), (220, 70), [call("/idiomaElegido", "idiomaSeleccionadoEs")],
+                     color=MENU_BLUE, font=26)),
+        styled(boton("botonIngles", "ENGLISH", (130, -10), (220, 70), [call("/idiomaElegido", "idiomaSeleccionadoEn")],
+                     color=MENU_BLUE, font=26)),
         label("notaIdiomas", "you can change it on every visit of the title\npuedes cambiarlo en cada visita al título",
               (0, -105), (540, 44), 15, "#9EC9FF"),
     ])
@@ -187,12 +332,13 @@ def language_panel():
 def dialog():
     return obj("DisplayDialog", pos=(0, 0, 0), active=False, comps=[
         {"type": "RectTransform", "sizeDelta": [640, 300]}, {"type": "Image", "color": rgba("#1A0A0AF0")}], children=[
+        *frame(640, 300, "#FF704399"),
         label("DialogTitulo", "WARNING!", (0, 110), (600, 40), 26, "#FF7043", comps=[en_idioma(clave="mensajeTitulo")]),
         label("Dialogmensaje", "", (0, 20), (580, 120), 18, "#FFFFFF"),
-        boton("DialogYes", "YES", (-120, -100), (180, 56), [call("/iniciarJuego", "entrarPrimeraJuego")],
-              color="#2A7A3AE6"),
-        boton("DialogNo", "NO", (120, -100), (180, 56), [call("/canvasMenuPrincipal/DisplayDialog", "setActive",
-                                                               False)], color="#8A2A2AE6"),
+        styled(boton("DialogYes", "YES", (-120, -100), (180, 56), [call("/iniciarJuego", "entrarPrimeraJuego")],
+                     color=GREEN), "#9CFFB8"),
+        styled(boton("DialogNo", "NO", (120, -100), (180, 56), [call("/canvasMenuPrincipal/DisplayDialog", "setActive",
+                                                                      False)], color="#8A2A2AE6"), "#FFAB91"),
     ])
 
 
@@ -211,13 +357,15 @@ def options_panel():
     return obj("menuOpciones", pos=(-1500, 0, 0), comps=[
         {"type": "RectTransform", "sizeDelta": [560, 360]}, {"type": "Image", "color": rgba(DARK)},
         {"type": "moverMenuOpciones"}], children=[
+        *frame(560, 360, EDGE),
         label("tituloOpciones", "OPTIONS", (0, 135), (500, 40), 28, GOLD, comps=[en_idioma(clave="Opciones")]),
         label("sonidoMusica", "BGM - music", (-90, 40), (300, 40), 22, align="MiddleLeft"),
         toggle("Toggle_sonidoMusica", 40, [call("/canvasMenuPrincipal/menuOpciones", "musicasCheckBox")]),
         label("sonidoFx", "fx sound", (-90, -30), (300, 40), 22, align="MiddleLeft"),
         toggle("Toggle_sonidoFx", -30),
-        boton("botonAtras", "BACK", (0, -130), (220, 54), [call("/canvasMenuPrincipal/menuOpciones",
-                                                                 "desactivarMenu")], label_name="atras"),
+        styled(boton("botonAtras", "BACK", (0, -130), (220, 54), [call("/canvasMenuPrincipal/menuOpciones",
+                                                                        "desactivarMenu")], color=MENU_BLUE,
+                     label_name="atras")),
     ])
 
 
@@ -231,10 +379,12 @@ def credits_panel():
     return obj("panelCreditos", pos=(-1500, 0, 0), comps=[
         {"type": "RectTransform", "sizeDelta": [620, 400]}, {"type": "Image", "color": rgba(DARK)},
         {"type": "creditosLetras"}], children=[
+        *frame(620, 400, EDGE),
         label("tituloCreditos", "ASTROVOYAGE", (0, 150), (560, 40), 30, GOLD),
         label("textoCreditos", CREDITOS_EN, (0, 20), (560, 200), 19, comps=[en_idioma(CREDITOS_EN, CREDITOS_ES)]),
-        boton("botonAtras2", "BACK", (0, -150), (220, 54), [call("/canvasMenuPrincipal/panelCreditos",
-                                                                  "desactivarMenu")], label_name="atras2"),
+        styled(boton("botonAtras2", "BACK", (0, -150), (220, 54), [call("/canvasMenuPrincipal/panelCreditos",
+                                                                         "desactivarMenu")], color=MENU_BLUE,
+                     label_name="atras2")),
     ])
 
 
@@ -243,7 +393,8 @@ def title():
         {"type": "RectTransform", "sizeDelta": [900, 100]},
         {"type": "Text", "text": "ASTROVOYAGE", "fontSize": 76, "color": rgba(GOLD), "alignment": "MiddleCenter",
          "raycastTarget": False}, slide_y((0, 250), 12)], children=[
-        label("lemaTitulo", "A JOURNEY ACROSS THE GALAXY", (0, -58), (700, 30), 18, "#9EC9FF",
+        plate("lineaTitulo", (0, -40), (460, 2), GOLD, GOLD),
+        label("lemaTitulo", "A JOURNEY ACROSS THE GALAXY", (0, -62), (700, 30), 18, "#9EC9FF",
               comps=[en_idioma("A JOURNEY ACROSS THE GALAXY", "UN VIAJE POR LA GALAXIA")])])
     lienzo = canvas("canvasMenuPrincipal", [
         titulo,
@@ -269,12 +420,15 @@ def title():
         obj("iniciarJuego", comps=[{"type": "iniciarJuegoPrimeraVez"},
                                    {"type": "AudioSource", "clip": "sonidoNoHay", "playOnAwake": False}]),
         obj("salirAplicacion", comps=[{"type": "salirAplicacion"}]),
-        camera("music"),
-        *lights(),
-        starfield(5),
-        planet("planetaTitulo", (17, -6, 34), 20, "#3E7FC4", "#1E4E7A", "#BFE6FF"),
-        planet("lunaTitulo", (-22, 12, 60), 5, "#B0A89A", "#7D756A"),
-        ship("naveTitulo", (6.2, 2.6, 9), (-14, 205, 24), 0.8),
+        camera("music", (0.004, 0.006, 0.02, 1)),
+        *title_lights(),
+        deep_space(5, [((60, 10, 160), 120, "#2979FF22"), ((-80, 40, 180), 100, "#AA00FF1C"),
+                       ((-20, -50, 150), 90, "#00E5FF14")]),
+        world("planetaTitulo", (24, -12, 40), 22, "#3E7FC4", "#1E4E7A", "#BFE6FF", glow="#64B5FF30", tilt=(10, 0, 12)),
+        world("lunaTitulo", (-62, 34, 100), 7, "#B0A89A", "#7D756A", glow="#FFFFFF12", spin=0.06),
+        asteroid("asteroideTitulo1", (-24, -13, 26), 1.2, 4),
+        asteroid("asteroideTitulo2", (30, 15, 34), 0.9, 5, (False, True, True)),
+        ship("naveTitulo", (8.5, 2.6, 5), (-8, 238, 16), 0.7),
         lienzo,
     ]}
 
@@ -343,9 +497,15 @@ def wormhole(name, pos, s):
     kids = [obj("horizonte", scale=0.8, comps=mesh("sphere", "#05010A", "unlit"))]
     for i, (r, col) in enumerate([(0.75, "#B388FF"), (0.95, "#EA80FC"), (1.15, "#82B1FF"), (1.4, "#7C4DFF")]):
         kids.append(ring("disco%d" % i, r, 48, 0.08 - 0.012 * i, col, tilt=(68, 0, 8)))
+    kids.append(obj("resplandor", scale=1.9, comps=mesh("sphere", "#7C4DFF1C", "additive")))
+    kids.append(obj("remolino", rot=(-22, 0, 0), comps=[
+        {"type": "ParticleSystem", "emissionRate": 14, "startLifetime": 2.4, "startSpeed": -0.45, "startSize": 0.07,
+         "shapeAngle": 180, "shapeRadius": 1.2, "maxParticles": 60, "startColor": [0.85, 0.6, 1, 0.9],
+         "endColor": [0.4, 0.6, 1, 0], "material": {"shader": "additive"}}]))
     kids.append(obj("luzAgujero", comps=[{"type": "Light", "lightType": "point", "color": [0.7, 0.4, 1, 1],
                                           "intensity": 2.2, "range": 60}]))
-    return obj(name, pos=pos, scale=s, children=kids)
+    return obj(name, pos=pos, scale=s, children=kids, comps=[
+        {"type": "girarSuPropioEje", "girarZ": True, "velocidadGiro": 0.02, "deltaPasos": 0.3}])
 
 
 def ending():
@@ -355,19 +515,24 @@ def ending():
         relics.append(obj("reliquia%d" % (i + 1), pos=(-150 + 60 * i, 0, 0), rot=(0, 0, 45), comps=[
             {"type": "RectTransform", "sizeDelta": [30, 30]}, {"type": "Image", "color": rgba(c)}]))
     lienzo = canvas("canvasFinal", [
-        label("tituloFinal", "ASTROVOYAGE", (0, 250), (900, 80), 64, GOLD),
+        label("tituloFinal", "ASTROVOYAGE", (0, 270), (900, 80), 64, GOLD),
+        plate("lineaFinal", (0, 228), (420, 2), GOLD, GOLD),
+        plate("placaFinal", (0, 90), (640, 150), "#06021299", "#B388FF90"),
         label("finJuegoContinuara", "to be continue? \n end part 1", (0, 90), (900, 140), 40, "#E1BEE7",
               comps=[{"type": "finJuegoContinuara", "idioma": "en"}]),
+        plate("placaReliquias", (0, -140), (420, 64), "#06021299", "#B388FF60"),
         obj("reliquias", pos=(0, -140, 0), comps=[{"type": "RectTransform", "sizeDelta": [400, 60]}], children=relics),
-        boton("botonTitulo", "to title", (0, -230), (320, 64), [call("/salirAplicacion", "irMenuMain")],
-              color="#2A7A3AE6", font=26, label_name="totitle"),
+        halo("haloTitulo", (0, -240), (336, 80), "#2A9E55"),
+        styled(boton("botonTitulo", "to title", (0, -240), (320, 64), [call("/salirAplicacion", "irMenuMain")],
+                     color=GREEN, font=26, label_name="totitle"), "#9CFFB8"),
         obj("sonido", pos=(580, -300, 0), comps=[
             {"type": "RectTransform", "sizeDelta": [64, 64]}, {"type": "Image", "sprite": "imagenes/sonidoOn"},
             {"type": "Button", "onClick": [call("/canvasFinal/sonido", "Sonido")]},
             {"type": "sonidos", "sonido": False, "conSonido": "imagenes/sonidoOn", "sinSonido": "imagenes/sonidoOff"}]),
     ], order=5)
     # The label under the button carries the "to title" text in the player's language.
-    lienzo["children"][3]["children"][0]["components"].append({"type": "totitle", "idioma": "en"})
+    boton_titulo = next(c for c in lienzo["children"] if c["name"] == "botonTitulo")
+    boton_titulo["children"][0]["components"].append({"type": "totitle", "idioma": "en"})
     cam = camera(None, (0.01, 0.0, 0.03, 1))
     cam["components"].append({"type": "AudioSource", "clip": "music", "playOnAwake": False, "volume": 0.6})
     cam["components"].append({"type": "activarAudio"})
@@ -377,11 +542,15 @@ def ending():
         obj("pasarParametrosObjetosIdiomas", comps=[{"type": "pasarParametrosObjetosIdiomas", "languaje": ""}]),
         obj("salirAplicacion", comps=[{"type": "salirAplicacion"}]),
         cam,
-        *lights(),
-        starfield(17),
-        wormhole("agujeroFinal", (0, 2, 70), 16),
-        planet("planetaFinal", (-24, -12, 48), 9, "#6A1B9A", "#311B92", "#CE93D8"),
-        ship("naveFinal", (-6.4, -1.2, 12), (-10, 22, -12), 0.8),
+        *title_lights(),
+        deep_space(17, [((0, 5, 150), 130, "#7C4DFF26"), ((-70, -30, 170), 100, "#F5005718"),
+                        ((70, 30, 170), 100, "#2979FF1C")]),
+        wormhole("agujeroFinal", (0, 4, 70), 17),
+        world("planetaFinal", (-34, -15, 52), 11, "#6A1B9A", "#311B92", "#CE93D8", glow="#EA80FC30", tilt=(10, 0, -8)),
+        world("lunaFinal", (40, 20, 80), 4, "#90A4AE", "#546E7A", glow="#FFFFFF12", spin=0.06),
+        asteroid("asteroideFinal1", (17, -8, 24), 1.1, 6),
+        asteroid("asteroideFinal2", (-21, 10, 32), 0.8, 7, (False, True, True)),
+        ship("naveFinal", (-8.6, -3.0, 12), (-8, 40, -14), 0.8),
         lienzo,
     ]}
 
