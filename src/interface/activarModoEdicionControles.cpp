@@ -28,12 +28,7 @@ void activarModoEdicionControles::activaredicioncontroles() {
   }
   mostrarImagenes(MobileJoystick.get(), false);
   mostrarImagenes(fondoStick.get(), false);
-  panelesLaterales(false);
-}
-
-void activarModoEdicionControles::panelesLaterales(bool on) {
-  for (const char* nombre : {"opcionesStatus", "fondoCajaElementos", "cajaElementos"})
-    if (engine::GameObject* o = escena::buscar(nombre)) o->setActive(on);
+  resetPosicionCruceta::panelesLaterales(false);
 }
 
 ENGINE_TYPE(activarModoEdicionControles) {

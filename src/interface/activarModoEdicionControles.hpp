@@ -9,9 +9,6 @@ class activarModoEdicionControles : public engine::Behaviour {
  public:
   void start() override;
   void activaredicioncontroles();
-  // The pause panels beside the page ("opcionesStatus", the element box): hidden while the
-  // handle is being placed, so it shows wherever the stick rests; shown again when it ends.
-  static void panelesLaterales(bool on);
 
   engine::Ref<engine::GameObject> resetPosicionCruceta;  // the object carrying the layout store
   engine::Ref<engine::GameObject> MobileJoystick;

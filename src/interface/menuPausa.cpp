@@ -50,6 +50,7 @@ std::string menuPausa::lineaCarga(const std::string& caption, int carga, int cap
 }
 
 void menuPausa::awake() {
+  resetPosicionCruceta::enPausa = &menuPausa::enPausa;
   int mundo = 0;
   if (engine::GameObject* p = escena::buscar("pasarObjetosParametros", escena::soloActivos))
     if (auto* d = p->getComponent<datosEnEscenas>()) mundo = d->MundoActual();
@@ -135,7 +136,7 @@ void menuPausa::ponerPausa(NaveDelMenu& n, bool on) {
     engine::logInfo(linea);
     if (canvasMenu) canvasMenu->setActive(true);
     if (joystickCanvas_) joystickCanvas_->setActive(false);
-    mostrarStick(false);
+    resetPosicionCruceta::mostrarStick(false);
     activacionMenu(0);
     moverCanvas(colocarMenu);
     if (engine::AudioSource* m = fuenteMusica()) m->pause();
@@ -157,11 +158,6 @@ void menuPausa::ponerPausa(NaveDelMenu& n, bool on) {
     if (!menuSpecial) resetPosicionCruceta::devolverCanvasJoystick();
     if (engine::AudioSource* m = fuenteMusica()) m->unPause();
   }
-}
-
-void menuPausa::mostrarStick(bool on) {
-  engine::GameObject* mando = buscar("MobileSingleStickControl");
-  if (auto* c = mando ? mando->getComponent<engine::ui::Canvas>() : nullptr) c->setEnabled(on);
 }
 
 void menuPausa::alternarPausa() {

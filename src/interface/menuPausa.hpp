@@ -68,8 +68,6 @@ class menuPausa : public engine::Behaviour {
   static menuPausa* deCamara();
   // True while the stage's pause menu is open.
   static bool enPausa();
-  // Shows or hides the on-screen stick's canvas "MobileSingleStickControl".
-  static void mostrarStick(bool on);
   // The music template of a world number ("" for none): 0 (and every asteroid
   // stage, a multiple of 10) the asteroid music, 11, 21, ..., 61 the planets'.
   static std::string plantillaMusica(int mundoActual);

@@ -11,8 +11,6 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/Joystick.hpp"
-#include "interface/activarModoEdicionControles.hpp"
-#include "interface/menuPausa.hpp"
 
 namespace {
 engine::GameObject* buscar(const char* nombre) { return escena::buscar(nombre); }
@@ -50,7 +48,7 @@ void resetPosicionCruceta::start() {
   // Confirmed in the pause menu, the stick shows again with the game.
   alPulsar(okControles.get(), [] {
     devolverCanvasJoystick();
-    if (menuPausa::enPausa()) menuPausa::mostrarStick(false);
+    if (enPausa && enPausa()) mostrarStick(false);
   });
 }
 
@@ -146,8 +144,18 @@ void resetPosicionCruceta::devolverCanvasJoystick() {
   }
   if (engine::GameObject* r = buscar("resetPosicionCruceta")) r->setActive(false);
   if (engine::GameObject* ok = buscar("okControles")) ok->setActive(false);
-  activarModoEdicionControles::panelesLaterales(true);
+  panelesLaterales(true);
   salvarLayoutDe(stick);
+}
+
+void resetPosicionCruceta::mostrarStick(bool on) {
+  engine::GameObject* mando = escena::buscar("MobileSingleStickControl");
+  if (auto* c = mando ? mando->getComponent<engine::ui::Canvas>() : nullptr) c->setEnabled(on);
+}
+
+void resetPosicionCruceta::panelesLaterales(bool on) {
+  for (const char* nombre : {"opcionesStatus", "fondoCajaElementos", "cajaElementos"})
+    if (engine::GameObject* o = escena::buscar(nombre)) o->setActive(on);
 }
 
 ENGINE_TYPE(resetPosicionCruceta) {

@@ -40,6 +40,13 @@ class resetPosicionCruceta : public engine::Behaviour {
   static glm::vec3 dentroDePantalla(glm::vec3 v, glm::vec2 pantalla, glm::vec2 medio);
   // Stores a stick's position as the layout (nothing without a stick).
   static void salvarLayoutDe(engine::GameObject* stick);
+  // Shows or hides the stick's canvas "MobileSingleStickControl".
+  static void mostrarStick(bool on);
+  // Shows or hides the side panels (status, element box) that edit mode moves aside.
+  static void panelesLaterales(bool on);
+  // Whether the stage is paused; the pause menu sets it, so the edit mode's OK
+  // keeps the stick hidden until the game resumes (null: never paused).
+  static inline bool (*enPausa)() = nullptr;
 
   engine::Ref<Joystick> joy;
   engine::Ref<engine::GameObject> MobileJoystick;  // the edit handle "soporteJoystick"
