@@ -119,6 +119,36 @@ def music(rate=11025):
     return out
 
 
+def boss_music(rate=11025):
+    # Eight seconds at 150 beats a minute: a low pulsing ostinato in a minor key,
+    # a square-ish lead stabbing on the off-beats and a noise snare every second beat.
+    rnd = random.Random(6)
+    eighth = int(rate * 60 / 150 / 2)
+    bass = [38, 38, 50, 38, 41, 38, 49, 38]
+    lead = [62, 0, 65, 0, 64, 0, 61, 0, 62, 0, 69, 0, 68, 0, 65, 64]
+    out = []
+    steps = int(8 * rate / eighth)
+    for k in range(steps):
+        fb = 440 * 2 ** ((bass[k % 8] - (2 if (k // 16) % 2 else 0) - 69) / 12)
+        note = lead[k % 16]
+        fl = 440 * 2 ** ((note - 69) / 12) if note else 0.0
+        for i in range(eighth):
+            t = (k * eighth + i) / rate
+            decay = math.exp(-4.0 * i / eighth)
+            low = 0.22 * math.sin(2 * math.pi * fb * t) * (0.55 + 0.45 * decay)
+            sq = 0.0
+            if fl:
+                sq = 0.12 * (1.0 if math.sin(2 * math.pi * fl * t) > 0 else -1.0) * decay
+            snare = 0.0
+            if k % 4 == 2:
+                snare = 0.25 * (rnd.random() * 2 - 1) * math.exp(-9.0 * i / eighth)
+            kick = 0.0
+            if k % 2 == 0:
+                kick = 0.3 * math.sin(2 * math.pi * (60 + 90 * math.exp(-20.0 * i / eighth)) * t) * math.exp(-7.0 * i / eighth)
+            out.append(low + sq + snare + kick)
+    return out
+
+
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)
     write("shot", shot(), 22050)
@@ -129,3 +159,4 @@ if __name__ == "__main__":
     write("click", click(), 22050)
     write("sonidoNoHay", out_of_ammo(), 22050)
     write("music", music(), 11025)
+    write("musicaBoss", boss_music(), 11025)

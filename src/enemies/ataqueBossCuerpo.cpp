@@ -29,11 +29,7 @@ void ataqueBossCuerpo::toqueTecnico(engine::GameObject& otro) {
   } else if (tag == "disparo") {
     if (otro.destroyPending()) return;
     rebote();
-    if (nave && nave->conteoDisparos > 0) {
-      nave->proximoDisparo = engine::Time::timef() + nave->frecuenciaDisparo;
-      nave->conteoDisparos -= 1;
-    }
-    engine::destroy(&otro);
+    boss_rules::tragarDisparo(nave, otro);
   } else if (tag == "misil" || tag == "disparoRetorno") {
     if (otro.destroyPending()) return;
     rebote();

@@ -89,10 +89,19 @@ bool desactivarHabilidad(class_nave& n, const std::string& skill) {
 #include "interface/quemonazoResistencia.hpp"
 
 namespace boss_rules {
-void golpeContacto(class_nave* nave, int d, const engine::Transform& parte) {
+void tragarDisparo(class_nave* nave, engine::GameObject& disparo) {
+  if (disparo.destroyPending()) return;
+  if (nave && nave->conteoDisparos > 0) {
+    nave->proximoDisparo = engine::Time::timef() + nave->frecuenciaDisparo;
+    nave->conteoDisparos -= 1;
+  }
+  engine::destroy(&disparo);
+}
+
+void golpeContacto(class_nave* nave, int d, const engine::Transform& parte, bool probarInvencible) {
   if (!nave) return;
   glm::vec3 p = parte.position();
-  auto r = nave->recibirGolpeConEscudo(d);
+  auto r = nave->recibirGolpeConEscudo(d, probarInvencible);
   if (r.numero == nave_rules::NumeroGolpe::Rojo) {
     glm::vec3 n = nave->transform().position();
     engine::instantiate(engine::Template{"fuego"}, {n.x, n.y + 2.0f, n.z}, parte.rotation());

@@ -53,12 +53,17 @@ bool desactivarHabilidad(class_nave& nave, const std::string& skill);
 
 namespace engine {
 class Transform;
+class GameObject;
 }
 
 namespace boss_rules {
+// A player shot the boss swallows: its slot goes back to the ship (which waits
+// its shot interval again), then the shot is destroyed.
+void tragarDisparo(class_nave* nave, engine::GameObject& disparo);
 // The contact hit of a boss part of d on the ship, shield first, through the
-// ship's damage protocol (which keeps the invincibility window and game over):
+// ship's damage protocol (which keeps game over and one death a step; the head
+// passes `probarInvencible` false and hurts through the invincibility window):
 // "fuego" over the ship and a red number at the part when the energy took it,
 // a magenta number at (part x, 0, part z) when the shield did.
-void golpeContacto(class_nave* nave, int d, const engine::Transform& parte);
+void golpeContacto(class_nave* nave, int d, const engine::Transform& parte, bool probarInvencible = true);
 }  // namespace boss_rules

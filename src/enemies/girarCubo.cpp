@@ -100,6 +100,9 @@ void girarCubo::activarAnimacionSalida() {
     return;
   }
   animator->setEnabled(true);
+  // The fly-out starts from where the ship is, facing as it faces.
+  animator->transform().setPosition(s->transform().localPosition());
+  animator->transform().setRotation(s->transform().rotation());
   animator->applyRootMotion = false;
   animator->setTrigger("salirPlanetaVolando");
   engine::logInfo("salirPlanetaVolando ");

@@ -11,7 +11,8 @@ void golpeCabezaBossColisionNave::onTriggerStay(engine::Collider& other) { alQue
 
 void golpeCabezaBossColisionNave::alQuedar(engine::GameObject& otro) {
   if (otro.tag() != "nave") return;
-  boss_rules::golpeContacto(objNave ? objNave.get() : class_nave::deEscena(), quitar_energia, transform());
+  // The head hurts through the respawn's invincibility as well.
+  boss_rules::golpeContacto(objNave ? objNave.get() : class_nave::deEscena(), quitar_energia, transform(), false);
 }
 
 ENGINE_TYPE(golpeCabezaBossColisionNave) {

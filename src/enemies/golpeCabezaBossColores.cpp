@@ -28,13 +28,29 @@ void avisarLago(GameObject& lago, bool oscurecer) {
 
 void golpeCabezaBossColores::pintar(engine::Color c) { ::pintar(gameObject(), c); }
 
-void golpeCabezaBossColores::start() {
-  for (auto* r : gameObject().getComponentsInChildren<engine::Renderer>()) {
+namespace {
+engine::Color colorDe(engine::Renderer& r) {
+  if (auto* s = dynamic_cast<engine::SpriteRenderer*>(&r)) return s->color;
+  return r.drawMaterial().color;
+}
+}  // namespace
+
+void golpeCabezaBossColores::restaurarColores() {
+  for (auto& [ref, color] : coloresPropios_) {
+    engine::Renderer* r = ref.get();
+    if (!r) continue;
     if (auto* s = dynamic_cast<engine::SpriteRenderer*>(r))
-      colorOriginal = s->color;
+      s->color = color;
     else
-      colorOriginal = r->drawMaterial().color;
-    break;
+      r->material().color = color;
+  }
+}
+
+void golpeCabezaBossColores::start() {
+  coloresPropios_.clear();
+  for (auto* r : gameObject().getComponentsInChildren<engine::Renderer>()) {
+    if (coloresPropios_.empty()) colorOriginal = colorDe(*r);
+    coloresPropios_.emplace_back(engine::Ref<engine::Renderer>(r), colorDe(*r));
   }
   Resistencia = boss_rules::vidaBoss(Resistencia, tipoBoss);
   cantidadMonedasAentregar = boss_rules::monedasBoss(Resistencia);
@@ -156,7 +172,7 @@ void golpeCabezaBossColores::fixedUpdate() {
       }
     }
   } else {
-    pintar(colorOriginal);
+    restaurarColores();
     golpeToque = false;
   }
 }

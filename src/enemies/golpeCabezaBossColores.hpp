@@ -6,11 +6,14 @@
 // ground explosion, coin burst, experience, the boss removed, the reward cube
 // and the lake's return to its colour.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/assets.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/renderers.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
 class class_nave;
@@ -58,5 +61,8 @@ class golpeCabezaBossColores : public engine::Behaviour, public objetivoDanable 
   void destruirBoss(const glm::vec3& posicionCentrar);
   void mostrarVida();
   void pintar(engine::Color c);
+  void restaurarColores();
   engine::Ref<engine::GameObject> cubo_;
+  // Every renderer of the head with its own colour, restored after each blink.
+  std::vector<std::pair<engine::Ref<engine::Renderer>, engine::Color>> coloresPropios_;
 };

@@ -161,6 +161,12 @@ proyectilBoss::Resultado proyectilBoss::alTocarNave() {
   return Resultado::Destruido;
 }
 
+void proyectilBoss::validarDisparoJugador(engine::GameObject* disparo) {
+  if (disparo) boss_rules::tragarDisparo(objNave ? objNave.get() : class_nave::deEscena(), *disparo);
+}
+
+void proyectilBoss::validarStatusEnemigoSpecial(const engine::Template&, engine::Transform&, int) {}
+
 void proyectilBoss::reflejar() {
   class_nave* nave = objNave.get();
   if (nave) {

@@ -32,6 +32,11 @@ class proyectilBoss : public engine::Behaviour {
   void apuntar();
   void reflejar();
   bool reflejado() const { return reflejado_; }
+  // A player shot taken by the missile or the blade: its slot back to the ship,
+  // the shot destroyed (bound to nothing in the game).
+  void validarDisparoJugador(engine::GameObject* disparo);
+  // The blade's special entry: a special touching it does nothing to it.
+  void validarStatusEnemigoSpecial(const engine::Template& explosion, engine::Transform& t, int quitarResistenciaSpecial);
 
   // The family's rule: missiles, stingers and lasers share one; the blade
   // takes the shield first only from a ship with the reflect skill.

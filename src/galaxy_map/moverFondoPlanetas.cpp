@@ -26,7 +26,7 @@ void moverFondoPlanetas::colocarObjetoPlaneta(float distancia, float angulo) {
   velocidadPlanetaDerecha = pendienteZ;
   gameObject().transform().setPosition(c.posicion);
   distanciaInicial = distancia;
-  if (engine::ui::Slider* s = objCalcularDistancia.get()) s->setMaxValue(distancia);
+  if (calcularDistancia* s = objCalcularDistancia.get()) s->inicializarSliderValor(distancia);
   decrementadorTiempo = distancia;
   if (debugguer) {
     engine::logInfo("coordenada plataforma aterrizaje x ", c.posicion.x, " y ", c.posicion.z);

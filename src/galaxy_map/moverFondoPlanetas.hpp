@@ -11,6 +11,7 @@
 #include "core/cuadrado.hpp"
 #include "engine/engine.hpp"
 #include "engine/ui/widgets.hpp"
+#include "stages/calcularDistancia.hpp"
 
 class class_nave;
 
@@ -31,7 +32,7 @@ class moverFondoPlanetas : public engine::Behaviour {
   cuadrado Limites;
   engine::Ref<class_nave> objNave;
   engine::Ref<engine::GameObject> objAterrizarNave;     // the landing object switched on at arrival
-  engine::Ref<engine::ui::Slider> objCalcularDistancia;  // the progress slider
+  engine::Ref<calcularDistancia> objCalcularDistancia;  // the progress slider
   engine::Ref<engine::GameObject> objllegadaMapa;       // the arrival marker
   bool limiteDerecho = false;
   bool limiteInferior = false;

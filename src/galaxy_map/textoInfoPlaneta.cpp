@@ -133,4 +133,5 @@ ENGINE_TYPE(textoInfoPlaneta) {
   t.field("CoordenadaPlanetaActual", &textoInfoPlaneta::CoordenadaPlanetaActual);
   t.field("rotacionDecimalPlaneta", &textoInfoPlaneta::rotacionDecimalPlaneta);
   t.field("entradaPlanetaSeleccionadoDesactivar", &textoInfoPlaneta::entradaPlanetaSeleccionadoDesactivar);
+  t.op("setRotacionDecimalPlaneta", &textoInfoPlaneta::setRotacionDecimalPlaneta);
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
 #include "interface/class_idiomas.hpp"
+#include "interface/interruptorMusica.hpp"
 
 namespace {
 
@@ -70,6 +71,7 @@ void menuPausa::start() {
   if (!capacidadActual) capacidadActual = buscar("capacidad");
   if (!pausaTexto) pausaTexto = buscar("pausaTexto");
   joystickCanvas_ = buscar("CanvasControlarNave");
+  if (engine::GameObject* s = buscar("sonido")) musicaGeneral = dynamic_cast<engine::Behaviour*>(s->getComponent("musicas"));
   // The joystick layout the player chose.
   if (auto* cruceta = escena::buscarTipo<resetPosicionCruceta>()) cruceta->cargarCruceta();
   if (pausaTexto) pausaTexto->setActive(false);
@@ -170,6 +172,16 @@ void menuPausa::desPausar() {
   engine::GameObject* ruta = buscar("padreRecorridoMapa");
   glm::vec3 donde = ruta ? ruta->transform().localPosition() : glm::vec3(0.0f);
   ponerPausa(*n, false);
+  // The boss music follows the music switch.
+  if (musica == "musicaBoss")
+    if (engine::AudioSource* m = fuenteMusica()) {
+      auto* s = dynamic_cast<const interruptorMusica*>(musicaGeneral.get());
+      if (!s || s->musicaEncendida()) {
+        if (!m->isPlaying()) m->play();
+      } else {
+        m->stop();
+      }
+    }
   // The continue button leaves the route where it was.
   if (ruta) ruta->transform().setLocalPosition(donde);
 }

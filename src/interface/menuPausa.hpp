@@ -31,6 +31,7 @@ class menuPausa : public engine::Behaviour {
  public:
   std::string musica = "ninguna";              // name of the music template in use
   engine::Ref<engine::GameObject> musicaMundo;  // the live music object
+  engine::Ref<engine::Behaviour> musicaGeneral;  // the music switch (`musicas` on "sonido")
   engine::Ref<engine::Behaviour> objNave;       // the ship (a NaveDelMenu)
   engine::Ref<engine::GameObject> canvasMenu;   // the pause menu canvas "canvasMenuJuego"
   engine::Ref<engine::GameObject> pausaTexto;   // the blinking pause label

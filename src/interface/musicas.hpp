@@ -7,9 +7,11 @@
 
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
+#include "interface/interruptorMusica.hpp"
 
-class musicas : public engine::Behaviour {
+class musicas : public engine::Behaviour, public interruptorMusica {
  public:
+  bool musicaEncendida() const override { return !sonido; }
   bool sonido = true;
   std::string conSonido, sinSonido;
   engine::Ref<engine::GameObject> estoyEnElMenuPlanet;

@@ -518,7 +518,7 @@ class class_nave : public engine::Behaviour,
   // the invincibility window (climate hazards, the Extinction drain, the boss head).
   nave_rules::ResultadoGolpe recibirGolpeDirecto(int d, bool probarInvencible = true);
   // Shielded hit of d.
-  nave_rules::ResultadoGolpe recibirGolpeConEscudo(int d);
+  nave_rules::ResultadoGolpe recibirGolpeConEscudo(int d, bool probarInvencible = true);
   // A ram: the energy loss alone; the rammer gives its reward, then calls
   // morirSiSinEnergia(), so a level-up that refills the energy saves the ship.
   void recibirEmbestida(int d);

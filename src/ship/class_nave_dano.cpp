@@ -22,10 +22,10 @@ nave_rules::ResultadoGolpe class_nave::recibirGolpeDirecto(int d, bool probarInv
   return r;
 }
 
-nave_rules::ResultadoGolpe class_nave::recibirGolpeConEscudo(int d) {
+nave_rules::ResultadoGolpe class_nave::recibirGolpeConEscudo(int d, bool probarInvencible) {
   if (gameOver || tickUltimaMuerte_ == Time::ticks()) return {};
   nave_rules::Vitales v{getShield(), getEnergia(), getNiveles()};
-  auto r = nave_rules::golpeConEscudo(v, d, invencible);
+  auto r = nave_rules::golpeConEscudo(v, d, invencible && probarInvencible);
   setShield(v.shield);
   if (r.numero == nave_rules::NumeroGolpe::Rojo) setEnergia(getEnergia() + getNiveles() - d);
   if (r.muere) pasosMuerte();

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/render/renderers.hpp"
+#include "interface/menuPausa.hpp"
+#include "interface/musicas.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
 #include "stages/etapas_rules.hpp"
@@ -33,6 +35,10 @@ void LevelGeneration::fixedUpdate() {
       contadorDetienePlanetas = p.contador;
       if (p.termina) {
         nave->powerUps5 = false;
+        // The music the ship slowed down (the world's or the boss's) gets its pitch back.
+        if (menuPausa* menu = menuPausa::deCamara())
+          if (engine::AudioSource* m = menu->fuenteMusica()) mundoMusica = m;
+        if (mundoMusica) mundoMusica->pitch = 1.0f;
         if (conteoDetienePlanetas) conteoDetienePlanetas->setText("");
       }
     }
@@ -126,17 +132,21 @@ void LevelGeneration::habilitarMovimientoMapaLlegada() {
   if (topefinal) {
     engine::logInfo("escaladaConteoTejasPasadas: ", escaladaConteoTejasPasadas);
     if (board) board->setActive(false);
+    if (nave) nave->colocarEnALturaNormal();
     soltarNave();
     tope = false;
     if (llegadaMapa) llegadaMapa->setActive(false);
     startSequence(entradaBoss());
   } else {
     if (llegadaMapa) llegadaMapa->setActive(false);
+    if (nave) nave->colocarEnALturaNormal();
     if (nave) nave->mundoActual += 1;
     if (board) board->setActive(false);
     soltarNave();
     tope = false;
   }
+  // The ship leaves the landing pose: the next stop lands and shows its board again.
+  if (nave) nave->activarAnimacion("idle");
   escaladaConteoTejasPasadas += divisionEstrictaMaximaSuperior != 0 ? mapDepthInTiles / divisionEstrictaMaximaSuperior : 0;
   engine::logInfo("escaladaConteoTejasPasadas: ", escaladaConteoTejasPasadas);
 }
@@ -184,11 +194,31 @@ engine::Sequence LevelGeneration::entradaBoss() {
 engine::Sequence LevelGeneration::entradaBossDiferida() {
   co_await engine::waitRealtime(10.0);
   startSequence(entradaBoss());
+  if (class_nave* nave = objNave.get()) nave->activarAnimacion("idle");
 }
 
 void LevelGeneration::cargarMusicaBoss() {
-  if (!engine::Resources::templateExists("musicaBoss")) return;
-  engine::instantiate(engine::Template{"musicaBoss"}, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+  menuPausa* menu = menuPausa::deCamara();
+  if (menu)
+    if (engine::AudioSource* m = menu->fuenteMusica()) m->stop();
+  GameObject* b = engine::instantiate(engine::Template{"musicaBoss"}, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+  if (!b) return;
+  engine::logInfo("musica boss");
+  if (menu) {
+    menu->musicaMundo = b;
+    menu->musica = "musicaBoss";
+  }
+  engine::AudioSource* a = b->getComponent<engine::AudioSource>();
+  mundoMusica = a;
+  if (!a) return;
+  // The music switch decides: the boss music plays with the music on.
+  musicas* interruptor = nullptr;
+  if (GameObject* s = buscar("sonido")) interruptor = s->getComponent<musicas>();
+  if (interruptor) interruptor->musicaPlaneta = a;
+  if (!interruptor || interruptor->musicaEncendida())
+    a->play();
+  else
+    a->stop();
 }
 
 void LevelGeneration::quitarClima() {
@@ -234,11 +264,10 @@ void LevelGeneration::quitarTejaPrimera(GameObject* g) {
 }
 
 void LevelGeneration::moverLaguna() {
-  if (!lago) return;
-  auto* mr = lago->getComponentInChildren<engine::MeshRenderer>();
-  if (!mr) return;
-  glm::vec2 o = mr->material().mainTextureOffset;
+  // The lake's surface in use flows: the water's, or the lava's with the heat climate.
+  if (!materialLaguna) return;
+  glm::vec2 o = materialLaguna->mainTextureOffset;
   o.y += velocidadCharco * 0.05f;
-  mr->material().mainTextureOffset = o;
+  materialLaguna->mainTextureOffset = o;
   offsetLaguna = o;
 }

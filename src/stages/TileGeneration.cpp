@@ -449,6 +449,9 @@ ENGINE_TYPE(TileGeneration) {
   t.field("multiplicadorResistenciaPicos", &TileGeneration::multiplicadorResistenciaPicos);
   t.field("resist_terreno", &TileGeneration::resist_terreno);
   t.field("marcoProporcionMalla", &TileGeneration::marcoProporcionMalla);
+  t.field("color1", &TileGeneration::color1);
+  t.field("color2", &TileGeneration::color2);
+  t.field("ubicadoSoloObjetoEnTodoElMapa", &TileGeneration::ubicadoSoloObjetoEnTodoElMapa);
   t.field("verticesPorLado", &TileGeneration::verticesPorLado);
   t.op("GenerateTile", &TileGeneration::GenerateTile);
   t.op("asignarResistenciasPicos", &TileGeneration::asignarResistenciasPicos);

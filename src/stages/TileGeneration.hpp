@@ -111,6 +111,9 @@ class TileGeneration : public engine::Behaviour {
   int cantidadCactusTeja = 0;
   int cantidadCuboHielo = 0;
 
+  // Declared for the tile templates; the tile's colours come from its bands.
+  engine::Color color1{0, 0, 0, 1};
+  engine::Color color2{0, 0, 0, 1};
   HeightMap heightMap;
   float totalesDiferenciasPicos = 0.0f;
   float minimoPico = 9999.0f;
@@ -118,6 +121,7 @@ class TileGeneration : public engine::Behaviour {
   float picoMaximoMontana = -99999.9f;
   float multiplicadorResistenciaPicos = 10.0f;
   int resist_terreno = 0;
+  bool ubicadoSoloObjetoEnTodoElMapa = false;  // declared for the tile templates
   int marcoProporcionMalla = 0;
   // Vertices per side of the tile's square mesh grid.
   int verticesPorLado = 11;

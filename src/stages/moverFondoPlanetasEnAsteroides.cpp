@@ -11,6 +11,7 @@ using engine::GameObject;
 namespace {
 // Used when the chosen planet has no template of its own, so the stage still shows a destination.
 constexpr const char* kPlanetaComun = "mundosPlanetas/planetaDestino";
+constexpr float kRotacionDecimalPlaneta = 0.00009f;
 }  // namespace
 
 void moverFondoPlanetasEnAsteroides::awake() {
@@ -38,6 +39,8 @@ void moverFondoPlanetasEnAsteroides::awake() {
   // The backdrop answers to the chosen planet's name, as the progress slider looks it up.
   if (!d->nombrePlanetaSeleccionado.empty()) p->setName(d->nombrePlanetaSeleccionado + "(Clone)");
   planetaSeleccionado = p;
+  // The backdrop's own slow spin (its map-place behaviour scrolls the texture).
+  p->sendMessage("setRotacionDecimalPlaneta", engine::Json(kRotacionDecimalPlaneta));
   engine::Transform& t = p->transform();
   posicionInicial = t.localPosition();
   const glm::vec3 e = engine::quatToEuler(t.rotation());
@@ -54,6 +57,11 @@ void moverFondoPlanetasEnAsteroides::awake() {
 }
 
 void moverFondoPlanetasEnAsteroides::fixedUpdate() {
+  // The place's start puts its map pace back: the backdrop's slow one again, once.
+  if (!giroAjustado_ && planetaSeleccionado) {
+    giroAjustado_ = true;
+    planetaSeleccionado->sendMessage("setRotacionDecimalPlaneta", engine::Json(kRotacionDecimalPlaneta));
+  }
   if (!objNave || objNave->GameOver() || objNave->powerUps5 || !planetaSeleccionado) return;
   velocidadTurbo = objNave->fxTurbo && objNave->fxTurbo->isPlaying() ? 2.0f : 1.0f;
   const float ahora = engine::Time::timef();

@@ -24,4 +24,7 @@ class moverFondoPlanetasEnAsteroides : public engine::Behaviour {
   float frecuenciaMovimiento = 0.005f;
   float movimientoEnZ = -0.025f;
   float velocidadTurbo = 1.0f;
+
+ private:
+  bool giroAjustado_ = false;
 };

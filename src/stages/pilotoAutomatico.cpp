@@ -43,6 +43,7 @@ const char* const kAmenazas[] = {"meteoro",  "disparar_enemigo", "enemigo1",  "e
                                  "golpeCuerpoBoss", "golpeCabezaBoss"};
 
 constexpr double kEsperaParadaMax = 8.0;  // game seconds a stop waits at most for a clear sky
+constexpr double kEsperaTableroMax = 20.0;  // and at most for a board that does not show
 
 // No foe body or enemy shot near the ship (a clear sky to take off from a stop).
 bool cieloDespejado(engine::World& w, glm::vec3 p) {
@@ -112,10 +113,14 @@ void pilotoAutomatico::pilotar(engine::World& world) {
     if (paradaDesde_ < 0) paradaDesde_ = ahora;
     soltar();
     // The stop's continue press (also at the last stop, which calls the boss),
-    // once no foe is about to fly into the ship as it rises unprotected from the
-    // pad (a player waits for a clear sky too), or after a long wait anyway.
+    // once the summary board shows (the continue is its button) and no foe is
+    // about to fly into the ship as it rises unprotected from the pad (a player
+    // waits for a clear sky too), or after a long wait anyway.
+    const bool tablero = nave->MenuScoreLlegadaAsteroide && nave->MenuScoreLlegadaAsteroide->activeInHierarchy();
+    if (tablero && tableroDesde_ < 0) tableroDesde_ = ahora;
     if (lg && lg->tope && ahora - aterrizadoDesde_ >= 1.0 &&
-        (cieloDespejado(world, p) || ahora - paradaDesde_ >= kEsperaParadaMax)) {
+        ((tablero && ahora - tableroDesde_ >= 0.5 && (cieloDespejado(world, p) || ahora - paradaDesde_ >= kEsperaParadaMax)) ||
+         ahora - paradaDesde_ >= kEsperaTableroMax)) {
       Input::setButton("continuar", true);
       aterrizadoDesde_ = ahora;
     }
@@ -123,6 +128,7 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   }
   aterrizadoDesde_ = -1.0;
   paradaDesde_ = -1.0;
+  tableroDesde_ = -1.0;
 
   // Where to go: an open pad, else a wandering point in the lower part of the field.
   glm::vec3 objetivo;

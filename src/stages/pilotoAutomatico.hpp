@@ -55,6 +55,7 @@ class pilotoAutomatico {
   double cambioDestino_ = 0.0;
   double aterrizadoDesde_ = -1.0;
   double paradaDesde_ = -1.0;  // the game time the ship landed on this stop
+  double tableroDesde_ = -1.0;  // the game time this stop's summary board showed
   int elementosAlInicio_ = -1;
   long long pasos_ = 0;
   glm::vec3 huidaTerreno_{0.0f};

@@ -121,14 +121,15 @@ ContactoEspecial disparadorEspecial::colisiones(engine::GameObject& otro) {
     }
     case ClaseObjetivo::CabezaBoss: {
       engine::logInfo("golpeCabezaBoss");
-      // The head's damage is a per-hit value: the special's own damage stays as it was.
+      // The head's damage becomes the special's own for every later hit of this object.
+      totalQuitarSpecial = danoCabezaBoss();
       if (objetivoDanable* o = objetivoDe(otro)) {
         Impacto imp;
         imp.tocado = &otro;
         imp.arma = &gameObject();
         imp.nave = nave;
         imp.tipoArma = Arma::Especial;
-        imp.cantidad = danoCabezaBoss();
+        imp.cantidad = totalQuitarSpecial;
         o->recibirImpacto(PuntoEntrada::validarStatusObjetoSpecial, imp);
       }
       ralentizarTiempo = reglas.esperaCabezaBoss;

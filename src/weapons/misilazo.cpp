@@ -43,8 +43,7 @@ void misilazo::alTocar(engine::GameObject& otro) {
       impacto();
       break;
     case ResultadoImpacto::SinObjetivo:
-      // A flora hit scores even without the prop behaviour; the missile flies on.
-      if (r.fila.clase == ClaseObjetivo::Flora && nave) nave->setScore(nave->getScore() + r.fila.puntos);
+      // A flora hit without the prop behaviour scored (the table did it); the missile flies on.
       break;
     case ResultadoImpacto::PorSuCuenta:
       // The boss's body, tail and armour end it quietly; the head counts it by its own contact.

@@ -166,16 +166,22 @@ ResultadoImpacto golpearObjetivo(Arma arma, engine::GameObject& tocado, engine::
     return r;
   }
   auto* objetivo = objetivoDe(tocado);
+  auto sumarPuntos = [&] {
+    if (!nave || r.fila.puntos <= 0) return;
+    nave->sumarPuntaje(r.fila.puntos);
+    r.puntosSumados = r.fila.puntos;
+  };
+  // Flora and landmarks: the shot scores them only with the flora relic, the
+  // bomb only once it has found the prop, every other weapon always, also on an
+  // object that has no prop behaviour.
+  const bool floraOHito = esFloraOHito(r.fila.clase);
+  const bool siempre = floraOHito && arma != Arma::Disparo && arma != Arma::Bomba;
   if (!objetivo) {
+    if (siempre) sumarPuntos();
     r.tipo = ResultadoImpacto::SinObjetivo;
     return r;
   }
-  bool sumar = true;
-  if (arma == Arma::Disparo && esFloraOHito(r.fila.clase) && !(nave && nave->DestruyeFloras())) sumar = false;
-  if (nave && sumar && r.fila.puntos > 0) {
-    nave->sumarPuntaje(r.fila.puntos);
-    r.puntosSumados = r.fila.puntos;
-  }
+  if (!(arma == Arma::Disparo && floraOHito && !(nave && nave->DestruyeFloras()))) sumarPuntos();
   Impacto imp;
   imp.tocado = &tocado;
   imp.arma = objArma;

@@ -13,6 +13,7 @@
 #include "enemies/golpeCabezaBossColisionNave.hpp"
 #include "enemies/golpeCabezaBossColores.hpp"
 #include "enemies/proyectilBoss.hpp"
+#include "engine/render/renderers.hpp"
 #include "weapons/tabla_objetivos.hpp"
 
 using engine::GameObject;
@@ -263,15 +264,96 @@ TEST(Boss, ContactParts) {
   b->toqueTecnico(*misil);
   EXPECT_TRUE(misil->destroyPending());
 
-  // Head contact: 50 per step, shield first; never through the invincibility window.
+  // Head contact: 50 per step, shield first, and through the invincibility window.
   a.nave->setShield(30);
   int e = a.nave->getEnergia();
   h->alQuedar(n);
   EXPECT_EQ(a.nave->getShield(), 0);
   EXPECT_EQ(e - a.nave->getEnergia(), 50);
+  a.pasos(1);
   a.nave->invencible = true;
   h->alQuedar(n);
-  EXPECT_EQ(e - a.nave->getEnergia(), 50) << "a respawned ship next to the boss is not hit again";
+  EXPECT_EQ(e - a.nave->getEnergia(), 100) << "an invincible ship touching the head loses 50 as well";
+  a.nave->setShield(80);
+  h->alQuedar(n);
+  EXPECT_EQ(a.nave->getShield(), 30) << "from the shield first";
+  EXPECT_EQ(e - a.nave->getEnergia(), 100);
+}
+
+// The head's contact kills an invincible ship too; a ship already killed in this
+// step or in game over takes no further contact hit.
+TEST(Boss, HeadContactKillsThroughTheInvincibilityWindowButOnceAStep) {
+  Arena a;
+  GameObject* cab = a.objeto("cabezaContacto", "golpeCabezaBoss");
+  auto* h = cab->addComponent<golpeCabezaBossColisionNave>();
+  a.pasos(1);
+  GameObject& n = a.nave->gameObject();
+  a.nave->setShield(0);
+  a.nave->energia = 40;
+  a.nave->invencible = true;
+  const int vidas = a.nave->getVidas();
+  h->alQuedar(n);
+  EXPECT_EQ(a.nave->getVidas(), vidas - 1) << "the head kills the invincible ship";
+  const int energia = a.nave->getEnergia();
+  h->alQuedar(n);
+  EXPECT_EQ(a.nave->getVidas(), vidas - 1) << "one death a step";
+  EXPECT_EQ(a.nave->getEnergia(), energia);
+  a.pasos(1);
+  a.nave->GameOver(true);
+  h->alQuedar(n);
+  EXPECT_EQ(a.nave->getEnergia(), energia) << "nothing in game over";
+}
+
+namespace {
+engine::Color colorDe(engine::Renderer* r) {
+  if (auto* s = dynamic_cast<engine::SpriteRenderer*>(r)) return s->color;
+  return r->drawMaterial().color;
+}
+}  // namespace
+
+// A real boss: a shot on its head blinks the head, and after the blink every
+// renderer of the head (the head and its eyes) has its own colour back.
+TEST(Boss, AfterTheBlinkEveryHeadRendererHasItsOwnColourBack) {
+  Arena a;
+  GameObject* boss = a.world.instantiate(engine::Template{"enemigos/bosses/boss2"}, {-10, 1, 4.7f}, glm::quat(1, 0, 0, 0));
+  ASSERT_TRUE(boss);
+  a.pasos(1);
+  auto* c = boss->getComponentInChildren<golpeCabezaBossColores>();
+  ASSERT_TRUE(c);
+  std::vector<std::pair<engine::Renderer*, engine::Color>> antes;
+  for (auto* r : c->gameObject().getComponentsInChildren<engine::Renderer>()) antes.emplace_back(r, colorDe(r));
+  ASSERT_GE(antes.size(), 2u);
+  ASSERT_NE(antes[0].second, antes[1].second) << "the eyes differ from the head";
+  c->alTocar(*a.objeto("d", "disparo"));
+  a.pasos(3);
+  bool cambiado = false;
+  for (auto& [r, col] : antes) cambiado = cambiado || colorDe(r) != col;
+  EXPECT_TRUE(cambiado) << "the head blinks";
+  a.world.runFor(1.2);
+  for (size_t i = 0; i < antes.size(); ++i) EXPECT_EQ(colorDe(antes[i].first), antes[i].second) << "renderer " << i;
+}
+
+// The hit that uses the boss's life up exactly kills it; one point short does not.
+TEST(Boss, AHitThatUsesTheLifeUpExactlyKills) {
+  struct Caso {
+    int vida, potencia;
+    bool muere;
+  } casos[] = {{5, 5, true}, {5, 4, false}, {5, 6, true}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.potencia);
+    Arena a;
+    GameObject* boss = a.world.instantiate(engine::Template{"enemigos/bosses/boss1"}, {-10, 1, 4.7f}, glm::quat(1, 0, 0, 0));
+    ASSERT_TRUE(boss);
+    boss->setName("boss1");
+    a.pasos(1);
+    auto* c = boss->getComponentInChildren<golpeCabezaBossColores>();
+    ASSERT_TRUE(c);
+    c->Resistencia = k.vida;
+    a.nave->potenciaDisparo = k.potencia;
+    c->alTocar(*a.objeto("d", "disparo"));
+    EXPECT_EQ(c->muertoYa(), k.muere);
+    EXPECT_EQ(boss->destroyPending(), k.muere);
+  }
 }
 
 TEST(Boss, HeadHitsByTag) {

@@ -1,10 +1,16 @@
 // The enemy shot: the shielded hit with the world's elemental extra, the
 // returned shot, and an invincible ship.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "../ship/etapa_prueba.hpp"
 #include "enemies/disparo_enemigo.hpp"
 #include "weapons/mover_disparoRetorno.hpp"
+#include "../stages/corrida_etapa.hpp"
+#include "enemies/class_base_Enemigo.hpp"
+#include "stages/LevelGeneration.hpp"
+#include "stages/cargarEnemigosPlanetas.hpp"
 
 using disparoEnemigo::Golpe;
 
@@ -114,4 +120,49 @@ TEST(DisparoEnemigo, AnInvincibleShipLetsTheShotFlyOn) {
   EXPECT_EQ(t.etapa.nave->getShield(), 0);
   EXPECT_EQ(t.etapa.nave->getEnergia(), energia);
   EXPECT_FALSE(d->gameObject().destroyPending());
+}
+
+
+// In a planet stage an enemy above the ship and one below it fire: each shot
+// flies towards the ship, reaches it and takes the firing enemy's damage (7
+// here) off the shield.
+TEST(DisparoEnemigo, InAPlanetStageShotsFromAboveAndBelowCloseInAndTakeTheEnemysDamage) {
+  struct Caso {
+    const char* donde;
+    float dz;
+  } casos[] = {{"above", 9.0f}, {"below", -5.0f}};
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.donde);
+    CorridaEtapa c;
+    ASSERT_TRUE(c.cargar("planeta", 5));
+    auto* lg = c.world.findObjectOfType<LevelGeneration>();
+    auto* nave = c.world.find("nave")->getComponent<class_nave>();
+    ASSERT_TRUE(lg && nave);
+    for (int i = 0; i < 50 * 8 && !lg->mundoCreado; ++i) c.world.step(0.02);
+    // A clear sky: no waves, and the foes of the stage's start gone.
+    for (auto* w : c.world.findObjectsOfType<cargarEnemigosPlanetas>()) w->setEnabled(false);
+    for (auto* e : c.world.findObjectsOfType<class_base_Enemigo>()) engine::destroy(&e->gameObject());
+    c.world.runFor(3.5);  // past the start's invincibility window
+    ASSERT_FALSE(nave->invencible);
+    nave->setShield(100);
+    const glm::vec3 n = nave->posicionCuerpo();
+    engine::GameObject* o = c.world.instantiate(engine::Template{"enemigos/Enemigo1"}, {n.x, 0.0f, n.z + caso.dz},
+                                                engine::eulerToQuat({90, 0, 0}));
+    ASSERT_TRUE(o);
+    c.world.step(0.02);
+    auto* e = o->getComponent<class_base_Enemigo>();
+    e->quitar_energia = 7;
+    e->FIRING_FREQUENCY = 2.0;  // it fires at this call
+    e->disparar(o->transform(), nave->posicionCuerpo().z);
+    engine::Ref<engine::GameObject> tiro = e->disparoEne;
+    ASSERT_TRUE(tiro);
+    float antes = std::fabs(tiro->transform().position().z - nave->posicionCuerpo().z);
+    for (int i = 0; i < 5; ++i) c.world.step(0.02);
+    ASSERT_TRUE(tiro) << "the shot flew off the field";
+    const float despues = std::fabs(tiro->transform().position().z - nave->posicionCuerpo().z);
+    EXPECT_LT(despues, antes - 0.5f) << "the shot closes in on the ship";
+    for (int i = 0; i < 50 * 3 && tiro; ++i) c.world.step(0.02);
+    EXPECT_FALSE(tiro) << "the shot reached the ship";
+    EXPECT_EQ(nave->getShield(), 93);
+  }
 }

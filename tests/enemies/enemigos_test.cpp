@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -233,17 +234,36 @@ TEST(Pickups, TakenOnceByTheShipAndCoinsPay) {
   EXPECT_FLOAT_EQ(a.nave->getDinero(), dinero + 50);
 }
 
-TEST(Pickups, BouncingPickupBurnsAfterItsBudget) {
+// A pickup nobody takes bounces off the walls of the flight rectangle: it is
+// still there after its fifth bounce and burns (in a flame at its place) right
+// after its sixth.
+TEST(Pickups, BouncingPickupBurnsRightAfterItsSixthBounce) {
   Arena a;
   GameObject* p = soltarElemento("elementoPlata", {-7, 0, 0});
   engine::Ref<GameObject> ref(p);
-  int steps = 0;
-  while (ref && steps < 20000) {
+  a.pasos(1);
+  glm::vec3 antes = p->transform().position(), paso(0.0f);
+  int rebotes = 0, pasosTrasSexto = -1;
+  for (int i = 0; i < 20000 && ref; ++i) {
     a.pasos(1);
-    ++steps;
+    if (!ref) break;
+    const glm::vec3 ahora = p->transform().position();
+    const glm::vec3 d = ahora - antes;
+    // A wall turns the motion back on its axis.
+    if (i > 0) rebotes += (d.x * paso.x < 0) + (d.z * paso.z < 0);
+    paso = d;
+    antes = ahora;
+    if (rebotes <= 5) {
+      ASSERT_TRUE(ref) << "gone after " << rebotes << " bounces";
+    } else if (pasosTrasSexto < 0) {
+      pasosTrasSexto = 0;
+    }
+    if (pasosTrasSexto >= 0) ++pasosTrasSexto;
   }
   EXPECT_FALSE(ref);
-  EXPECT_GT(steps, 100);
+  EXPECT_GE(rebotes, 6);
+  EXPECT_LE(pasosTrasSexto, 3) << "burns at once after the sixth bounce";
+  EXPECT_GE(a.cuantos("fuego(Clone)"), 1) << "in a flame";
 }
 
 TEST(StageRun, TwoMinutesOfFiringKillsCollectsAndDrops) {
@@ -465,3 +485,54 @@ TEST(Enemies, AnyKindIsTheSharedBehaviourWithItsTableRow) {
     EXPECT_NEAR(p.z, q.z, 1e-4f) << k;
   }
 }
+
+// The drop roll against each bound: luck 99 makes every roll exactly 99, so a bound
+// of 99 is met and one of 100 is not; a row per branch of the roll.
+TEST(Enemies, TheDropRollAtEachBound) {
+  struct Row {
+    int rara, comun, moneda;
+    const char* cae;  // what the kill drops, or nothing
+  } rows[] = {
+      {99, 90, 85, "elementoBismuto(Clone)"},  // at the rare bound: the rare item
+      {100, 99, 85, "elementoRadio(Clone)"},   // one below it: the common item at its own bound
+      {100, 100, 99, "moneda(Clone)"},         // below both: the coin at its bound
+      {100, 100, 100, nullptr},                // below every bound: nothing
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.rara) + "/" + std::to_string(row.comun) + "/" + std::to_string(row.moneda));
+    Arena a;
+    a.nave->suerte = 99;
+    auto* e = a.enemigo(2);
+    e->valorAleatorio2 = row.rara;
+    e->valorAleatorio1 = row.comun;
+    e->valorAleatorioMoneda = row.moneda;
+    e->Resistencia = 1;
+    golpearObjetivo(Arma::Disparo, e->gameObject(), nullptr, a.nave);
+    ASSERT_TRUE(e->yaEstaMuerto);
+    for (const char* n : {"elementoBismuto(Clone)", "elementoRadio(Clone)", "moneda(Clone)"})
+      EXPECT_EQ(a.cuantos(n), row.cae && std::string(row.cae) == n ? 1 : 0) << n;
+  }
+}
+
+// An asteroid hit by a missile loses the missile's damage, by a bomb the bomb's.
+TEST(Asteroids, MissilesAndBombsEachDealTheirOwnDamage) {
+  struct Row {
+    Arma arma;
+    int dano;
+  } rows[] = {{Arma::Misil, 8}, {Arma::Bomba, 5}};
+  for (const Row& row : rows) {
+    Arena a;
+    a.nave->quitarResistenciaMisilazo = 8;
+    a.nave->quitarResistenciaBombazo = 5;
+    a.nave->powerUps3 = true;
+    GameObject* o = a.world.instantiate(Template{"astre_0"}, {-7, 0, 5}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(o, nullptr);
+    auto* ast = o->getComponent<class_asteroides>();
+    a.pasos(1);
+    ast->resist_asteroide = 1000;
+    const int antes = ast->cont_resist_asteroide;
+    golpearObjetivo(row.arma, *o, nullptr, a.nave);
+    EXPECT_EQ(ast->cont_resist_asteroide - antes, row.dano) << static_cast<int>(row.arma);
+  }
+}
+

@@ -1,9 +1,15 @@
 // The asteroid stage run: the asteroid count, spawning one a second, the
 // stop-planets countdown, the landing pad on an empty field, the backdrop and
 // the progress slider; and the autopilot flying it to its end.
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "corrida_etapa.hpp"
+#include "engine/render/renderers.hpp"
 #include "engine/ui/widgets.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/aterrizarNaveAsteroides.hpp"
@@ -247,3 +253,54 @@ TEST_P(PilotoAsteroides, EndsAtThePadOrGameOver) {
   EXPECT_TRUE(fin == piloto::Fin::Aterrizaje || fin == piloto::Fin::GameOver) << "seed " << s << " " << piloto::nombreFin(fin);
 }
 INSTANTIATE_TEST_SUITE_P(Semillas, PilotoAsteroides, ::testing::Range(1, 21));
+
+namespace {
+// The planets the galaxy map offers: its places that lead into a planet's stages.
+std::vector<std::string> planetasDelMapa() {
+  std::vector<std::string> nombres;
+  auto texto = engine::Resources::readText("scenes/mapa_planetario.json");
+  if (!texto) return nombres;
+  std::function<void(const engine::Json&)> recorrer = [&](const engine::Json& o) {
+    for (const auto& c : o.value("components", engine::Json::array()))
+      if (c.value("type", "") == "textoInfoPlaneta" && o.value("tag", "").rfind("planeta", 0) == 0)
+        nombres.push_back(o.value("name", ""));
+    for (const auto& h : o.value("children", engine::Json::array())) recorrer(h);
+  };
+  const engine::Json escena = engine::Json::parse(*texto);
+  for (const auto& o : escena["objects"]) recorrer(o);
+  return nombres;
+}
+}  // namespace
+
+// Every planet of the map has a backdrop of its own on the way there: the stage
+// starts without a warning (a template it looks up and cannot find warns), shows
+// that planet and spins its texture slowly; each world looks different.
+TEST(EtapaAsteroides, EveryPlanetOfTheMapHasItsOwnBackdrop) {
+  const std::vector<std::string> planetas = planetasDelMapa();
+  ASSERT_EQ(planetas.size(), 6u);
+  std::set<std::vector<float>> colores;
+  for (const std::string& planeta : planetas) {
+    SCOPED_TRACE(planeta);
+    CorridaEtapa c;
+    const int avisos = engine::logCount(engine::LogLevel::Warning) + engine::logCount(engine::LogLevel::Error);
+    ASSERT_TRUE(c.cargar("asteroides", 3, [&](entradasPorDefecto::Entradas& e) { e.planeta = planeta; }));
+    c.world.runFor(0.5);
+    EXPECT_EQ(engine::logCount(engine::LogLevel::Warning) + engine::logCount(engine::LogLevel::Error), avisos)
+        << engine::lastLogLine();
+    auto* fondo = c.world.findObjectOfType<moverFondoPlanetasEnAsteroides>();
+    ASSERT_TRUE(fondo && fondo->planetaSeleccionado);
+    engine::GameObject* p = fondo->planetaSeleccionado.get();
+    EXPECT_EQ(p->name(), planeta + "(Clone)");
+    auto* r = p->getComponent<engine::MeshRenderer>();
+    ASSERT_TRUE(r) << "the planet's surface";
+    const engine::Color col = r->drawMaterial().color;
+    colores.insert({col.r, col.g, col.b});
+    // Its slow texture spin.
+    const float x0 = r->drawMaterial().mainTextureOffset.x;
+    c.world.runFor(1.0);
+    const float dx = r->drawMaterial().mainTextureOffset.x - x0;
+    EXPECT_GT(dx, 0.0f);
+    EXPECT_LT(dx, 0.02f) << "a slow spin";
+  }
+  EXPECT_EQ(colores.size(), planetas.size()) << "each world its own look";
+}

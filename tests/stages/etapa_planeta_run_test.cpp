@@ -5,6 +5,7 @@
 #include "core/class_variables.hpp"
 #include "corrida_etapa.hpp"
 #include "enemies/class_base_Enemigo.hpp"
+#include "engine/input.hpp"
 #include "engine/ui/widgets.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
@@ -317,3 +318,54 @@ TEST_P(PilotoPlaneta, EndsAtTheFinalPadOrGameOver) {
   EXPECT_TRUE(fin == piloto::Fin::Aterrizaje || fin == piloto::Fin::GameOver) << "seed " << s << " " << piloto::nombreFin(fin);
 }
 INSTANTIATE_TEST_SUITE_P(Semillas, PilotoPlaneta, ::testing::Range(1, 21));
+
+// A short planet stage played through as a player plays it: the ship lands on the
+// pad of each stop, the summary board shows at each (the continue waits for it),
+// the continue lifts the ship out of its landing pose, and the final pad shows
+// its board too before its continue calls the boss.
+TEST(PlanetaRun, EveryStopShowsItsBoardAndTheContinueLiftsTheShipOutOfTheLanding) {
+  const uint64_t s = 3;
+  CorridaEtapa c;
+  ASSERT_TRUE(c.cargar("planeta", s, [](entradasPorDefecto::Entradas& e) { e.longitudRuta = 4; }));
+  auto* lg = c.world.findObjectOfType<LevelGeneration>();
+  auto* nave = c.world.find("nave")->getComponent<class_nave>();
+  ASSERT_TRUE(lg && nave);
+  lg->movimientoEjeZ *= 4.0f;
+  nave->vidas = 99;  // the stops are the point here, not surviving
+  auto tablero = [&] { return nave->MenuScoreLlegadaAsteroide && nave->MenuScoreLlegadaAsteroide->activeInHierarchy(); };
+  int continues = 0, conTablero = 0;
+  bool enParada = false, visto = false;
+  const piloto::Fin fin = c.volar(s, 50 * 200, [&] {
+    if (lg->tope) {
+      enParada = true;
+      visto = visto || tablero();
+      return;
+    }
+    if (!enParada) return;
+    // The continue of an intermediate stop has run.
+    enParada = false;
+    ++continues;
+    if (visto) ++conTablero;
+    visto = false;
+    EXPECT_FALSE(nave->aterrizarNavePlaneta) << "stop " << continues;
+    EXPECT_TRUE(nave->entrarUnaPorVezAnimacion) << "stop " << continues << ": the next landing may play";
+    EXPECT_FALSE(tablero()) << "stop " << continues;
+  });
+  ASSERT_EQ(fin, piloto::Fin::Aterrizaje) << piloto::nombreFin(fin);
+  EXPECT_EQ(continues, 2);
+  EXPECT_EQ(conTablero, 2) << "each intermediate stop showed its board before its continue";
+  EXPECT_EQ(nave->mundoActual, 13);
+  // The final pad: its board shows, and its continue calls the boss.
+  ASSERT_TRUE(lg->topefinal);
+  for (int i = 0; i < 50 * 12 && !tablero(); ++i) c.world.step(0.02);
+  EXPECT_TRUE(tablero()) << "the final stop's board";
+  c.world.runFor(0.6);
+  engine::Input::setButton("continuar", true);
+  c.world.step(0.02);
+  engine::Input::setButton("continuar", false);
+  c.world.step(0.02);
+  EXPECT_FALSE(tablero());
+  EXPECT_TRUE(lg->entradaBossIniciada());
+  EXPECT_FALSE(nave->aterrizarNavePlaneta);
+  EXPECT_TRUE(nave->entrarUnaPorVezAnimacion);
+}

@@ -80,8 +80,9 @@ TEST(Especiales, DanoEnLaCabezaDelBossYSuEspera) {
     // The next contact passes after the short wait and imposes the long one.
     e.f.world.stepFixedFrames(1);
     EXPECT_EQ(e.d->colisiones(*roca), ContactoEspecial::Manejado) << c.que;
-    // The head's damage is per hit: the special keeps its own damage.
-    EXPECT_EQ(r->cantidades[0], 99) << c.que;
+    // The head's damage stays the special's own for every later target.
+    EXPECT_EQ(r->cantidades[0], c.danoCabeza) << c.que;
+    EXPECT_EQ(e.d->totalQuitarSpecial, c.danoCabeza) << c.que;
     int pasos = static_cast<int>(c.espera / 0.02f + 0.5f);
     e.f.world.stepFixedFrames(pasos);
     EXPECT_EQ(e.d->colisiones(*roca), ContactoEspecial::Cerrado) << c.que;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../stages/corrida_etapa.hpp"
 #include "campo_armas.hpp"
+#include "ship/class_nave.hpp"
+#include "engine/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/widgets.hpp"
 #include "weapons/panelEspeciales.hpp"
@@ -210,4 +213,49 @@ TEST(PanelEspeciales, ElToqueRepiteElUltimoYGastaUnaVez) {
   t.f.world.stepFixedFrames(15);
   t.p->finalPresionando();
   EXPECT_TRUE(t.p->menuSpecial);
+}
+
+// In the asteroid stage, once the ship is in game over a tap of S (which would
+// fire the last special again) and a hold of S (which would open the panel) fire
+// nothing and spend nothing.
+TEST(PanelEspeciales, AtGameOverATapOrHoldOfSFiresAndSpendsNothing) {
+  CorridaEtapa c;
+  ASSERT_TRUE(c.cargar("asteroides", 2));
+  c.world.runFor(0.5);
+  auto* nave = c.world.find("nave")->getComponent<class_nave>();
+  auto* panel = c.world.findObjectOfType<panelEspeciales>(true);
+  ASSERT_TRUE(nave && panel);
+  auto& stock = nave->cantidadEspeciales;
+  stock[6] = 3;
+  auto teclear = [&](engine::Key k, int pasos) {
+    engine::Input::setKey(k, true);
+    for (int i = 0; i < pasos; ++i) c.world.step(0.02);
+    engine::Input::setKey(k, false);
+    for (int i = 0; i < 3; ++i) c.world.step(0.02);
+  };
+  // Stellar chosen once from the panel, as a player does: hold S, then 6.
+  teclear(engine::Key::S, 20);
+  ASSERT_TRUE(panel->menuSpecial);
+  teclear(engine::Key::Num6, 1);
+  ASSERT_EQ(stock[6], 2);
+  engine::GameObject* estelar = nave->specialStellar.get();
+  ASSERT_TRUE(estelar);
+  c.world.runFor(12.0);  // the special runs out
+  ASSERT_FALSE(estelar->activeSelf());
+  // Game over: the last life lost.
+  nave->vidas = 0;
+  nave->invencible = false;
+  nave->recibirGolpeDirecto(1 << 20);
+  ASSERT_TRUE(nave->GameOver());
+  struct Caso {
+    const char* que;
+    int pasos;
+  } casos[] = {{"tap", 3}, {"hold", 25}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.que);
+    teclear(engine::Key::S, k.pasos);
+    EXPECT_EQ(stock[6], 2);
+    EXPECT_FALSE(estelar->activeSelf());
+    EXPECT_FALSE(panel->menuSpecial);
+  }
 }

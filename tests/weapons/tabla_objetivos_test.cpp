@@ -194,3 +194,23 @@ TEST(TablaObjetivos, ElPuntajeGanaUnContinuePorUmbral) {
   golpearObjetivo(Arma::Disparo, *tocado, m.arma, m.nave);
   EXPECT_EQ(m.nave->continues, 1);
 }
+
+// A flora-tagged object that has no prop behaviour: the shot and the bomb score
+// nothing on it, every other weapon that reaches flora scores it all the same.
+TEST(TablaObjetivos, FloraWithoutAPropScoresForEveryWeaponButTheShotAndTheBomb) {
+  struct Caso {
+    Arma arma;
+    int puntos;
+  } casos[] = {{Arma::Disparo, 0}, {Arma::Bomba, 0}, {Arma::Misil, 25}, {Arma::EmisionDanina, 25}, {Arma::Extincion, 25}};
+  for (auto c : casos) {
+    Mundo m;
+    m.nave->powerUps3 = true;
+    m.nave->DestruyeFloras(true);
+    m.nave->score = 100;
+    engine::GameObject* arbol = m.world.createObject("arbol");
+    arbol->setTag("arbol");
+    ResultadoImpacto r = golpearObjetivo(c.arma, *arbol, m.arma, m.nave);
+    EXPECT_EQ(r.tipo, ResultadoImpacto::SinObjetivo) << kArmaNombre[static_cast<int>(c.arma)];
+    EXPECT_EQ(m.nave->getScore(), 100 + c.puntos) << kArmaNombre[static_cast<int>(c.arma)];
+  }
+}
