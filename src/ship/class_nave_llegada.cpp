@@ -75,7 +75,9 @@ void class_nave::revisarLLegada() {
 
 void class_nave::activarAnimacion(const std::string& nombreTriggerActivar) {
   engine::Animator* a = animadorNave();
-  if (!a) return;
+  // A trigger the ship's animations do not know (the continue's "idle" on a ship
+  // whose flight pose is no animation) leaves the animator as it is.
+  if (!a || !a->hasParameter(nombreTriggerActivar)) return;
   // A landing starts the animator afresh (it was switched off in flight).
   if (!a->enabled()) {
     a->setEnabled(true);

@@ -140,14 +140,14 @@ engine::GameObject* LevelGeneration::buscar(std::string_view name, bool includeI
 
 namespace {
 // The material of the lake's n-th surface renderer (sprite or mesh), made the
-// renderer's own so that scrolling it touches nothing else; null when absent.
+// renderer's own so that scrolling it touches nothing else (and the surface's
+// own ripple writes the same one); null when absent.
 std::shared_ptr<engine::Material> materialDeSuperficie(engine::GameObject* lago, size_t n) {
   if (!lago) return nullptr;
   auto superficies = lago->getComponentsInChildren<engine::Renderer>(true);
   if (superficies.size() <= n) return nullptr;
-  auto m = std::make_shared<engine::Material>(superficies[n]->drawMaterial());
-  superficies[n]->setMaterial(m);
-  return m;
+  superficies[n]->material();
+  return superficies[n]->sharedMaterial;
 }
 }  // namespace
 

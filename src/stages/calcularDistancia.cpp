@@ -19,9 +19,10 @@ void calcularDistancia::inicializarSliderValor(float d) {
 void calcularDistancia::calcularDistancias(float) {
   engine::ui::Slider* s = objRecorrido.get();
   engine::GameObject* llegada = objLlegadaMapa.get();
-  engine::Rigidbody* cuerpo = rb.get();
+  // The ship's body (the ship itself when it flies without a physics body).
+  engine::GameObject* cuerpo = rb ? &rb->gameObject() : objNave ? &objNave->gameObject() : nullptr;
   if (!s || !llegada || !cuerpo) return;
-  distancia = glm::distance(llegada->transform().position(), cuerpo->gameObject().transform().position());
+  distancia = glm::distance(llegada->transform().position(), cuerpo->transform().position());
   s->setValue(s->maxValue() - distancia);
 }
 

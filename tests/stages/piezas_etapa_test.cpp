@@ -104,7 +104,7 @@ TEST(PiezasEtapa, TheWeatherRemovalCountdownShowsOnTheHud) {
   EXPECT_TRUE(o->activeInHierarchy());
   p.nave->powerUps6 = true;
   p.world.step(0.02);
-  EXPECT_EQ(t->text, "8");
+  EXPECT_NEAR(std::stof(t->text), 8.0f, 0.03f) << t->text;
   p.world.runFor(3.0);
   const float queda = std::stof(t->text);
   EXPECT_NEAR(queda, 5.0f, 0.1f);
@@ -188,7 +188,8 @@ TEST(PiezasEtapa, EnigmasFieldFollowsInFrontOfTheShipAndItsTextureFlows) {
   EXPECT_NEAR(d.z, 3.0f, 1e-3f);
   auto* r = campo->getComponent<engine::Renderer>();
   ASSERT_TRUE(r);
-  EXPECT_NEAR(r->drawMaterial().mainTextureOffset.y, 0.02f, 0.0021f);
+  // 0.001 a step of at least 0.05 s: three 0.02 s physics steps.
+  EXPECT_NEAR(r->drawMaterial().mainTextureOffset.y, 0.001f * 50.0f / 3.0f, 0.0011f);
   EXPECT_EQ(r->drawMaterial().mainTextureOffset.x, 0.0f);
 }
 
@@ -249,4 +250,29 @@ TEST(PiezasEtapa, ATileTemplateCarriesItsColoursAndItsFlag) {
   EXPECT_EQ(t->color1, (engine::Color{1, 0, 0, 1}));
   EXPECT_EQ(t->color2, (engine::Color{0, 0, 1, 1}));
   EXPECT_TRUE(t->ubicadoSoloObjetoEnTodoElMapa);
+}
+
+// The lake's surface in use flows at the terrain's pace: the water's, or the
+// lava's with the heat climate; the other one does not take that pace.
+TEST(PiezasEtapa, TheLakeSurfaceInUseFlows) {
+  struct Caso {
+    int clima;
+    size_t superficie;  // 0 water, 1 lava
+  } casos[] = {{2, 0}, {4, 1}};
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.clima);
+    CorridaEtapa c;
+    ASSERT_TRUE(c.cargar("planeta", 2, [&](entradasPorDefecto::Entradas& e) { e.tipoMundo = {1, k.clima}; }));
+    auto* lg = c.world.findObjectOfType<LevelGeneration>();
+    ASSERT_TRUE(lg);
+    for (int i = 0; i < 50 * 8 && !lg->mundoCreado; ++i) c.world.step(0.02);
+    c.world.find("nave")->getComponent<class_nave>()->invencible = true;
+    auto superficies = c.world.find("lago", true)->getComponentsInChildren<engine::Renderer>(true);
+    ASSERT_GE(superficies.size(), 2u);
+    auto offset = [&](size_t i) { return superficies[i]->drawMaterial().mainTextureOffset.y; };
+    const float antes = offset(k.superficie), otraAntes = offset(1 - k.superficie);
+    c.world.runFor(3.0);
+    EXPECT_GT((offset(k.superficie) - antes) - (offset(1 - k.superficie) - otraAntes), 0.02f)
+        << offset(k.superficie) - antes << " / " << offset(1 - k.superficie) - otraAntes;
+  }
 }

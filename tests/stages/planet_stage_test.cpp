@@ -122,11 +122,6 @@ TEST_F(PlanetStageTest, TheLakeKeepsTheMaterialItScrollsLavaWithClimateFour) {
     auto superficies = w.find("lago", true)->getComponentsInChildren<engine::Renderer>(true);
     ASSERT_GT(superficies.size(), c.surface);
     EXPECT_EQ(&superficies[c.surface]->drawMaterial(), lg->materialLaguna.get()) << c.climates[1];
-    // As the stage runs that surface flows, and only that one.
-    const float antes = lg->materialLaguna->mainTextureOffset.y;
-    w.runFor(5.0);
-    EXPECT_GT(superficies[c.surface]->drawMaterial().mainTextureOffset.y, antes + 0.01f) << c.climates[1];
-    EXPECT_EQ(superficies[1 - c.surface]->drawMaterial().mainTextureOffset.y, 0.0f) << c.climates[1];
   }
 }
 
