@@ -26,8 +26,13 @@ void MoverPlanetasMenu::fixedUpdate() {
   if (!p) return;
   const glm::vec3 i = planetaActualCoordenadasIniciales;
   p->transform().setLocalEulerAngles({i.x + vectorCalculadoRotacion.x, i.y + vectorCalculadoRotacion.y, i.z});
-  if (engine::ui::Text* t = anguloEntradaPlaneta.get())
-    t->setText(etiqueta() + ": " + engine::formatNumber(p->transform().eulerAngles().y, "F1"));
+  mostrarAngulo();
+}
+
+void MoverPlanetasMenu::mostrarAngulo() {
+  engine::GameObject* p = planetaActual.get();
+  engine::ui::Text* t = anguloEntradaPlaneta.get();
+  if (p && t) t->setText(etiqueta() + ": " + engine::formatNumber(p->transform().eulerAngles().y, "F1"));
 }
 
 void MoverPlanetasMenu::lateUpdate() {

@@ -72,6 +72,29 @@ void leerItemsLabxlsx::cargarItems() {
   agregarPowerUpsLista(*rejilla, &gameObject());
 }
 
+tablas::Rejilla leerItemsLabxlsx::regresarVectordeCombinatoria(int i) const {
+  if (const tablas::Rejilla* r = tablas.rejillaDePagina(i)) return *r;
+  // The element-name grid: the id and the name in the page's language.
+  tablas::Rejilla nombres;
+  nombres.reserve(tablas.nombres.size());
+  for (const auto& fila : tablas.nombres) nombres.push_back({fila[0], fila[1], std::nullopt, std::nullopt});
+  return nombres;
+}
+
+void leerItemsLabxlsx::delayCarga() { recargar_ = true; }
+
+void leerItemsLabxlsx::update() {
+  if (!recargar_) return;
+  recargar_ = false;
+  engine::World& w = escena::mundo();
+  for (auto& f : filas_)
+    if (engine::GameObject* o = f.get()) w.destroy(o);
+  filas_.clear();
+  cargada_ = false;
+  cargarIdiomaDeArchivo();
+  cargarItems();
+}
+
 void leerItemsLabxlsx::agregarPowerUpsLista(const tablas::Rejilla& rejilla, engine::GameObject* padre) {
   if (!padre) return;
   engine::World& w = escena::mundo();
@@ -165,4 +188,5 @@ ENGINE_TYPE(leerItemsLabxlsx) {
   t.field("numeroQueComienzaNumeros", &L::numeroQueComienzaNumeros);
   t.op("cargarItems", &L::cargarItems);
   t.op("cargarIdiomaDeArchivo", &L::cargarIdiomaDeArchivo);
+  t.op("delayCarga", &L::delayCarga);
 }

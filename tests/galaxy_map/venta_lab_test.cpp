@@ -10,6 +10,7 @@
 #include "interface/class_idiomas.hpp"
 #include "lab/cajaElementos.hpp"
 #include "lab/controlaMenusWeaponsLab.hpp"
+#include "lab/leerItemsLabxlsx.hpp"
 #include "mapa_prueba.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
@@ -187,6 +188,47 @@ TEST_F(VentaLab, TheQuestionOpensWithTheSpanishMarkOnlyInSpanish) {
     EXPECT_EQ(texto("si2"), tabla->si);
     EXPECT_EQ(texto("no2"), tabla->no);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A lab page hands out its grids by page number, and builds itself again in
+// the language now chosen, without doubling its rows.
+TEST_F(VentaLab, APageGivesItsGridsAndReloadsInTheNewLanguage) {
+  entrarAlLaboratorio("en");
+  pasos(2);
+  auto* pagina = buscar("contenidoPowerupsComb1")->getComponent<leerItemsLabxlsx>();
+  ASSERT_NE(pagina, nullptr);
+  struct Caso {
+    int i;
+    const tablas::Rejilla* esperada;  // null: the element-name grid
+  } casos[] = {{1, &pagina->tablas.recetas[0]}, {3, &pagina->tablas.recetas[2]}, {5, &pagina->tablas.recetas[4]},
+               {0, nullptr}, {6, nullptr}, {-1, nullptr}};
+  for (const Caso& c : casos) {
+    const tablas::Rejilla r = pagina->regresarVectordeCombinatoria(c.i);
+    if (c.esperada) {
+      EXPECT_EQ(r, *c.esperada) << c.i;
+    } else {
+      ASSERT_EQ(r.size(), pagina->tablas.nombres.size()) << c.i;
+      ASSERT_FALSE(r.empty());
+      EXPECT_EQ(r[0][0], pagina->tablas.nombres[0][0]) << c.i;
+      EXPECT_EQ(r[0][1], pagina->tablas.nombres[0][1]) << c.i;
+    }
+  }
+  const size_t filas = pagina->filas().size();
+  ASSERT_GT(filas, 0u);
+  std::vector<std::string> nombresEn;
+  for (const auto& f : pagina->filas()) nombresEn.push_back(f->name());
+  engine::settings().setString("IdiomaElegido", "es");
+  pagina->delayCarga();
+  pasos(2);
+  EXPECT_EQ(pagina->filas().size(), filas);
+  EXPECT_EQ(buscar("contenidoPowerupsComb1")->transform().childCount(), filas) << "the old rows are gone";
+  std::vector<std::string> nombresEs;
+  for (const auto& f : pagina->filas()) nombresEs.push_back(f->name());
+  EXPECT_NE(nombresEs, nombresEn) << "the rows are in Spanish now";
 }
 
 }  // namespace
