@@ -38,6 +38,7 @@ class leerItemsLabxlsx : public engine::Behaviour {
   const std::vector<engine::Ref<engine::GameObject>>& filas() const { return filas_; }
 
  private:
+  void ajustarAlto(engine::GameObject& pagina, int filas);
   std::vector<engine::Ref<engine::GameObject>> filas_;
   bool cargada_ = false;
   bool recargar_ = false;
