@@ -12,7 +12,11 @@ std::string MoverPlanetasMenu::etiqueta() const {
 
 void MoverPlanetasMenu::start() {
   if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) objIdioma = o->getComponent<class_idiomas>();
-  if (engine::ui::Text* t = anguloEntradaPlaneta.get()) t->setText(etiqueta() + ": 0.0");
+  // The stick starts with the close-up: the planet already chosen shows its angle.
+  if (planetaActual)
+    mostrarAngulo();
+  else if (engine::ui::Text* t = anguloEntradaPlaneta.get())
+    t->setText(etiqueta() + ": 0.0");
 }
 
 void MoverPlanetasMenu::fixedUpdate() {

@@ -9,6 +9,7 @@
 
 #include "engine/physics/collider.hpp"
 #include "engine/settings.hpp"
+#include "engine/text.hpp"
 #include "engine/ui/ui.hpp"
 #include "galaxy_map/FirstPersonController.hpp"
 #include "galaxy_map/bienvenidoZembrio.hpp"
@@ -276,6 +277,34 @@ TEST_F(MapaPrueba, TheTutorialKeepsTheArrowUnusableInStepsFourAndFive) {
   ASSERT_EQ(z->operacionARealizar, 6);
   pulsarTecla(Key::Return);
   EXPECT_TRUE(control->entrarMundo || buscar("baseArmasRoom")->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The close-up's messages as it opens: the route line asks for the route (no
+// pole is named before anything is drawn) and the angle line shows the
+// planet's own angle.
+TEST_F(MapaPrueba, TheCloseUpOpensAskingForTheRouteAtThePlanetsAngle) {
+  cargar();
+  tocar("mundoFrostz");
+  pasos(90);  // the planet turns while the cabin waits
+  engine::GameObject* planeta = buscar("mundoFrostz");
+  pulsarTecla(Key::Return);
+  pasos(2);
+  ASSERT_TRUE(buscar("planetaSeleccionadoAJugar")->activeSelf());
+  const class_idiomas* tabla = buscar("objetoIdioma")->getComponent<class_idiomas>();
+  EXPECT_EQ(buscar("mensajeRuta")->getComponent<engine::ui::Text>()->text, tabla->traceRoute);
+  const float y = planeta->transform().eulerAngles().y;
+  ASSERT_GT(std::fabs(y), 0.5f) << "the planet has not turned";
+  EXPECT_EQ(buscar("anguloEntradaPlaneta")->getComponent<engine::ui::Text>()->text,
+            tabla->anguloEntradaPlaneta + ": " + engine::formatNumber(y, "F1"));
+  // TRACE AND ENTER with nothing drawn asks for the route again.
+  control->entrarAlPlanetaTrazado();
+  pasos(1);
+  EXPECT_FALSE(control->entrarMundo);
+  EXPECT_EQ(buscar("mensajeRuta")->getComponent<engine::ui::Text>()->text, tabla->traceRoute);
 }
 
 }  // namespace
