@@ -95,9 +95,9 @@ def text(name, t, anchor=(0.5, 0.5), pos=(0, 0), size=(300, 30), font=18, color=
                              "raycastTarget": raycast}], active=active)
 
 
-HELP_EN = ("Arrows: fly   Right mouse: look   Shift: turbo   Q / A: up / down   C: top view   "
+HELP_EN = ("Arrows: fly   Right mouse: look   Shift / T: turbo   Q / A: up / down   C: top view   "
            "Return: enter   Esc: menu")
-HELP_ES = ("Flechas: volar   Ratón derecho: mirar   Mayús: turbo   Q / A: subir / bajar   C: vista superior   "
+HELP_ES = ("Flechas: volar   Ratón derecho: mirar   Mayús / T: turbo   Q / A: subir / bajar   C: vista superior   "
            "Intro: entrar   Esc: menú")
 
 
@@ -615,7 +615,8 @@ def relic_shelf():
         kids.append(panel("gema%d" % (i + 1), (0, 1), (24, y), (16, 16), c))
         kids.append(text("reliquia%d" % (i + 1), "- - -", (0, 1), (44, y), (500, 24), 17, "#CFD8DC", "MiddleLeft",
                          pivot=(0, 0.5)))
-    return panel("estanteReliquias", (0.5, 0.5), (0, -130), (580, 210), "#0A121CCC", children=kids,
+    # Opaque, so the room's table does not show through the shelf.
+    return panel("estanteReliquias", (0.5, 0.5), (0, -130), (580, 210), "#0A121CFF", children=kids,
                  extra=[{"type": "traducirReliquias"}])
 
 
