@@ -314,7 +314,7 @@ TEST_P(PilotoPlaneta, EndsAtTheFinalPadOrGameOver) {
   auto* lg = c.world.findObjectOfType<LevelGeneration>();
   ASSERT_TRUE(lg);
   lg->movimientoEjeZ *= 4.0f;
-  const piloto::Fin fin = c.volar(s, 50 * 90);
+  const piloto::Fin fin = c.volar(s, 50 * 120);  // each stop waits for its board
   EXPECT_TRUE(fin == piloto::Fin::Aterrizaje || fin == piloto::Fin::GameOver) << "seed " << s << " " << piloto::nombreFin(fin);
 }
 INSTANTIATE_TEST_SUITE_P(Semillas, PilotoPlaneta, ::testing::Range(1, 21));
