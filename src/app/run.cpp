@@ -49,6 +49,8 @@ void prepareStage(engine::World& world, const Options& opt, const std::string& s
 
 // The whole voyage from the title under the voyage pilot: one line per scene
 // entered, a progress line every 30 s of game time, and the summary line.
+long residentKiB();
+
 int runVoyage(const Options& opt, const std::string& scene) {
   using namespace engine;
   using Clock = std::chrono::steady_clock;
@@ -61,9 +63,15 @@ int runVoyage(const Options& opt, const std::string& scene) {
   if (!opt.stopScene.empty()) pilot.pararEn(opt.stopScene, opt.stopEntry, opt.stopSeconds);
   piloto::ResumenViaje summary;
   double nextProgress = 30.0;
+  int mapEntries = 0;
   auto log = [&] {
-    for (const std::string& s : pilot.escenasNuevas())
+    for (const std::string& s : pilot.escenasNuevas()) {
       std::printf("autopilot: scene %s at game_s=%.2f\n", s.c_str(), world.time());
+      // What each return to the map holds, so a long voyage shows whether it grows.
+      if (s == "mapa_planetario")
+        std::printf("memory: map entry %d game_s=%.0f rss_kib=%ld objects=%zu\n", ++mapEntries, world.time(),
+                    residentKiB(), world.allObjects().size());
+    }
     for (const std::string& s : pilot.notasNuevas()) std::printf("autopilot: %s\n", s.c_str());
   };
   pilot.observar(world);
