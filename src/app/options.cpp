@@ -11,7 +11,7 @@ namespace app {
 std::string usage() {
   return "usage: astrovoyage [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]\n"
          "                   [--screenshot FILE] [--screenshot-dir DIR] [--bench-frames N] [--autopilot]\n"
-         "                   [--soak SECONDS] [--stop-at SCENE[:N[:SECONDS]]] [--window-size WxH]\n"
+         "                   [--soak SECONDS] [--stop-at SCENE[:N[:SECONDS]]] [--voyages N] [--window-size WxH]\n"
          "                   [--press KEY@FRAME[-FRAME]] [--help]\n"
          "  no options: the first scene of resources/scenes/list.json in a window\n"
          "  each option once (only --press may be given again)\n"
@@ -32,7 +32,9 @@ std::string usage() {
          "  --soak SECONDS     with --headless --autopilot --scene: replay the stage for SECONDS of game time,\n"
          "                     printing the memory in use every game minute\n"
          "  --stop-at SCENE[:N[:SECONDS]]  with --headless --autopilot and no --scene: the voyage quits SECONDS\n"
-         "                     (default 1) of game time after it enters SCENE for the N-th time (default 1)\n";
+         "                     (default 1) of game time after it enters SCENE for the N-th time (default 1)\n"
+         "  --voyages N        with the headless voyage: N voyages in one run, each from the saved game the\n"
+         "                     data folder held at the start, with the memory at every return to the map\n";
 }
 
 namespace {
@@ -183,6 +185,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
           o.stopSeconds = static_cast<int>(*sec);
         }
       }
+    } else if (a == "--voyages") {
+      if (!value(v)) return false;
+      auto n = wholeNumber(a, v, 1, 1000, error);
+      if (!n) return false;
+      o.voyages = static_cast<int>(*n);
     } else if (a == "--window-size") {
       if (!value(v) || !windowSize(v, o, error)) return false;
     } else if (a == "--press") {
@@ -199,6 +206,8 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
   }
   if (o.soakSeconds > 0 && (!o.headless || !o.autopilot || o.scene.empty()))
     return error = "--soak works with --headless --autopilot --scene NAME only", false;
+  if (o.voyages > 1 && (!o.headless || !o.autopilot || !o.scene.empty()))
+    return error = "--voyages works with the headless voyage only (--headless --autopilot without --scene)", false;
   if (!o.stopScene.empty() && (!o.headless || !o.autopilot || !o.scene.empty()))
     return error = "--stop-at works with the headless voyage only (--headless --autopilot without --scene)", false;
   return true;

@@ -16,7 +16,8 @@ namespace engine {
 // own data holds a few hundred at most); a longer one keeps the field's default.
 inline constexpr size_t kMaxFieldItems = 4096;
 
-// Declares the range of a number field (or of each number of an array field);
+// Declares the range of a number field (or of each number of an array field) of
+// that very type (a type derived from it declares its own);
 // returns true so that it can initialise a static at namespace scope.
 bool limitField(std::string_view type, std::string_view field, double lo, double hi);
 // Why the value set on type.field cannot be used; empty when it can.

@@ -99,14 +99,17 @@ namespace {
 struct Limit {
   double lo, hi;
 };
-std::map<std::string, Limit, std::less<>>& limits() {
-  static std::map<std::string, Limit, std::less<>> m;
+// By type name, then by field name (looked up for every field a scene sets, so
+// a type without limits costs one look-up).
+using Limits = std::map<std::string, std::map<std::string, Limit, std::less<>>, std::less<>>;
+Limits& limits() {
+  static Limits m;
   return m;
 }
 }  // namespace
 
 bool limitField(std::string_view type, std::string_view field, double lo, double hi) {
-  limits()[std::string(type) + "." + std::string(field)] = {lo, hi};
+  limits()[std::string(type)][std::string(field)] = {lo, hi};
   return true;
 }
 
@@ -114,16 +117,10 @@ std::string fieldValueProblem(std::string_view type, std::string_view field, con
   if (j.is_array() && j.size() > kMaxFieldItems)
     return "has " + std::to_string(j.size()) + " entries, more than the " + std::to_string(kMaxFieldItems) +
            " the game can use";
-  // The type's own limit, else that of the type it derives from.
-  auto it = limits().end();
-  for (const TypeInfo* t = Registry::find(std::string(type)); it == limits().end();) {
-    it = limits().find(std::string(type) + "." + std::string(field));
-    if (it != limits().end() || !t || !t->base) break;
-    t = Registry::find(*t->base);
-    if (!t) break;
-    type = t->name;
-  }
-  if (it == limits().end()) return {};
+  auto t = limits().find(type);
+  if (t == limits().end()) return {};
+  auto it = t->second.find(field);
+  if (it == t->second.end()) return {};
   const Limit l = it->second;
   auto check = [&](const Json& v, const std::string& where) -> std::string {
     if (!v.is_number()) return {};

@@ -109,11 +109,10 @@ std::string numeroTexto(double v) {
 // Clamps, in the parsed text, every stored value to what the profile's rules
 // allow, one log line for each value changed, so an absurd save never plays on
 // and is never written back. Members of the wrong type are left for the reader
-// to refuse. `fresco` gives the values of members the text does not have.
+// to refuse.
 class Rangos {
  public:
-  Rangos(engine::Json& j, const itemsNave& fresco, const std::vector<std::string>* nombresHabilidad)
-      : j_(j), fresco_(fresco), nombres_(nombresHabilidad) {}
+  Rangos(engine::Json& j, const std::vector<std::string>* nombresHabilidad) : j_(j), nombres_(nombresHabilidad) {}
 
   int ajustar() {
     const TopesNivel& t = topesNivel();
@@ -121,9 +120,9 @@ class Rangos {
     numero("nivels", 1, nave_rules::NIVEL_MAXIMO, "the level rule");
     for (const char* m : {"experiencia", "score", "kills1"}) numero(m, 0, INT_MAX, "a count that cannot be negative");
     numero("MAXENERGIA", 1, t.MAXENERGIA, "the level rule's energy");
-    numero("energia", 0, valor("MAXENERGIA", fresco_.MAXENERGIA), "the maximum energy");
+    numero("energia", 0, valor("MAXENERGIA", t.MAXENERGIA), "the maximum energy");
     numero("MAXSHIELD", 0, t.MAXSHIELD, "the level rule's armour");
-    numero("shield", 0, valor("MAXSHIELD", fresco_.MAXSHIELD), "the maximum armour");
+    numero("shield", 0, valor("MAXSHIELD", t.MAXSHIELD), "the maximum armour");
     numero("MAXTURBO", 0, t.MAXTURBO, "the level rule's turbo");
     numero("MAXVELOCIDAD", 0, t.MAXVELOCIDAD, "the level rule's speed");
     numero("velocidad", 0, t.MAXVELOCIDAD, "the level rule's speed");
@@ -134,7 +133,7 @@ class Rangos {
     numero("continues", 0, 3, "the continues a ship holds");
     numero("dinero", 0, dineroMaximo, "the money a profile holds");
     numero("capacidad", 0, t.capacidad, "the level rule's load capacity");
-    const double capacidad = valor("capacidad", fresco_.capacidad);
+    const double capacidad = valor("capacidad", t.capacidad);
     numero("misiles", 0, capacidad, "the load capacity");
     numero("bombas", 0, capacidad, "the load capacity");
     if (auto it = j_.find("TAM"); it != j_.end() && it->is_number_integer() && it->get<int64_t>() != 5) {
@@ -155,10 +154,11 @@ class Rangos {
   }
 
  private:
-  // The member's number after its own clamp, or the fresh value.
-  double valor(const char* m, double fresco) const {
+  // The member's number after its own clamp; a save without the member (one
+  // written by hand) is held to the rule's own top instead.
+  double valor(const char* m, double tope) const {
     auto it = j_.find(m);
-    return it != j_.end() && it->is_number() ? it->get<double>() : fresco;
+    return it != j_.end() && it->is_number() ? it->get<double>() : tope;
   }
   void avisar(const std::string& que, double antes, double despues, double lo, double hi, const char* regla) {
     ++cambios_;
@@ -234,7 +234,6 @@ class Rangos {
     }
   }
   engine::Json& j_;
-  const itemsNave& fresco_;
   const std::vector<std::string>* nombres_;
   int cambios_ = 0;
 };
@@ -332,7 +331,7 @@ Resultado restaurarDesdeTexto(itemsNave& destino, std::string_view t, const std:
 
   itemsNave leido;  // a fresh profile, created but in no scene
   leido.asegurarCreacion();
-  Rangos(j, leido, nombresHabilidad).ajustar();
+  Rangos(j, nombresHabilidad).ajustar();
   std::string error = sobrescribir(leido, j);
   if (!error.empty()) return rechazar(Resultado::Ilegible, error);
 

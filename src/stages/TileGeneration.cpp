@@ -466,7 +466,7 @@ ENGINE_TYPE(TileGeneration) {
   t.field("marcoProporcionMalla", &TileGeneration::marcoProporcionMalla);
   // A tile's side and its prop quotas: the planet holds up to 16 x 64 tiles.
   t.field("verticesPorLado", &TileGeneration::verticesPorLado);
-  engine::limitField("TileGeneration", "verticesPorLado", 2, 33);
+  engine::limitField("TileGeneration", "verticesPorLado", 0, 33);
   t.op("GenerateTile", &TileGeneration::GenerateTile);
   t.op("asignarResistenciasPicos", &TileGeneration::asignarResistenciasPicos);
   t.op("reemplazarTerrenoConDestruido", &TileGeneration::reemplazarTerrenoConDestruido);
