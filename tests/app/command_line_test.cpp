@@ -79,6 +79,9 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
       {"--headless --scene practica --soak 5", 2, "--soak works with --headless --autopilot --scene NAME only"},
       {"--autopilot --scene practica --soak 5", 2, "--soak works with --headless --autopilot --scene NAME only"},
       {"--headless --frames 2 --press P@0 --press S@1", 0, ""},
+      {"--headless --autopilot --scene planeta --voyages 2", 2, "--voyages works with the headless voyage only"},
+      {"--autopilot --voyages 2", 2, "--voyages works with the headless voyage only"},
+      {"--headless --autopilot --voyages 0", 2, "--voyages needs a whole number >= 1"},
       {"--help", 0, "usage: astrovoyage"},
   };
   for (const Case& c : cases) {
