@@ -27,7 +27,9 @@ void expectFresh(const Transform& t, const std::string& step) {
   EXPECT_EQ(t.localToWorldMatrix(), m) << step << ": " << t.gameObject().name();
   EXPECT_EQ(t.worldToLocalMatrix(), glm::inverse(m)) << step << ": " << t.gameObject().name();
   EXPECT_EQ(t.rotation(), rotationFromLocals(t)) << step << ": " << t.gameObject().name();
-  EXPECT_EQ(t.position(), glm::vec3(m[3])) << step << ": " << t.gameObject().name();
+  const glm::vec3 p = t.parent() ? glm::vec3(fromLocals(*t.parent()) * glm::vec4(t.localPosition(), 1.0f))
+                                 : t.localPosition();
+  EXPECT_EQ(t.position(), p) << step << ": " << t.gameObject().name();
 }
 
 }  // namespace
