@@ -228,14 +228,21 @@ TEST(VoyageFirstWorld, InSpanish) {
 }
 
 // A fresh process on the saved profile: the title's LOAD GAME, the map restores
-// the snapshot, and its next entry flight stores the profile again, member by member.
+// the snapshot, and its next entry flight stores the profile again, member by
+// member the same as the entry flight of the process before it stored.
 TEST(VoyageOn, AFreshProcessContinuesTheSavedGameAndStoresTheSameProfile) {
   if (exeMissing()) GTEST_SKIP() << "no game executable";
   const fs::path dir = scratch("viaje");
   const MundoUno m = continueFirstWorld("es", dir);
   ASSERT_NE(m.seed, 0);
+  // The player goes on from the first world's save through the next entry
+  // flight, which stores the profile, and quits a second into that stage.
+  Partida first = play(dir, m.seed, "--stop-at asteroides:1:1 --frames 6000");
+  expectClean(first);
+  ASSERT_NE(first.summary.find("end=stopped"), std::string::npos) << first.summary << "\n" << first.out;
+  ASSERT_FALSE(notas(first.out).entrada.empty()) << first.out;
   const engine::Json saved = snapshot(dir);
-  ASSERT_TRUE(saved.is_object()) << "the first world stored the ship snapshot";
+  ASSERT_TRUE(saved.is_object()) << "the entry flight stored the ship snapshot";
   Partida second = play(dir, m.seed, "--frames 4000");
   ASSERT_EQ(second.rc, 0) << second.out;
   ASSERT_FALSE(second.summary.empty()) << second.out;
