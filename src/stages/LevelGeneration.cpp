@@ -142,7 +142,7 @@ std::optional<EntradasEtapa> LevelGeneration::leerEntradas(const engine::GameObj
 // ---- Set-up -----------------------------------------------------------------------
 
 engine::GameObject* LevelGeneration::buscar(std::string_view name, bool includeInactive) const {
-  return gameObject().world().find(name, includeInactive);
+  return escena::buscar(name, includeInactive ? escena::conInactivos : escena::soloActivos);
 }
 
 namespace {
@@ -324,7 +324,7 @@ void LevelGeneration::GenerateMap() {
   anchoTilde = W;
   continuacionMapDepthZ = mapDepthInTiles;
   const glm::vec3 P = transform().position();
-  auto& world = gameObject().world();
+  auto& world = escena::mundo();
   const int mundo = mundoActualEtapa();
 
   for (int c = 0; c < mapWidthInTiles; ++c) {
@@ -401,7 +401,7 @@ engine::Sequence LevelGeneration::escalarMundo() {
 
 void LevelGeneration::capturarLuces() {
   lucesTotales.clear();
-  engine::GameObject* toggle = gameObject().world().find("quitarLuzObjetos");
+  engine::GameObject* toggle = escena::buscar("quitarLuzObjetos", escena::soloActivos);
   for (auto& t : todasLasTejas) {
     if (!t || !t->activeInHierarchy()) continue;
     for (auto* luz : t->getComponentsInChildren<engine::Light>()) {
@@ -414,7 +414,7 @@ void LevelGeneration::capturarLuces() {
 }
 
 void LevelGeneration::IlumniacionObjetos(bool) {
-  engine::GameObject* toggle = gameObject().world().find("quitarLuzObjetos");
+  engine::GameObject* toggle = escena::buscar("quitarLuzObjetos", escena::soloActivos);
   const bool on = escena::encendido(toggle);
   for (auto& l : lucesTotales)
     if (l) l->setActive(on);
@@ -425,8 +425,8 @@ void LevelGeneration::IlumniacionObjetos(bool) {
 void LevelGeneration::destruirTilesPresentes() {
   borrandoTodo = true;
   todasLasTejas.clear();
-  auto& world = gameObject().world();
-  for (engine::GameObject* o : world.findAllWithTag("levelTile"))
+  auto& world = escena::mundo();
+  for (engine::GameObject* o : escena::buscarTodosTag("levelTile", escena::soloActivos))
     if (o->transform().position().x != -46.0f) world.destroy(o);
 }
 

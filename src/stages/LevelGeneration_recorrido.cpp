@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/renderers.hpp"
+#include "core/escena.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
 #include "stages/etapas_rules.hpp"
@@ -122,7 +123,7 @@ void LevelGeneration::soltarNave() {
 void LevelGeneration::habilitarMovimientoMapaLlegada() {
   engine::logInfo("cargar al Boss del nivel?: ", topefinal ? "True" : "False");
   class_nave* nave = objNave.get();
-  auto* board = gameObject().world().find("MenuScoreLlegadaAsteroide");
+  auto* board = escena::buscar("MenuScoreLlegadaAsteroide", escena::soloActivos);
   if (topefinal) {
     engine::logInfo("escaladaConteoTejasPasadas: ", escaladaConteoTejasPasadas);
     if (board) board->setActive(false);
@@ -230,7 +231,7 @@ void LevelGeneration::ajustarClimaMundo(bool b) {
 }
 
 void LevelGeneration::quitarTejaPrimera(GameObject* g) {
-  if (g) gameObject().world().destroy(g);
+  if (g) escena::mundo().destroy(g);
 }
 
 void LevelGeneration::moverLaguna() {

@@ -1,6 +1,8 @@
 #include "stages/TileGeneration.hpp"
 #include "engine/field_limits.hpp"
 
+#include "core/escena.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -307,7 +309,7 @@ void listarPorComponente(engine::GameObject& o, std::vector<engine::GameObject*>
 }  // namespace
 
 void TileGeneration::bajarPosicionYObjetos() {
-  auto& world = gameObject().world();
+  auto& world = escena::mundo();
   std::vector<engine::GameObject*> objetos;
   listarPorComponente(gameObject(), objetos);
   for (engine::GameObject* po : objetos) {
@@ -375,7 +377,7 @@ bool TileGeneration::colocarObjetoEnTerreno(int& cantidad, int total, float& mar
   if (const int n = terreno::propVariants(tipo); n > 0) nombre += std::to_string(engine::Random::range(1, n + 1));
   glm::vec3 angles(0.0f);
   if (terreno::propTurns(tipo)) angles.y = static_cast<float>(engine::Random::range(0, 360));
-  auto& world = gameObject().world();
+  auto& world = escena::mundo();
   engine::GameObject* prop = world.instantiate(engine::Template{"objetosFondoPlanetas/" + nombre}, punto,
                                                engine::eulerToQuat(angles), &transform());
   if (prop) {
@@ -396,7 +398,7 @@ void TileGeneration::ubicarUnSoloObjetoEnTodoElMapa(const std::string& objetoUni
     return;
   }
   const glm::vec3 pos(-3.0f, 1.0f, -3.0f);
-  engine::GameObject* o = gameObject().world().instantiate(t, pos, engine::eulerToQuat(v), &transform());
+  engine::GameObject* o = escena::mundo().instantiate(t, pos, engine::eulerToQuat(v), &transform());
   if (!o) return;
   o->transform().setLocalPosition(pos);
   o->transform().setLocalEulerAngles(v);
