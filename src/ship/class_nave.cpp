@@ -210,6 +210,8 @@ ENGINE_TYPE(class_nave) {
   t.field("segunderoTexto", &class_nave::segunderoTexto, engine::NotStored);
   t.field("Limite", &class_nave::Limite, engine::NotStored);
   t.op("detenerNave", &class_nave::detenerNave);
+  t.op("lecturaArchivo", &class_nave::lecturaArchivo);
+  t.op("arrastrar", &class_nave::arrastrar);
   t.op("revisarLLegadaAnimacion", &class_nave::revisarLLegadaAnimacion);
   t.op("llegadaAsteroidesPlaneta", &class_nave::llegadaAsteroidesPlaneta);
   t.op("colocarEnALturaNormal", &class_nave::colocarEnALturaNormal);

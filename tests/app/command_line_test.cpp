@@ -93,3 +93,14 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
     }
   }
 }
+
+// EXIT GAME on the pause page ends the game at once, with code 0: P pauses at
+// frame 30 and the click at frame 40 lands on EXIT GAME (at 1280x720, pixels
+// from the top-left corner, where the pause page draws it).
+TEST(CommandLine, ExitGameOnThePausePageEndsWithZero) {
+  GameRun r = runGame("--headless --scene asteroides --frames 3000 --press P@30 --press click:362,436@40");
+  EXPECT_EQ(r.rc, 0) << r.output;
+  const size_t at = r.output.find("frames=");
+  ASSERT_NE(at, std::string::npos) << r.output;
+  EXPECT_LE(std::stoi(r.output.substr(at + 7)), 45) << "the run went on after EXIT GAME:\n" << r.output;
+}
