@@ -19,6 +19,8 @@ def mat(c, shader=None):
     m = {"color": list(c) + ([1] if len(c) == 3 else [])}
     if shader:
         m["shader"] = shader
+    else:
+        m["texture"] = "fondos/caparazon"  # lit hides show armour plates (tools/make_textures.py)
     return m
 
 
