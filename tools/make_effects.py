@@ -141,7 +141,14 @@ if __name__ == "__main__":
     restyle("enemigos/explosionEnemigo", explosion(2.2, (1, 0.85, 0.4), debris=(0.45, 0.4, 0.38)))
     restyle("asteroides/explosionAsteroide", explosion(2.2, (1, 0.75, 0.45), debris=(0.5, 0.42, 0.33), flash=0.7))
     restyle("explosionNave", explosion(3.0, (0.7, 0.9, 1.0), debris=(0.7, 0.75, 0.82)))
-    restyle("PS_explosion_suelo", explosion(6.0, (1, 0.8, 0.4), debris=(0.4, 0.3, 0.2)))
+    # The boss's ground blast and the small blasts along its body as it dies: they end by their
+    # animation's event, like the others.
+    ending = lambda speed: [{"type": "Animator", "controller": "efectoExplosion", "speed": speed},
+                            {"type": "extingirExplosion"}, {"type": "eliminarExplosion", "state": "explotar"}]
+    save("PS_explosion_suelo", {"name": "PS_explosion_suelo", "components": ending(0.7),
+                                "children": explosion(6.0, (1, 0.8, 0.4), debris=(0.4, 0.3, 0.2))})
+    save("explosionLogica", {"name": "explosionLogica", "components": ending(1.1),
+                             "children": explosion(1.6, (1, 0.8, 0.4), smoke=False)})
     # A short spray of sparks where a shot strikes.
     save("chispasImpacto", {
         "name": "chispasImpacto",

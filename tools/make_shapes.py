@@ -364,6 +364,31 @@ def vestir_props():
             f.write(json.dumps(d, indent=1, ensure_ascii=False) + "\n")
 
 
+# ---- Map places -------------------------------------------------------------------------------
+# The galaxy map's two bases (tools/make_map_scene.py draws them in place of a cube): the
+# command base with its solar wings, the weapons lab with three work arms.
+
+def estacion(body, accent, arms):
+    """A space station around the y axis: a hub with domes, a docking spire, and either solar
+    wings (the command base) or work arms with pods (the weapons lab)."""
+    W=(0.85,0.88,0.92); D=(0.25,0.28,0.33); L=(1.0,0.9,0.6)
+    m=lathe([(-0.55,0.0),(-0.5,0.25),(-0.3,0.45),(0.3,0.45),(0.5,0.25),(0.55,0.0)],12,[D,body,W,body,D],axis="y")
+    m.add(lathe([(-0.32,0.47),(-0.22,0.47)],12,L,axis="y"))
+    m.add(lathe([(0.5,0.08),(1.1,0.05),(1.2,0.0)],6,[accent,W],axis="y"))
+    m.add(lathe([(-1.0,0.0),(-0.5,0.12)],6,D,axis="y"))
+    if arms == "paneles":
+        side=Model()
+        side.add(lathe([(0.4,0.05),(0.95,0.05)],6,W,axis="x"))
+        for k in range(3):
+            side.add(slab([(0.95+k*0.42,-0.28),(1.32+k*0.42,-0.28),(1.32+k*0.42,0.28),(0.95+k*0.42,0.28)],0.03,(0.15,0.3,0.7),edge=W,plane="xy"))
+        m.add(mirror_x(side))
+    else:
+        for a in (0,120,240):
+            arm=Model().add(lathe([(0.4,0.06),(1.0,0.06)],6,W,axis="x"))
+            arm.add(blob(1,0.22,(body,accent)).transformed(move(1.15,0,0)))
+            m.add(arm.transformed(rot_y(a)))
+    return m
+
 NAVE_TAMANO = 1.2  # the hull drawn a little larger than its collider, so it reads at 720p
 
 
@@ -397,6 +422,8 @@ if __name__ == "__main__":
     nave().write("nave")
     vestir_nave()
     vestir_props()
+    estacion((0.56, 0.64, 0.68), (0.26, 0.65, 0.96), "paneles").write("estacion_baseDeComandos")
+    estacion((0.55, 0.43, 0.39), (1.0, 0.44, 0.26), "brazos").write("estacion_baseArmas")
     for k, f in enumerate(ENEMIGOS, 1):
         to_enemy(f()).write("enemigo%d" % k)
         poner("enemigos/Enemigo%d.json" % k, [model_part("forma", "meshes/enemigo%d" % k)])

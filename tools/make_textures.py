@@ -6,6 +6,7 @@
   fondos/planetaN.png    coloured surface maps of the six worlds (N = 1..6: cracked, frozen,
                          sand, burning, broken, stormy) and fondos/planetaGigante.png, a gas giant
   fondos/caparazon.png   grey armour plates for the bosses' hides
+  fondos/placasMetal.png grey deck plates for the floors and walls of the map's rooms
   imagenes/flechaTutorial.png  downward chevrons of the tutorial's indicator arrow
 """
 import math
@@ -249,6 +250,39 @@ def caparazon(size=256, cells=8, seed=13):
     return size, size, img
 
 
+def placas_metal(size=128):
+    """Grey metal deck plates: four panels with bevelled seams, rivets and faint scratches
+    (tinted by the material's colour; tiles both ways)."""
+    rnd = random.Random(17)
+    scratches = [(rnd.randrange(size), rnd.randrange(size), rnd.uniform(0, math.pi), rnd.randrange(8, 30))
+                 for _ in range(14)]
+    img = []
+    half = size // 2
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u, v = x % half, y % half
+            edge = min(u, v, half - 1 - u, half - 1 - v)
+            k = 0.62 + 0.05 * ((x // half + y // half) % 2)
+            if edge == 0:
+                k = 0.3
+            elif edge == 1:
+                k = 0.85 if (u == 1 or v == 1) else 0.45
+            for rx, ry in ((5, 5), (half - 6, 5), (5, half - 6), (half - 6, half - 6)):
+                if (u - rx) ** 2 + (v - ry) ** 2 <= 3:
+                    k = 0.9 if (u - rx) + (v - ry) < 0 else 0.5
+            k += 0.03 * math.sin(x * 0.31 + y * 0.17)
+            g = int(max(0, min(255, 255 * k)))
+            row.append((g, g, g))
+        img.append(row)
+    for sx, sy, a, n in scratches:
+        for t in range(n):
+            x, y = int(sx + t * math.cos(a)) % size, int(sy + t * math.sin(a)) % size
+            g = min(255, img[y][x][0] + 22)
+            img[y][x] = (g, g, g)
+    return size, size, img
+
+
 # The planet templates' surface maps (the world's planet and its destination sphere).
 PLANETAS = {"Crac": 1, "Frotstz": 2, "Sand": 3, "Incand": 4, "Queb": 5, "Torm": 6}
 
@@ -273,7 +307,7 @@ if __name__ == "__main__":
     vestir_planetas()
     salidas = [("fondos/estrellas", estrellas()), ("fondos/planeta", planeta()),
                ("imagenes/flechaTutorial", flecha_tutorial()), ("fondos/planetaGigante", gigante()),
-               ("fondos/caparazon", caparazon())]
+               ("fondos/caparazon", caparazon()), ("fondos/placasMetal", placas_metal())]
     salidas += [("fondos/planeta%d" % n, mundo(n)) for n in MUNDOS]
     for name, (w, h, px) in salidas:
         write_png(os.path.join(ROOT, name + ".png"), w, h, px)

@@ -265,9 +265,9 @@ def blob(subdiv, radius, colors, rough=0.0, seed=1, stretch=(1, 1, 1), spots=Non
     for a, b, c in f:
         t = ((heights[a] + heights[b] + heights[c]) / 3 - lo) / max(hi - lo, 1e-6)
         col = mix(colors[0], colors[1], t) if two else colors
-        if spots and rnd.random() < 0.12:
+        if spots and rnd.random() < 0.05:
             col = spots
-        col = shade(col, rnd.uniform(0.88, 1.08))
+        col = shade(col, rnd.uniform(0.94, 1.04))
         m.tri(pos[a], pos[b], pos[c], col, inside=(0, 0, 0))
     return m
 
