@@ -108,8 +108,8 @@ def e5():
 # 6 blue orb with a tilted ring
 def e6():
     B=(0.2,0.35,0.95); L=(0.7,0.8,1.0)
-    m=blob(2,0.62,((0.12,0.2,0.6),B),rough=0.05,seed=6)
-    m.add(ring(1.05,0.08,20,5,L).transformed(rot_x(20)))
+    m=blob(1,0.62,((0.12,0.2,0.6),B),rough=0.05,seed=6)
+    m.add(ring(1.05,0.08,16,4,L).transformed(rot_x(20)))
     m.add(blob(1,0.22,(0.9,0.95,1.0)).transformed(move(0,0.5,0.25)))
     return m
 # 7 purple manta: wide flat wing, twin stingers, eye
@@ -192,13 +192,13 @@ def arbolero():
     m.add(lathe([(0,0.22),(1.3,0.14),(1.4,0)],6,BARK,axis="y"))
     rnd=random.Random(3)
     for i,(x,y,z,r) in enumerate([(0,1.75,0,0.75),(0.45,1.45,0.2,0.5),(-0.4,1.5,-0.25,0.55),(0.1,2.25,-0.1,0.5)]):
-        m.add(blob(1,r,((0.12,0.35,0.1),(0.3,0.62,0.2)),rough=0.25,seed=10+i).transformed(move(x,y,z)))
+        m.add(blob(1 if i == 0 else 0,r,((0.12,0.35,0.1),(0.3,0.62,0.2)),rough=0.25,seed=10+i).transformed(move(x,y,z)))
     return m
 def arbusto(seed,col):
     m=Model(); rnd=random.Random(seed)
     for i in range(5):
         a=2*math.pi*i/5; r=rnd.uniform(0.35,0.5)
-        m.add(blob(1,r,(shade(col,0.6),col),rough=0.3,seed=seed+i).transformed(move(0.45*math.cos(a),r*0.6,0.45*math.sin(a))))
+        m.add(blob(0,r,(shade(col,0.6),col),rough=0.3,seed=seed+i).transformed(move(0.45*math.cos(a),r*0.6,0.45*math.sin(a))))
     m.add(blob(1,0.55,(shade(col,0.7),shade(col,1.2)),rough=0.3,seed=seed+9).transformed(move(0,0.55,0)))
     return m
 def cactus():
@@ -238,10 +238,10 @@ def diamante():
     return lathe([(0,0),(0.65,0.5),(1.0,0.32),(1.05,0)],8,[shade(C,0.9),C,shade(C,1.3)],axis="y")
 def ectoplasma():
     G=(0.45,1.0,0.55)
-    m=blob(2,0.5,((0.2,0.7,0.35),G),rough=0.35,seed=41)
+    m=blob(1,0.5,((0.2,0.7,0.35),G),rough=0.35,seed=41)
     for i in range(4):
         a=2*math.pi*i/4
-        m.add(blob(1,0.18,(0.8,1,0.8)).transformed(move(0.45*math.cos(a),-0.1+0.2*(i%2),0.45*math.sin(a))))
+        m.add(blob(0,0.18,(0.8,1,0.8)).transformed(move(0.45*math.cos(a),-0.1+0.2*(i%2),0.45*math.sin(a))))
     return m
 def hongo():
     R=(0.82,0.2,0.16); W=(0.95,0.92,0.85)
@@ -281,28 +281,28 @@ def alien(col, seed):
     m.add(blob(1,0.38,(shade(col,0.8),(1.0,0.95,0.6)),rough=0.2,seed=seed).transformed(move(0,1.7,0)))
     for i in range(5):
         a=360*i/5+rnd.uniform(-10,10)
-        leaf=slab([(0,-0.1),(0.9,-0.2),(1.2,0),(0.9,0.2),(0,0.1)],0.05,col,plane="xz").transformed(chain(rot_z(35),rot_y(a),move(0,0.3+0.1*(i%2),0)))
+        leaf=slab([(0,-0.1),(0.9,-0.2),(1.2,0),(0.9,0.2),(0,0.1)],0.05,col,plane="xz",thin=True).transformed(chain(rot_z(35),rot_y(a),move(0,0.3+0.1*(i%2),0)))
         m.add(leaf)
     return m
 def palmera(seed, leaves=7, trunk=2.4):
     T=(0.5,0.38,0.22); L=(0.22,0.6,0.18)
     m=Model()
-    for i in range(6):
-        y0=trunk*i/6; y1=trunk*(i+1)/6
-        m.add(lathe([(y0,0.16-0.012*i),(y1,0.14-0.012*i)],6,shade(T,0.85 if i%2 else 1.05),axis="y").transformed(move(0.04*i*i/6,0,0)))
-    top=(0.04*36/6,trunk,0)
+    for i in range(3):
+        y0=trunk*i/3; y1=trunk*(i+1)/3
+        m.add(lathe([(y0,0.16-0.024*i),(y1,0.14-0.024*i)],5,shade(T,0.85 if i%2 else 1.05),axis="y").transformed(move(0.08*i*i/3,0,0)))
+    top=(0.08*9/3,trunk,0)
     for i in range(leaves):
         a=360*i/leaves
-        leaf=slab([(0,-0.06),(0.6,-0.22),(1.3,-0.1),(1.55,0),(1.3,0.1),(0.6,0.22),(0,0.06)],0.04,shade(L,0.9+0.2*(i%2)),plane="xz")
+        leaf=slab([(0,-0.06),(0.6,-0.22),(1.3,-0.1),(1.55,0),(1.3,0.1),(0.6,0.22),(0,0.06)],0.04,shade(L,0.9+0.2*(i%2)),plane="xz",thin=True)
         m.add(leaf.transformed(chain(rot_z(-25 - 10*(i%2)),rot_y(a),move(*top))))
     return m
 def rocas(seed):
     m=Model(); rnd=random.Random(seed)
     low,high=(0.33,0.28,0.26),(0.6,0.52,0.48)
-    m.add(blob(2,0.5,(low,high),rough=0.4,seed=seed,stretch=(1.2,0.8,1)))
-    for i in range(3):
+    m.add(blob(1,0.5,(low,high),rough=0.4,seed=seed,stretch=(1.2,0.8,1)))
+    for i in range(2):
         a=rnd.uniform(0,2*math.pi)
-        m.add(blob(1,rnd.uniform(0.2,0.3),(low,high),rough=0.4,seed=seed+i+1).transformed(move(0.55*math.cos(a),-0.15,0.55*math.sin(a))))
+        m.add(blob(0,rnd.uniform(0.2,0.3),(low,high),rough=0.4,seed=seed+i+1).transformed(move(0.55*math.cos(a),-0.15,0.55*math.sin(a))))
     return m
 def rueda():
     W=(0.6,0.45,0.3); M=(0.45,0.45,0.5)
@@ -346,6 +346,49 @@ PROPS = {
  "rocas3": (lambda: rocas(54), SPH), "rocas4": (lambda: rocas(55), SPH), "rocasLaterales": (lambda: rocas(56), SPH),
  "ruedaGigante": (rueda, CYL), "safiroFucsia": (zafiro, CUBE), "volcan": (volcan, CYL),
 }
+
+
+# ---- Pickups --------------------------------------------------------------------------------------
+# Light grey, so each pickup's own material colour tints them: an element is a cut crystal, a
+# coin a milled disc with a raised star.
+
+def gema():
+    W = (0.95, 0.95, 0.95)
+    m = lathe([(-0.5, 0.0), (-0.05, 0.5), (0.12, 0.42), (0.3, 0.0)], 8, [shade(W, 0.75), W, (1, 1, 1)],
+              axis="y", phase=math.pi / 8)
+    return m
+
+
+def moneda():
+    G = (0.95, 0.95, 0.95)
+    m = lathe([(-0.1, 0.0), (-0.1, 0.42), (-0.07, 0.5), (0.07, 0.5), (0.1, 0.42), (0.1, 0.0)], 12,
+              [shade(G, 0.8), (1, 1, 1), G, (1, 1, 1), G], axis="y")
+    star = [(0.28 * math.cos(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45),
+             0.28 * math.sin(math.pi / 2 + k * math.pi / 5) * (1 if k % 2 == 0 else 0.45)) for k in range(10)]
+    for k in range(10):
+        tri = [(0.0, 0.0), star[k], star[(k + 1) % 10]]
+        for y in (0.11, -0.11):
+            m.add(slab(tri, 0.02, (1, 1, 1), thin=True).transformed(move(0, y, 0)))
+    return m
+
+
+def vestir_recogidas():
+    fit(gema(), *CUBE).write("elemento")
+    fit(moneda(), *CYL).write("moneda")
+    carpeta = os.path.join(R, "elementosCombinarTransparentes")
+    for nombre in sorted(os.listdir(carpeta)):
+        if not (nombre.startswith("elemento") or nombre.startswith("moneda")) or not nombre.endswith(".json"):
+            continue
+        full = os.path.join(carpeta, nombre)
+        d = json.load(open(full))
+        forma = next((c for c in d.get("children", []) if c.get("name") == "forma"), None)
+        if not forma:
+            continue
+        for c in forma["components"]:
+            if c["type"] == "MeshFilter":
+                c["mesh"] = {"file": "meshes/moneda" if nombre.startswith("moneda") else "meshes/elemento"}
+        with open(full, "w") as f:
+            f.write(json.dumps(d, indent=1, ensure_ascii=False) + "\n")
 
 
 def vestir_props():
@@ -422,6 +465,7 @@ if __name__ == "__main__":
     nave().write("nave")
     vestir_nave()
     vestir_props()
+    vestir_recogidas()
     estacion((0.56, 0.64, 0.68), (0.26, 0.65, 0.96), "paneles").write("estacion_baseDeComandos")
     estacion((0.55, 0.43, 0.39), (1.0, 0.44, 0.26), "brazos").write("estacion_baseArmas")
     for k, f in enumerate(ENEMIGOS, 1):

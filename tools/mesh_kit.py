@@ -169,9 +169,10 @@ def lathe(profile, sides, colors, sx=1.0, sy=1.0, axis="z", phase=0.0):
     return m
 
 
-def slab(poly, thickness, color, edge=None, plane="xz", bevel=0.0):
+def slab(poly, thickness, color, edge=None, plane="xz", bevel=0.0, thin=False):
     """A flat plate: the polygon poly [(u, v), ...] (convex, any order of turn) extruded by
-    thickness. plane "xz" lays it flat (thickness along y), "xy" upright facing z, "yz" a fin."""
+    thickness. plane "xz" lays it flat (thickness along y), "xy" upright facing z, "yz" a fin.
+    thin: no edge faces (leaves and blades, where only the two sides show)."""
     m = Model()
     edge = edge or shade(color, 0.7)
     h = thickness / 2
@@ -194,7 +195,7 @@ def slab(poly, thickness, color, edge=None, plane="xz", bevel=0.0):
     for i in range(1, n - 1):
         m.tri(top[0], top[i], top[i + 1], color, inside)
         m.tri(bot[0], bot[i], bot[i + 1], shade(color, 0.6), inside)
-    for i in range(n):
+    for i in range(n if not thin else 0):
         j = (i + 1) % n
         m.quad(mid_t[i], mid_t[j], mid_b[j], mid_b[i], edge, inside)
         if bevel:

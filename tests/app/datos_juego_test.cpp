@@ -11,6 +11,7 @@
 
 #include "../ajustes_propios.hpp"
 #include "engine/engine.hpp"
+#include "engine/render.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
