@@ -129,6 +129,37 @@ def exhaust(name, pos, size, color=(1.0, 0.6, 0.2)):
                    looping=True, shape="cone", angle=8.0, radius=0.05, spread=0.4, pos=pos, rot=(0, 180, 0))
 
 
+def cielo():
+    """A night sky of still stars for a stage without a backdrop: two emitters that scatter
+    their stars once over a flat disc below the play plane (tiny quads cost far less to draw
+    than a screen-wide textured backdrop)."""
+    def capa(name, n, size, color, seed):
+        e = emitter(name, n, 1.0e6, 0.0, size, -1.0, tuple(color) + (1,), tuple(color) + (1,), radius=1.0)
+        e["components"][0]["randomSeed"] = seed
+        e["components"][0]["maxParticles"] = n
+        return e
+    return {"name": "cieloEstrellas", "position": [-7.5, -40, -3.5], "scale": [90, 0.01, 55],
+            "children": [capa("estrellasTenues", 260, 0.35, (0.55, 0.6, 0.8), 11),
+                         capa("estrellasBrillantes", 60, 0.7, (1.0, 0.95, 0.85), 12)]}
+
+
+def dress_scene(name, objects, camera_background=None):
+    """Puts objects (replacing those of the same names) into a scene of resources/scenes/."""
+    full = os.path.join(RES, "scenes", name + ".json")
+    d = json.load(open(full))
+    names = {o["name"] for o in objects}
+    d["objects"] = [o for o in d["objects"] if o.get("name") not in names | {"fondoEstrellas"}]
+    at = next(i for i, o in enumerate(d["objects"]) if o.get("name") == "Main Camera") + 1
+    d["objects"][at:at] = objects
+    if camera_background:
+        cam = d["objects"][at - 1]
+        for c in cam["components"]:
+            if c["type"] == "Camera":
+                c["backgroundColor"] = list(camera_background)
+    with open(full, "w") as f:
+        f.write(json.dumps(d, indent=1, ensure_ascii=False) + "\n")
+
+
 def save(path, obj):
     full = os.path.join(RES, path + ".json")
     with open(full, "w") as f:
@@ -176,4 +207,6 @@ if __name__ == "__main__":
     salida["children"] = [c for c in salida["children"] if c["name"] not in nombres] + motores
     with open(full, "w") as f:
         f.write(json.dumps(d, indent=1, ensure_ascii=False) + "\n")
+    # The practice stage: deep space with still stars.
+    dress_scene("practica", [cielo()], camera_background=(0.01, 0.012, 0.035, 1))
     print("effects written")

@@ -418,7 +418,9 @@ TEST_F(EngineTest, ParticlesGrowOrShrinkAndSpreadTheirSpeeds) {
     }
     EXPECT_GE(lo, c.minSpeed - 1e-3f);
     EXPECT_LE(hi, c.maxSpeed + 1e-3f);
-    if (c.spread > 0.0f) EXPECT_LT(lo, c.maxSpeed - 0.3f * (c.maxSpeed - c.minSpeed)) << "spread out, not all alike";
+    if (c.spread > 0.0f) {
+      EXPECT_LT(lo, c.maxSpeed - 0.3f * (c.maxSpeed - c.minSpeed)) << "spread out, not all alike";
+    }
   }
 }
 
