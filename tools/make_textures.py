@@ -130,11 +130,11 @@ def _stretch(field):
     return [[(v - lo) / max(hi - lo, 1e-6) for v in r] for r in field]
 
 
-def planeta(w=512, h=256, seed=3):
+def planeta(w=256, h=128, seed=3):
     """Grey, so each planet's colour tints it: lowlands, highlands, craters and thin clouds."""
     rnd = random.Random(seed)
-    ground = _stretch(_sphere_field(w, h, seed, 2.2, 5, warp=0.8))
-    clouds = _stretch(_sphere_field(w, h, seed + 40, 3.5, 4))
+    ground = _stretch(_sphere_field(w, h, seed, 2.2, 4, warp=0.8))
+    clouds = _stretch(_sphere_field(w, h, seed + 40, 3.5, 3))
     img = []
     for y in range(h):
         row = []
@@ -145,7 +145,7 @@ def planeta(w=512, h=256, seed=3):
             v = v * (1 - c) + 250 * c
             row.append((int(min(255, v)),) * 3)
         img.append(row)
-    _craters(img, w, h, rnd, 60)
+    _craters(img, w, h, rnd, 30, rmax=6)
     return w, h, img
 
 
@@ -164,11 +164,11 @@ MUNDOS = {
 }
 
 
-def mundo(n, w=256, h=128):
+def mundo(n, w=192, h=96):
     stops, nubes, crateres = MUNDOS[n]
     rnd = random.Random(50 + n)
-    ground = _stretch(_sphere_field(w, h, 60 + n, 2.5, 5, warp=1.0))
-    clouds = _stretch(_sphere_field(w, h, 80 + n, 3.0, 4, warp=1.5)) if nubes else None
+    ground = _stretch(_sphere_field(w, h, 60 + n, 2.5, 4, warp=1.0))
+    clouds = _stretch(_sphere_field(w, h, 80 + n, 3.0, 3, warp=1.5)) if nubes else None
     img = []
     for y in range(h):
         row = []
@@ -180,11 +180,11 @@ def mundo(n, w=256, h=128):
             row.append(col)
         img.append(row)
     if crateres:
-        _craters(img, w, h, rnd, crateres, rmin=2, rmax=6)
+        _craters(img, w, h, rnd, crateres * 3 // 4, rmin=2, rmax=5)
     return w, h, img
 
 
-def gigante(w=256, h=128, seed=21):
+def gigante(w=192, h=96, seed=21):
     """A gas giant: warped bands of cream, ochre and rust with a storm eye."""
     warp = _sphere_field(w, h, seed, 2.0, 4)
     img = []
