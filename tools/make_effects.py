@@ -180,12 +180,10 @@ if __name__ == "__main__":
                                 "children": explosion(6.0, (1, 0.8, 0.4), debris=(0.4, 0.3, 0.2))})
     save("explosionLogica", {"name": "explosionLogica", "components": ending(1.1),
                              "children": explosion(1.6, (1, 0.8, 0.4), smoke=False)})
-    # A short spray of sparks where a shot strikes.
-    save("chispasImpacto", {
-        "name": "chispasImpacto",
-        "components": [{"type": "autoDestruir", "totalDuracion": 0.4}],
-        "children": [emitter("chispas", 10, 0.3, 9.0, 0.22, 0.0, (1, 0.95, 0.6, 1), (1, 0.35, 0.05, 0), radius=0.1),
-                     emitter("destello", 1, 0.15, 0.0, 1.4, 2.0, (1, 0.9, 0.6, 1), (1, 0.5, 0.1, 0))]})
+    # A short spray of sparks where a shot strikes: one object (hits are many).
+    chispas = emitter("chispas", 12, 0.3, 9.0, 0.26, 0.0, (1, 0.95, 0.6, 1), (1, 0.35, 0.05, 0), radius=0.1)
+    save("chispasImpacto", {"name": "chispasImpacto",
+                            "components": [{"type": "autoDestruir", "totalDuracion": 0.4}] + chispas["components"]})
     # Shots, missiles and bombs glow and trail.
     dress("disparo", [glow((0.5, 1.0, 0.7))], unlit=("bala",))
     dress("disparoRetorno", [glow((0.3, 1.0, 0.4))], unlit=("bala",))
