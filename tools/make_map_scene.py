@@ -456,7 +456,9 @@ def map_canvas():
         text("infoNavePantalla", "", (1, 0), (-20, 100), (260, 54), 15, "#69F0AE", "LowerRight", pivot=(1, 0)),
         obj("imagenTurbo", comps=[rect((0, 0), (330, 76), (84, 84)),
                                   {"type": "Image", "sprite": "imagenes/buttonAccelerator2"},
-                                  {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]}]),
+                                  {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]},
+                                  # shown once the ship holds the skill TURBO I
+                                  {"type": "activarTurboConSkill"}]),
         text("mensajeRuta", "", (0.5, 1), (0, -60), (900, 60), 19, "#FFE082", pivot=(0.5, 1)),
         text("informacionPlaneta", "", (0.5, 0.5), (0, 0), (10, 10), 12, active=False),
         panel("planetaSeleccionadoAJugar", (1, 0.5), (-185, -40), (330, 260), "#0A1A2ECC", active=False, children=[
@@ -488,8 +490,14 @@ def pause_menu():
         text("status", "STATUS", (0.5, 1), (0, -18), (300, 30), 22, "#9FD3FF", pivot=(0.5, 1)),
         text("tituloHabilidades", "SKILLS", (0, 1), (24, -56), (300, 24), 17, "#FFE082", "MiddleLeft", pivot=(0, 1)),
         obj("listaHabilidades", comps=[rect((0.5, 0.5), (0, -10), (10, 10)),
-                                       {"type": "skillsPowerUpsLista"}])])
-    kids = [panel("fondoPausa", (0.5, 0.5), (0, 0), (820, 600), "#020814DD"),
+                                       {"type": "skillsPowerUpsLista"},
+                                       {"type": "posicionarSkillEnMenuStatus", "pos": [0, -10, 0]}])])
+    # Behind the menu a field of stars drifts sideways.
+    drift = obj("estrellasPausa", comps=[stretch_rect(), {"type": "RawImage", "texture": "fondos/estrellas",
+                                                          "color": rgba("#8FB4FF60"), "uvRect": [0, 0, 1.6, 0.9],
+                                                          "raycastTarget": False},
+                                         {"type": "moverFondoEstrellas2", "velocidadFondo": 0.02}])
+    kids = [drift, panel("fondoPausa", (0.5, 0.5), (0, 0), (820, 600), "#020814DD"),
             text("tituloPausa", "PAUSE", (0.5, 1), (0, -40), (400, 40), 30, "#FFFFFF", pivot=(0.5, 1)),
             status, graphics_options()] + pause_extras() + [
             button("botonContinuar", "CONTINUE", (0.5, 0), (0, 70), (260, 52), resume, color="#2E7D32E6",
@@ -535,8 +543,9 @@ def graphics_options():
 def pause_extras():
     show = lambda a, b: [call(PAUSE + "/" + a, "setActive", True), call(PAUSE + "/" + b, "setActive", False)]
     return [
-        button("botonStatus", "DETAILS", (0.5, 1), (-130, -88), (200, 40), show("opcionesStatus", "opcionesGraficas"),
-               label_name="info"),
+        button("botonStatus", "DETAILS", (0.5, 1), (-130, -88), (200, 40),
+               show("opcionesStatus", "opcionesGraficas") +
+               [call(PAUSE + "/opcionesStatus/listaHabilidades", "posicionarEnStats")], label_name="info"),
         button("botonGraficos", "GRAPHICS", (0.5, 1), (130, -88), (200, 40), show("opcionesGraficas", "opcionesStatus"),
                label_name="graficos"),
         button("botonIrMenuMain", "TO TITLE", (0, 0), (130, 70), (220, 52), [call("/salirAplicacion", "irMenuMain")],
@@ -586,6 +595,7 @@ def command_room():
                label_name="cargar"),
         button("botonLibreria", "LIBRARY", (0.5, 0.5), (230, 60), (220, 60), [
             call("/CanvasLibreria", "setActive", True), call("/CameraLibreria", "setActive", True),
+            call(MANDO, "setActive", False),
             call("/CanvasLibreria", "ponerEnLayer", 17)], color="#6A1B9AE6", font=24, label_name="libreria"),
         relic_shelf(),
         button("salirMando", "BACK TO SPACE", (0.5, 0), (0, 60), (260, 56), [
@@ -610,6 +620,7 @@ def relic_shelf():
 
 
 LIB = "/CanvasLibreria"
+MANDO = "/salaMando/CameraLoadSave/canvasMando"
 
 
 def library():
@@ -634,8 +645,10 @@ def library():
             view,
             button("cerrarLibreria", "X", (0.5, 0.5), (360, 300), (52, 52), [
                 call(LIB, "ponerEnLayer", 0), call("/CameraLibreria", "setActive", False),
-                call(LIB, "setActive", False)], color="#B71C1CE6", font=26)]
+                call(LIB, "mostrarMenuInvLoSa"), call(LIB, "setActive", False)], color="#B71C1CE6", font=26)]
     return canvas("CanvasLibreria", kids, order=7, active=False, extra=[
+        # Closing the library brings the command base's save and load menu back.
+        {"type": "mostrarInvetario", "regresarAMenuSalvarCargar": ref(MANDO)},
         {"type": "cargarLibreria", "camaraLibreria": ref("/CameraLibreria"),
          "vistaLibreria": ref(LIB + "/vistaLibreria")}])
 
