@@ -4,10 +4,10 @@
 // README's list of what the game does not do, each with its reason, and the
 // list must stay true (a listed behaviour that a scene starts to carry is taken
 // off it).
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,6 +35,7 @@ const Apartado kApartados[] = {
     {"moverFondoPlanetas", "the stages open their landing pads themselves"},
     {"entrarAPlaneta", "the stages open their landing pads themselves"},
     {"controlDedo2", "the stages steer by the stick, the keys and the first drag kind"},
+    {"CharacterController", "the map cabin flies through open space and moves itself inside its box"},
 };
 
 std::string leer(const fs::path& p) {
@@ -74,15 +75,35 @@ std::map<std::string, std::string> tiposEnRecursos() {
 std::set<std::string> tiposEnCodigo() {
   std::set<std::string> out;
   const fs::path fuentes = fs::path(engine::Resources::root()) / ".." / "src";
-  const std::regex plantilla(R"(addComponent\s*<\s*(?:\w+::)*(\w+)\s*>)");
-  const std::regex nombre(R"re(addComponent\s*\(\s*"(\w+)")re");
+  auto palabra = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
   for (const auto& e : fs::recursive_directory_iterator(fuentes)) {
     if (!e.is_regular_file()) continue;
     const auto ext = e.path().extension();
     if (ext != ".cpp" && ext != ".hpp") continue;
     const std::string texto = leer(e.path());
-    for (const std::regex* r : {&plantilla, &nombre})
-      for (std::sregex_iterator it(texto.begin(), texto.end(), *r), fin; it != fin; ++it) out.insert((*it)[1].str());
+    const std::string marca = "addComponent";
+    for (size_t i = texto.find(marca); i != std::string::npos; i = texto.find(marca, i + 1)) {
+      size_t j = i + marca.size();
+      while (j < texto.size() && std::isspace(static_cast<unsigned char>(texto[j]))) ++j;
+      if (j >= texto.size()) break;
+      const char abre = texto[j];
+      if (abre != '<' && abre != '(') continue;
+      const size_t fin = texto.find(abre == '<' ? '>' : ')', j);
+      if (fin == std::string::npos) continue;
+      std::string dentro = texto.substr(j + 1, fin - j - 1);
+      if (abre == '(') {
+        const size_t q = dentro.find('"');
+        if (q == std::string::npos) continue;
+        dentro = dentro.substr(q + 1, dentro.find('"', q + 1) - q - 1);
+      } else if (const size_t ns = dentro.rfind("::"); ns != std::string::npos) {
+        dentro = dentro.substr(ns + 2);
+      }
+      std::string nombre;
+      for (char c : dentro)
+        if (palabra(c)) nombre += c;
+        else if (!std::isspace(static_cast<unsigned char>(c))) break;
+      if (!nombre.empty()) out.insert(nombre);
+    }
   }
   return out;
 }

@@ -1,6 +1,8 @@
 // The galaxy map's pause menu and command base room through their own
 // controls: the stars behind the pause menu drift, and closing the library
 // brings the save and load menu back.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/widgets.hpp"
@@ -53,14 +55,17 @@ TEST_F(DecorPausa, ClosingTheLibraryBringsTheSaveAndLoadMenuBack) {
 
 TEST_F(DecorPausa, TheTurboButtonWaitsForTheSkill) {
   cargar();
-  pasos(70);  // the first checks, a second apart
+  pasos(130);  // the first checks, a second apart, and the lab has named the skill slots
   engine::GameObject* boton = buscar("imagenTurbo");
   ASSERT_NE(boton, nullptr);
   EXPECT_FLOAT_EQ(boton->transform().position().x, 10000.0f) << "no TURBO I: the button is out of sight";
   itemsNave* perfil = portadores::perfilMapa();
   ASSERT_NE(perfil, nullptr);
-  perfil->nombreHabilidades[3] = "TURBO I";
-  perfil->cantidadHabilidades[3] = 1;
+  // The player crafts TURBO I: its slot counts one.
+  auto& nombres = perfil->nombreHabilidades;
+  const auto ranura = std::find(nombres.begin(), nombres.end(), std::string("TURBO I")) - nombres.begin();
+  if (ranura == static_cast<long>(nombres.size())) nombres[0] = "TURBO I";
+  perfil->cantidadHabilidades[ranura == static_cast<long>(nombres.size()) ? 0 : static_cast<size_t>(ranura)] = 1;
   pasos(60);
   EXPECT_LT(boton->transform().position().x, 5000.0f) << "crafted: the button is back in its place";
 }

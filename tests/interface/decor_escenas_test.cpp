@@ -13,6 +13,7 @@
 #include "core/nombresPortadores.hpp"
 #include "engine/engine.hpp"
 #include "engine/input.hpp"
+#include "engine/render/renderers.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/widgets.hpp"
@@ -183,8 +184,15 @@ TEST_F(DecorEscenas, TheDialogsNoHidesItAndTheTutorialButtonRestoresTime) {
   EXPECT_FALSE(dialogo->activeSelf());
   EXPECT_EQ(world.activeScene()->name(), "menuPrincipal");
 
-  world.setTimeScale(0.0f);  // as a paused stage left it
-  world.find("tutorial")->getComponent<engine::ui::Button>()->onClick.invoke(nullptr);
+  world.stepFixedFrames(60);  // the menu has slid in
+  world.setTimeScale(0.0f);   // as a paused stage left it
+  // A click on TUTORIAL (the menu column at x -390, the row at y -40 from the centre).
+  const glm::vec2 boton{640 - 390, 360 - 40};
+  engine::Input::setMousePosition(boton);
+  engine::Input::setMouseButton(0, true);
+  world.step(0.02);
+  engine::Input::setMouseButton(0, false);
+  world.step(0.02);
   EXPECT_FLOAT_EQ(world.timeScale(), 1.0f);
   world.stepFixedFrames(2);
   EXPECT_EQ(world.activeScene()->name(), "tutorial_mapa_planetario");
@@ -210,7 +218,12 @@ TEST_F(DecorEscenas, TheClosingScenesWayBackLetsGoOfTheCarriedPlanet) {
   portador->addComponent<datosEnEscenas>()->planetaObjeto = planeta;
   world.dontDestroyOnLoad(portador);
   world.dontDestroyOnLoad(planeta);
-  world.find("botonTitulo")->getComponent<engine::ui::Button>()->onClick.invoke(nullptr);
+  // A click on the button (0, -162 units from the centre, 1.38 pixels a unit at 1280 x 720).
+  engine::Input::setMousePosition({640, 360 - 162 * 1.38f});
+  engine::Input::setMouseButton(0, true);
+  world.step(0.02);
+  engine::Input::setMouseButton(0, false);
+  world.step(0.02);
   world.stepFixedFrames(2);
   EXPECT_EQ(world.activeScene()->name(), "menuPrincipal");
   EXPECT_EQ(world.find("planeta3", true), nullptr) << "the carried planet does not follow to the title";

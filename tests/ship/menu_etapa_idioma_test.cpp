@@ -1,6 +1,6 @@
 // The stage's pause menu labels come from the text table in the player's
-// language, and the stick canvas measures the window and keeps the stick on
-// its base, in the real practice stage.
+// language in the asteroid stage, and the stick canvas measures the window and
+// keeps the stick on its base in the practice stage.
 #include <gtest/gtest.h>
 
 #include "../ajustes_propios.hpp"
@@ -33,11 +33,11 @@ TEST_F(MenuEtapa, PauseMenuLabelsInThePlayersLanguage) {
     const char* idioma;
     const char* continuar, *status, *controles;
   };
-  const Caso casos[] = {{"en", "CONTINUE", "STATS", "controls"}, {"es", "CONTINUE", "ESTADO", "controles"}};
+  const Caso casos[] = {{"en", "CONTINUE", "STATS", "CONTROLS"}, {"es", "CONTINUE", "ESTADO", "CONTROLES"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.idioma);
     engine::settings().setString("IdiomaElegido", c.idioma);
-    ASSERT_TRUE(world.loadScene("practica"));
+    ASSERT_TRUE(world.loadScene("asteroides"));
     world.stepFixedFrames(5);
     engine::Input::setKey(engine::Key::P, true);
     world.stepFixedFrames(1);
