@@ -31,7 +31,6 @@ struct Apartado {
 // Behaviours that no scene carries on purpose.
 const Apartado kApartados[] = {
     {"cargadorDeNivelesJuegos", "every move between scenes goes through the loading scene"},
-    {"cargarMundo", "the planet stage spawns its waves from the progress bar"},
     {"moverFondoPlanetas", "the stages open their landing pads themselves"},
     {"entrarAPlaneta", "the stages open their landing pads themselves"},
     {"controlDedo2", "the stages steer by the stick, the keys and the first drag kind"},
