@@ -493,7 +493,7 @@ def pause_menu():
                                        {"type": "skillsPowerUpsLista"},
                                        {"type": "posicionarSkillEnMenuStatus", "pos": [0, -10, 0]}])])
     # Behind the menu a field of stars drifts sideways.
-    drift = obj("estrellasPausa", comps=[stretch_rect(), {"type": "RawImage", "texture": "fondos/estrellas",
+    drift = obj("estrellasPausa", comps=[rect(stretch=True), {"type": "RawImage", "texture": "fondos/estrellas",
                                                           "color": rgba("#8FB4FF60"), "uvRect": [0, 0, 1.6, 0.9],
                                                           "raycastTarget": False},
                                          {"type": "moverFondoEstrellas2", "velocidadFondo": 0.02}])
