@@ -107,7 +107,8 @@ save("explosionLogica", {
     "children": [prim("flash", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), (1.0, 0.6, 0.2), shader="additive")]})
 save("explotarObjetos", {
     "name": "explotarObjetos",
-    "components": [{"type": "explosionObjetos", "objetosAexplotar": "elementosCombinarTransparentes/moneda",
+    # The burst throws coins that slow down sideways (each worth its size, 50).
+    "components": [{"type": "explosionObjetos", "objetosAexplotar": "elementosCombinarTransparentes/monedaRafaga",
                     "cantidadAsacar": 9, "velocidadSalida": 6}]})
 
 # ---- Reward cubes ------------------------------------------------------------
