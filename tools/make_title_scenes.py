@@ -157,7 +157,7 @@ def asteroid(name, pos, s, seed, spin=(True, True, False)):
 
 
 def menu_asteroid(a):
-    """The title's rocks: tinted between grey and sand at random, turning on their axes."""
+    """Menu rocks: tinted between grey and sand at random, turning on their axes."""
     spin = next(c for c in a["components"] if c["type"] == "girarSuPropioEje")
     a["components"].remove(spin)
     a["components"].append({"type": "menuPrincipalAsteroides", "girarX": spin["girarX"], "girarY": spin["girarY"],
@@ -470,8 +470,8 @@ def title():
                        ((-20, -50, 150), 90, "#00E5FF14")]),
         world("planetaTitulo", (24, -12, 40), 22, "#3E7FC4", "#1E4E7A", "#BFE6FF", glow="#64B5FF30", tilt=(10, 0, 12)),
         world("lunaTitulo", (-62, 34, 100), 7, "#B0A89A", "#7D756A", glow="#FFFFFF12", spin=0.06),
-        menu_asteroid(asteroid("asteroideTitulo1", (-24, -13, 26), 1.2, 4)),
-        menu_asteroid(asteroid("asteroideTitulo2", (30, 15, 34), 0.9, 5, (False, True, True))),
+        asteroid("asteroideTitulo1", (-24, -13, 26), 1.2, 4),
+        asteroid("asteroideTitulo2", (30, 15, 34), 0.9, 5, (False, True, True)),
         flame_colours(ship("naveTitulo", (8.5, 2.6, 5), (-8, 238, 16), 0.7)),
         lienzo,
         paneles,
@@ -606,8 +606,9 @@ def ending():
         wormhole("agujeroFinal", (0, 4, 70), 17),
         world("planetaFinal", (-34, -15, 52), 11, "#6A1B9A", "#311B92", "#CE93D8", glow="#EA80FC30", tilt=(10, 0, -8)),
         world("lunaFinal", (40, 20, 80), 4, "#90A4AE", "#546E7A", glow="#FFFFFF12", spin=0.06),
-        asteroid("asteroideFinal1", (17, -8, 24), 1.1, 6),
-        asteroid("asteroideFinal2", (-21, 10, 32), 0.8, 7, (False, True, True)),
+        # The closing scene's rocks take a random tint (past the voyage, so its runs repeat).
+        menu_asteroid(asteroid("asteroideFinal1", (17, -8, 24), 1.1, 6)),
+        menu_asteroid(asteroid("asteroideFinal2", (-21, 10, 32), 0.8, 7, (False, True, True))),
         ship("naveFinal", (-8.6, -3.0, 12), (-8, 40, -14), 0.8),
         lienzo,
     ]}

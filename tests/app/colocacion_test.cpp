@@ -33,7 +33,6 @@ const Apartado kApartados[] = {
     {"cargadorDeNivelesJuegos", "every move between scenes goes through the loading scene"},
     {"moverFondoPlanetas", "the stages open their landing pads themselves"},
     {"entrarAPlaneta", "the stages open their landing pads themselves"},
-    {"controlDedo2", "the stages steer by the stick, the keys and the first drag kind"},
     {"CharacterController", "the map cabin flies through open space and moves itself inside its box"},
 };
 

@@ -138,7 +138,7 @@ TEST_F(DecorEscenas, TheIntroSpeaksThePlayersLanguageAndItsStartLabelPulses) {
   EXPECT_GT(mayor, 0.95f) << "and comes back";
 }
 
-TEST_F(DecorEscenas, TheTitlesFlameRocksStripAndLanguageLineMove) {
+TEST_F(DecorEscenas, TheTitlesFlameStripAndLanguageLineMove) {
   abrir("menuPrincipal");
   // The ship's engine flame steps through its colours every half second.
   auto* llama = objeto("llama")->getComponent<engine::MeshRenderer>();
@@ -154,14 +154,6 @@ TEST_F(DecorEscenas, TheTitlesFlameRocksStripAndLanguageLineMove) {
   const glm::vec4 l0 = linea->color;
   segundos(0.1);
   EXPECT_NE(l0, linea->color);
-
-  // The rocks turn and are tinted between grey and sand, lit.
-  engine::GameObject* roca = objeto("asteroideTitulo1");
-  const glm::vec3 a0 = roca->transform().eulerAngles();
-  segundos(0.5);
-  EXPECT_GT(glm::length(roca->transform().eulerAngles() - a0), 1.0f);
-  auto* malla = roca->getComponent<engine::MeshRenderer>();
-  EXPECT_EQ(malla->material().shader, engine::ShaderKind::Lit);
 
   // After the language pick, the band behind the menu drifts.
   world.find("idiomaElegido")->getComponent<idiomaPantallaPrincipal>()->elegir("en");
@@ -209,8 +201,16 @@ TEST_F(DecorEscenas, TheLoadingSpinnerRuns) {
   EXPECT_LT(uv("ruedaCarga").x, u1.x);
 }
 
-TEST_F(DecorEscenas, TheClosingScenesWayBackLetsGoOfTheCarriedPlanet) {
+TEST_F(DecorEscenas, TheClosingScenesRocksTurnAndItsWayBackLetsGoOfTheCarriedPlanet) {
   abrir("escenaJuegoTerminado");
+  // The rocks turn and are tinted between grey and sand, lit.
+  engine::GameObject* roca = objeto("asteroideFinal1");
+  const glm::vec3 a0 = roca->transform().eulerAngles();
+  segundos(0.5);
+  EXPECT_GT(glm::length(roca->transform().eulerAngles() - a0), 1.0f);
+  auto* malla = roca->getComponent<engine::MeshRenderer>();
+  EXPECT_EQ(malla->material().shader, engine::ShaderKind::Lit);
+
   // The map's carrier came along with the planet it was last sent to.
   engine::GameObject* portador = world.createObject(portadores::mapa);
   portador->setTag(portadores::mapa);
