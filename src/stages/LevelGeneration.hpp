@@ -33,7 +33,7 @@ struct EntradasEtapa {
   int mundoActual = -1;
 };
 
-namespace terrain {
+namespace terreno {
 
 // Tile index of column c, row r: c x rows + r; its name is that number in decimal.
 int tileIndex(int column, int row, int rows);
@@ -82,7 +82,7 @@ bool rowLoweredAtStart(int row, int rows);
 // without night vision.
 int terrainCullingMask(bool visionNocturna, int mundoActual);
 
-}  // namespace terrain
+}  // namespace terreno
 
 class LevelGeneration : public engine::Behaviour {
  public:
@@ -223,6 +223,6 @@ class LevelGeneration : public engine::Behaviour {
   bool bossIniciado_ = false;
   bool cuidadoMostrado_ = false;
   engine::Ref<engine::GameObject> boss_;
-  void aplicarAguas(const terrain::WaterPlan& plan);
+  void aplicarAguas(const terreno::WaterPlan& plan);
   engine::GameObject* buscar(std::string_view name, bool includeInactive = false) const;
 };
