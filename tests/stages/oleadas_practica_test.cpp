@@ -60,7 +60,9 @@ TEST(PracticaOleadas, TheShipFollowsTheFingerInsideItsRectangle) {
     world.stepFixedFrames(2);
     EXPECT_EQ(despues.x > antes.x + 0.05f ? 1 : despues.x < antes.x - 0.05f ? -1 : 0, c.dx);
     EXPECT_NEAR(despues.z, antes.z, 0.05f) << "a sideways finger moves it sideways only";
-    if (c.enElBorde) EXPECT_FLOAT_EQ(despues.x, nave->Limite.xMax);
+    if (c.enElBorde) {
+      EXPECT_FLOAT_EQ(despues.x, nave->Limite.xMax);
+    }
     EXPECT_GE(despues.x, nave->Limite.xMin);
     EXPECT_LE(despues.x, nave->Limite.xMax);
   }
