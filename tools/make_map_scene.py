@@ -95,9 +95,9 @@ def text(name, t, anchor=(0.5, 0.5), pos=(0, 0), size=(300, 30), font=18, color=
                              "raycastTarget": raycast}], active=active)
 
 
-HELP_EN = ("Arrows: fly   Right mouse: look   Shift: turbo   Q / A: up / down   C: top view   "
+HELP_EN = ("Arrows: fly   Right mouse: look   Shift / T: turbo   Q / A: up / down   C: top view   "
            "Return: enter   Esc: menu")
-HELP_ES = ("Flechas: volar   Ratón derecho: mirar   Mayús: turbo   Q / A: subir / bajar   C: vista superior   "
+HELP_ES = ("Flechas: volar   Ratón derecho: mirar   Mayús / T: turbo   Q / A: subir / bajar   C: vista superior   "
            "Intro: entrar   Esc: menú")
 
 
@@ -316,7 +316,7 @@ def station(name, tag, pos, s, body, accent, extra_kids=()):
 
 def places():
     out = [planet(*p) for p in PLANETS]
-    out.append(station("baseDeComandos", "baseDeComandos", (-30, 4, 42), 5, "#90A4AE", "#42A5F5"))
+    out.append(station("baseDeComandos", "baseDeComandos", (-40, 4, 30), 5, "#90A4AE", "#42A5F5"))
     out.append(station("baseArmas", "baseArmas", (28, -3, 46), 5, "#8D6E63", "#FF7043", [
         obj("brazoIzquierdo", pos=(-0.55, 0, 0), scale=[0.5, 0.12, 0.12], comps=mesh("cube", "#BCAAA4")),
         obj("brazoDerecho", pos=(0.55, 0, 0), scale=[0.5, 0.12, 0.12], comps=mesh("cube", "#BCAAA4")),
@@ -454,10 +454,10 @@ def map_canvas():
         panel("infoPlanetaVentana", (1, 1), (-200, -90), (360, 150), "#00354ACC", active=False, children=[
             text("textoHolograma", "", (0.5, 0.5), (0, 0), (340, 136), 16, "#B2EBF2", "MiddleLeft")]),
         text("infoNavePantalla", "", (1, 0), (-20, 100), (260, 54), 15, "#69F0AE", "LowerRight", pivot=(1, 0)),
+        # The turbo button waits off screen until the ship owns TURBO I.
         obj("imagenTurbo", comps=[rect((0, 0), (330, 76), (84, 84)),
                                   {"type": "Image", "sprite": "imagenes/buttonAccelerator2"},
                                   {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]},
-                                  # shown once the ship holds the skill TURBO I
                                   {"type": "activarTurboConSkill"}]),
         text("mensajeRuta", "", (0.5, 1), (0, -60), (900, 60), 19, "#FFE082", pivot=(0.5, 1)),
         text("informacionPlaneta", "", (0.5, 0.5), (0, 0), (10, 10), 12, active=False),
@@ -545,7 +545,8 @@ def pause_extras():
     return [
         button("botonStatus", "DETAILS", (0.5, 1), (-130, -88), (200, 40),
                show("opcionesStatus", "opcionesGraficas") +
-               [call(PAUSE + "/opcionesStatus/listaHabilidades", "posicionarEnStats")], label_name="info"),
+               [call(PAUSE + "/opcionesStatus/listaHabilidades", "posicionarEnStats")],
+               label_name="info"),
         button("botonGraficos", "GRAPHICS", (0.5, 1), (130, -88), (200, 40), show("opcionesGraficas", "opcionesStatus"),
                label_name="graficos"),
         button("botonIrMenuMain", "TO TITLE", (0, 0), (130, 70), (220, 52), [call("/salirAplicacion", "irMenuMain")],
@@ -577,6 +578,9 @@ def lab_room():
     return obj("baseArmasRoom", pos=(0, -1000, 0), children=kids)
 
 
+MANDO = "/salaMando/CameraLoadSave/canvasMando"
+
+
 def command_room():
     kids = [obj("sueloMando", pos=(0, -2, 0), scale=[24, 0.2, 24], comps=mesh("cube", "#263238")),
             obj("mesaMando", pos=(0, -0.5, 6), scale=[8, 1, 2], comps=mesh("cube", "#1565C0")),
@@ -593,10 +597,11 @@ def command_room():
         button("botonCargar", "LOAD", (0.5, 0.5), (0, 60), (220, 60),
                [call("/iniciarJuegoMapa", "cargarJuegoDesdeMenuPlanetario")], color="#1565C0E6", font=24,
                label_name="cargar"),
+        # The library hides the room's own canvas while it is open: only one canvas shows.
         button("botonLibreria", "LIBRARY", (0.5, 0.5), (230, 60), (220, 60), [
             call("/CanvasLibreria", "setActive", True), call("/CameraLibreria", "setActive", True),
-            call(MANDO, "setActive", False),
-            call("/CanvasLibreria", "ponerEnLayer", 17)], color="#6A1B9AE6", font=24, label_name="libreria"),
+            call("/CanvasLibreria", "ponerEnLayer", 17), call(MANDO, "setActive", False)],
+               color="#6A1B9AE6", font=24, label_name="libreria"),
         relic_shelf(),
         button("salirMando", "BACK TO SPACE", (0.5, 0), (0, 60), (260, 56), [
             call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
@@ -615,7 +620,8 @@ def relic_shelf():
         kids.append(panel("gema%d" % (i + 1), (0, 1), (24, y), (16, 16), c))
         kids.append(text("reliquia%d" % (i + 1), "- - -", (0, 1), (44, y), (500, 24), 17, "#CFD8DC", "MiddleLeft",
                          pivot=(0, 0.5)))
-    return panel("estanteReliquias", (0.5, 0.5), (0, -130), (580, 210), "#0A121CCC", children=kids,
+    # Opaque, so the room's table does not show through the shelf.
+    return panel("estanteReliquias", (0.5, 0.5), (0, -130), (580, 210), "#0A121CFF", children=kids,
                  extra=[{"type": "traducirReliquias"}])
 
 
@@ -795,6 +801,9 @@ def lab_canvas():
         # The lab's money label: purchases write it, sales repaint it (updateCash).
         obj("dineroRestante", comps=text("dineroRestante", "", (0.5, 1), (420, -102), (220, 28), 20, "#A5D6A7",
                                          "MiddleLeft")["components"] + [{"type": "updateCash"}]),
+        # The load carried against the ship's capacity (purchases add to it).
+        obj("cargaLab", comps=text("cargaLab", "", (0.5, 1), (420, -128), (220, 24), 16, "#FFE082",
+                                   "MiddleLeft")["components"] + [{"type": "mostrarCargaLab"}]),
         # The owned skills, left of the pages (three columns of 13 at 0.55 scale).
         text("tituloSkillsLab", "SKILLS", (0, 1), (20, -70), (300, 26), 18, "#80DEEA", "MiddleLeft", pivot=(0, 1)),
         obj("skillsLab", scale=0.55, comps=[rect((0, 0.5), (36, -10), (10, 10)), {"type": "skillsPowerups",
