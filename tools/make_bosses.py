@@ -99,7 +99,8 @@ save("animations/bosses/hojillaGiro", {
 # are written by tools/make_effects.py.
 save("explotarObjetos", {
     "name": "explotarObjetos",
-    "components": [{"type": "explosionObjetos", "objetosAexplotar": "elementosCombinarTransparentes/moneda",
+    # The burst throws coins that slow down sideways (each worth its size, 50).
+    "components": [{"type": "explosionObjetos", "objetosAexplotar": "elementosCombinarTransparentes/monedaRafaga",
                     "cantidadAsacar": 9, "velocidadSalida": 6}]})
 
 # ---- Reward cubes ------------------------------------------------------------

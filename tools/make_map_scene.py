@@ -487,7 +487,12 @@ def pause_menu():
         obj("listaHabilidades", comps=[rect((0.5, 0.5), (0, -10), (10, 10)),
                                        {"type": "skillsPowerUpsLista"},
                                        {"type": "posicionarSkillEnMenuStatus", "pos": [0, -10, 0]}])])
-    kids = [panel("fondoPausa", (0.5, 0.5), (0, 0), (820, 600), "#020814DD"),
+    # Behind the menu a field of stars drifts sideways.
+    drift = obj("estrellasPausa", comps=[rect(stretch=True), {"type": "RawImage", "texture": "fondos/estrellas",
+                                                          "color": rgba("#8FB4FF60"), "uvRect": [0, 0, 1.6, 0.9],
+                                                          "raycastTarget": False},
+                                         {"type": "moverFondoEstrellas2", "velocidadFondo": 0.02}])
+    kids = [drift, panel("fondoPausa", (0.5, 0.5), (0, 0), (820, 600), "#020814DD"),
             text("tituloPausa", "PAUSE", (0.5, 1), (0, -40), (400, 40), 30, "#FFFFFF", pivot=(0.5, 1)),
             status, graphics_options()] + pause_extras() + [
             button("botonContinuar", "CONTINUE", (0.5, 0), (0, 70), (260, 52), resume, color="#2E7D32E6",
@@ -623,6 +628,7 @@ def relic_shelf():
 
 
 LIB = "/CanvasLibreria"
+MANDO = "/salaMando/CameraLoadSave/canvasMando"
 
 
 def library():
@@ -647,8 +653,10 @@ def library():
             view,
             button("cerrarLibreria", "X", (0.5, 0.5), (360, 300), (52, 52), [
                 call(LIB, "ponerEnLayer", 0), call("/CameraLibreria", "setActive", False),
-                call(LIB, "setActive", False), call(MANDO, "setActive", True)], color="#B71C1CE6", font=26)]
+                call(LIB, "mostrarMenuInvLoSa"), call(LIB, "setActive", False)], color="#B71C1CE6", font=26)]
     return canvas("CanvasLibreria", kids, order=7, active=False, extra=[
+        # Closing the library brings the command base's save and load menu back.
+        {"type": "mostrarInvetario", "regresarAMenuSalvarCargar": ref(MANDO)},
         {"type": "cargarLibreria", "camaraLibreria": ref("/CameraLibreria"),
          "vistaLibreria": ref(LIB + "/vistaLibreria")}])
 

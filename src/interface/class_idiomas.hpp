@@ -71,7 +71,9 @@
   /* joystick edit mode and the stage's end */                                                                        \
   X(editarJoystick) X(reiniciarJoystick) X(aceptarJoystick) X(juegoTerminado)                                        \
   /* the title's difficulty entries */                                                                                \
-  X(dificultadNormal) X(dificultadDificil) X(dificultadExtrema)
+  X(dificultadNormal) X(dificultadDificil) X(dificultadExtrema)                                        \
+  /* the intro */                                                                                                     \
+  X(lemaJuego) X(historiaIntro) X(empezarIntro)
 
 class class_idiomas : public engine::Behaviour {
  public:

@@ -96,5 +96,4 @@ void class_nave::ponerCaptions() {
   ponerTexto(yes, textoIdioma("si"));
   ponerTexto(no, textoIdioma("no"));
   poner("infoVideo", textoIdioma("infoVideo"));
-  poner("controles", textoIdioma("controles"));
 }
