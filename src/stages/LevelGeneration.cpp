@@ -225,6 +225,7 @@ void LevelGeneration::iniciarTodo() {
   llegadaMapa = buscar("entradaMundo");
   if (llegadaMapa) llegadaMapa->setActive(false);
   todasLasTejas.clear();
+  tejasDeFondo_.clear();
   // The sky takes the scene's colour: the planet's colours arrive with the tiles.
   if (engine::GameObject* cam = buscar("Main Camera"))
     if (auto* c = cam->getComponent<engine::Camera>()) c->backgroundColor = color1;
@@ -413,6 +414,7 @@ void LevelGeneration::IlumniacionObjetos(bool) {
 void LevelGeneration::destruirTilesPresentes() {
   borrandoTodo = true;
   todasLasTejas.clear();
+  tejasDeFondo_.clear();
   auto& world = gameObject().world();
   for (engine::GameObject* o : world.findAllWithTag("levelTile"))
     if (o->transform().position().x != -46.0f) world.destroy(o);
