@@ -259,7 +259,8 @@ TEST_F(IdiomaEnEscenas, ASpanishStagePausedShowsNoEnglishWord) {
     }();
     engine::GameObject* invencible = w.find("etiqueta_invencible", true);
     auto* texto = invencible ? invencible->getComponent<engine::ui::Text>() : nullptr;
-    if (texto) EXPECT_EQ(texto->text, "MODO INVENCIBLE") << escena;
+    ASSERT_NE(texto, nullptr) << escena;
+    EXPECT_EQ(texto->text, "MODO INVENCIBLE") << escena;
   }
 }
 
