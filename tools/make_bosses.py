@@ -94,12 +94,16 @@ save("animations/bosses/hojillaGiro", {
 
 save("PS_explosion_suelo", {
     "name": "PS_explosion_suelo",
-    "components": [{"type": "eliminarExplosion", "tiempo": 1.5}],
+    "components": [{"type": "Animator", "controller": "efectoExplosion", "speed": 0.7},
+                   {"type": "extingirExplosion"},
+                   {"type": "eliminarExplosion", "state": "explotar"}],
     "children": [prim("onda", "sphere", (0, 0, 0), (9, 0.6, 9), (1.0, 0.5, 0.1, 0.6), shader="additive"),
                  prim("nucleo", "sphere", (0, 0.5, 0), (4, 4, 4), (1.0, 0.9, 0.4), shader="additive")]})
 save("explosionLogica", {
     "name": "explosionLogica",
-    "components": [{"type": "eliminarExplosion", "tiempo": 1.0}],
+    "components": [{"type": "Animator", "controller": "efectoExplosion", "speed": 1.1},
+                   {"type": "extingirExplosion"},
+                   {"type": "eliminarExplosion", "state": "explotar"}],
     "children": [prim("flash", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), (1.0, 0.6, 0.2), shader="additive")]})
 save("explotarObjetos", {
     "name": "explotarObjetos",

@@ -4,22 +4,18 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/cuentas.hpp"
 #include "engine/engine.hpp"
 #include "ship/class_nave.hpp"
 
 namespace boss_rules {
-namespace {
-int saturar(int64_t v) {
-  return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-}  // namespace
 
-int vidaBoss(int base, int tipo) { return saturar(static_cast<int64_t>(base) + static_cast<int64_t>(base) * tipo / 5); }
+int vidaBoss(int base, int tipo) { return cuentas::aInt(static_cast<int64_t>(base) + static_cast<int64_t>(base) * tipo / 5); }
 
 int monedasBoss(int vida) { return vida > 0 ? vida / 10 : 0; }
 
 int experienciaBoss(int tipo, int base) {
-  return saturar(static_cast<int64_t>(tipo) * base * 148 / 100);
+  return cuentas::aInt(static_cast<int64_t>(tipo) * base * 148 / 100);
 }
 
 NombreBoss nombreBoss(int tipo) {

@@ -205,24 +205,45 @@ void paso10(Trayectoria& t, Contexto& c) {
 }
 
 // The kinds, one row each: start values, path and leaving rule. An eleventh
-// kind is one more row here and one template naming it.
-//  quitar_energia, debilContra, experienciaBase, drops, resistencia, velocidadPropia,
-//  velocidadSuelta, dispara, conId, inicioy
+// kind is one more row here and one template naming it. Members left out keep
+// ValoresTipo's defaults.
 const TipoEnemigo kTipos[] = {
-    {{1, 0, 20, "elementoFluor", "elementoExtraño1", 0, 0, -1, true, true, -30}, iniciar1, paso1, Salida::PasadoElLimite},
-    {{6, 0, 23, "elementoRadio", "elementoBismuto", 0, 0, -1, true, true, -30}, iniciar2, paso2, Salida::AlLimite},
-    {{7, 3, 15, "elementoPlata", "elementoAgua", 0, 0, -1, true, true, -30}, iniciar3, paso3, Salida::AlLimite},
-    {{5, 1, 35, "elementoPlomo", "elementoUranio", 0, 0, -1, true, true, -36}, iniciar4, paso4, Salida::PasadoElLimite},
-    {{6, 2, 33, "elementoExtraño4", "elementoGrafeno", 0, 0, -1, true, true, -30}, iniciar5, paso5, Salida::AlLimite},
-    {{8, 0, 20, "elementoRubidio", "elementoExtraño2", 0, 0, -1, true, true, -30}, iniciar6, paso6, Salida::AlLimite},
-    {{8, 0, 25, "elementoTitanium", "elementoCobalto", 0, 5, -1, true, true, -30}, iniciar7, paso7,
-     Salida::PasadoElLimite},
-    {{8, 1, 30, "elementoCobre", "elementoHierro", 0, 0, -1, true, false, -30}, iniciar8, paso8, Salida::AlLimite},
+    {.valores = {.quitar_energia = 1, .debilContra = 0, .experienciaBase = 20,
+                 .objetoAleatorio1 = "elementoFluor", .objetoAleatorio2 = "elementoExtraño1", .conId = true},
+     .iniciar = iniciar1, .paso = paso1, .salida = Salida::PasadoElLimite},
+    {.valores = {.quitar_energia = 6, .debilContra = 0, .experienciaBase = 23,
+                 .objetoAleatorio1 = "elementoRadio", .objetoAleatorio2 = "elementoBismuto", .conId = true},
+     .iniciar = iniciar2, .paso = paso2, .salida = Salida::AlLimite},
+    {.valores = {.quitar_energia = 7, .debilContra = 3, .experienciaBase = 15,
+                 .objetoAleatorio1 = "elementoPlata", .objetoAleatorio2 = "elementoAgua", .conId = true},
+     .iniciar = iniciar3, .paso = paso3, .salida = Salida::AlLimite},
+    {.valores = {.quitar_energia = 5, .debilContra = 1, .experienciaBase = 35,
+                 .objetoAleatorio1 = "elementoPlomo", .objetoAleatorio2 = "elementoUranio",
+                 .conId = true, .inicioy = -36},
+     .iniciar = iniciar4, .paso = paso4, .salida = Salida::PasadoElLimite},
+    {.valores = {.quitar_energia = 6, .debilContra = 2, .experienciaBase = 33,
+                 .objetoAleatorio1 = "elementoExtraño4", .objetoAleatorio2 = "elementoGrafeno", .conId = true},
+     .iniciar = iniciar5, .paso = paso5, .salida = Salida::AlLimite},
+    {.valores = {.quitar_energia = 8, .debilContra = 0, .experienciaBase = 20,
+                 .objetoAleatorio1 = "elementoRubidio", .objetoAleatorio2 = "elementoExtraño2", .conId = true},
+     .iniciar = iniciar6, .paso = paso6, .salida = Salida::AlLimite},
+    {.valores = {.quitar_energia = 8, .debilContra = 0, .experienciaBase = 25,
+                 .objetoAleatorio1 = "elementoTitanium", .objetoAleatorio2 = "elementoCobalto",
+                 .velocidadPropia = 5, .conId = true},
+     .iniciar = iniciar7, .paso = paso7, .salida = Salida::PasadoElLimite},
+    {.valores = {.quitar_energia = 8, .debilContra = 1, .experienciaBase = 30,
+                 .objetoAleatorio1 = "elementoCobre", .objetoAleatorio2 = "elementoHierro"},
+     .iniciar = iniciar8, .paso = paso8, .salida = Salida::AlLimite},
     // Kind 9 has a plain tuning object of its own: only its constructor ran (speed,
     // passes and ramming factor 0), then the speed 0.3.
-    {{9, 0, 40, "elementoUranio", "elementoPlatino", 10, 0, 0.3f, true, false, -30}, iniciar9, paso9, Salida::AlLimite},
-    {{10, 2, 50, "elementoTungsteno", "elementoAntimateria", 100, 0, -1, false, false, -36}, iniciar10, paso10,
-     Salida::Nunca},
+    {.valores = {.quitar_energia = 9, .debilContra = 0, .experienciaBase = 40,
+                 .objetoAleatorio1 = "elementoUranio", .objetoAleatorio2 = "elementoPlatino",
+                 .resistencia = 10, .velocidadSuelta = 0.3f},
+     .iniciar = iniciar9, .paso = paso9, .salida = Salida::AlLimite},
+    {.valores = {.quitar_energia = 10, .debilContra = 2, .experienciaBase = 50,
+                 .objetoAleatorio1 = "elementoTungsteno", .objetoAleatorio2 = "elementoAntimateria",
+                 .resistencia = 100, .dispara = false, .inicioy = -36},
+     .iniciar = iniciar10, .paso = paso10, .salida = Salida::Nunca},
 };
 
 bool eliminaAlTerminar(Salida s, int cuentaAntes, int P) {

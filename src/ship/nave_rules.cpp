@@ -4,16 +4,12 @@
 #include <cmath>
 #include <limits>
 
+#include "core/cuentas.hpp"
 #include "engine/text.hpp"
 
 namespace nave_rules {
 
 namespace {
-int saturar(int64_t v) {
-  if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(v);
-}
 // Products and quotients in 32-bit floats, truncated toward zero, never UB.
 int truncar(float f) {
   if (!std::isfinite(f)) return 0;
@@ -28,7 +24,7 @@ int umbralContinue(int score, int paso) {
   int64_t s = score;
   int64_t resto = s % paso;
   if (resto < 0) resto += paso;
-  return saturar(s + paso - resto);
+  return cuentas::aInt(s + paso - resto);
 }
 
 glm::vec3 puntoRespawn(const cuadrado& l) { return {(l.xMin + l.xMax) / 2.0f, 0.0f, l.zMin}; }
@@ -88,7 +84,7 @@ ResultadoGolpe golpeDirecto(Vitales& v, int d, bool invencible, bool probarInven
   ResultadoGolpe r;
   if (probarInvencible && invencible) return r;
   int64_t arg = static_cast<int64_t>(v.energia) + v.nivel - d;
-  v.energia = saturar(arg - v.nivel);
+  v.energia = cuentas::aInt(arg - v.nivel);
   r.numero = NumeroGolpe::Rojo;
   r.muere = v.energia <= 0;
   return r;
@@ -102,7 +98,7 @@ ResultadoGolpe golpeConEscudo(Vitales& v, int d, bool invencible) {
     return r;
   }
   if (!invencible) {
-    v.shield = saturar(static_cast<int64_t>(v.shield) - d);
+    v.shield = cuentas::aInt(static_cast<int64_t>(v.shield) - d);
     r.numero = NumeroGolpe::Magenta;
   }
   return r;
@@ -134,17 +130,17 @@ std::string textoVentana(float valorTemporal) { return engine::formatNumber(valo
 
 int umbralNivel(int n, int nextLevel) {
   if (n > 8) return 999999;
-  return saturar(static_cast<int64_t>(n) * n * nextLevel);
+  return cuentas::aInt(static_cast<int64_t>(n) * n * nextLevel);
 }
 
 namespace {
 void pasoBase(StatsNivel& s, const HabilidadesNivel& h, const ConstantesNivel& k) {
   int b = s.quitarResistenciaBombazo;
-  s.quitarResistenciaBombazo = saturar(static_cast<int64_t>(b) + k.CONST_ATAQUE + truncar(static_cast<float>(b) * 0.3f));
-  s.potenciaDisparo = saturar(static_cast<int64_t>(s.potenciaDisparo) + k.CONST_ATAQUE);
-  s.Hit_critical = saturar(static_cast<int64_t>(s.Hit_critical) + (h.danoCriticoI ? 2 * k.CONST_CRITICO : k.CONST_CRITICO));
+  s.quitarResistenciaBombazo = cuentas::aInt(static_cast<int64_t>(b) + k.CONST_ATAQUE + truncar(static_cast<float>(b) * 0.3f));
+  s.potenciaDisparo = cuentas::aInt(static_cast<int64_t>(s.potenciaDisparo) + k.CONST_ATAQUE);
+  s.Hit_critical = cuentas::aInt(static_cast<int64_t>(s.Hit_critical) + (h.danoCriticoI ? 2 * k.CONST_CRITICO : k.CONST_CRITICO));
   int m = s.quitarResistenciaMisilazo;
-  s.quitarResistenciaMisilazo = saturar(static_cast<int64_t>(m) + k.CONST_ATAQUE + truncar(static_cast<float>(m) * 0.4f));
+  s.quitarResistenciaMisilazo = cuentas::aInt(static_cast<int64_t>(m) + k.CONST_ATAQUE + truncar(static_cast<float>(m) * 0.4f));
   s.proporcion_experiencia_alcanzada += 1.1f;
 }
 }  // namespace
@@ -154,19 +150,19 @@ bool ajustarNivel(StatsNivel& s, const HabilidadesNivel& h, const ConstantesNive
   s.proximoNivel = umbralNivel(n, s.NEXTLEVEL);
   if (s.experiencia < s.proximoNivel || n >= NIVEL_MAXIMO) return false;
   s.totalDisparos += 1;
-  s.suerte = saturar(static_cast<int64_t>(s.suerte) + k.CONST_SUERTE);
+  s.suerte = cuentas::aInt(static_cast<int64_t>(s.suerte) + k.CONST_SUERTE);
   // Bomb, shot, critical and missile growth, and the divisor (steps shared with
   // the stage-start rebuild).
   pasoBase(s, h, k);
   s.nivels = n + 1;
   s.MAXVELOCIDAD = static_cast<int16_t>(s.MAXVELOCIDAD + k.CONST_VELOCIDAD);
   int t = s.MAXTURBO;
-  s.MAXTURBO = saturar(static_cast<int64_t>(t) + k.CONST_TURBO + (h.turboII ? t / 3 : 0));
-  s.MAXSHIELD = saturar(static_cast<int64_t>(s.MAXSHIELD) + static_cast<int64_t>(n + 1) * k.CONST_ARMADURA);
-  s.velocidadDisparos = saturar(static_cast<int64_t>(s.velocidadDisparos) + k.CONST_VELOCIDAD_DISPARO);
-  if (h.repararEscudoI) s.MAXSHIELD = saturar(static_cast<int64_t>(s.MAXSHIELD) + truncar(static_cast<float>(s.MAXSHIELD) * 0.1f));
-  s.capacidad = saturar(static_cast<int64_t>(s.capacidad) + k.CONST_CAPACIDAD);
-  s.MAXENERGIA = saturar(static_cast<int64_t>(s.energiaInicial_) + static_cast<int64_t>(n + 1) * k.CONST_ENERGIA);
+  s.MAXTURBO = cuentas::aInt(static_cast<int64_t>(t) + k.CONST_TURBO + (h.turboII ? t / 3 : 0));
+  s.MAXSHIELD = cuentas::aInt(static_cast<int64_t>(s.MAXSHIELD) + static_cast<int64_t>(n + 1) * k.CONST_ARMADURA);
+  s.velocidadDisparos = cuentas::aInt(static_cast<int64_t>(s.velocidadDisparos) + k.CONST_VELOCIDAD_DISPARO);
+  if (h.repararEscudoI) s.MAXSHIELD = cuentas::aInt(static_cast<int64_t>(s.MAXSHIELD) + truncar(static_cast<float>(s.MAXSHIELD) * 0.1f));
+  s.capacidad = cuentas::aInt(static_cast<int64_t>(s.capacidad) + k.CONST_CAPACIDAD);
+  s.MAXENERGIA = cuentas::aInt(static_cast<int64_t>(s.energiaInicial_) + static_cast<int64_t>(n + 1) * k.CONST_ENERGIA);
   s.Velocidad = s.MAXVELOCIDAD;
   s.conteoShield = s.MAXSHIELD;
   s.conteoTurbo = static_cast<float>(s.MAXTURBO);

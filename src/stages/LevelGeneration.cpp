@@ -14,7 +14,7 @@
 
 // ---- Pure rules -----------------------------------------------------------------
 
-namespace terrain {
+namespace terreno {
 
 int tileIndex(int column, int row, int rows) { return column * rows + row; }
 
@@ -114,7 +114,7 @@ int terrainCullingMask(bool visionNocturna, int mundoActual) {
   return (1 << 23) - 1;
 }
 
-}  // namespace terrain
+}  // namespace terreno
 
 // ---- Reading the carrier ------------------------------------------------------------
 
@@ -175,7 +175,7 @@ void LevelGeneration::awake() {
   materialLaguna = materialDeSuperficie(lago.get(), 0);
   charcoLava = buscar("charcoLava", true);
   charco = buscar("charco", true);
-  if (entradas) aplicarAguas(terrain::waterPlanFor(entradas->tipoMundo));
+  if (entradas) aplicarAguas(terreno::waterPlanFor(entradas->tipoMundo));
 
   if (entradas) {
     mapDepthInTiles = entradas->longitudRuta;
@@ -187,7 +187,7 @@ void LevelGeneration::awake() {
   velocidadTurboTiempoTejas = velocidadTiempo;
 }
 
-void LevelGeneration::aplicarAguas(const terrain::WaterPlan& plan) {
+void LevelGeneration::aplicarAguas(const terreno::WaterPlan& plan) {
   for (const std::string& name : plan.particles) {
     for (auto* p : {&particulasFrio, &particulasCalor, &particulasArenisca, &particulasTormentoso, &particulasElectrico,
                     &particulasNeblina, &particulasRadiacion})
@@ -255,7 +255,7 @@ void LevelGeneration::iniciarTodo() {
       }
   CamaraTerreno = buscar("Main Camera");
   const bool vision = objNave && objNave->VisionNocturna();
-  mascaraCamaraTerreno = terrain::terrainCullingMask(vision, mundoActualEtapa());
+  mascaraCamaraTerreno = terreno::terrainCullingMask(vision, mundoActualEtapa());
   if (CamaraTerreno)
     if (auto* c = CamaraTerreno->getComponent<engine::Camera>()) c->cullingMask = mascaraCamaraTerreno;
 }
@@ -263,7 +263,7 @@ void LevelGeneration::iniciarTodo() {
 // ---- The grid -----------------------------------------------------------------------
 
 void LevelGeneration::recalcularAmplitudesFrecuencias() {
-  const terrain::WaveShape s = terrain::waveShapeFor(semillaAngulo);
+  const terreno::WaveShape s = terreno::waveShapeFor(semillaAngulo);
   AleatoriosFrecuencias = s.frequencies;
   AleatoriosAmplitudes = s.amplitudes;
 }
@@ -282,7 +282,7 @@ void LevelGeneration::recalcularSemillasTodos(TileGeneration& tile) {
     color1 = entradas->color1;
     color2 = entradas->color2;
   }
-  tile.terrainTypes = terrain::planetBands(color1, color2, tile.PicoMaximoMontana());
+  tile.terrainTypes = terreno::planetBands(color1, color2, tile.PicoMaximoMontana());
 }
 
 void LevelGeneration::GenerateMap() {
@@ -303,12 +303,12 @@ void LevelGeneration::GenerateMap() {
     if (k == 0 || verts[k].z > maxZ) maxZ = verts[k].z;
   }
   const glm::vec3 escala = tileTemplate->transform().lossyScale();
-  int W = terrain::truncToInt((maxX - minX) * std::fabs(escala.x));
-  int H = terrain::truncToInt((maxZ - minZ) * std::fabs(escala.z));
+  int W = terreno::truncToInt((maxX - minX) * std::fabs(escala.x));
+  int H = terreno::truncToInt((maxZ - minZ) * std::fabs(escala.z));
   if (auto* mr = tileTemplate->getComponent<engine::MeshRenderer>(); mr && mr->drawMesh()) {
     const glm::vec3 size = mr->bounds().size();
-    W = terrain::truncToInt(size.x);
-    H = terrain::truncToInt(size.z);
+    W = terreno::truncToInt(size.x);
+    H = terreno::truncToInt(size.z);
   }
   anchoTilde = W;
   continuacionMapDepthZ = mapDepthInTiles;
@@ -329,15 +329,15 @@ void LevelGeneration::GenerateMap() {
       }
       teja->transform().setParent(&transform(), false);
       teja->transform().setLocalPosition(pos);
-      teja->setName(terrain::tileName(colocadorEtiquetasNumericas++));
+      teja->setName(terreno::tileName(colocadorEtiquetasNumericas++));
       todasLasTejas.emplace_back(teja);
       ++contadorTejasAColocarPlaneta;
       if (habilitarEscrituraInternaObjetos && tile) {
         tile->GenerateTile();
-        if (!ubicarUnSoloObjetoEnTodoElMapa && terrain::spreadFitsLandmark(tile->totalesDiferenciasPicos)) {
+        if (!ubicarUnSoloObjetoEnTodoElMapa && terreno::spreadFitsLandmark(tile->totalesDiferenciasPicos)) {
           engine::logInfo("nombre: ", teja->name(), " colocada suma: ", tile->totalesDiferenciasPicos);
           tile->Resist_terreno(20);
-          if (auto lm = terrain::landmarkFor(mundo)) tile->ubicarUnSoloObjetoEnTodoElMapa(lm->kind, lm->resistance, {});
+          if (auto lm = terreno::landmarkFor(mundo)) tile->ubicarUnSoloObjetoEnTodoElMapa(lm->kind, lm->resistance, {});
           ubicarUnSoloObjetoEnTodoElMapa = true;
         } else if (entradas) {
           for (int code : entradas->tipoMundo) tile->recorrerMeshVerticesUbicarObjetos(code);
@@ -356,8 +356,8 @@ void LevelGeneration::optimizarTilesFalses() {
     engine::GameObject* teja = todasLasTejas[i].get();
     if (!teja) continue;
     const int row = static_cast<int>(i % static_cast<size_t>(rows));
-    if (terrain::rowStartsHidden(row)) teja->setActive(false);
-    if (terrain::rowLoweredAtStart(row, rows))
+    if (terreno::rowStartsHidden(row)) teja->setActive(false);
+    if (terreno::rowLoweredAtStart(row, rows))
       if (auto* tile = teja->getComponent<TileGeneration>()) tile->reemplazarTerrenoConDestruidoInicial();
   }
 }

@@ -33,7 +33,7 @@ struct EntradasEtapa {
   int mundoActual = -1;
 };
 
-namespace terrain {
+namespace terreno {
 
 // Tile index of column c, row r: c x rows + r; its name is that number in decimal.
 int tileIndex(int column, int row, int rows);
@@ -82,7 +82,7 @@ bool rowLoweredAtStart(int row, int rows);
 // without night vision.
 int terrainCullingMask(bool visionNocturna, int mundoActual);
 
-}  // namespace terrain
+}  // namespace terreno
 
 class LevelGeneration : public engine::Behaviour {
  public:
@@ -230,6 +230,6 @@ class LevelGeneration : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> tejasDeFondo_;
   // A passed tile goes to the far end of its column; false when the grid has no size yet.
   bool reciclarTeja(engine::GameObject& teja);
-  void aplicarAguas(const terrain::WaterPlan& plan);
+  void aplicarAguas(const terreno::WaterPlan& plan);
   engine::GameObject* buscar(std::string_view name, bool includeInactive = false) const;
 };

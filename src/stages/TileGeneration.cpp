@@ -5,7 +5,7 @@
 #include <limits>
 #include <sstream>
 
-namespace terrain {
+namespace terreno {
 
 int chooseBand(const std::vector<TerrainType>& bands, float height) {
   if (bands.empty()) return -1;
@@ -160,7 +160,7 @@ bool propTurns(const std::string& kind) {
   return kind == "cactus" || kind == "plantaPlatano" || kind == "plantaPlatano2" || kind == "plantaExtraterrestre";
 }
 
-}  // namespace terrain
+}  // namespace terreno
 
 // ---- TileGeneration -----------------------------------------------------------
 
@@ -177,14 +177,14 @@ const NoiseMapGeneration& TileGeneration::noiseMaker() {
 void TileGeneration::ensureVertices() {
   const int side = std::max(verticesPorLado, 0);
   if (vertices_.size() != static_cast<size_t>(side) * static_cast<size_t>(side)) {
-    vertices_ = terrain::gridVertices(side);
+    vertices_ = terreno::gridVertices(side);
     mesh_.reset();
   }
 }
 
 void TileGeneration::pushCollider() {
   if (!meshCollider) meshCollider = gameObject().getComponent("HeightFieldCollider");
-  if (meshCollider) terrain::writeHeightField(*meshCollider, vertices_);
+  if (meshCollider) terreno::writeHeightField(*meshCollider, vertices_);
 }
 
 void TileGeneration::pushMesh() {
@@ -193,7 +193,7 @@ void TileGeneration::pushMesh() {
   if (!meshFilter) return;
   // Every tile writes its own mesh (a copy of a tile shares the template's until then).
   if (!mesh_) {
-    mesh_ = terrain::gridMesh(static_cast<int>(std::lround(std::sqrt(static_cast<double>(vertices_.size())))));
+    mesh_ = terreno::gridMesh(static_cast<int>(std::lround(std::sqrt(static_cast<double>(vertices_.size())))));
     meshFilter->setMesh(mesh_);
   }
   mesh_->setVertices(vertices_);
@@ -213,7 +213,7 @@ void TileGeneration::GenerateTile() {
 }
 
 const TerrainType* TileGeneration::ChooseTerrainType(float height) const {
-  const int i = terrain::chooseBand(terrainTypes, height);
+  const int i = terreno::chooseBand(terrainTypes, height);
   return i < 0 ? nullptr : &terrainTypes[static_cast<size_t>(i)];
 }
 
@@ -227,7 +227,7 @@ std::shared_ptr<engine::Texture> TileGeneration::BuildTexture(const HeightMap& m
       tex->setPixel(x, z, band ? band->color : engine::colors::white);
       if (v > picoMaximoMontana) {
         picoMaximoMontana = v;
-        resist_terreno = terrain::truncToInt(static_cast<double>(v) * multiplicadorResistenciaPicos);
+        resist_terreno = terreno::truncToInt(static_cast<double>(v) * multiplicadorResistenciaPicos);
       }
     }
   tex->apply();
@@ -242,19 +242,19 @@ void TileGeneration::writeVertices(const std::vector<float>& heights) {
 }
 
 void TileGeneration::UpdateMeshVertices(const HeightMap& map) {
-  terrain::PeakStats stats;
-  writeVertices(terrain::vertexHeights(map, heightCurve, heightMultiplier, &stats));
+  terreno::PeakStats stats;
+  writeVertices(terreno::vertexHeights(map, heightCurve, heightMultiplier, &stats));
   minimoPico = stats.minimo;
   maximoPico = stats.maximo;
   totalesDiferenciasPicos = maximoPico - minimoPico;
 }
 
 void TileGeneration::UpdateMeshVertices2(const HeightMap& map) {
-  writeVertices(terrain::vertexHeights(map, heightCurve, heightMultiplier));
+  writeVertices(terreno::vertexHeights(map, heightCurve, heightMultiplier));
 }
 
 void TileGeneration::asignarResistenciasPicos() {
-  resist_terreno = terrain::truncToInt(static_cast<double>(picoMaximoMontana) * multiplicadorResistenciaPicos);
+  resist_terreno = terreno::truncToInt(static_cast<double>(picoMaximoMontana) * multiplicadorResistenciaPicos);
 }
 
 void TileGeneration::reemplazarTerrenoConDestruido() {
@@ -263,27 +263,27 @@ void TileGeneration::reemplazarTerrenoConDestruido() {
 }
 
 void TileGeneration::reemplazarTerrenoConDestruidoInicial() {
-  terrain::lowerInner(heightMap, marcoProporcionMalla, 0.95f);
+  terreno::lowerInner(heightMap, marcoProporcionMalla, 0.95f);
   UpdateMeshVertices2(heightMap);
 }
 
 void TileGeneration::reducirBordeSuperior() {
-  terrain::lowerRow(heightMap, 0, reducionPicoAltura);
+  terreno::lowerRow(heightMap, 0, reducionPicoAltura);
   UpdateMeshVertices2(heightMap);
 }
 
 void TileGeneration::reducirBordeInferior() {
-  terrain::lowerRow(heightMap, heightMap.columns - 1, reducionPicoAltura);
+  terreno::lowerRow(heightMap, heightMap.columns - 1, reducionPicoAltura);
   UpdateMeshVertices2(heightMap);
 }
 
 void TileGeneration::reducirBordeDerecho() {
-  terrain::lowerColumn(heightMap, 0, reducionPicoAltura);
+  terreno::lowerColumn(heightMap, 0, reducionPicoAltura);
   UpdateMeshVertices2(heightMap);
 }
 
 void TileGeneration::reducirBordeIzquierda() {
-  terrain::lowerColumn(heightMap, heightMap.columns - 1, reducionPicoAltura);
+  terreno::lowerColumn(heightMap, heightMap.columns - 1, reducionPicoAltura);
   UpdateMeshVertices2(heightMap);
 }
 
@@ -320,7 +320,7 @@ void TileGeneration::bajarPosicionYObjetos() {
     const auto value = engine::parseDouble(std::string_view(name).substr(star + 1));
     if (!value || !std::isfinite(*value)) continue;
     const float h = static_cast<float>(*value * 1.5);
-    o.setName(terrain::propName(name.substr(0, star), h));
+    o.setName(terreno::propName(name.substr(0, star), h));
     glm::vec3 lp = o.transform().localPosition();
     lp.y -= h;
     o.transform().setLocalPosition(lp);
@@ -346,7 +346,7 @@ void TileGeneration::buscarMeshValor(float t) const {
 void TileGeneration::recorrerMeshVerticesUbicarObjetos(int tipoClima) {
   const int depth = heightMap.rows;
   const int width = heightMap.columns;
-  const auto& rules = terrain::propRules();
+  const auto& rules = terreno::propRules();
   std::vector<float> marks(rules.size(), -9999.0f);
   for (int i = 1; i < depth - 1; ++i)
     for (int j = 1; j < width - 1; ++j) {
@@ -356,8 +356,8 @@ void TileGeneration::recorrerMeshVerticesUbicarObjetos(int tipoClima) {
       const float y = heightCurve.evaluate(h) * heightMultiplier;
       const glm::vec3 point(vertices_[k].x, y, vertices_[k].z);
       for (size_t r = 0; r < rules.size(); ++r) {
-        const terrain::PropRule& rule = rules[r];
-        if (!terrain::propFits(rule, tipoClima, i, j, depth, width, y)) continue;
+        const terreno::PropRule& rule = rules[r];
+        if (!terreno::propFits(rule, tipoClima, i, j, depth, width, y)) continue;
         const float s = engine::Random::range(rule.scaleMin, rule.scaleMax);
         colocarObjetoEnTerreno(this->*rule.cantidad, this->*rule.total, marks[r], j, i, rule.spacing, rule.kind, point,
                                s, h);
@@ -371,14 +371,14 @@ bool TileGeneration::colocarObjetoEnTerreno(int& cantidad, int total, float& mar
   if (cantidad >= total || static_cast<float>(j + i) <= marcaEspaciado) return false;
   marcaEspaciado = static_cast<float>(j) + espaciado;
   std::string nombre = tipo;
-  if (const int n = terrain::propVariants(tipo); n > 0) nombre += std::to_string(engine::Random::range(1, n + 1));
+  if (const int n = terreno::propVariants(tipo); n > 0) nombre += std::to_string(engine::Random::range(1, n + 1));
   glm::vec3 angles(0.0f);
-  if (terrain::propTurns(tipo)) angles.y = static_cast<float>(engine::Random::range(0, 360));
+  if (terreno::propTurns(tipo)) angles.y = static_cast<float>(engine::Random::range(0, 360));
   auto& world = gameObject().world();
   engine::GameObject* prop = world.instantiate(engine::Template{"objetosFondoPlanetas/" + nombre}, punto,
                                                engine::eulerToQuat(angles), &transform());
   if (prop) {
-    prop->setName(terrain::propName(nombre, h));
+    prop->setName(terreno::propName(nombre, h));
     prop->transform().setLocalPosition(punto);
     prop->transform().setLocalEulerAngles(angles);
     prop->transform().setLocalScale(glm::vec3(escala));

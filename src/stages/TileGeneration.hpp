@@ -23,7 +23,7 @@ struct TerrainType {
 };
 ENGINE_STRUCT(TerrainType, name, height, color)
 
-namespace terrain {
+namespace terreno {
 
 // Index of the first band whose bound is strictly above the height; 0 when none
 // qualifies (or when the height is not a number); -1 for an empty band list.
@@ -65,7 +65,7 @@ bool writeHeightField(engine::Component& collider, const std::vector<glm::vec3>&
 // The name a prop gets when placed: kind + "*" + height-map value.
 std::string propName(const std::string& kind, float value);
 
-}  // namespace terrain
+}  // namespace terreno
 
 class TileGeneration : public engine::Behaviour {
  public:
@@ -185,7 +185,7 @@ class TileGeneration : public engine::Behaviour {
   std::shared_ptr<engine::Mesh> mesh_;  // this tile's own mesh
 };
 
-namespace terrain {
+namespace terreno {
 
 // Where on a tile (row i of D, column j of W) a prop kind may stand.
 enum class PropWindow {
@@ -221,4 +221,4 @@ std::vector<std::string> propKindsAt(int climateCode, int i, int j, int depth, i
 int propVariants(const std::string& kind);
 bool propTurns(const std::string& kind);
 
-}  // namespace terrain
+}  // namespace terreno

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.hpp"
 #include "stages/NoiseMapGeneration.hpp"
 
-namespace terrain {
+namespace terreno {
 
 bool writeHeightField(engine::Component& c, const std::vector<glm::vec3>& vertices) {
   auto* field = dynamic_cast<engine::HeightFieldCollider*>(&c);
@@ -24,4 +24,4 @@ bool writeHeightField(engine::Component& c, const std::vector<glm::vec3>& vertic
   return field->setHeights(side, side, heights);
 }
 
-}  // namespace terrain
+}  // namespace terreno

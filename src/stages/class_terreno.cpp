@@ -94,12 +94,12 @@ void class_terreno::quemonazoFuego(const glm::vec3& p) {
 }
 
 void class_terreno::reducirTerrenosAdyacentes() {
-  auto t = terrain::tileIndexOf(gameObject().name());
+  auto t = terreno::tileIndexOf(gameObject().name());
   LevelGeneration* g = cargadorTerrenoProcedural.get();
   if (!t || !g) return;
   auto& world = gameObject().world();
   for (const terreno::Vecino& v : terreno::vecinos(*t, g->getMapDepthInTiles(), g->getmapWidthInTiles())) {
-    GameObject* o = world.find(terrain::tileName(v.indice));
+    GameObject* o = world.find(terreno::tileName(v.indice));
     auto* tile = o ? o->getComponent<TileGeneration>() : nullptr;
     if (!tile) continue;
     switch (v.borde) {

@@ -13,19 +13,19 @@ TEST(TerrainRules, TileNamesAreWrittenAndReadWithoutLocale) {
     const char* name;
   } cases[] = {{0, 0, 9, "0"}, {0, 8, 9, "8"}, {1, 0, 9, "9"}, {2, 3, 25, "53"}, {40, 24, 25, "1024"}, {1234, 5, 10, "12345"}};
   for (const Case& c : cases) {
-    const int index = terrain::tileIndex(c.column, c.row, c.rows);
-    EXPECT_EQ(terrain::tileName(index), c.name);
-    EXPECT_EQ(terrain::tileIndexOf(c.name), index);
+    const int index = terreno::tileIndex(c.column, c.row, c.rows);
+    EXPECT_EQ(terreno::tileName(index), c.name);
+    EXPECT_EQ(terreno::tileIndexOf(c.name), index);
   }
   for (const char* notATile : {"", "teja", "3*0.5", "1.5", " 4", "12a", "99999999999"})
-    EXPECT_FALSE(terrain::tileIndexOf(notATile)) << notATile;
+    EXPECT_FALSE(terreno::tileIndexOf(notATile)) << notATile;
   std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST(TerrainRules, PropNamesCarryTheHeightValueWithoutLocale) {
-  EXPECT_EQ(terrain::propName("rocas3", 0.5f), "rocas3*0.5");
-  EXPECT_EQ(terrain::propName("cactus", 0.123456f), "cactus*0.123456");
-  EXPECT_EQ(terrain::propName("diamante", 1.0f), "diamante*1");
+  EXPECT_EQ(terreno::propName("rocas3", 0.5f), "rocas3*0.5");
+  EXPECT_EQ(terreno::propName("cactus", 0.123456f), "cactus*0.123456");
+  EXPECT_EQ(terreno::propName("diamante", 1.0f), "diamante*1");
 }
 
 TEST(TerrainRules, LandmarksByWorldNumber) {
@@ -36,17 +36,17 @@ TEST(TerrainRules, LandmarksByWorldNumber) {
   } cases[] = {{11, "piramide", 60}, {21, "castillo", 50}, {31, "monolito", 120}, {41, "ectoplasma", 90},
                {51, "ruedaGigante", 70}, {61, "volcan", 120}};
   for (const Case& c : cases) {
-    auto lm = terrain::landmarkFor(c.world);
+    auto lm = terreno::landmarkFor(c.world);
     ASSERT_TRUE(lm) << c.world;
     EXPECT_STREQ(lm->kind, c.kind);
     EXPECT_EQ(lm->resistance, c.resistance);
   }
-  for (int world : {-1, 0, 10, 12, 13, 71, 100}) EXPECT_FALSE(terrain::landmarkFor(world)) << world;
+  for (int world : {-1, 0, 10, 12, 13, 71, 100}) EXPECT_FALSE(terreno::landmarkFor(world)) << world;
 }
 
 TEST(TerrainRules, LandmarkSpreadWindow) {
-  for (float s : {0.0001f, 1.0f, 2.1f}) EXPECT_TRUE(terrain::spreadFitsLandmark(s)) << s;
-  for (float s : {0.0f, -1.0f, 2.1001f, 30.0f, -19998.0f, NAN}) EXPECT_FALSE(terrain::spreadFitsLandmark(s)) << s;
+  for (float s : {0.0001f, 1.0f, 2.1f}) EXPECT_TRUE(terreno::spreadFitsLandmark(s)) << s;
+  for (float s : {0.0f, -1.0f, 2.1001f, 30.0f, -19998.0f, NAN}) EXPECT_FALSE(terreno::spreadFitsLandmark(s)) << s;
 }
 
 TEST(TerrainRules, LakesPoolsAndWeatherByClimateCode) {
@@ -68,7 +68,7 @@ TEST(TerrainRules, LakesPoolsAndWeatherByClimateCode) {
       {{}, std::nullopt, false, false, {}},
   };
   for (const Case& c : cases) {
-    const terrain::WaterPlan p = terrain::waterPlanFor(c.codes);
+    const terreno::WaterPlan p = terreno::waterPlanFor(c.codes);
     EXPECT_EQ(p.lakePosition, c.lake) << c.codes.size();
     EXPECT_EQ(p.pool, c.pool);
     EXPECT_EQ(p.lavaPool, c.lava);
@@ -79,7 +79,7 @@ TEST(TerrainRules, LakesPoolsAndWeatherByClimateCode) {
 
 TEST(TerrainRules, PlanetBandsRunFromTheFirstColourToTheSecondWithSnowAboveThePeak) {
   const engine::Color c1{0, 0, 0, 1}, c2{1, 128 / 255.0f, 26 / 255.0f, 1};
-  const auto bands = terrain::planetBands(c1, c2, 0.9f);
+  const auto bands = terreno::planetBands(c1, c2, 0.9f);
   ASSERT_EQ(bands.size(), 25u);
   EXPECT_FLOAT_EQ(bands[0].height, 0.001f / 25.0f);
   EXPECT_FLOAT_EQ(bands[24].height, 24.001f / 25.0f);
@@ -93,11 +93,11 @@ TEST(TerrainRules, PlanetBandsRunFromTheFirstColourToTheSecondWithSnowAboveThePe
     EXPECT_EQ(bands[i].color == engine::colors::white, snow) << i;
   }
   // A peak above every bound leaves no snow.
-  for (const auto& b : terrain::planetBands(c1, c2, 1.5f)) EXPECT_NE(b.color, engine::colors::white);
+  for (const auto& b : terreno::planetBands(c1, c2, 1.5f)) EXPECT_NE(b.color, engine::colors::white);
 }
 
 TEST(TerrainRules, WaveShapeFromTheSeedAngle) {
-  const auto s = terrain::waveShapeFor(90.0f);
+  const auto s = terreno::waveShapeFor(90.0f);
   for (size_t i = 0; i < 5; ++i) {
     EXPECT_FLOAT_EQ(s.frequencies[i], 0.25f);
     EXPECT_FLOAT_EQ(s.amplitudes[i], 4.0f);
@@ -107,14 +107,14 @@ TEST(TerrainRules, WaveShapeFromTheSeedAngle) {
 TEST(TerrainRules, RowsHiddenAndLoweredAtTheStart) {
   std::vector<int> hidden, lowered;
   for (int r = 0; r < 9; ++r) {
-    if (terrain::rowStartsHidden(r)) hidden.push_back(r);
-    if (terrain::rowLoweredAtStart(r, 9)) lowered.push_back(r);
+    if (terreno::rowStartsHidden(r)) hidden.push_back(r);
+    if (terreno::rowLoweredAtStart(r, 9)) lowered.push_back(r);
   }
   EXPECT_EQ(hidden, (std::vector<int>{6, 7, 8}));
   EXPECT_EQ(lowered, (std::vector<int>{0, 1, 7, 8}));
-  EXPECT_TRUE(terrain::rowLoweredAtStart(0, 1));
-  EXPECT_FALSE(terrain::rowLoweredAtStart(-1, 1));
-  EXPECT_FALSE(terrain::rowLoweredAtStart(0, 0));
+  EXPECT_TRUE(terreno::rowLoweredAtStart(0, 1));
+  EXPECT_FALSE(terreno::rowLoweredAtStart(-1, 1));
+  EXPECT_FALSE(terreno::rowLoweredAtStart(0, 0));
 }
 
 TEST(TerrainRules, CullingHidesLayers21And22OnlyInDarkWorldsWithoutNightVision) {
@@ -124,7 +124,7 @@ TEST(TerrainRules, CullingHidesLayers21And22OnlyInDarkWorldsWithoutNightVision) 
     int mask;
   } cases[] = {{false, 70, 2097151}, {false, 79, 2097151}, {false, 71, 2097151}, {true, 71, 8388607},
                {false, 69, 8388607}, {false, 80, 8388607}, {false, 11, 8388607}, {false, -1, 8388607}};
-  for (const Case& c : cases) EXPECT_EQ(terrain::terrainCullingMask(c.vision, c.world), c.mask) << c.world;
+  for (const Case& c : cases) EXPECT_EQ(terreno::terrainCullingMask(c.vision, c.world), c.mask) << c.world;
 }
 
 TEST(TerrainRules, PropKindsByClimateCodeAndHeight) {
@@ -148,5 +148,5 @@ TEST(TerrainRules, PropKindsByClimateCodeAndHeight) {
       {0, 5, 5, 8.0f, {}},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(terrain::propKindsAt(c.code, c.i, c.j, 11, 11, c.y), c.kinds) << c.code << " y " << c.y << " i " << c.i;
+    EXPECT_EQ(terreno::propKindsAt(c.code, c.i, c.j, 11, 11, c.y), c.kinds) << c.code << " y " << c.y << " i " << c.i;
 }

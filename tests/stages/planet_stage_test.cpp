@@ -166,7 +166,7 @@ TEST_F(PlanetStageTest, TheLandmarkStandsOnTheFirstFlatTileWhichGetsNoProps) {
   const auto& tejas = lg->getTodasLasTejas();
   size_t first = tejas.size();
   for (size_t i = 0; i < tejas.size() && first == tejas.size(); ++i)
-    if (terrain::spreadFitsLandmark(tile(lg, i)->totalesDiferenciasPicos)) first = i;
+    if (terreno::spreadFitsLandmark(tile(lg, i)->totalesDiferenciasPicos)) first = i;
   ASSERT_LT(first, tejas.size()) << "these inputs have no flat tile";
   EXPECT_TRUE(lg->ubicarUnSoloObjetoEnTodoElMapa);
   for (size_t i = 0; i < tejas.size(); ++i) {
@@ -187,7 +187,7 @@ TEST_F(PlanetStageTest, AWorldWithoutLandmarkKindStillSetsTheFlatTileApart) {
   ASSERT_NE(lg, nullptr);
   const auto& tejas = lg->getTodasLasTejas();
   for (size_t i = 0; i < tejas.size(); ++i)
-    if (terrain::spreadFitsLandmark(tile(lg, i)->totalesDiferenciasPicos)) {
+    if (terreno::spreadFitsLandmark(tile(lg, i)->totalesDiferenciasPicos)) {
       EXPECT_EQ(tejas[i]->transform().childCount(), 0u);
       EXPECT_EQ(tile(lg, i)->Resist_terreno(), 20);
       break;

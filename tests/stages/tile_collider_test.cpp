@@ -6,10 +6,10 @@
 #include "engine/engine.hpp"
 #include "engine/physics/collider.hpp"
 
-namespace terrain {
+namespace terreno {
 std::vector<glm::vec3> gridVertices(int side);
 bool writeHeightField(engine::Component& collider, const std::vector<glm::vec3>& vertices);
-}  // namespace terrain
+}  // namespace terreno
 
 TEST(TileCollider, TheFieldFollowsTheTileSurfaceVertexByVertex) {
   engine::World world;
@@ -18,9 +18,9 @@ TEST(TileCollider, TheFieldFollowsTheTileSurfaceVertexByVertex) {
   o->transform().setPosition({20, -5, 30});
   o->transform().setLocalScale(glm::vec3(2.1f));
   auto* field = o->addComponent<engine::HeightFieldCollider>();
-  std::vector<glm::vec3> v = terrain::gridVertices(11);
+  std::vector<glm::vec3> v = terreno::gridVertices(11);
   for (size_t k = 0; k < v.size(); ++k) v[k].y = static_cast<float>((k * 37) % 11) * 0.7f;
-  ASSERT_TRUE(terrain::writeHeightField(*field, v));
+  ASSERT_TRUE(terreno::writeHeightField(*field, v));
   for (size_t k : {0u, 10u, 37u, 60u, 110u, 120u}) {
     const glm::vec3 p = o->transform().transformPoint(v[k]);
     const auto s = field->surfacePoint(p + glm::vec3(0, 50, 0));
@@ -28,7 +28,7 @@ TEST(TileCollider, TheFieldFollowsTheTileSurfaceVertexByVertex) {
     EXPECT_NEAR(s->y, p.y, 1e-3f) << k;
   }
   // Not a field, or not a square grid: nothing written.
-  EXPECT_FALSE(terrain::writeHeightField(*field, std::vector<glm::vec3>(10)));
+  EXPECT_FALSE(terreno::writeHeightField(*field, std::vector<glm::vec3>(10)));
   auto* box = o->addComponent<engine::BoxCollider>();
-  EXPECT_FALSE(terrain::writeHeightField(*box, v));
+  EXPECT_FALSE(terreno::writeHeightField(*box, v));
 }

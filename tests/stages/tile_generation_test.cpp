@@ -83,8 +83,8 @@ TEST(TerrainBands, BoundsAreExclusiveAndAValuePastTheLastTakesBandZero) {
     int band;
   } cases[] = {{-1.0f, 0}, {0.0f, 0}, {0.29f, 0}, {0.3f, 1}, {0.59f, 1}, {0.6f, 2},
                {0.89f, 2}, {0.9f, 0}, {5.0f, 0},  {NAN, 0}};
-  for (const auto& c : cases) EXPECT_EQ(terrain::chooseBand(bands, c.height), c.band) << c.height;
-  EXPECT_EQ(terrain::chooseBand({}, 0.5f), -1);
+  for (const auto& c : cases) EXPECT_EQ(terreno::chooseBand(bands, c.height), c.band) << c.height;
+  EXPECT_EQ(terreno::chooseBand({}, 0.5f), -1);
 }
 
 TEST_F(TerrainTest, TextureIsColouredByBandsRowByRow) {
