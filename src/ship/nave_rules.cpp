@@ -181,7 +181,7 @@ int criticoAlEmpezar(int nivels, bool danoCriticoI, const ConstantesNivel& k) {
   s.nivels = nivels;
   HabilidadesNivel h;
   h.danoCriticoI = danoCriticoI;
-  if (danoCriticoI) s.Hit_critical = saturar(static_cast<int64_t>(s.Hit_critical) + 2 * k.CONST_CRITICO);
+  if (danoCriticoI) s.Hit_critical = cuentas::aInt(static_cast<int64_t>(s.Hit_critical) + 2 * k.CONST_CRITICO);
   calibrarNivelBase(s, h, k);
   return s.Hit_critical;
 }
