@@ -8,7 +8,7 @@
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
 #include "stages/entradasPorDefecto.hpp"
-#include "stages/pilotoAutomatico.hpp"
+#include "pilots/pilotoAutomatico.hpp"
 
 namespace {
 int enemigosVivos(engine::World& w) {

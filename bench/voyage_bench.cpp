@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
-#include "galaxy_map/pilotoViaje.hpp"
+#include "pilots/pilotoViaje.hpp"
 
 namespace {
 

@@ -95,9 +95,9 @@ def text(name, t, anchor=(0.5, 0.5), pos=(0, 0), size=(300, 30), font=18, color=
                              "raycastTarget": raycast}], active=active)
 
 
-HELP_EN = ("Arrows: fly   Right mouse: look   Shift: turbo   Q / A: up / down   C: top view   "
+HELP_EN = ("Arrows: fly   Right mouse: look   Shift / T: turbo   Q / A: up / down   C: top view   "
            "Return: enter   Esc: menu")
-HELP_ES = ("Flechas: volar   Ratón derecho: mirar   Mayús: turbo   Q / A: subir / bajar   C: vista superior   "
+HELP_ES = ("Flechas: volar   Ratón derecho: mirar   Mayús / T: turbo   Q / A: subir / bajar   C: vista superior   "
            "Intro: entrar   Esc: menú")
 
 
@@ -316,7 +316,7 @@ def station(name, tag, pos, s, body, accent, extra_kids=()):
 
 def places():
     out = [planet(*p) for p in PLANETS]
-    out.append(station("baseDeComandos", "baseDeComandos", (-30, 4, 42), 5, "#90A4AE", "#42A5F5"))
+    out.append(station("baseDeComandos", "baseDeComandos", (-40, 4, 30), 5, "#90A4AE", "#42A5F5"))
     out.append(station("baseArmas", "baseArmas", (28, -3, 46), 5, "#8D6E63", "#FF7043", [
         obj("brazoIzquierdo", pos=(-0.55, 0, 0), scale=[0.5, 0.12, 0.12], comps=mesh("cube", "#BCAAA4")),
         obj("brazoDerecho", pos=(0.55, 0, 0), scale=[0.5, 0.12, 0.12], comps=mesh("cube", "#BCAAA4")),
@@ -454,9 +454,11 @@ def map_canvas():
         panel("infoPlanetaVentana", (1, 1), (-200, -90), (360, 150), "#00354ACC", active=False, children=[
             text("textoHolograma", "", (0.5, 0.5), (0, 0), (340, 136), 16, "#B2EBF2", "MiddleLeft")]),
         text("infoNavePantalla", "", (1, 0), (-20, 100), (260, 54), 15, "#69F0AE", "LowerRight", pivot=(1, 0)),
+        # The turbo button waits off screen until the ship owns TURBO I.
         obj("imagenTurbo", comps=[rect((0, 0), (330, 76), (84, 84)),
                                   {"type": "Image", "sprite": "imagenes/buttonAccelerator2"},
-                                  {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]}]),
+                                  {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]},
+                                  {"type": "activarTurboConSkill"}]),
         text("mensajeRuta", "", (0.5, 1), (0, -60), (900, 60), 19, "#FFE082", pivot=(0.5, 1)),
         text("informacionPlaneta", "", (0.5, 0.5), (0, 0), (10, 10), 12, active=False),
         panel("planetaSeleccionadoAJugar", (1, 0.5), (-185, -40), (330, 260), "#0A1A2ECC", active=False, children=[
@@ -488,7 +490,8 @@ def pause_menu():
         text("status", "STATUS", (0.5, 1), (0, -18), (300, 30), 22, "#9FD3FF", pivot=(0.5, 1)),
         text("tituloHabilidades", "SKILLS", (0, 1), (24, -56), (300, 24), 17, "#FFE082", "MiddleLeft", pivot=(0, 1)),
         obj("listaHabilidades", comps=[rect((0.5, 0.5), (0, -10), (10, 10)),
-                                       {"type": "skillsPowerUpsLista"}])])
+                                       {"type": "skillsPowerUpsLista"},
+                                       {"type": "posicionarSkillEnMenuStatus", "pos": [0, -10, 0]}])])
     kids = [panel("fondoPausa", (0.5, 0.5), (0, 0), (820, 600), "#020814DD"),
             text("tituloPausa", "PAUSE", (0.5, 1), (0, -40), (400, 40), 30, "#FFFFFF", pivot=(0.5, 1)),
             status, graphics_options()] + pause_extras() + [
@@ -535,7 +538,9 @@ def graphics_options():
 def pause_extras():
     show = lambda a, b: [call(PAUSE + "/" + a, "setActive", True), call(PAUSE + "/" + b, "setActive", False)]
     return [
-        button("botonStatus", "DETAILS", (0.5, 1), (-130, -88), (200, 40), show("opcionesStatus", "opcionesGraficas"),
+        button("botonStatus", "DETAILS", (0.5, 1), (-130, -88), (200, 40),
+               show("opcionesStatus", "opcionesGraficas") +
+               [call(PAUSE + "/opcionesStatus/listaHabilidades", "posicionarEnStats")],
                label_name="info"),
         button("botonGraficos", "GRAPHICS", (0.5, 1), (130, -88), (200, 40), show("opcionesGraficas", "opcionesStatus"),
                label_name="graficos"),
@@ -568,6 +573,9 @@ def lab_room():
     return obj("baseArmasRoom", pos=(0, -1000, 0), children=kids)
 
 
+MANDO = "/salaMando/CameraLoadSave/canvasMando"
+
+
 def command_room():
     kids = [obj("sueloMando", pos=(0, -2, 0), scale=[24, 0.2, 24], comps=mesh("cube", "#263238")),
             obj("mesaMando", pos=(0, -0.5, 6), scale=[8, 1, 2], comps=mesh("cube", "#1565C0")),
@@ -584,9 +592,11 @@ def command_room():
         button("botonCargar", "LOAD", (0.5, 0.5), (0, 60), (220, 60),
                [call("/iniciarJuegoMapa", "cargarJuegoDesdeMenuPlanetario")], color="#1565C0E6", font=24,
                label_name="cargar"),
+        # The library hides the room's own canvas while it is open: only one canvas shows.
         button("botonLibreria", "LIBRARY", (0.5, 0.5), (230, 60), (220, 60), [
             call("/CanvasLibreria", "setActive", True), call("/CameraLibreria", "setActive", True),
-            call("/CanvasLibreria", "ponerEnLayer", 17)], color="#6A1B9AE6", font=24, label_name="libreria"),
+            call("/CanvasLibreria", "ponerEnLayer", 17), call(MANDO, "setActive", False)],
+               color="#6A1B9AE6", font=24, label_name="libreria"),
         relic_shelf(),
         button("salirMando", "BACK TO SPACE", (0.5, 0), (0, 60), (260, 56), [
             call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
@@ -605,7 +615,8 @@ def relic_shelf():
         kids.append(panel("gema%d" % (i + 1), (0, 1), (24, y), (16, 16), c))
         kids.append(text("reliquia%d" % (i + 1), "- - -", (0, 1), (44, y), (500, 24), 17, "#CFD8DC", "MiddleLeft",
                          pivot=(0, 0.5)))
-    return panel("estanteReliquias", (0.5, 0.5), (0, -130), (580, 210), "#0A121CCC", children=kids,
+    # Opaque, so the room's table does not show through the shelf.
+    return panel("estanteReliquias", (0.5, 0.5), (0, -130), (580, 210), "#0A121CFF", children=kids,
                  extra=[{"type": "traducirReliquias"}])
 
 
@@ -634,7 +645,7 @@ def library():
             view,
             button("cerrarLibreria", "X", (0.5, 0.5), (360, 300), (52, 52), [
                 call(LIB, "ponerEnLayer", 0), call("/CameraLibreria", "setActive", False),
-                call(LIB, "setActive", False)], color="#B71C1CE6", font=26)]
+                call(LIB, "setActive", False), call(MANDO, "setActive", True)], color="#B71C1CE6", font=26)]
     return canvas("CanvasLibreria", kids, order=7, active=False, extra=[
         {"type": "cargarLibreria", "camaraLibreria": ref("/CameraLibreria"),
          "vistaLibreria": ref(LIB + "/vistaLibreria")}])
@@ -782,6 +793,9 @@ def lab_canvas():
         # The lab's money label: purchases write it, sales repaint it (updateCash).
         obj("dineroRestante", comps=text("dineroRestante", "", (0.5, 1), (420, -102), (220, 28), 20, "#A5D6A7",
                                          "MiddleLeft")["components"] + [{"type": "updateCash"}]),
+        # The load carried against the ship's capacity (purchases add to it).
+        obj("cargaLab", comps=text("cargaLab", "", (0.5, 1), (420, -128), (220, 24), 16, "#FFE082",
+                                   "MiddleLeft")["components"] + [{"type": "mostrarCargaLab"}]),
         # The owned skills, left of the pages (three columns of 13 at 0.55 scale).
         text("tituloSkillsLab", "SKILLS", (0, 1), (20, -70), (300, 26), 18, "#80DEEA", "MiddleLeft", pivot=(0, 1)),
         obj("skillsLab", scale=0.55, comps=[rect((0, 0.5), (36, -10), (10, 10)), {"type": "skillsPowerups",

@@ -11,8 +11,8 @@
 #include "engine/screen.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/entradasPorDefecto.hpp"
-#include "galaxy_map/pilotoViaje.hpp"
-#include "stages/pilotoAutomatico.hpp"
+#include "pilots/pilotoViaje.hpp"
+#include "pilots/pilotoAutomatico.hpp"
 
 namespace app {
 

@@ -23,7 +23,7 @@
 #include "engine/audio.hpp"
 
 #include "app/moment_shots.hpp"
-#include "galaxy_map/pilotoViaje.hpp"
+#include "pilots/pilotoViaje.hpp"
 
 namespace app {
 

@@ -65,8 +65,11 @@ const std::vector<KeyBinding>& Input::defaultKeyBindings() {
       {"Vertical3", Key::Down, -1},   {"Vertical3", Key::Up, 1},
       {"Horizontal4", Key::J, -1},    {"Horizontal4", Key::L, 1},
       {"Vertical4", Key::K, -1},      {"Vertical4", Key::I, 1},
-      {"entrarMundo", Key::Return, 0}, {"entrarMundo", Key::Space, 0},
+      // Return enters the place whose entry arrow shows; Shift or T toggles
+      // the cabin's turbo (no key does both).
+      {"entrarMundo", Key::Return, 0},
       {"acelerar", Key::LeftShift, 0}, {"acelerar", Key::RightShift, 0},
+      {"acelerar", Key::T, 0},
       {"arriba", Key::Q, 0},          {"abajo", Key::A, 0},
       {"derecha", Key::Right, 0},     {"izquierda", Key::Left, 0},
       {"SeleccionarCamara", Key::C, 0},

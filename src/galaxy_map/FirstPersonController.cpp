@@ -8,6 +8,7 @@
 #include "engine/input.hpp"
 #include "engine/physics/character_controller.hpp"
 #include "galaxy_map/cabina_rules.hpp"
+#include "lab/activarTurboConSkill.hpp"
 
 namespace {
 
@@ -37,11 +38,20 @@ float FirstPersonController::inclinacion() const {
   return c ? c->transform().localEulerAngles().x : 0.0f;
 }
 
+bool FirstPersonController::turboDisponible() const {
+  // The turbo waits for its control: a map whose turbo button waits for the
+  // skill "TURBO I" has no turbo until the skill is owned.
+  const engine::GameObject* i = imagenTurbo.get();
+  const auto* control = i ? i->getComponent<activarTurboConSkill>() : nullptr;
+  return !control || control->activado;
+}
+
 void FirstPersonController::awake() {
   if (engine::GameObject* p = palancaCambios.get()) vectorPalancaRotaciones = p->transform().localEulerAngles();
   if (engine::GameObject* b = botonTurbo.get()) {
     botonTurboSoltar = b->transform().localPosition();
-    botonTurboPresionar = {0.9f, 0.9f, 0.9f};
+    // Pressed, the button dips along z and keeps its own x and y.
+    botonTurboPresionar = {botonTurboSoltar.x, botonTurboSoltar.y, 0.9f};
   }
   if (engine::GameObject* i = imagenTurbo.get()) imagenTurboPresionar = i->getComponent<engine::ui::Image>();
   if (!camara) {
@@ -115,7 +125,7 @@ void FirstPersonController::fixedUpdate() {
   m_Input = {engine::Input::getAxis("Horizontal3"), engine::Input::getAxis("Vertical3")};
   if (glm::length(m_Input) > 1.0f) m_Input = glm::normalize(m_Input);
   bool apagadoAhora = false;
-  if (engine::Input::getButtonDown("acelerar") || engine::Input::getKeyDown(engine::Key::Space)) {
+  if (engine::Input::getButtonDown("acelerar") && turboDisponible()) {
     presionTurbo = !presionTurbo;
     apagadoAhora = !presionTurbo;
     if (engine::ui::Image* img = imagenTurboPresionar.get())

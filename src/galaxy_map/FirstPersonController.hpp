@@ -19,6 +19,8 @@ class FirstPersonController : public engine::Behaviour {
   std::string turboSound = "turbo";
   engine::Ref<engine::GameObject> imagenTurbo;
   engine::Ref<engine::ui::Image> imagenTurboPresionar;
+  // False while the turbo button waits for the skill "TURBO I".
+  bool turboDisponible() const;
   engine::Ref<engine::GameObject> botonTurbo;
   glm::vec3 botonTurboPresionar{0.0f};
   glm::vec3 botonTurboSoltar{0.0f};

@@ -8,6 +8,7 @@
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/physics/collider.hpp"
+#include "galaxy_map/MoverPlanetasMenu.hpp"
 #include "galaxy_map/lugarMapa.hpp"
 #include "galaxy_map/mapa_rules.hpp"
 #include "galaxy_map/trazadorRuta.hpp"
@@ -179,6 +180,10 @@ void FollowTargetPlaneta::presionarEntrada() {
     engine::logInfo("entrarMundo: no map place has been touched yet");
     return;
   }
+  if (!l->entradaOfrecida()) {
+    engine::logInfo("entrarMundo: ", planetaSeleccionadoAEntrar->name(), " shows no entry arrow");
+    return;
+  }
   entrarMundoNaveInicializar();
   if (!l->entrarDirectoAlPlaneta || entrarMundo)
     aparecerPlanetaAEntrar();
@@ -203,6 +208,19 @@ void FollowTargetPlaneta::lateUpdate() {
   entrarMundoJugarPresionado = false;
   if (girarEntradaMundo) entradaGirando();
   if (entrarMundo) entrarMundoNave();
+  if (animando_) {
+    if (!girarEntradaMundo) {
+      animando_ = false;
+    } else if (engine::Time::time() >= proximoGiroAnimado_) {
+      entradaGirando();
+      proximoGiroAnimado_ = engine::Time::time() + 0.5;
+    }
+  }
+}
+
+void FollowTargetPlaneta::animar() {
+  animando_ = girarEntradaMundo;
+  proximoGiroAnimado_ = engine::Time::time();
 }
 
 void FollowTargetPlaneta::posicionarCamaraPlaneta() {
@@ -254,6 +272,9 @@ void FollowTargetPlaneta::aparecerPlanetaAEntrar() {
   activar(regresarAMenuPlaneta, true);
   if (engine::Camera* c = camaraPrincipal()) c->fieldOfView = profundidadCamaraInicial - coordenadaLejaniaZ;
   activar(dualCruzGirarPlaneta, true);
+  if (engine::GameObject* g = dualCruzGirarPlaneta.get())
+    if (auto* m = g->getComponentInChildren<MoverPlanetasMenu>(true)) m->mostrarAngulo();
+  if (trazadorRuta* t = trazador()) t->abrirPrimerPlano();
 }
 
 void FollowTargetPlaneta::entrarMundoJugar() {
@@ -492,4 +513,5 @@ ENGINE_TYPE(FollowTargetPlaneta) {
   t.op("retornarControlMenuPlanetas", &F::retornarControlMenuPlanetas);
   t.op("entrarAlPlanetaTrazado", &F::entrarAlPlanetaTrazado);
   t.op("presionarEntrada", &F::presionarEntrada);
+  t.op("animar", &F::animar);
 }

@@ -87,6 +87,10 @@ class FollowTargetPlaneta : public engine::Behaviour {
   void entrarAlPlanetaTrazado() { entrarMundoJugarPresionado = true; }
   // The entry button's rule for one press ("entrarMundo" going down).
   void presionarEntrada();
+  // A timed roll: while the entry roll runs, one roll step every 0.5 s of game
+  // time (the first at once); it ends with the roll.
+  void animar();
+  bool animando() const { return animando_; }
 
   // The controller of the loaded map (on the main camera), or null.
   static FollowTargetPlaneta* buscar();
@@ -107,5 +111,7 @@ class FollowTargetPlaneta : public engine::Behaviour {
   bool enTutorial() const;
   engine::SphereCollider* disparador() const;
   Objeto firstPersonCharacter_;
-  bool radioGuardado_ = false;  // colisionAntes holds the radius of the place now shrunk
+  bool radioGuardado_ = false;
+  bool animando_ = false;
+  double proximoGiroAnimado_ = 0.0;  // colisionAntes holds the radius of the place now shrunk
 };

@@ -12,7 +12,11 @@ std::string MoverPlanetasMenu::etiqueta() const {
 
 void MoverPlanetasMenu::start() {
   if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) objIdioma = o->getComponent<class_idiomas>();
-  if (engine::ui::Text* t = anguloEntradaPlaneta.get()) t->setText(etiqueta() + ": 0.0");
+  // The stick starts with the close-up: the planet already chosen shows its angle.
+  if (planetaActual)
+    mostrarAngulo();
+  else if (engine::ui::Text* t = anguloEntradaPlaneta.get())
+    t->setText(etiqueta() + ": 0.0");
 }
 
 void MoverPlanetasMenu::fixedUpdate() {
@@ -26,8 +30,13 @@ void MoverPlanetasMenu::fixedUpdate() {
   if (!p) return;
   const glm::vec3 i = planetaActualCoordenadasIniciales;
   p->transform().setLocalEulerAngles({i.x + vectorCalculadoRotacion.x, i.y + vectorCalculadoRotacion.y, i.z});
-  if (engine::ui::Text* t = anguloEntradaPlaneta.get())
-    t->setText(etiqueta() + ": " + engine::formatNumber(p->transform().eulerAngles().y, "F1"));
+  mostrarAngulo();
+}
+
+void MoverPlanetasMenu::mostrarAngulo() {
+  engine::GameObject* p = planetaActual.get();
+  engine::ui::Text* t = anguloEntradaPlaneta.get();
+  if (p && t) t->setText(etiqueta() + ": " + engine::formatNumber(p->transform().eulerAngles().y, "F1"));
 }
 
 void MoverPlanetasMenu::lateUpdate() {

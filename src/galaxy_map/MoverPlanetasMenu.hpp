@@ -20,6 +20,9 @@ class MoverPlanetasMenu : public engine::Behaviour {
   void start() override;
   void fixedUpdate() override;
   void lateUpdate() override;
+  // The angle line shows the selected planet's angle now (the close-up opens
+  // at the planet's own angle, not at 0).
+  void mostrarAngulo();
 
  private:
   std::string etiqueta() const;

@@ -405,6 +405,10 @@ void bienvenidoZembrio::vigilar() {
     }
   } else if (n == 4 || n == 5) {
     engine::GameObject* e = flechaEntrada();
+    // The arrow cannot be used in these steps: its images stay off from the
+    // start of step 4 (so not even the step in which it first shows takes a
+    // press) until step 5's script switches them back on.
+    imagenesEntrada(false);
     if (e && e->activeInHierarchy()) {
       mostrar(flechaApuntaCamara.get(), false);
       mostrarOk(true);

@@ -83,4 +83,6 @@ class clickEnObjeto : public trazadorRuta {
   void marcarPolo(engine::Ref<engine::GameObject>& marcador, const glm::vec3& punto);
   void agregarPunto(const glm::vec3& punto);
   std::string mensaje_;
+ public:
+  void abrirPrimerPlano() override;
 };

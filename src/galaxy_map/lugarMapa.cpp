@@ -28,6 +28,12 @@ void lugarMapa::seleccionar() {
   controlador_->planetaSeleccionadoAEntrar = &gameObject();
 }
 
+void lugarMapa::soltar() {
+  if (!controlador_) controlador_ = FollowTargetPlaneta::buscar();
+  if (controlador_ && controlador_->planetaSeleccionadoAEntrar.get() == &gameObject())
+    controlador_->planetaSeleccionadoAEntrar = nullptr;
+}
+
 ENGINE_TYPE(lugarMapa) {
   t.field("entrarDirectoAlPlaneta", &lugarMapa::entrarDirectoAlPlaneta);
   t.field("activarTexto", &lugarMapa::activarTexto);

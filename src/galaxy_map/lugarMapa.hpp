@@ -20,6 +20,11 @@ class lugarMapa : public engine::Behaviour {
 
   // Makes this place the selection of the map's entry controller.
   virtual void seleccionar();
+  // Gives the selection up when it is still this place (the cabin left it).
+  void soltar();
+  // True while this place offers its entry (a place with an entry arrow
+  // offers it only while the arrow shows).
+  virtual bool entradaOfrecida() const { return true; }
   // True for the map cabin (or an object under it).
   static bool esCabina(const engine::GameObject& o);
 

@@ -51,6 +51,9 @@ void textoInfoPlaneta::update() {
 
 void textoInfoPlaneta::fixedUpdate() {
   lugarMapa::fixedUpdate();
+  // A press is kept until the frame after it (the fixed steps of one frame
+  // run before its late step, where the entry controller reads it).
+  if (presionPendiente_ && gameObject().world().frameCount() != fotogramaPresion_) presionPendiente_ = false;
   if (!activarTexto || !textPlaneta) return;
   mostrarHolograma(true);
   if (mundoSeleccionado != lugares::kIdAgujeroGusano) activar(entradaPlanetaSeleccionado, true);
@@ -59,10 +62,18 @@ void textoInfoPlaneta::fixedUpdate() {
     mostrarHolograma(false);
     activarTexto = false;
     activar(entradaPlanetaSeleccionado, false);
+    soltar();
   }
   tiempoVisible += 1.0f;
   engine::GameObject* boton = botonEntrarMundo.get();
   if (engine::Input::getButtonDown("entrarMundo")) {
+    // Whether the arrow showed when the press came, before the press hides it
+    // (the entry controller reads it later in the frame).
+    if (!presionPendiente_) {
+      ofrecidaAlPresionar_ = ofrecidaAhora();
+      fotogramaPresion_ = gameObject().world().frameCount();
+    }
+    presionPendiente_ = true;
     engine::logInfo("mundoSeleccionado: ", mundoSeleccionado, " infoNavePantalla.text ",
                     infoNavePantalla ? infoNavePantalla->text : std::string());
     if (boton) boton->transform().setLocalPosition(botonEntrarPresionar);
@@ -81,6 +92,28 @@ void textoInfoPlaneta::lateUpdate() {
   std::string texto = t->text;
   if (size_t p = texto.find("\n# ID: "); p != std::string::npos) texto.erase(p);
   t->setText(texto + "\n# ID: " + std::to_string(mundoSeleccionado));
+}
+
+bool textoInfoPlaneta::ofrecidaAhora() const {
+  if (!activarTexto || !textPlaneta) return false;
+  if (gameObject().compareTag("agujeroGusano")) {
+    const itemsNave* perfil = objitemsNave.get();
+    if (!perfil || !lugares::reliquiasCompletas(*perfil)) return false;
+  }
+  const engine::GameObject* flecha = entradaPlanetaSeleccionado.get();
+  if (!flecha || !flecha->activeInHierarchy()) return false;
+  // An arrow whose images are switched off (the tutorial does so) does not show.
+  const auto imagenes = flecha->getComponentsInChildren<engine::ui::Image>(false);
+  if (imagenes.empty()) return true;
+  for (const engine::ui::Image* i : imagenes)
+    if (i->enabled()) return true;
+  return false;
+}
+
+bool textoInfoPlaneta::entradaOfrecida() const {
+  if (ofrecidaAhora()) return true;
+  const uint64_t ahora = gameObject().world().frameCount();
+  return presionPendiente_ && ofrecidaAlPresionar_ && ahora <= fotogramaPresion_ + 1;
 }
 
 void textoInfoPlaneta::puertaReliquias() {

@@ -44,6 +44,11 @@ class textoInfoPlaneta : public lugarMapa {
   void setRotacionDecimalPlaneta(float nuevaVelocidad) { rotacionDecimalPlaneta = nuevaVelocidad; }
   // The wormhole's relic gate: the entry arrow shows only with all six relics.
   void puertaReliquias();
+  // The entry is offered while this place's hologram runs and its arrow shows
+  // (the wormhole's only with all six relics). A press of "entrarMundo" hides
+  // the arrow in the fixed step; the press still counts when the arrow showed
+  // as it came.
+  bool entradaOfrecida() const override;
 
   void awake() override;
   void start() override;
@@ -56,5 +61,9 @@ class textoInfoPlaneta : public lugarMapa {
 
  private:
   void mostrarHolograma(bool mostrar);
+  bool ofrecidaAhora() const;
+  bool presionPendiente_ = false;  // a press of "entrarMundo" seen by a fixed step
+  uint64_t fotogramaPresion_ = 0;  // the frame count of that fixed step
+  bool ofrecidaAlPresionar_ = false;
   void contacto(engine::Collider& otro);
 };

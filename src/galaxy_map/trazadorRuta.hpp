@@ -22,4 +22,6 @@ class trazadorRuta : public engine::Behaviour {
   virtual int getlongitudRuta() { return 0; }
   // Clears the route.
   virtual void reiniciarIndiceCoordenadas() {}
+  // The close-up has opened: the message asks for the route.
+  virtual void abrirPrimerPlano() {}
 };

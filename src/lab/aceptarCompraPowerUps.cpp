@@ -142,6 +142,9 @@ void aceptarCompraPowerUps::colocarCantidadElementosEnCuestion() {
 
 void aceptarCompraPowerUps::mostrarAviso(engine::GameObject* a, const Etiqueta& etiqueta, const std::string& m) {
   if (etiqueta) etiqueta->setText(m);
+  // The yes/no dialog's notice takes the dialog's place instead of stacking on
+  // it: the dialog closes (the row is tapped again to retry).
+  if (a && a == aviso.get()) mostrar(dialogoSiNo.get(), false);
   mostrar(a, true);
   sonar(a);
 }

@@ -75,6 +75,7 @@ void cargarLibreria::montarFila(libreria::Grupo g, const std::string& nombre, co
     switch (p.tipo) {
       case libreria::Pieza::Tipo::Texto: crearTextoAmostrarEnCanvas(p.valor, p.x, p.y); break;
       case libreria::Pieza::Tipo::Icono: crearImageAmostrarEnCanvas(p.valor, p.x, p.y); break;
+      case libreria::Pieza::Tipo::Nombre: crearNombreEnCanvas(p.valor, p.x, p.y); break;
       case libreria::Pieza::Tipo::Modelo:
         if (engine::GameObject* m = crearGOAmostrarEnCanvas(plantilla, p.valor, p.y)) objetosEnRecursos.emplace_back(m);
         break;
@@ -92,6 +93,26 @@ engine::GameObject* cargarLibreria::crearTextoAmostrarEnCanvas(const std::string
   o->transform().setLocalPosition({x, y, 10.0f});
   o->transform().setLocalRotation(glm::quat(1, 0, 0, 0));
   o->transform().setLocalScale(glm::vec3(1.0f));
+  return o;
+}
+
+engine::GameObject* cargarLibreria::crearNombreEnCanvas(const std::string& nombre, float x, float y) {
+  // The row's name, left-aligned in the column right of the icons.
+  const class_idiomas* tabla = objIdioma.get();
+  const std::string texto = libreria::nombreVisible(nombre, tabla ? tabla->IDIOMA : std::string("en"));
+  engine::GameObject* o = crearTextoAmostrarEnCanvas(texto, x, y);
+  if (!o) return nullptr;
+  o->setName("nombreFila");
+  if (auto* rt = o->getComponent<engine::ui::RectTransform>()) {
+    rt->setPivot({0.0f, 0.5f});
+    rt->setSizeDelta({anchoNombre, 40.0f});
+  }
+  o->transform().setLocalPosition({x, y, 10.0f});
+  if (auto* t = o->getComponentInChildren<engine::ui::Text>(true)) {
+    t->fontSize = 18;
+    t->alignment = engine::ui::TextAnchor::MiddleLeft;
+    t->color = engine::Color(0.81f, 0.85f, 0.86f, 1.0f);
+  }
   return o;
 }
 

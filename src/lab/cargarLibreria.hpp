@@ -32,6 +32,7 @@ class cargarLibreria : public engine::Behaviour {
   int filax = 5;
   int columnasy = 2;
   float altoModelo = 58.0f;  // the largest side of a model on its row
+  float anchoNombre = 260.0f;  // the name column, right of the icons
   std::vector<engine::Ref<engine::GameObject>> objetosLista;
   int conteoObjetosListas = 0;
   // The camera that draws layer 17 over the scroll view (optional).
@@ -50,6 +51,7 @@ class cargarLibreria : public engine::Behaviour {
   engine::GameObject* crearTextoAmostrarEnCanvas(const std::string& texto, float x, float y);
   engine::GameObject* crearGOAmostrarEnCanvas(const std::string& plantilla, const std::string& nombre, float y);
   engine::GameObject* crearImageAmostrarEnCanvas(const std::string& clave, float x, float y);
+  engine::GameObject* crearNombreEnCanvas(const std::string& nombre, float x, float y);
 
  private:
   bool construida_ = false;

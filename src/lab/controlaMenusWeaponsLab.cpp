@@ -90,8 +90,10 @@ void controlaMenusWeaponsLab::menuAtras() {
 
 void controlaMenusWeaponsLab::activarSiempreMenu1() {
   cerrarVender();
-  for (size_t k = 0; k < vectorMenus.size(); ++k)
-    if (vectorMenus[k]) vectorMenus[k]->setActive(k == 0);
+  // Page 1 becomes the current page: the title, the pager and the scroll view
+  // follow it (the title kept the page left behind, "WEAPONS 2" over page 1).
+  menuActivo = 0;
+  mostrarPagina(0);
 }
 
 ENGINE_TYPE(controlaMenusWeaponsLab) {

@@ -1,5 +1,7 @@
 #include "lab/leerItemsLabxlsx.hpp"
 
+#include <algorithm>
+
 #include "core/escena.hpp"
 #include "core/idiomaJuego.hpp"
 #include "engine/ui/canvas.hpp"
@@ -39,6 +41,17 @@ engine::ui::Text* etiqueta(const char* plantilla, engine::Transform& padre, glm:
   return t;
 }
 
+// The name under an icon fits the 90 units between two icons (180 in the
+// icon's half-scale units): a long name gets a smaller font instead of running
+// into its neighbour's ("ANTIMATTERPLATINUM").
+int tamanoNombre(const std::string& nombre) {
+  size_t letras = 0;
+  for (unsigned char c : nombre) letras += (c & 0xC0) != 0x80;  // UTF-8 characters
+  if (letras == 0) return 38;
+  const int cabe = static_cast<int>(168.0f / (0.62f * static_cast<float>(letras)));
+  return std::clamp(cabe, 20, 38);
+}
+
 std::string sinCeroInicial(const std::string& s) { return s.rfind("0 ", 0) == 0 ? s.substr(2) : s; }
 
 }  // namespace
@@ -72,10 +85,34 @@ void leerItemsLabxlsx::cargarItems() {
   agregarPowerUpsLista(*rejilla, &gameObject());
 }
 
+tablas::Rejilla leerItemsLabxlsx::regresarVectordeCombinatoria(int i) const {
+  if (const tablas::Rejilla* r = tablas.rejillaDePagina(i)) return *r;
+  // The element-name grid: the id and the name in the page's language.
+  tablas::Rejilla nombres;
+  nombres.reserve(tablas.nombres.size());
+  for (const auto& fila : tablas.nombres) nombres.push_back({fila[0], fila[1], std::nullopt, std::nullopt});
+  return nombres;
+}
+
+void leerItemsLabxlsx::delayCarga() { recargar_ = true; }
+
+void leerItemsLabxlsx::update() {
+  if (!recargar_) return;
+  recargar_ = false;
+  engine::World& w = escena::mundo();
+  for (auto& f : filas_)
+    if (engine::GameObject* o = f.get()) w.destroy(o);
+  filas_.clear();
+  cargada_ = false;
+  cargarIdiomaDeArchivo();
+  cargarItems();
+}
+
 void leerItemsLabxlsx::agregarPowerUpsLista(const tablas::Rejilla& rejilla, engine::GameObject* padre) {
   if (!padre) return;
   engine::World& w = escena::mundo();
   int j = 0;
+  int ultima = -1;  // the index of the last row built (its y is 200 - 60 i)
   for (size_t i = 0; i < rejilla.size() && i < static_cast<size_t>(tablas::filasMaximas); ++i) {
     const auto& g = rejilla[i];
     if (g.empty() || !g[0]) continue;
@@ -99,6 +136,7 @@ void leerItemsLabxlsx::agregarPowerUpsLista(const tablas::Rejilla& rejilla, engi
     });
     if (j < 50) nombrePowerUpsVector[static_cast<size_t>(j)] = mayus;
     ++j;
+    ultima = static_cast<int>(i);
     filas_.push_back(fila);
 
     int cuenta = 0;
@@ -153,9 +191,23 @@ void leerItemsLabxlsx::agregarPowerUpsLista(const tablas::Rejilla& rejilla, engi
       if (modoCero)
         etiqueta("cadenaIndicador2", icono->transform(), {230.0f, 90.0f, 0.0f}, nombrePar, 0);
       else
-        etiqueta("cadenaIndicador", icono->transform(), {0.0f, 30.0f, 0.0f}, nombrePar, 38);
+        etiqueta("cadenaIndicador", icono->transform(), {0.0f, 30.0f, 0.0f}, nombrePar, tamanoNombre(nombrePar));
     }
   }
+  ajustarAlto(*padre, ultima + 1);
+}
+
+void leerItemsLabxlsx::ajustarAlto(engine::GameObject& pagina, int filas) {
+  // The page is as tall as its rows (rows stand at 200 - 60 i from the page's
+  // pivot), its top at the view's top, so the scroll view reaches the last row.
+  auto* rt = pagina.getComponent<engine::ui::RectTransform>();
+  if (!rt || filas <= 0) return;
+  const float arriba = 200.0f + 40.0f;
+  const float abajo = 200.0f - 60.0f * static_cast<float>(filas - 1) - 40.0f;
+  const float alto = arriba - abajo;
+  rt->setPivot({0.5f, -abajo / alto});
+  rt->setSizeDelta({rt->sizeDelta.x, alto});
+  rt->setAnchoredPosition({rt->anchoredPosition().x, -arriba});
 }
 
 ENGINE_TYPE(leerItemsLabxlsx) {
@@ -165,4 +217,5 @@ ENGINE_TYPE(leerItemsLabxlsx) {
   t.field("numeroQueComienzaNumeros", &L::numeroQueComienzaNumeros);
   t.op("cargarItems", &L::cargarItems);
   t.op("cargarIdiomaDeArchivo", &L::cargarIdiomaDeArchivo);
+  t.op("delayCarga", &L::delayCarga);
 }

@@ -25,12 +25,21 @@ class leerItemsLabxlsx : public engine::Behaviour {
   void start() override;
   void cargarIdiomaDeArchivo();
   void cargarItems();
+  // The recipe grid of lab page i (1 to 5); any other value gives the
+  // element-name grid.
+  tablas::Rejilla regresarVectordeCombinatoria(int i) const;
+  // Builds the page again on the next frame (its old rows go): for a page whose
+  // tables or language changed.
+  void delayCarga();
+  void update() override;
   // Builds the rows of a recipe grid under a parent object.
   void agregarPowerUpsLista(const tablas::Rejilla& rejilla, engine::GameObject* objetoPadre);
   // The row objects built so far, in row order.
   const std::vector<engine::Ref<engine::GameObject>>& filas() const { return filas_; }
 
  private:
+  void ajustarAlto(engine::GameObject& pagina, int filas);
   std::vector<engine::Ref<engine::GameObject>> filas_;
   bool cargada_ = false;
+  bool recargar_ = false;
 };

@@ -56,9 +56,50 @@ std::vector<std::string> items(const std::string& cadena) {
   return out;
 }
 
+std::string nombreVisible(std::string_view n, std::string_view idioma) {
+  struct Nombre {
+    const char* clave;
+    const char* en;
+    const char* es;
+  };
+  static const Nombre kNombres[] = {
+      {"rocas", "ROCKS", "ROCAS"},
+      {"arbol", "TREE", "ÁRBOL"},
+      {"arbustos", "BUSHES", "ARBUSTOS"},
+      {"plantaVidrio", "GLASS PLANT", "PLANTA DE VIDRIO"},
+      {"plataneros", "BANANA TREES", "PLATANEROS"},
+      {"plataneroAgua", "WATER BANANA TREE", "PLATANERO DE AGUA"},
+      {"Setas", "MUSHROOMS", "SETAS"},
+      {"safiro", "SAPPHIRE", "ZAFIRO"},
+      {"diamante", "DIAMOND", "DIAMANTE"},
+      {"rocaVoladora", "FLYING ROCK", "ROCA VOLADORA"},
+      {"mineralBismuto", "BISMUTH ORE", "MINERAL DE BISMUTO"},
+      {"volcan", "VOLCANO", "VOLCÁN"},
+      {"piramide", "PYRAMID", "PIRÁMIDE"},
+      {"monolito", "MONOLITH", "MONOLITO"},
+      {"ectoplasma", "ECTOPLASM", "ECTOPLASMA"},
+      {"castillo", "CASTLE", "CASTILLO"},
+      {"ruedaGigante", "GIANT WHEEL", "RUEDA GIGANTE"},
+      {"cactus", "CACTUS", "CACTUS"},
+      {"plantaHierroHielo", "IRON ICE PLANT", "PLANTA HIERRO HIELO"},
+      {"plantaHielo", "ICE PLANT", "PLANTA DE HIELO"},
+      {"cuboHielo", "ICE CUBE", "CUBO DE HIELO"},
+      {"meteoro", "ASTEROID", "ASTEROIDE"},
+  };
+  const bool es = idioma == "es";
+  for (const Nombre& k : kNombres)
+    if (n == k.clave) return es ? k.es : k.en;
+  constexpr std::string_view enemigo = "Enemigo";
+  if (n.substr(0, enemigo.size()) == enemigo && n.size() > enemigo.size())
+    return std::string(es ? "ENEMIGO " : "ENEMY ") + std::string(n.substr(enemigo.size()));
+  return std::string(n);
+}
+
 float filaY(int r, int columnasy) { return -35.0f * static_cast<float>(columnasy) * static_cast<float>(r) - 50.0f; }
 
 namespace {
+// The name column starts right of the widest row of icons (four, up to x 430).
+constexpr float kXNombre = 450.0f;
 bool esDinero(const std::string& item) { return item.find("cash") != std::string::npos; }
 }  // namespace
 
@@ -98,6 +139,7 @@ std::vector<Pieza> fila(Grupo g, const std::string& nombre, int r, int filax, in
       }
     if (otroElemento) out.push_back({Pieza::Tipo::Texto, ",", 295.0f + 45.0f * static_cast<float>(j), y});
   }
+  if (!primero) out.push_back({Pieza::Tipo::Nombre, nombre, kXNombre, y});
   return out;
 }
 

@@ -19,17 +19,23 @@ std::vector<std::string> items(const std::string& cadena);
 
 // One piece of a row, at a local position under the scroll content.
 struct Pieza {
-  enum class Tipo { Texto, Icono, Modelo } tipo;
+  enum class Tipo { Texto, Icono, Modelo, Nombre } tipo;
   std::string valor;  // the text, the icon key ("moneda" for money) or the thing's name
   float x = 0.0f, y = 0.0f;
 };
+
+// The name a row shows for its thing, upper-cased, in Spanish for "es" and in
+// English otherwise ("ENEMY 3", "ASTEROID"; the object name itself for a name
+// outside the table).
+std::string nombreVisible(std::string_view nombre, std::string_view idioma);
 
 // The y of row r (0 first): -35 x columnasy x r - 50.
 float filaY(int r, int columnasy);
 
 // The pieces of the row of `nombre` as row `r`: the "=>" text and the model at
 // the first non-empty item, an icon per non-empty item (the coin for a money
-// item, props only) and a "," text between two element icons. Empty for a name
+// item, props only), a "," text between two element icons and, right of the
+// icons, the thing's name (the Nombre piece holds the object name). Empty for a name
 // with no yield (it gets no row and the rows after it close up).
 std::vector<Pieza> fila(Grupo g, const std::string& nombre, int r, int filax, int columnasy);
 

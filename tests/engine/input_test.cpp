@@ -201,9 +201,10 @@ TEST_F(InputTest, DefaultKeyBindingsFeedTheStageAndMapControls) {
       {Key::W, "Vertical", 1},        {Key::S, "Vertical", -1},      {Key::Space, "gun", 0},
       {Key::T, "turbo", 0},           {Key::B, "bomba", 0},          {Key::M, "misil", 0},
       {Key::P, "pausa", 0},           {Key::S, "special", 0},        {Key::Escape, "pausa", 0},
-      {Key::Return, "entrarMundo", 0}, {Key::Space, "entrarMundo", 0}, {Key::Up, "Vertical3", 1},
+      {Key::Return, "entrarMundo", 0}, {Key::Up, "Vertical3", 1},
       {Key::Left, "Horizontal3", -1}, {Key::Q, "arriba", 0},         {Key::A, "abajo", 0},
-      {Key::LeftShift, "acelerar", 0}, {Key::C, "SeleccionarCamara", 0}, {Key::Escape, "menuPausa", 0},
+      {Key::LeftShift, "acelerar", 0}, {Key::T, "acelerar", 0},     {Key::C, "SeleccionarCamara", 0},
+      {Key::Escape, "menuPausa", 0},
   };
   probe();
   for (const Case& c : cases) {
@@ -225,6 +226,21 @@ TEST_F(InputTest, DefaultKeyBindingsFeedTheStageAndMapControls) {
       EXPECT_FLOAT_EQ(Input::getAxis(c.name), 0.0f);
     }
   }
+}
+
+// No key both enters a map place and toggles the map's turbo.
+TEST_F(InputTest, NoKeyBothEntersAndTogglesTheTurbo) {
+  for (const KeyBinding& a : Input::defaultKeyBindings()) {
+    if (a.name != "entrarMundo") continue;
+    for (const KeyBinding& b : Input::defaultKeyBindings())
+      EXPECT_FALSE(b.key == a.key && b.name == "acelerar") << keyName(a.key) << " enters and toggles the turbo";
+  }
+  probe();
+  Input::setKey(Key::Space, true);
+  world.step(0.02);
+  EXPECT_FALSE(Input::getButton("entrarMundo"));
+  Input::setKey(Key::Space, false);
+  world.step(0.02);
 }
 
 TEST_F(InputTest, KeyNamesRoundTrip) {

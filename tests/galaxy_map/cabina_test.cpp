@@ -130,11 +130,11 @@ TEST_F(Cabina, CruzarXMaxNoLlevaAlOtroLado) {
 }
 
 TEST_F(Cabina, MantenerElTurboNoLoHaceParpadear) {
-  engine::Input::setKey(engine::Key::Space, true);
+  engine::Input::setKey(engine::Key::LeftShift, true);
   world.stepFixedFrames(6);
   EXPECT_TRUE(fps->presionTurbo);
   EXPECT_TRUE(luz->activeSelf());
-  engine::Input::setKey(engine::Key::Space, false);
+  engine::Input::setKey(engine::Key::LeftShift, false);
   world.stepFixedFrames(1);
   EXPECT_TRUE(fps->presionTurbo);
   engine::Input::setButton("acelerar", true);

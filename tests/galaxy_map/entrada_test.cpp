@@ -141,6 +141,9 @@ TEST_F(MapaPrueba, TheCommandBaseOpensItsRoom) {
 
 TEST_F(MapaPrueba, OnTheTutorialMapOnlyTheWormholeWritesTheSnapshot) {
   cargar("tutorial_mapa_planetario");
+  itemsNave* p = control->perfil();
+  p->conteoGolpesParedesMineral = p->destruyeFloras = p->detienePlanetasGO = true;
+  p->quitaClimasGO = p->nextFoes = p->usarExtincion = true;
   tocar("agujeroGusano");
   pulsar("entrarMundo");
   ASSERT_TRUE(control->entrarMundo);
@@ -266,6 +269,33 @@ TEST_F(MapaPrueba, ARestoreCopiesArraysAsFarAsBothReachAndSavesTheKey) {
   EXPECT_EQ(p->cantElementos[24], 25);
   ajustes.releer();  // read the file again, as the next run would
   EXPECT_EQ(engine::settings().getInt(snapshot::claveCargar, -1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The timed roll: one roll step at once and one every 0.5 s of game time while
+// the entry roll runs (on top of the roll's own step each frame); it ends with it.
+TEST_F(MapaPrueba, TheTimedRollStepsEveryHalfSecondWhileTheRollRuns) {
+  cargar();
+  control->girarEntradaMundo = true;
+  control->cuentaGiros = 0.0f;
+  const double t0 = engine::Time::time();
+  control->animar();
+  ASSERT_TRUE(control->animando());
+  int fotogramas = 0;
+  while (engine::Time::time() - t0 < 1.2) {
+    pasos(1);
+    ++fotogramas;
+  }
+  // Frame rolls plus the timed ones at 0, 0.5 and 1.0 s.
+  EXPECT_FLOAT_EQ(control->cuentaGiros, 15.0f * static_cast<float>(fotogramas + 3));
+  control->girarEntradaMundo = false;
+  pasos(1);
+  EXPECT_FALSE(control->animando());
+  control->animar();
+  EXPECT_FALSE(control->animando()) << "nothing to time without the roll";
 }
 
 }  // namespace

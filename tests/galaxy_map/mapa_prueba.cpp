@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/log.hpp"
+#include "engine/physics/collider.hpp"
 #include "engine/resources.hpp"
 #include "engine/settings.hpp"
 #include "galaxy_map/lugarMapa.hpp"
@@ -54,9 +55,20 @@ void MapaPrueba::cargar(const std::string& escena) {
 void MapaPrueba::tocar(const std::string& lugar) {
   engine::GameObject* o = buscar(lugar);
   ASSERT_NE(o, nullptr) << lugar;
-  auto* l = o->getComponent<lugarMapa>();
-  ASSERT_NE(l, nullptr) << lugar;
-  l->seleccionar();
+  ASSERT_NE(o->getComponent<lugarMapa>(), nullptr) << lugar;
+  engine::GameObject* cabina = buscar("FPSController");
+  ASSERT_NE(cabina, nullptr);
+  // Just inside the trigger's rim, on the side the cabin comes from (a close-up
+  // shrinks the trigger and the cabin is outside it then).
+  float radio = 1.0f;
+  if (auto* esfera = o->getComponent<engine::SphereCollider>()) radio = esfera->radius * o->transform().lossyScale().x;
+  cabina->transform().setPosition(o->transform().position() - glm::vec3(0.0f, 0.0f, 0.95f * radio));
+  pasos(3);
+  ASSERT_EQ(control->planetaSeleccionadoAEntrar.get(), o) << lugar << " was not touched";
+}
+
+void MapaPrueba::alejar() {
+  if (engine::GameObject* cabina = buscar("FPSController")) cabina->transform().setPosition({0.0f, 0.0f, 0.0f});
 }
 
 void MapaPrueba::volarHastaLlegar(int n) {

@@ -37,8 +37,18 @@ class MapaPrueba : public ::testing::Test {
     engine::Input::setButton(boton, false);
   }
   engine::GameObject* buscar(const std::string& nombre) { return mundo->find(nombre, true); }
-  // Makes the named place the selection, as the cabin's touch would.
+  // Flies the map cabin into the named place (it stays there): the place's
+  // trigger selects it and shows its hologram and entry arrow.
   void tocar(const std::string& lugar);
+  // Puts the map cabin back where the map starts, away from every place.
+  void alejar();
+  // One press of a key (down for a frame, then up).
+  void pulsarTecla(engine::Key k) {
+    engine::Input::setKey(k, true);
+    pasos(1);
+    engine::Input::setKey(k, false);
+    pasos(1);
+  }
   // Steps until the entry flight has ended (at most n frames), moving the
   // entry ship model next to its target first so the flight is short.
   void volarHastaLlegar(int n = 120);

@@ -10,6 +10,7 @@
 #include "engine/render/renderers.hpp"
 #include "engine/settings.hpp"
 #include "galaxy_map/clickEnObjeto.hpp"
+#include "galaxy_map/clickEnPlanetaLadoNorte.hpp"
 #include "galaxy_map/recalcularLineas.hpp"
 #include "galaxy_map/ruta_rules.hpp"
 #include "interface/class_idiomas.hpp"
@@ -148,8 +149,9 @@ TEST_F(Trazado, CadaToqueDejaSuMensaje) {
 }
 
 TEST_F(Trazado, LosDosPolosAbrenLaEntrada) {
+  // Nothing drawn yet: the message asks for the route instead of naming a pole.
   EXPECT_FALSE(tracer->puedeEntrarAlPlaneta());
-  EXPECT_EQ(tracer->mensaje(), tabla->noConectadoSur);
+  EXPECT_EQ(tracer->mensaje(), tabla->traceRoute);
   tocar(colliderNorte, {0, 1, 0});  // the first point may be a pole
   EXPECT_TRUE(tracer->getColisionoPoloNorte());
   ASSERT_TRUE(tracer->brilloNortePlaneta);
@@ -160,6 +162,8 @@ TEST_F(Trazado, LosDosPolosAbrenLaEntrada) {
   EXPECT_EQ(tracer->mensaje(), tabla->noConectadoSur);
   tocar(colliderPlaneta, {0, 0, 0});
   tocar(colliderSur, {0, -1, 0});
+  // The point that completes the route says so (not "place the next point").
+  EXPECT_EQ(tracer->mensaje(), tabla->empezarViajeAPlaneta);
   tocar(colliderPlaneta, {0, -2, 0});
   EXPECT_EQ(tracer->mensaje(), tabla->empezarViajeAPlaneta);
   EXPECT_EQ(linea->positionCount(), 3);
@@ -174,6 +178,47 @@ TEST_F(Trazado, LosDosPolosAbrenLaEntrada) {
   tocar(colliderSur, {0, -1, 0});
   EXPECT_FALSE(tracer->puedeEntrarAlPlaneta());
   EXPECT_EQ(tracer->mensaje(), tabla->noConectadoNorte);
+}
+
+// The older tap-only tracer: one point per tap on any route holder, 0.2 to 0.6
+// apart, at most 15; poles are points like any other.
+TEST_F(Trazado, ElTrazadorAntiguoDejaUnPuntoPorToque) {
+  auto* viejo = world.createObject("camaraVieja")->addComponent<clickEnPlanetaLadoNorte>();
+  world.stepFixedFrames(1);
+  auto tocarViejo = [&](engine::Collider* c, glm::vec3 p) {
+    engine::RaycastHit h;
+    h.point = p;
+    h.collider = c;
+    viejo->tocarImpacto(c ? &h : nullptr);
+  };
+  auto quedan = [&](const char* clave, int n) { return restantes(clave, n); };
+  struct Caso {
+    const char* que;
+    engine::Collider* c;
+    glm::vec3 p;
+    std::string mensaje;
+    int puntos;
+  } casos[] = {
+      {"nothing hit", nullptr, {0, 0, 0}, tabla->infoPresionaPlaneta, 0},
+      {"not a route holder", otro, {0, 0, 0}, tabla->noPuntosRuta, 0},
+      {"first point anywhere", colliderPlaneta, {0, 0, 0}, quedan("infoPunto", 14), 1},
+      {"too close", colliderPlaneta, {0.1f, 0, 0}, quedan("puntocerca", 14), 1},
+      {"too far", colliderPlaneta, {0.7f, 0, 0}, quedan("puntolejos", 14), 1},
+      {"exactly 0.2", colliderPlaneta, {0.2f, 0, 0}, quedan("infoPunto", 13), 2},
+      {"a pole is a plain point", colliderNorte, {0.8f, 0, 0}, quedan("infoPunto", 12), 3},
+  };
+  for (const Caso& c : casos) {
+    tocarViejo(c.c, c.p);
+    EXPECT_EQ(viejo->mensaje(), c.mensaje) << c.que;
+    EXPECT_EQ(viejo->indiceCoordenada, c.puntos) << c.que;
+  }
+  EXPECT_FALSE(tracer->getColisionoPoloNorte());
+  viejo->reiniciarIndiceCoordenadas();
+  EXPECT_EQ(viejo->indiceCoordenada, 0);
+  EXPECT_EQ(linea->positionCount(), 3) << "the line keeps its points";
+  linea->setPositionCount(15);
+  tocarViejo(colliderPlaneta, {0, 0, 0});
+  EXPECT_EQ(viejo->mensaje(), tabla->noPuntosRuta) << "a full route";
 }
 
 TEST_F(Trazado, LaRutaLlenaNoAceptaMas) {

@@ -149,13 +149,14 @@ TEST_F(Laboratorio, ThePagerStopsAtBothEnds) {
   pager->menuAdelante();
   EXPECT_EQ(visibles(), "00100");
   EXPECT_EQ(texto("infoCombinatoriaPowerups"), "LAB MENU WEAPONS 3");
+  // "1" makes page 1 the current page: the title and the next page follow it.
   pager->activarSiempreMenu1();
   EXPECT_EQ(visibles(), "10000");
-  EXPECT_EQ(pager->menuActivo, 2);
+  EXPECT_EQ(pager->menuActivo, 0);
+  EXPECT_EQ(texto("infoCombinatoriaPowerups"), "LAB MENU WEAPONS 1");
   pager->menuAdelante();
-  EXPECT_EQ(visibles(), "00010");
-  pager->menuAdelante();
-  pager->menuAdelante();
+  EXPECT_EQ(visibles(), "01000");
+  for (int i = 0; i < 4; ++i) pager->menuAdelante();
   EXPECT_EQ(pager->menuActivo, 4);
   EXPECT_EQ(visibles(), "00001");
 }

@@ -6,7 +6,7 @@
 
 #include "engine/engine.hpp"
 #include "stages/entradasPorDefecto.hpp"
-#include "stages/pilotoAutomatico.hpp"
+#include "pilots/pilotoAutomatico.hpp"
 
 struct CorridaEtapa {
   engine::World world;

@@ -1,4 +1,4 @@
-#include "galaxy_map/pilotoViaje.hpp"
+#include "pilots/pilotoViaje.hpp"
 
 #include <algorithm>
 #include <cmath>

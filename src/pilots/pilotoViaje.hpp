@@ -18,7 +18,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/world.hpp"
-#include "stages/pilotoAutomatico.hpp"
+#include "pilots/pilotoAutomatico.hpp"
 
 namespace piloto {
 

@@ -1,4 +1,4 @@
-#include "stages/pilotoAutomatico.hpp"
+#include "pilots/pilotoAutomatico.hpp"
 
 #include <cmath>
 #include <cstdio>
