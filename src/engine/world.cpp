@@ -465,6 +465,7 @@ void World::flushDestroyed() {
     for (GameObject* g : doomed) {
       g->transform_.children_.clear();
       g->transform_.parent_ = nullptr;
+      changes::placementChanged();
     }
     std::erase_if(objects_, [&](auto& p) { return dead.count(p.get()) > 0; });
     std::erase_if(pendingStarts_, [](auto& r) { return !r; });
@@ -622,6 +623,7 @@ GameObject* World::newNodeObject(Transform* parent, Scene* scene, BuildState& st
   if (parent) {
     o->transform_.parent_ = parent;
     parent->children_.push_back(&o->transform_);
+    changes::placementChanged();
     o->scene_ = parent->gameObject().scene_;
   }
   st.created.push_back(o);
@@ -659,6 +661,7 @@ void World::readNodeTransform(const NodeSource& src, Transform& t) {
     t.localRotation_ = eulerToQuat(*e);
   }
   if (auto s = src.vec("scale")) t.localScale_ = *s;
+  changes::placementChanged();
 }
 
 // Each component entry: its type from the registry (a template instance
@@ -920,6 +923,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
   if (parent) {
     o->transform_.parent_ = parent;
     parent->children_.push_back(&o->transform_);
+    changes::placementChanged();
     o->scene_ = parent->gameObject().scene_;
   }
   st.created.push_back(o);
@@ -930,6 +934,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
   o->transform_.localPosition_ = g.transform_.localPosition_;
   o->transform_.localRotation_ = g.transform_.localRotation_;
   o->transform_.localScale_ = g.transform_.localScale_;
+  changes::placementChanged();
   for (auto& src : g.components_) {
     const TypeInfo* ti = src->typeInfo();
     if (!ti) continue;
