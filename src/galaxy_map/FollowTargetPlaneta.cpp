@@ -13,6 +13,7 @@
 #include "galaxy_map/mapa_rules.hpp"
 #include "galaxy_map/trazadorRuta.hpp"
 #include "interface/class_idiomas.hpp"
+#include "lab/habilidades_rules.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
@@ -115,7 +116,7 @@ void FollowTargetPlaneta::cargarEstado() {
       engine::logWarning("FollowTargetPlaneta: no map carrier with a ship profile; the snapshot waits");
     return;
   }
-  if (snapshot::restaurarSiSePide(*p))
+  if (snapshot::restaurarSiSePide(*p, &habilidades::nombresConocidos()))
     engine::logInfo("hacia el objeto pasarObjetosParametros: ", snapshot::texto(*p));
 }
 

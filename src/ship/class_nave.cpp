@@ -1,4 +1,5 @@
 #include "ship/class_nave.hpp"
+#include "engine/field_limits.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +187,7 @@ ENGINE_TYPE(class_nave) {
   t.field("conteoTurbo", &class_nave::conteoTurbo);
   t.field("potenciaDisparo", &class_nave::potenciaDisparo);
   t.field("Hit_critical", &class_nave::Hit_critical);
+  engine::limitField("class_nave", "Hit_critical", 0, 100000);
   t.field("quitarResistenciaBombazo", &class_nave::quitarResistenciaBombazo);
   t.field("quitarResistenciaMisilazo", &class_nave::quitarResistenciaMisilazo);
   t.field("proporcion_experiencia_alcanzada", &class_nave::proporcion_experiencia_alcanzada);

@@ -1,4 +1,5 @@
 #include "stages/LevelGeneration.hpp"
+#include "engine/field_limits.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,12 @@
 #include "interface/menuPausa.hpp"
 #include "ship/class_nave.hpp"
 #include "core/datosEnEscenas.hpp"
+
+namespace {
+// The most tile columns and rows a planet can hold (a route has at most 25 points).
+constexpr int kMaxColumnas = 16;
+constexpr int kMaxFilas = 64;
+}  // namespace
 
 // ---- Pure rules -----------------------------------------------------------------
 
@@ -179,6 +186,11 @@ void LevelGeneration::awake() {
 
   if (entradas) {
     mapDepthInTiles = entradas->longitudRuta;
+    if (mapDepthInTiles < 0 || mapDepthInTiles > kMaxFilas) {
+      engine::logWarning("LevelGeneration: the route length ", mapDepthInTiles, " is outside 0 to ", kMaxFilas,
+                         " tile rows; ", std::clamp(mapDepthInTiles, 0, kMaxFilas), " rows are built");
+      mapDepthInTiles = std::clamp(mapDepthInTiles, 0, kMaxFilas);
+    }
     tejasDescartadas.assign(static_cast<size_t>(std::max(mapDepthInTiles, 0)), false);
   }
   movimiento = glm::vec3(0.0f);
@@ -433,7 +445,9 @@ void LevelGeneration::cambiarAlturas(TileGeneration& tile) {
 
 ENGINE_TYPE(LevelGeneration) {
   t.field("mapWidthInTiles", &LevelGeneration::mapWidthInTiles);
+  engine::limitField("LevelGeneration", "mapWidthInTiles", 1, kMaxColumnas);
   t.field("mapDepthInTiles", &LevelGeneration::mapDepthInTiles);
+  engine::limitField("LevelGeneration", "mapDepthInTiles", 0, kMaxFilas);
   t.field("tileTemplate", &LevelGeneration::tileTemplate);
   t.field("color1", &LevelGeneration::color1);
   t.field("color2", &LevelGeneration::color2);

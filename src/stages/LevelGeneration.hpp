@@ -86,7 +86,7 @@ int terrainCullingMask(bool visionNocturna, int mundoActual);
 
 class LevelGeneration : public engine::Behaviour {
  public:
-  int mapWidthInTiles = 0;
+  int mapWidthInTiles = 5;
   int mapDepthInTiles = 0;
   engine::Ref<engine::GameObject> tileTemplate;
   engine::Ref<class_nave> objNave;

@@ -1,4 +1,5 @@
 #include "stages/TileGeneration.hpp"
+#include "engine/field_limits.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -415,19 +416,33 @@ ENGINE_TYPE(TileGeneration) {
   t.field("reducionPicoAltura", &TileGeneration::reducionPicoAltura);
   t.field("heightCurve", &TileGeneration::heightCurve);
   t.field("totalArbolesTeja", &TileGeneration::totalArbolesTeja);
+  engine::limitField("TileGeneration", "totalArbolesTeja", 0, 200);
   t.field("totalRocasTeja", &TileGeneration::totalRocasTeja);
+  engine::limitField("TileGeneration", "totalRocasTeja", 0, 200);
   t.field("totalCharcosTeja", &TileGeneration::totalCharcosTeja);
+  engine::limitField("TileGeneration", "totalCharcosTeja", 0, 200);
   t.field("totalPlatanosTeja", &TileGeneration::totalPlatanosTeja);
+  engine::limitField("TileGeneration", "totalPlatanosTeja", 0, 200);
   t.field("totalPlatanosAguaTeja", &TileGeneration::totalPlatanosAguaTeja);
+  engine::limitField("TileGeneration", "totalPlatanosAguaTeja", 0, 200);
   t.field("totalHongosTeja", &TileGeneration::totalHongosTeja);
+  engine::limitField("TileGeneration", "totalHongosTeja", 0, 200);
   t.field("totalSafiroTeja", &TileGeneration::totalSafiroTeja);
+  engine::limitField("TileGeneration", "totalSafiroTeja", 0, 200);
   t.field("totalDiamanteTeja", &TileGeneration::totalDiamanteTeja);
+  engine::limitField("TileGeneration", "totalDiamanteTeja", 0, 200);
   t.field("totalRocasVoladoraTeja", &TileGeneration::totalRocasVoladoraTeja);
+  engine::limitField("TileGeneration", "totalRocasVoladoraTeja", 0, 200);
   t.field("totalPlantaHierroTeja", &TileGeneration::totalPlantaHierroTeja);
+  engine::limitField("TileGeneration", "totalPlantaHierroTeja", 0, 200);
   t.field("totalBismutoTeja", &TileGeneration::totalBismutoTeja);
+  engine::limitField("TileGeneration", "totalBismutoTeja", 0, 200);
   t.field("totalArbustoTeja", &TileGeneration::totalArbustoTeja);
+  engine::limitField("TileGeneration", "totalArbustoTeja", 0, 200);
   t.field("totalCactusTeja", &TileGeneration::totalCactusTeja);
+  engine::limitField("TileGeneration", "totalCactusTeja", 0, 200);
   t.field("totalCuboHielo", &TileGeneration::totalCuboHielo);
+  engine::limitField("TileGeneration", "totalCuboHielo", 0, 200);
   t.field("cantidadArbolesTeja", &TileGeneration::cantidadArbolesTeja);
   t.field("cantidadRocasTeja", &TileGeneration::cantidadRocasTeja);
   t.field("cantidadCharcosTeja", &TileGeneration::cantidadCharcosTeja);
@@ -449,7 +464,9 @@ ENGINE_TYPE(TileGeneration) {
   t.field("multiplicadorResistenciaPicos", &TileGeneration::multiplicadorResistenciaPicos);
   t.field("resist_terreno", &TileGeneration::resist_terreno);
   t.field("marcoProporcionMalla", &TileGeneration::marcoProporcionMalla);
+  // A tile's side and its prop quotas: the planet holds up to 16 x 64 tiles.
   t.field("verticesPorLado", &TileGeneration::verticesPorLado);
+  engine::limitField("TileGeneration", "verticesPorLado", 0, 33);
   t.op("GenerateTile", &TileGeneration::GenerateTile);
   t.op("asignarResistenciasPicos", &TileGeneration::asignarResistenciasPicos);
   t.op("reemplazarTerrenoConDestruido", &TileGeneration::reemplazarTerrenoConDestruido);

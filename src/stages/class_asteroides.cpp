@@ -137,9 +137,9 @@ void class_asteroides::validarStatusAsteroides(GameObject* disparo, const Templa
   glm::vec3 P(p.x, 0.0f, p.z);
   int r = engine::Random::range(0, 100);
   if (r < nave->Hit_critical) {
-    sumarDano(2 * nave->Hit_critical);
+    sumarDano(cuentas::sumarInt(nave->Hit_critical, nave->Hit_critical));
     // The caption keeps the text table's case.
-    mostrarCadenaEn(class_nave::textoIdioma("critical") + " " + std::to_string(2 * nave->Hit_critical), P,
+    mostrarCadenaEn(class_nave::textoIdioma("critical") + " " + std::to_string(cuentas::sumarInt(nave->Hit_critical, nave->Hit_critical)), P,
                     engine::colors::white, 1.0, lienzoDeNumeros());
   } else {
     sumarDano(nave->potenciaDisparo);

@@ -70,6 +70,18 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
       {"--headless --autopilot --scene planeta --stop-at planeta", 2, "--stop-at works with the headless voyage only"},
       {"--autopilot --stop-at planeta", 2, "--stop-at works with the headless voyage only"},
       {"--headless --autopilot --stop-at nowhere", 2, "--stop-at: no scene named \"nowhere\""},
+      {"--headless --press P@3-2147483647", 2, "--press 2147483647 is too large (at most 2147483646)"},
+      {"--headless --press P@2147483647", 2, "--press 2147483647 is too large"},
+      {"--headless --frames 1 --frames 2", 2, "--frames is given twice"},
+      {"--headless --headless --frames 1", 2, "--headless is given twice"},
+      {"--headless --frames 1 --scene practica --scene planeta", 2, "--scene is given twice"},
+      {"--headless --autopilot --soak 5", 2, "--soak works with --headless --autopilot --scene NAME only"},
+      {"--headless --scene practica --soak 5", 2, "--soak works with --headless --autopilot --scene NAME only"},
+      {"--autopilot --scene practica --soak 5", 2, "--soak works with --headless --autopilot --scene NAME only"},
+      {"--headless --frames 2 --press P@0 --press S@1", 0, ""},
+      {"--headless --autopilot --scene planeta --voyages 2", 2, "--voyages works with the headless voyage only"},
+      {"--autopilot --voyages 2", 2, "--voyages works with the headless voyage only"},
+      {"--headless --autopilot --voyages 0", 2, "--voyages needs a whole number >= 1"},
       {"--help", 0, "usage: astrovoyage"},
   };
   for (const Case& c : cases) {
