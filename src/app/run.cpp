@@ -213,6 +213,9 @@ int runHeadless(const Options& opt, const std::string& scene) {
     if (opt.autopilot) pilot.pilotar(world);
     world.step(world.fixedStepMicros() * 1e-6);
     summary.frames = i + 1;
+    // Only the pilot ends a run early: without it nobody lands or answers the
+    // game-over prompt, so the run plays the frames it was asked for.
+    if (!opt.autopilot) continue;
     if (piloto::Fin end = pilot.fin(world); end != piloto::Fin::EnCurso) {
       summary.fin = end;
       break;
@@ -230,7 +233,14 @@ int runHeadless(const Options& opt, const std::string& scene) {
   summary.segundosJuego = world.time();
   summary.segundosReales = std::chrono::duration<double>(Clock::now() - start).count();
   pilot.rellenar(world, summary);
-  std::printf("%s\n", piloto::lineaResumen(summary).c_str());
+  if (!opt.autopilot && summary.fin == piloto::Fin::LimiteFrames) {
+    // Where the stage stood when the frames ran out, read as the pilot reads it.
+    if (piloto::Fin end = pilot.fin(world); end != piloto::Fin::EnCurso) summary.fin = end;
+  }
+  std::string line = piloto::lineaResumen(summary);
+  // A run nobody flew says so: its summary is the run's, not the pilot's.
+  if (!opt.autopilot && line.rfind("autopilot:", 0) == 0) line = "run:" + line.substr(10);
+  std::printf("%s\n", line.c_str());
   std::fflush(stdout);
   settings().saveIfDirty();
   return 0;

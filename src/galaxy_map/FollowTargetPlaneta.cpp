@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/escena.hpp"
+#include "core/idiomaJuego.hpp"
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/physics/collider.hpp"
@@ -127,7 +128,8 @@ void FollowTargetPlaneta::pasarValoresObjetos(const itemsNave& origen) {
 
 void FollowTargetPlaneta::start() {
   objIdioma = std::make_shared<class_idiomas>();
-  objIdioma->ajustarIdioma("en");
+  // Its own table, in the player's language: the close-up's figures read in it too.
+  objIdioma->ajustarIdioma(idiomaJuego::elegido());
 
   engine::Camera* principal = camaraPrincipal();
   camara(principal, false);
@@ -251,7 +253,9 @@ void FollowTargetPlaneta::entrarMundoNaveInicializar() {
   if (infoPlanetaEntrar && planetaSeleccionadoAEntrar) {
     std::string info = informacionPlaneta ? informacionPlaneta->text : std::string();
     float w = planetaSeleccionadoAEntrar->transform().lossyScale().x;
-    infoPlanetaEntrar->setText(mapa::textoEntrada(info, w, objIdioma ? objIdioma->millones : "Millions"));
+    mapa::CaptionsEntrada c;
+    if (objIdioma) c = {objIdioma->area, objIdioma->masa, objIdioma->millones};
+    infoPlanetaEntrar->setText(mapa::textoEntrada(info, w, c));
   }
 
   activar(planetaSeleccionadoAJugar, true);

@@ -142,7 +142,8 @@ void class_nave::mostrarTableroResumen() {
       if (asteroides) {
         t->setText(textoIdioma("destroyedAsteroids") + std::to_string(conteoAsteroide));
       } else {
-        t->setText(textoIdioma("destroyedEnemys") + std::to_string(muertos));
+        // The enemies this stage destroyed, the count the ranking line beside it reads.
+        t->setText(textoIdioma("destroyedEnemys") + std::to_string(conteoEnemigosDestruidos));
         int e = tablero::bonoEnergia(MAXENERGIA);
         energia = tablero::energiaConBono(energia, e, MAXENERGIA);
         darEnergia(e);

@@ -237,6 +237,7 @@ void LevelGeneration::iniciarTodo() {
   llegadaMapa = buscar("entradaMundo");
   if (llegadaMapa) llegadaMapa->setActive(false);
   todasLasTejas.clear();
+  tejasDeFondo_.clear();
   // The sky takes the scene's colour: the planet's colours arrive with the tiles.
   if (engine::GameObject* cam = buscar("Main Camera"))
     if (auto* c = cam->getComponent<engine::Camera>()) c->backgroundColor = color1;
@@ -425,6 +426,7 @@ void LevelGeneration::IlumniacionObjetos(bool) {
 void LevelGeneration::destruirTilesPresentes() {
   borrandoTodo = true;
   todasLasTejas.clear();
+  tejasDeFondo_.clear();
   auto& world = escena::mundo();
   for (engine::GameObject* o : escena::buscarTodosTag("levelTile", escena::soloActivos))
     if (o->transform().position().x != -46.0f) world.destroy(o);

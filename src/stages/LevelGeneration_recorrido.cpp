@@ -58,10 +58,24 @@ void LevelGeneration::fixedUpdate() {
       if (teja->transform().position().z < posicionEnZetaParaBorrar) {
         if (etapas::cuentaComoPasada(teja->name(), mapDepthInTiles)) ++conteoTejasPasadas;
         todasLasTejas.erase(todasLasTejas.begin() + static_cast<std::ptrdiff_t>(i));
-        quitarTejaPrimera(teja);
+        if (reciclarTeja(*teja))
+          tejasDeFondo_.emplace_back(teja);
+        else
+          quitarTejaPrimera(teja);
         --indiceTodasLasTejas;
         continue;
       }
+      ++i;
+    }
+    // The passed tiles move with the grid and come round again after its last row.
+    for (size_t i = 0; i < tejasDeFondo_.size();) {
+      GameObject* teja = tejasDeFondo_[i].get();
+      if (!teja) {
+        tejasDeFondo_.erase(tejasDeFondo_.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      teja->transform().setPosition(teja->transform().position() + movimiento);
+      if (teja->transform().position().z < posicionEnZetaParaBorrar) reciclarTeja(*teja);
       ++i;
     }
     moverLaguna();
@@ -228,6 +242,16 @@ void LevelGeneration::ajustarClimaMundo(bool b) {
     }
     if (p && *p) (*p)->setActive(b);
   }
+}
+
+bool LevelGeneration::reciclarTeja(GameObject& teja) {
+  const float largo = static_cast<float>(mapDepthInTiles) * tamanUnaTeja;
+  if (!(largo > 0.0f) || !std::isfinite(largo)) return false;
+  glm::vec3 p = teja.transform().position();
+  p.z += largo;
+  teja.transform().setPosition(p);
+  if (!teja.activeSelf()) teja.setActive(true);
+  return true;
 }
 
 void LevelGeneration::quitarTejaPrimera(GameObject* g) {

@@ -104,3 +104,25 @@ TEST(CommandLine, ExitGameOnThePausePageEndsWithZero) {
   ASSERT_NE(at, std::string::npos) << r.output;
   EXPECT_LE(std::stoi(r.output.substr(at + 7)), 45) << "the run went on after EXIT GAME:\n" << r.output;
 }
+
+// A headless run says who flew it: the pilot's summary line only with
+// --autopilot; without it the run plays every frame asked for and its line is
+// the run's own.
+TEST(CommandLine, AHeadlessRunWithoutThePilotPlaysItsFramesAndSaysSo) {
+  struct Case {
+    const char* args;
+    const char* says;
+    const char* never;
+  };
+  const Case cases[] = {
+      {"--headless --scene practica --frames 40", "run: scene=practica frames=40 ", "autopilot:"},
+      {"--headless --autopilot --seed 2 --scene practica --frames 40", "autopilot: scene=practica frames=40 ",
+       "\nrun:"},
+  };
+  for (const Case& c : cases) {
+    GameRun r = runGame(c.args);
+    EXPECT_EQ(r.rc, 0) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    EXPECT_EQ(("\n" + r.output).find(c.never), std::string::npos) << c.args << "\n" << r.output;
+  }
+}

@@ -111,7 +111,7 @@ TEST_F(Opciones, TheClosingSceneSpeaksThePlayersLanguageAndLeadsToTheTitle) {
     const char* fin;
     const char* titulo;
   } casos[] = {{"es", "¿CONTINUARA? \n FIN PARTE 1", "AL TITULO"},
-               {"en", "to be continue? \n end part 1", "to title"}};
+               {"en", "TO BE CONTINUE? \n END PART 1", "TO TITLE"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.idioma);
     engine::settings().setString("IdiomaElegido", c.idioma);

@@ -99,7 +99,7 @@ TEST(ClassNave, LosTextosDelHudVienenDeLaTabla) {
   auto* tabla = e.world.find("objetoIdioma")->getComponent<class_idiomas>();
   EXPECT_EQ(texto("bombaScreen"), engine::toUpper(tabla->texto("bombas")));
   EXPECT_EQ(texto("botonshot"), tabla->texto("boton") + " " + engine::toUpper(tabla->texto("disparo")));
-  EXPECT_EQ(texto("etiqueta_invencible"), "MODE " + engine::toUpper(tabla->texto("invencible")));
+  EXPECT_EQ(texto("etiqueta_invencible"), engine::toUpper(tabla->texto("modoInvencible")));
   // The two relic captions are crossed.
   EXPECT_EQ(texto("DetieneClimas"), tabla->texto("DetienePlanetas"));
   EXPECT_EQ(texto("DetienePlanetas"), tabla->texto("DetieneClimas"));

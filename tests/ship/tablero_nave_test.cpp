@@ -86,9 +86,13 @@ TEST(TableroNave, PlanetBoardEnergyAndRefills) {
     n.cantidadEspeciales.fill(0);
     n.enemigosPorEtapasAdestruir = 3;
     n.conteoEnemigosDestruidos = 24;
+    n.muertos = 59;  // every experience gain of the stage: ground and props too
     n.aterrizarNavePlaneta = true;
     n.llegadaAsteroidesPlaneta();
     EXPECT_EQ(texto(e.world, "Ranking"), "RANKING: 80.0%  24/30");
+    // The destroyed-enemies line counts what the ranking counts.
+    const std::string destruidos = texto(e.world, "Asteorides Destruidos");
+    EXPECT_EQ(destruidos.substr(destruidos.size() - 3), " 24") << destruidos;
     EXPECT_EQ(n.totalElementosADar, 2);
     EXPECT_EQ(n.energia, r.energiaDespues);
     EXPECT_EQ(n.misiles, r.misilesDespues);
