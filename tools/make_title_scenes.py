@@ -296,7 +296,7 @@ def intro():
     ], "resolucionDeRefenteciaChanger3")
     return {"objects": [
         {"template": "interfaz/objetoIdioma", "name": "objetoIdioma"},
-        obj("controlIntro", comps=[{"type": "entrarAmenuPlaneta"}]),
+        obj("controlIntro", comps=[{"type": "entrarAmenuPlaneta"}, {"type": "cambiar_escena"}]),
         camera("music", (0.004, 0.006, 0.02, 1)),
         *title_lights(),
         deep_space(11, [((-70, 30, 150), 90, "#7C4DFF26"), ((80, -30, 170), 110, "#00B8D41E"),

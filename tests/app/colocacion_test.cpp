@@ -34,6 +34,9 @@ const Apartado kApartados[] = {
     {"moverFondoPlanetas", "the stages open their landing pads themselves"},
     {"entrarAPlaneta", "the stages open their landing pads themselves"},
     {"CharacterController", "the map cabin flies through open space and moves itself inside its box"},
+    {"clickEnPlanetaLadoNorte", "the close-up's route tracer is clickEnObjeto; this older tap tracer has no poles"},
+    {"posicionarCanvas", "the lab, the pause options and the save room keep their own status and combinations panels"},
+    {"menutodos", "the title, the pause and the closing scene have their own exits to the map and out of the game"},
 };
 
 std::string leer(const fs::path& p) {
