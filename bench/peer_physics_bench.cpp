@@ -90,7 +90,10 @@ struct EngineScene {
 // The Bullet side: a collision world of sphere objects, triggers in one group
 // and solids in another so that solid pairs are filtered out like the engine does.
 struct BulletScene {
-  enum class Broadphase { SweepAndPrune, Tree };
+  // Sweep-and-prune as built by default keeps a second tree for ray queries,
+  // updated on every move; without it (`disableRaycastAccelerator`) it is
+  // Bullet's fastest broadphase for this scene's trigger step.
+  enum class Broadphase { SweepAndPrune, SweepAndPruneNoRayTree, Tree };
   btDefaultCollisionConfiguration config;
   btCollisionDispatcher dispatcher{&config};
   std::unique_ptr<btBroadphaseInterface> broadphase;
@@ -102,9 +105,10 @@ struct BulletScene {
   size_t lastContacts = 0;
 
   BulletScene(int n, Broadphase kind) : half(sideFor(n) * 0.5f) {
-    if (kind == Broadphase::SweepAndPrune) {
+    if (kind != Broadphase::Tree) {
       btVector3 lo(-half - 10, -10, -half - 10), hi(half + 10, 10, half + 10);
-      broadphase = std::make_unique<btAxisSweep3>(lo, hi, static_cast<unsigned short>(std::min(n + 16, 16383)));
+      broadphase = std::make_unique<btAxisSweep3>(lo, hi, static_cast<unsigned short>(std::min(n + 16, 16383)), nullptr,
+                                                  kind == Broadphase::SweepAndPruneNoRayTree);
     } else {
       broadphase = std::make_unique<btDbvtBroadphase>();
     }
@@ -167,24 +171,36 @@ void report(benchmark::State& state, const std::vector<double>& ours, const std:
   state.counters["ratio"] = e / std::max(1e-9, std::min(s, t));
 }
 
+// The trigger step against sweep-and-prune without its ray tree too.
+void report(benchmark::State& state, const std::vector<double>& ours, const std::vector<double>& sap,
+            const std::vector<double>& sapNoRays, const std::vector<double>& tree) {
+  report(state, ours, sap, tree);
+  double e = median(ours), s = median(sapNoRays);
+  state.counters["bullet_sap_norays_us"] = s;
+  state.counters["ratio"] = e / std::max(1e-9, std::min({median(sap), s, median(tree)}));
+}
+
 void BM_PeerTriggerStep(benchmark::State& state) {
   engine::setLogQuiet(true);
   const int n = static_cast<int>(state.range(0));
   EngineScene ours(n);
   BulletScene sap(n, BulletScene::Broadphase::SweepAndPrune), tree(n, BulletScene::Broadphase::Tree);
+  BulletScene sapNoRays(n, BulletScene::Broadphase::SweepAndPruneNoRayTree);
   // A few steps first so that every side has its contacts and caches.
   for (int i = 0; i < 5; ++i) {
     ours.step();
     sap.step();
+    sapNoRays.step();
     tree.step();
   }
-  std::vector<double> a, b, c;
+  std::vector<double> a, b, b2, c;
   for (auto _ : state) {
     a.push_back(micros([&] { ours.step(); }));
     b.push_back(micros([&] { sap.step(); }));
+    b2.push_back(micros([&] { sapNoRays.step(); }));
     c.push_back(micros([&] { tree.step(); }));
   }
-  report(state, a, b, c);
+  report(state, a, b, b2, c);
   state.counters["engine_contacts"] = static_cast<double>(ours.contacts());
   state.counters["bullet_contacts"] = static_cast<double>(tree.lastContacts);
 }

@@ -70,4 +70,4 @@ static void BM_VoyageFromTheTitle(benchmark::State& state) {
   state.counters["peak_MiB"] = static_cast<double>(picoKiB()) / 1024.0;
   state.SetLabel("end=" + fin);
 }
-BENCHMARK(BM_VoyageFromTheTitle)->Arg(1)->Arg(5)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_VoyageFromTheTitle)->Arg(1)->Arg(4)->Arg(5)->Unit(benchmark::kSecond)->Iterations(1);

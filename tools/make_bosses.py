@@ -19,6 +19,9 @@ def mat(c, shader=None):
     m = {"color": list(c) + ([1] if len(c) == 3 else [])}
     if shader:
         m["shader"] = shader
+    else:
+        m["texture"] = "fondos/caparazon"  # lit hides show armour plates (tools/make_textures.py)
+        m["textureScale"] = [3, 2]
     return m
 
 
@@ -92,22 +95,12 @@ save("animations/bosses/hojillaGiro", {
 
 # ---- Effects the death uses --------------------------------------------------
 
-save("PS_explosion_suelo", {
-    "name": "PS_explosion_suelo",
-    "components": [{"type": "Animator", "controller": "efectoExplosion", "speed": 0.7},
-                   {"type": "extingirExplosion"},
-                   {"type": "eliminarExplosion", "state": "explotar"}],
-    "children": [prim("onda", "sphere", (0, 0, 0), (9, 0.6, 9), (1.0, 0.5, 0.1, 0.6), shader="additive"),
-                 prim("nucleo", "sphere", (0, 0.5, 0), (4, 4, 4), (1.0, 0.9, 0.4), shader="additive")]})
-save("explosionLogica", {
-    "name": "explosionLogica",
-    "components": [{"type": "Animator", "controller": "efectoExplosion", "speed": 1.1},
-                   {"type": "extingirExplosion"},
-                   {"type": "eliminarExplosion", "state": "explotar"}],
-    "children": [prim("flash", "sphere", (0, 0, 0), (0.05, 0.05, 0.05), (1.0, 0.6, 0.2), shader="additive")]})
+# The ground blast (PS_explosion_suelo) and the small blasts along the dying boss (explosionLogica)
+# are written by tools/make_effects.py.
 save("explotarObjetos", {
     "name": "explotarObjetos",
-    "components": [{"type": "explosionObjetos", "objetosAexplotar": "elementosCombinarTransparentes/moneda",
+    # The burst throws coins that slow down sideways (each worth its size, 50).
+    "components": [{"type": "explosionObjetos", "objetosAexplotar": "elementosCombinarTransparentes/monedaRafaga",
                     "cantidadAsacar": 9, "velocidadSalida": 6}]})
 
 # ---- Reward cubes ------------------------------------------------------------

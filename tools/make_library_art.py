@@ -48,18 +48,11 @@ def enemies():
         write_json(os.path.join(folder, "Enemigo%d.json" % n), model)
 
 
-def sphere(name, pos, s, col):
-    return {"name": name, "position": list(pos), "scale": list(s) if isinstance(s, (list, tuple)) else [s] * 3,
-            "components": [{"type": "MeshFilter", "mesh": "sphere"},
-                           {"type": "MeshRenderer", "material": {"color": col, "shader": "lit"}}]}
-
-
 def meteor():
-    kids = [sphere("cuerpo", (0, 0, 0), [1.0, 0.82, 0.9], "#7A6A5C"),
-            sphere("bulto1", (0.32, 0.22, 0.1), 0.5, "#8C7B6B"),
-            sphere("bulto2", (-0.3, -0.18, 0.2), 0.46, "#6B5D50"),
-            sphere("crater", (0.05, 0.3, -0.3), 0.3, "#4E443B"),
-            sphere("veta", (-0.1, -0.05, 0.42), [0.4, 0.12, 0.12], "#E0A050")]
+    # The first asteroid's modelled rock (tools/make_shapes.py writes it), at the library's size.
+    kids = [{"name": "cuerpo", "scale": [0.62, 0.62, 0.62],
+             "components": [{"type": "MeshFilter", "mesh": {"file": "meshes/asteroide0"}},
+                            {"type": "MeshRenderer", "material": {"color": [1, 1, 1, 1], "shader": "lit"}}]}]
     write_json(os.path.join(RES, "meteoro.json"), {"name": "meteoro", "children": kids})
 
 

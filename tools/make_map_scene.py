@@ -183,8 +183,7 @@ def galaxy_decor():
         {"type": "moverFondoGalaxia", "velocidadFondo": 0.004}]))
     out.append(obj("avionIndicador", pos=(160, 30, 180), rot=(0, -90, 0), active=False,
                    comps=[{"type": "moverBarcoZembrio", "limiteX": -160}], children=[
-        obj("cascoAvion", scale=[0.8, 0.5, 2.4], comps=mesh("capsule", "#CFD8DC")),
-        obj("alasAvion", pos=(0, 0, -0.2), scale=[3.4, 0.12, 0.9], comps=mesh("cube", "#546E7A")),
+        obj("cascoAvion", scale=0.8, comps=mesh({"file": "meshes/nave"}, "#FFFFFF")),
         obj("estelaAvion", pos=(0, 0, -1.3), comps=[
             {"type": "TrailRenderer", "time": 5, "startWidth": 0.6, "endWidth": 0, "startColor": [0.5, 0.9, 1, 0.9],
              "endColor": [0.5, 0.9, 1, 0], "material": {"shader": "additive"}}])]))
@@ -305,7 +304,8 @@ def spinning(o, station_name):
 
 
 def station(name, tag, pos, s, body, accent, extra_kids=()):
-    kids = [obj("nucleo", scale=[0.5, 0.5, 0.5], comps=mesh("cube", body)),
+    # The station's hull is modelled by tools/make_shapes.py (meshes/estacion_NAME).
+    kids = [obj("nucleo", scale=[0.5, 0.5, 0.5], comps=mesh({"file": "meshes/estacion_" + name}, "#FFFFFF")),
             obj("torre", pos=(0, 0.45, 0), scale=[0.12, 0.5, 0.12], comps=mesh("cylinder", accent)),
             obj("antena", pos=(0, 0.78, 0), scale=0.09, comps=mesh("sphere", "#FFFFFF", "unlit")),
             spinning(ring("anilloEstacion", 0.7, 28, 0.08, accent, shader="lit"), name)]
@@ -317,11 +317,7 @@ def station(name, tag, pos, s, body, accent, extra_kids=()):
 def places():
     out = [planet(*p) for p in PLANETS]
     out.append(station("baseDeComandos", "baseDeComandos", (-40, 4, 30), 5, "#90A4AE", "#42A5F5"))
-    out.append(station("baseArmas", "baseArmas", (28, -3, 46), 5, "#8D6E63", "#FF7043", [
-        obj("brazoIzquierdo", pos=(-0.55, 0, 0), scale=[0.5, 0.12, 0.12], comps=mesh("cube", "#BCAAA4")),
-        obj("brazoDerecho", pos=(0.55, 0, 0), scale=[0.5, 0.12, 0.12], comps=mesh("cube", "#BCAAA4")),
-        obj("panelIzquierdo", pos=(-0.9, 0, 0), scale=[0.3, 0.02, 0.5], comps=mesh("cube", "#1565C0")),
-        obj("panelDerecho", pos=(0.9, 0, 0), scale=[0.3, 0.02, 0.5], comps=mesh("cube", "#1565C0"))]))
+    out.append(station("baseArmas", "baseArmas", (28, -3, 46), 5, "#8D6E63", "#FF7043"))
     hole = [obj("horizonte", scale=0.8, comps=mesh("sphere", "#05010A", "unlit")),
             ring("disco1", 0.75, 40, 0.1, "#B388FF", tilt=(70, 0, 0), emission="#7C4DFF"),
             ring("disco2", 0.95, 44, 0.07, "#EA80FC", tilt=(70, 0, 0)),
@@ -388,8 +384,7 @@ def cabin():
                                               streaks("estrellasMovimiento", 40, 180),
                                               streaks("estrellasMovimientoAtras", -40, 0)])
     ship_model = obj("naveEntrada", pos=(0, -0.5, 2.5), active=False, children=[
-        obj("casco", scale=[0.35, 0.2, 0.9], comps=mesh("capsule", "#B8C4D6")),
-        obj("alas", pos=(0, -0.05, -0.1), scale=[1.2, 0.05, 0.4], comps=mesh("cube", "#5A7BA8")),
+        obj("casco", scale=0.3, comps=mesh({"file": "meshes/nave"}, "#FFFFFF")),
         obj("llama", pos=(0, 0, -0.55), scale=0.18, comps=mesh("sphere", "#FF8A1E", "unlit"))])
     main_cam = obj("Main Camera", tag="MainCamera", pos=(0, 0.6, 0), comps=[
         {"type": "Camera", "enabled": False, "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 2500,
@@ -492,7 +487,12 @@ def pause_menu():
         obj("listaHabilidades", comps=[rect((0.5, 0.5), (0, -10), (10, 10)),
                                        {"type": "skillsPowerUpsLista"},
                                        {"type": "posicionarSkillEnMenuStatus", "pos": [0, -10, 0]}])])
-    kids = [panel("fondoPausa", (0.5, 0.5), (0, 0), (820, 600), "#020814DD"),
+    # Behind the menu a field of stars drifts sideways.
+    drift = obj("estrellasPausa", comps=[rect(stretch=True), {"type": "RawImage", "texture": "fondos/estrellas",
+                                                          "color": rgba("#8FB4FF60"), "uvRect": [0, 0, 1.6, 0.9],
+                                                          "raycastTarget": False},
+                                         {"type": "moverFondoEstrellas2", "velocidadFondo": 0.02}])
+    kids = [drift, panel("fondoPausa", (0.5, 0.5), (0, 0), (820, 600), "#020814DD"),
             text("tituloPausa", "PAUSE", (0.5, 1), (0, -40), (400, 40), 30, "#FFFFFF", pivot=(0.5, 1)),
             status, graphics_options()] + pause_extras() + [
             button("botonContinuar", "CONTINUE", (0.5, 0), (0, 70), (260, 52), resume, color="#2E7D32E6",
@@ -550,11 +550,18 @@ def pause_extras():
 
 
 # ---------------------------------------------------------------- weapons lab
+def plated(comps, tiles):
+    # Metal plates (fondos/placasMetal, tools/make_textures.py) repeated `tiles` times across.
+    comps = textured(comps, "fondos/placasMetal")
+    comps[1]["material"]["textureScale"] = list(tiles)
+    return comps
+
+
 def lab_room():
-    floor = obj("suelo", pos=(0, -2, 0), scale=[30, 0.2, 30], comps=mesh("cube", "#37474F"))
-    back = obj("paredFondo", pos=(0, 4, 12), scale=[30, 12, 0.4], comps=mesh("cube", "#263238"))
-    left = obj("paredIzquierda", pos=(-14, 4, 0), scale=[0.4, 12, 30], comps=mesh("cube", "#2E3B42"))
-    right = obj("paredDerecha", pos=(14, 4, 0), scale=[0.4, 12, 30], comps=mesh("cube", "#2E3B42"))
+    floor = obj("suelo", pos=(0, -2, 0), scale=[30, 0.2, 30], comps=plated(mesh("cube", "#78909C"), (8, 8)))
+    back = obj("paredFondo", pos=(0, 4, 12), scale=[30, 12, 0.4], comps=plated(mesh("cube", "#546E7A"), (8, 3)))
+    left = obj("paredIzquierda", pos=(-14, 4, 0), scale=[0.4, 12, 30], comps=plated(mesh("cube", "#5D6F78"), (8, 3)))
+    right = obj("paredDerecha", pos=(14, 4, 0), scale=[0.4, 12, 30], comps=plated(mesh("cube", "#5D6F78"), (8, 3)))
     bench = obj("mesaTrabajo", pos=(0, -0.8, 6), scale=[10, 0.4, 3], comps=mesh("cube", "#6D4C41"))
     kids = [floor, back, left, right, bench]
     for i, c in enumerate(["#FF7043", "#42A5F5", "#66BB6A", "#FFCA28", "#AB47BC"]):
@@ -577,7 +584,7 @@ MANDO = "/salaMando/CameraLoadSave/canvasMando"
 
 
 def command_room():
-    kids = [obj("sueloMando", pos=(0, -2, 0), scale=[24, 0.2, 24], comps=mesh("cube", "#263238")),
+    kids = [obj("sueloMando", pos=(0, -2, 0), scale=[24, 0.2, 24], comps=plated(mesh("cube", "#607D8B"), (6, 6))),
             obj("mesaMando", pos=(0, -0.5, 6), scale=[8, 1, 2], comps=mesh("cube", "#1565C0")),
             obj("pantallaMando", pos=(0, 3, 10), scale=[12, 5, 0.3], comps=mesh("cube", "#0D47A1", "unlit")),
             obj("lamparaMando", pos=(0, 6, 2), comps=[
@@ -621,6 +628,7 @@ def relic_shelf():
 
 
 LIB = "/CanvasLibreria"
+MANDO = "/salaMando/CameraLoadSave/canvasMando"
 
 
 def library():
@@ -645,8 +653,10 @@ def library():
             view,
             button("cerrarLibreria", "X", (0.5, 0.5), (360, 300), (52, 52), [
                 call(LIB, "ponerEnLayer", 0), call("/CameraLibreria", "setActive", False),
-                call(LIB, "setActive", False), call(MANDO, "setActive", True)], color="#B71C1CE6", font=26)]
+                call(LIB, "mostrarMenuInvLoSa"), call(LIB, "setActive", False)], color="#B71C1CE6", font=26)]
     return canvas("CanvasLibreria", kids, order=7, active=False, extra=[
+        # Closing the library brings the command base's save and load menu back.
+        {"type": "mostrarInvetario", "regresarAMenuSalvarCargar": ref(MANDO)},
         {"type": "cargarLibreria", "camaraLibreria": ref("/CameraLibreria"),
          "vistaLibreria": ref(LIB + "/vistaLibreria")}])
 

@@ -156,6 +156,24 @@ def asteroid(name, pos, s, seed, spin=(True, True, False)):
                children=bumps)
 
 
+def menu_asteroid(a):
+    """Menu rocks: tinted between grey and sand at random, turning on their axes."""
+    spin = next(c for c in a["components"] if c["type"] == "girarSuPropioEje")
+    a["components"].remove(spin)
+    a["components"].append({"type": "menuPrincipalAsteroides", "girarX": spin["girarX"], "girarY": spin["girarY"],
+                            "girarZ": spin["girarZ"], "velocidadGiro": 0.03, "deltaPasos": 0.4,
+                            "CoordenadaActual": a["rotation"], "tamañoAsteroideAleatorio": False})
+    return a
+
+
+def flame_colours(s):
+    """The engine flame of a ship steps through hot colours every half second."""
+    llama = next(k for k in s["children"] if k["name"] == "llama")
+    llama["components"].append({"type": "ramdonColor", "mesh": True, "bancoColores": [
+        rgba("#7FE3FF"), rgba("#B3F0FF"), rgba("#5AB4FF"), rgba("#FFFFFF"), rgba("#9E8CFF")]})
+    return s
+
+
 def frame(w, h, color=GOLD, t=2, prefix="borde"):
     """Thin edges along a panel's sides (drawn over the panel's own colour)."""
     return [obj(prefix + "Superior", pos=(0, h / 2 - t / 2, 0), comps=[
@@ -200,6 +218,15 @@ def halo(name, pos, size, color):
         {"type": "RectTransform", "sizeDelta": list(size)}, {"type": "Image", "color": rgba(color),
                                                              "raycastTarget": False},
         {"type": "alfaBotones", "valorAlfaFinal": 40, "deltatiempo": 0.08, "pasosAlfa": 0.05}])
+
+
+def fitted(name, children, fit, order=5):
+    """A canvas laid out in its own units whose scale factor follows the window
+    width by one of the canvas fit tables (`fit`, the behaviour's name)."""
+    lienzo = canvas(name, children, order=order, extra=[{"type": fit}])
+    scaler = next(c for c in lienzo["components"] if c["type"] == "CanvasScaler")
+    scaler["uiScaleMode"] = "ConstantPixelSize"
+    return lienzo
 
 
 def label(name, t, pos, size=(600, 40), font=20, color="#FFFFFF", align="MiddleCenter", active=True, comps=None):
@@ -250,22 +277,26 @@ def title_lights():
 
 
 def intro():
-    lienzo = canvas("canvasIntro", [
-        label("tituloIntro", "ASTROVOYAGE", (0, 190), (900, 90), 78, GOLD, comps=[]),
-        plate("lineaTitulo", (0, 140), (520, 2), GOLD, GOLD),
-        label("lemaIntro", "A JOURNEY ACROSS THE GALAXY  -  UN VIAJE POR LA GALAXIA", (0, 112), (900, 30), 18,
-              "#9EC9FF"),
-        plate("placaHistoria", (0, -120), (940, 140)),
+    # Laid out for about 930 x 520 units (the fit gives 1.38 at 1280 pixels wide).
+    lienzo = fitted("canvasIntro", [
+        label("tituloIntro", "ASTROVOYAGE", (0, 170), (860, 90), 72, GOLD, comps=[]),
+        plate("lineaTitulo", (0, 124), (480, 2), GOLD, GOLD),
+        label("lemaIntro", "A JOURNEY ACROSS THE GALAXY", (0, 98), (860, 30), 17, "#9EC9FF",
+              comps=[en_idioma(clave="lemaJuego")]),
+        plate("placaHistoria", (0, -60), (860, 118)),
         label("historiaIntro", "The last ship of the fleet sets out to chart six worlds, gather their elements "
-              "and reach the wormhole at the edge of the galaxy.\n\nLa última nave de la flota parte a explorar seis "
-              "mundos, reunir sus elementos y alcanzar el agujero de gusano al borde de la galaxia.", (0, -120),
-              (900, 130), 17, "#E6EDF8"),
-        halo("haloEmpezar", (0, -240), (536, 76), "#2A9E55"),
-        styled(boton("botonEmpezar", "TAP TO START  /  TOCA PARA EMPEZAR", (0, -240), (520, 60),
-                     [call("/controlIntro", "empezarPrimeraVez")], color=GREEN, font=22), "#9CFFB8"),
-    ], order=5)
+              "and reach the wormhole at the edge of the galaxy.", (0, -60), (800, 100), 17, "#E6EDF8",
+              comps=[en_idioma(clave="historiaIntro")]),
+        halo("haloEmpezar", (0, -185), (376, 70), "#2A9E55"),
+        styled(boton("botonEmpezar", "TAP TO START", (0, -185), (360, 56),
+                     [call("/controlIntro", "empezarPrimeraVez")], color=GREEN, font=22,
+                     label_comps=[en_idioma(clave="empezarIntro"),
+                                  {"type": "alfaLetras", "valorAlfaFinal": 120, "deltatiempo": 0.08,
+                                   "pasosAlfa": 0.06}]), "#9CFFB8"),
+    ], "resolucionDeRefenteciaChanger3")
     return {"objects": [
-        obj("controlIntro", comps=[{"type": "entrarAmenuPlaneta"}]),
+        {"template": "interfaz/objetoIdioma", "name": "objetoIdioma"},
+        obj("controlIntro", comps=[{"type": "entrarAmenuPlaneta"}, {"type": "cambiar_escena"}]),
         camera("music", (0.004, 0.006, 0.02, 1)),
         *title_lights(),
         deep_space(11, [((-70, 30, 150), 90, "#7C4DFF26"), ((80, -30, 170), 110, "#00B8D41E"),
@@ -285,9 +316,10 @@ MENU_X = -390
 MENU = [  # object, label name, text, y, call
     ("juegoNuevo", "juegoNuevoTexto", "NEW GAME", 90, [call("/iniciarJuego", "validarCargaPrevia")]),
     ("cargarJuego", "cargarJuegoTexto", "LOAD GAME", 25, [call("/iniciarJuego", "cargarJuego")]),
-    ("tutorial", "tutorialTexto", "TUTORIAL", -40, [call("/iniciarJuego", "irAltutorial")]),
-    ("opciones", "opcionesTexto", "OPTIONS", -105, [call("/canvasMenuPrincipal/menuOpciones", "activarMenu")]),
-    ("creditos", "creditosTexto", "CREDITS", -170, [call("/canvasMenuPrincipal/panelCreditos", "activarMenu")]),
+    ("tutorial", "tutorialTexto", "TUTORIAL", -40, [call("/iniciarJuego", "regresarTiempoNormal"),
+                                                    call("/iniciarJuego", "irAltutorial")]),
+    ("opciones", "opcionesTexto", "OPTIONS", -105, [call("/canvasPanelesMenu/menuOpciones", "activarMenu")]),
+    ("creditos", "creditosTexto", "CREDITS", -170, [call("/canvasPanelesMenu/panelCreditos", "activarMenu")]),
     ("salir", "salirTexto", "QUIT", -235, [call("/salirAplicacion", "salirJuego")]),
 ]
 
@@ -310,8 +342,15 @@ def title_menu():
         # The label the menu translation looks up carries the object's own name.
         b["children"][0]["name"] = name
         kids.append(b)
+    # A band of slowly drifting stars behind the buttons.
+    tira = obj("tiraMenu", pos=(MENU_X, -72, 0), comps=[
+        {"type": "RectTransform", "sizeDelta": [340, 420]},
+        {"type": "RawImage", "texture": "fondos/estrellas", "color": rgba("#B3D4FFB0"), "uvRect": [0, 0, 1.2, 1.5],
+         "raycastTarget": False},
+        {"type": "girarTiraMenu", "coordenadaY": True, "velocidadGiro": 0.003}],
+        children=frame(340, 420, "#6FA8DC50", 1))
     return obj("letrasMenuPrincipal", active=False, comps=[{"type": "RectTransform", "sizeDelta": [1280, 720]}],
-               children=kids)
+               children=[tira] + kids)
 
 
 def language_panel():
@@ -320,6 +359,10 @@ def language_panel():
         *frame(560, 300, EDGE),
         plate("cabeceraIdiomas", (0, 95), (556, 52), "#0E2A55C0", GOLD),
         label("tituloIdiomas", "CHOOSE YOUR LANGUAGE  -  ELIGE TU IDIOMA", (0, 95), (540, 40), 20, GOLD),
+        obj("brilloIdiomas", pos=(0, 66, 0), comps=[
+            {"type": "RectTransform", "sizeDelta": [556, 4]},
+            {"type": "RawImage", "color": rgba(GOLD), "raycastTarget": False},
+            {"type": "transparenciar", "rawImage": True, "bancoColores": [rgba(GOLD), rgba("#64B5FF")]}]),
         styled(boton("botonEspanol", "ESPAÑOL", (-130, -10), (220, 70), [call("/idiomaElegido", "idiomaSeleccionadoEs")],
                      color=MENU_BLUE, font=26)),
         styled(boton("botonIngles", "ENGLISH", (130, -10), (220, 70), [call("/idiomaElegido", "idiomaSeleccionadoEn")],
@@ -331,14 +374,15 @@ def language_panel():
 
 def dialog():
     return obj("DisplayDialog", pos=(0, 0, 0), active=False, comps=[
-        {"type": "RectTransform", "sizeDelta": [640, 300]}, {"type": "Image", "color": rgba("#1A0A0AF0")}], children=[
+        {"type": "RectTransform", "sizeDelta": [640, 300]}, {"type": "Image", "color": rgba("#1A0A0AF0")},
+        {"type": "destruirObjeto"}], children=[
         *frame(640, 300, "#FF704399"),
         label("DialogTitulo", "WARNING!", (0, 110), (600, 40), 26, "#FF7043", comps=[en_idioma(clave="mensajeTitulo")]),
         label("Dialogmensaje", "", (0, 20), (580, 120), 18, "#FFFFFF"),
         styled(boton("DialogYes", "YES", (-120, -100), (180, 56), [call("/iniciarJuego", "entrarPrimeraJuego")],
                      color=GREEN), "#9CFFB8"),
-        styled(boton("DialogNo", "NO", (120, -100), (180, 56), [call("/canvasMenuPrincipal/DisplayDialog", "setActive",
-                                                                      False)], color="#8A2A2AE6"), "#FFAB91"),
+        styled(boton("DialogNo", "NO", (120, -100), (180, 56), [call("/canvasPanelesMenu/DisplayDialog",
+                                                                      "desactivarObjetoEnEscena")], color="#8A2A2AE6"), "#FFAB91"),
     ])
 
 
@@ -346,7 +390,7 @@ def toggle(name, y, calls=None):
     o = obj(name, pos=(120, y, 0), comps=[
         {"type": "RectTransform", "sizeDelta": [44, 44]}, {"type": "Image", "color": rgba("#0C2748")},
         {"type": "Toggle", "isOn": True,
-         "graphic": ref("/canvasMenuPrincipal/menuOpciones/%s/marca" % name),
+         "graphic": ref("/canvasPanelesMenu/menuOpciones/%s/marca" % name),
          "onValueChanged": calls or []}], children=[
         obj("marca", comps=[{"type": "RectTransform", "sizeDelta": [28, 28]},
                             {"type": "Image", "color": rgba(GOLD)}])])
@@ -360,10 +404,10 @@ def options_panel():
         *frame(560, 360, EDGE),
         label("tituloOpciones", "OPTIONS", (0, 135), (500, 40), 28, GOLD, comps=[en_idioma(clave="Opciones")]),
         label("sonidoMusica", "BGM - music", (-90, 40), (300, 40), 22, align="MiddleLeft"),
-        toggle("Toggle_sonidoMusica", 40, [call("/canvasMenuPrincipal/menuOpciones", "musicasCheckBox")]),
+        toggle("Toggle_sonidoMusica", 40, [call("/canvasPanelesMenu/menuOpciones", "musicasCheckBox")]),
         label("sonidoFx", "fx sound", (-90, -30), (300, 40), 22, align="MiddleLeft"),
         toggle("Toggle_sonidoFx", -30),
-        styled(boton("botonAtras", "BACK", (0, -130), (220, 54), [call("/canvasMenuPrincipal/menuOpciones",
+        styled(boton("botonAtras", "BACK", (0, -130), (220, 54), [call("/canvasPanelesMenu/menuOpciones",
                                                                         "desactivarMenu")], color=MENU_BLUE,
                      label_name="atras")),
     ])
@@ -382,7 +426,7 @@ def credits_panel():
         *frame(620, 400, EDGE),
         label("tituloCreditos", "ASTROVOYAGE", (0, 150), (560, 40), 30, GOLD),
         label("textoCreditos", CREDITOS_EN, (0, 20), (560, 200), 19, comps=[en_idioma(CREDITOS_EN, CREDITOS_ES)]),
-        styled(boton("botonAtras2", "BACK", (0, -150), (220, 54), [call("/canvasMenuPrincipal/panelCreditos",
+        styled(boton("botonAtras2", "BACK", (0, -150), (220, 54), [call("/canvasPanelesMenu/panelCreditos",
                                                                          "desactivarMenu")], color=MENU_BLUE,
                      label_name="atras2")),
     ])
@@ -395,19 +439,19 @@ def title():
          "raycastTarget": False}, slide_y((0, 250), 12)], children=[
         plate("lineaTitulo", (0, -40), (460, 2), GOLD, GOLD),
         label("lemaTitulo", "A JOURNEY ACROSS THE GALAXY", (0, -62), (700, 30), 18, "#9EC9FF",
-              comps=[en_idioma("A JOURNEY ACROSS THE GALAXY", "UN VIAJE POR LA GALAXIA")])])
+              comps=[en_idioma(clave="lemaJuego")])])
     lienzo = canvas("canvasMenuPrincipal", [
         titulo,
         title_menu(),
         language_panel(),
-        dialog(),
-        options_panel(),
-        credits_panel(),
         obj("versionJuego", pos=(420, -335, 0), comps=[
             {"type": "RectTransform", "sizeDelta": [420, 30]},
             {"type": "Text", "text": "", "fontSize": 14, "color": rgba("#8FA3C0"), "alignment": "MiddleRight",
              "raycastTarget": False}, {"type": "versionJuego"}]),
     ], order=5)
+    # The dialog and the two panels, laid out for about 850 x 480 units (the fit gives 1.5 at 1280 pixels wide).
+    paneles = fitted("canvasPanelesMenu", [dialog(), options_panel(), credits_panel()],
+                     "resolucionDeRefenteciaChanger2", order=6)
     return {"objects": [
         obj("enviarAIntro", comps=[{"type": "enviarAIntro"}]),
         obj("limpiezaObjetos", comps=[{"type": "limpiezaObjetos"}]),
@@ -417,7 +461,7 @@ def title():
         obj("pasarParametrosObjetosIdiomas", comps=[{"type": "pasarParametrosObjetosIdiomas", "languaje": "es"}]),
         obj("idiomaElegido", comps=[{"type": "idiomaPantallaPrincipal"}]),
         obj("menuprincipal", comps=[{"type": "traducirMenuPrincipal"}]),
-        obj("iniciarJuego", comps=[{"type": "iniciarJuegoPrimeraVez"},
+        obj("iniciarJuego", comps=[{"type": "iniciarJuegoPrimeraVez"}, {"type": "regresarTiempo"},
                                    {"type": "AudioSource", "clip": "sonidoNoHay", "playOnAwake": False}]),
         obj("salirAplicacion", comps=[{"type": "salirAplicacion"}]),
         camera("music", (0.004, 0.006, 0.02, 1)),
@@ -428,8 +472,9 @@ def title():
         world("lunaTitulo", (-62, 34, 100), 7, "#B0A89A", "#7D756A", glow="#FFFFFF12", spin=0.06),
         asteroid("asteroideTitulo1", (-24, -13, 26), 1.2, 4),
         asteroid("asteroideTitulo2", (30, 15, 34), 0.9, 5, (False, True, True)),
-        ship("naveTitulo", (8.5, 2.6, 5), (-8, 238, 16), 0.7),
+        flame_colours(ship("naveTitulo", (8.5, 2.6, 5), (-8, 238, 16), 0.7)),
         lienzo,
+        paneles,
     ]}
 
 
@@ -445,8 +490,17 @@ def loading():
             {"type": "Button", "onClick": [call("/controlCarga", "darBonus")]}], children=[
             obj("banda", comps=[{"type": "RectTransform", "sizeDelta": [136, 12]},
                                 {"type": "Image", "color": rgba(c2 + "D0"), "raycastTarget": False}])]))
-    lienzo = canvas("canvasCarga", [
+    # Laid out for 1280 x 720 units; the fit that follows the window width (0.9 at 1280 pixels wide)
+    # keeps some room around it.
+    lienzo = fitted("canvasCarga", [
         label("tituloCarga", "ASTROVOYAGE", (0, 250), (800, 60), 44, GOLD),
+        # The spinner: a band of stars that runs under the loading label.
+        obj("ruedaCarga", pos=(0, 100, 0), comps=[
+            {"type": "RectTransform", "sizeDelta": [520, 14]},
+            {"type": "RawImage", "texture": "fondos/estrellas", "color": rgba("#9EC9FFC0"), "uvRect": [0, 0, 2, 0.08],
+             "raycastTarget": False},
+            {"type": "girarLoading", "coordenadaX": True, "velocidadGiro": 0.02}],
+            children=frame(520, 14, "#6FA8DC80", 1)),
         label("loading", "Loading", (0, 60), (600, 50), 34),
         label("porcentajeCarga", "0%", (0, 0), (300, 60), 40, GOLD),
         label("tips", "", (0, -200), (1000, 90), 20, "#DDE6F5"),
@@ -476,7 +530,7 @@ def loading():
         boton("quitarPantallaCarga", "CONTINUE  >", (2000, -290), (300, 64),
               [call("/controlCarga", "quitarlaPantallaCarga")], color="#2A7A3AE6", font=24,
               label_comps=[{"type": "etiquetaIdioma", "en": "CONTINUE  >", "es": "CONTINUAR  >"}]),
-    ], order=5)
+    ], "resolucionDeRefenteciaChanger5")
     pic_refs = [ref("/canvasCarga/imagenesPlanetas/imagenPlaneta%d" % i) for i in range(len(colors))]
     return {"objects": [
         {"template": "interfaz/objetoIdioma", "name": "objetoIdioma"},
@@ -514,22 +568,25 @@ def ending():
     for i, c in enumerate(colors):
         relics.append(obj("reliquia%d" % (i + 1), pos=(-150 + 60 * i, 0, 0), rot=(0, 0, 45), comps=[
             {"type": "RectTransform", "sizeDelta": [30, 30]}, {"type": "Image", "color": rgba(c)}]))
-    lienzo = canvas("canvasFinal", [
-        label("tituloFinal", "ASTROVOYAGE", (0, 270), (900, 80), 64, GOLD),
-        plate("lineaFinal", (0, 228), (420, 2), GOLD, GOLD),
-        plate("placaFinal", (0, 90), (640, 150), "#06021299", "#B388FF90"),
-        label("finJuegoContinuara", "to be continue? \n end part 1", (0, 90), (900, 140), 40, "#E1BEE7",
+    # Laid out for about 930 x 520 units (the fit gives 1.38 at 1280 pixels wide).
+    lienzo = fitted("canvasFinal", [
+        label("tituloFinal", "ASTROVOYAGE", (0, 212), (860, 80), 58, GOLD),
+        plate("lineaFinal", (0, 176), (420, 2), GOLD, GOLD),
+        plate("placaFinal", (0, 82), (600, 136), "#06021299", "#B388FF90"),
+        label("finJuegoContinuara", "to be continue? \n end part 1", (0, 82), (860, 126), 36, "#E1BEE7",
               comps=[{"type": "finJuegoContinuara", "idioma": "en"}]),
-        plate("placaReliquias", (0, -140), (420, 64), "#06021299", "#B388FF60"),
-        obj("reliquias", pos=(0, -140, 0), comps=[{"type": "RectTransform", "sizeDelta": [400, 60]}], children=relics),
-        halo("haloTitulo", (0, -240), (336, 80), "#2A9E55"),
-        styled(boton("botonTitulo", "to title", (0, -240), (320, 64), [call("/salirAplicacion", "irMenuMain")],
+        plate("placaReliquias", (0, -62), (420, 64), "#06021299", "#B388FF60"),
+        obj("reliquias", pos=(0, -62, 0), comps=[{"type": "RectTransform", "sizeDelta": [400, 60]}], children=relics),
+        halo("haloTitulo", (0, -162), (336, 80), "#2A9E55"),
+        # The way back to the title first lets go of the carried planet and its carrier.
+        styled(boton("botonTitulo", "to title", (0, -162), (320, 64),
+                     [call("/borrarObjetos", "borradoGameobjectInnecesarios"), call("/salirAplicacion", "irMenuMain")],
                      color=GREEN, font=26, label_name="totitle"), "#9CFFB8"),
-        obj("sonido", pos=(580, -300, 0), comps=[
+        obj("sonido", pos=(410, -205, 0), comps=[
             {"type": "RectTransform", "sizeDelta": [64, 64]}, {"type": "Image", "sprite": "imagenes/sonidoOn"},
             {"type": "Button", "onClick": [call("/canvasFinal/sonido", "Sonido")]},
             {"type": "sonidos", "sonido": False, "conSonido": "imagenes/sonidoOn", "sinSonido": "imagenes/sonidoOff"}]),
-    ], order=5)
+    ], "resolucionDeRefenteciaChanger4")
     # The label under the button carries the "to title" text in the player's language.
     boton_titulo = next(c for c in lienzo["children"] if c["name"] == "botonTitulo")
     boton_titulo["children"][0]["components"].append({"type": "totitle", "idioma": "en"})
@@ -541,6 +598,7 @@ def ending():
         # Empty: it takes the stored language when created, for the fixed labels.
         obj("pasarParametrosObjetosIdiomas", comps=[{"type": "pasarParametrosObjetosIdiomas", "languaje": ""}]),
         obj("salirAplicacion", comps=[{"type": "salirAplicacion"}]),
+        obj("borrarObjetos", comps=[{"type": "borrarObjetosInnesarios"}]),
         cam,
         *title_lights(),
         deep_space(17, [((0, 5, 150), 130, "#7C4DFF26"), ((-70, -30, 170), 100, "#F5005718"),
@@ -548,8 +606,9 @@ def ending():
         wormhole("agujeroFinal", (0, 4, 70), 17),
         world("planetaFinal", (-34, -15, 52), 11, "#6A1B9A", "#311B92", "#CE93D8", glow="#EA80FC30", tilt=(10, 0, -8)),
         world("lunaFinal", (40, 20, 80), 4, "#90A4AE", "#546E7A", glow="#FFFFFF12", spin=0.06),
-        asteroid("asteroideFinal1", (17, -8, 24), 1.1, 6),
-        asteroid("asteroideFinal2", (-21, 10, 32), 0.8, 7, (False, True, True)),
+        # The closing scene's rocks take a random tint (past the voyage, so its runs repeat).
+        menu_asteroid(asteroid("asteroideFinal1", (17, -8, 24), 1.1, 6)),
+        menu_asteroid(asteroid("asteroideFinal2", (-21, 10, 32), 0.8, 7, (False, True, True))),
         ship("naveFinal", (-8.6, -3.0, 12), (-8, 40, -14), 0.8),
         lienzo,
     ]}

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 
 #include "engine/text.hpp"
 
@@ -10,9 +11,10 @@ namespace app {
 std::string usage() {
   return "usage: astrovoyage [--headless] [--frames N] [--scene NAME] [--seed N] [--data-dir DIR]\n"
          "                   [--screenshot FILE] [--screenshot-dir DIR] [--bench-frames N] [--autopilot]\n"
-         "                   [--soak SECONDS] [--stop-at SCENE[:N[:SECONDS]]] [--window-size WxH]\n"
+         "                   [--soak SECONDS] [--stop-at SCENE[:N[:SECONDS]]] [--voyages N] [--window-size WxH]\n"
          "                   [--press KEY@FRAME[-FRAME]] [--help]\n"
          "  no options: the first scene of resources/scenes/list.json in a window\n"
+         "  each option once (only --press may be given again)\n"
          "  --headless         no window and no sound\n"
          "  --frames N         stop after N frames (1/60 s of game time each in a window)\n"
          "  --screenshot FILE  write the last frame as a PNG (needs a window; 60 frames unless --frames)\n"
@@ -27,10 +29,12 @@ std::string usage() {
          "                     stage's end (landing pad or game over) and prints one summary line;\n"
          "                     without --scene it plays the voyage from the title to the second world;\n"
          "                     in a window it plays on through every scene (the board, the loading scene)\n"
-         "  --soak SECONDS     with --autopilot --scene: replay the stage for SECONDS of game time,\n"
+         "  --soak SECONDS     with --headless --autopilot --scene: replay the stage for SECONDS of game time,\n"
          "                     printing the memory in use every game minute\n"
          "  --stop-at SCENE[:N[:SECONDS]]  with --headless --autopilot and no --scene: the voyage quits SECONDS\n"
-         "                     (default 1) of game time after it enters SCENE for the N-th time (default 1)\n";
+         "                     (default 1) of game time after it enters SCENE for the N-th time (default 1)\n"
+         "  --voyages N        with the headless voyage: N voyages in one run, each from the saved game the\n"
+         "                     data folder held at the start, with the memory at every return to the map\n";
 }
 
 namespace {
@@ -87,8 +91,10 @@ bool pulsacion(const std::string& text, Options& o, std::string& error) {
     if (p.key == engine::Key::None) return error = "--press: no key named \"" + que + "\"", false;
   }
   const size_t guion = cuando.find('-', 1);
-  auto desde = wholeNumber("--press", cuando.substr(0, guion), 0, INT32_MAX, e);
-  auto hasta = guion == std::string::npos ? desde : wholeNumber("--press", cuando.substr(guion + 1), 0, INT32_MAX, e);
+  // The key is let go on the frame after the last one, so that frame must still be a frame number.
+  auto desde = wholeNumber("--press", cuando.substr(0, guion), 0, INT32_MAX - 1, e);
+  auto hasta = guion == std::string::npos ? desde : wholeNumber("--press", cuando.substr(guion + 1), 0, INT32_MAX - 1, e);
+  if (!e.empty() && e.find("too large") != std::string::npos) return error = e, false;
   if (!desde || !hasta || *hasta < *desde) return error = malo, false;
   p.desde = static_cast<int>(*desde);
   p.hasta = static_cast<int>(*hasta);
@@ -113,8 +119,14 @@ void aplicarPulsaciones(const Options& opt, int frame, int alto) {
 }
 
 bool parseOptions(const std::vector<std::string>& args, Options& o, std::string& error) {
+  std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // Only --press may be given again; a second value of any other option would
+    // silently win over the first.
+    const std::string name = a == "-h" ? "--help" : a;
+    if (name != "--press" && name.rfind("--", 0) == 0 && !seen.insert(name).second)
+      return error = a + " is given twice (give it once)", false;
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
         error = a + " needs a value";
@@ -173,6 +185,11 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
           o.stopSeconds = static_cast<int>(*sec);
         }
       }
+    } else if (a == "--voyages") {
+      if (!value(v)) return false;
+      auto n = wholeNumber(a, v, 1, 1000, error);
+      if (!n) return false;
+      o.voyages = static_cast<int>(*n);
     } else if (a == "--window-size") {
       if (!value(v) || !windowSize(v, o, error)) return false;
     } else if (a == "--press") {
@@ -187,6 +204,10 @@ bool parseOptions(const std::vector<std::string>& args, Options& o, std::string&
       return false;
     }
   }
+  if (o.soakSeconds > 0 && (!o.headless || !o.autopilot || o.scene.empty()))
+    return error = "--soak works with --headless --autopilot --scene NAME only", false;
+  if (o.voyages > 1 && (!o.headless || !o.autopilot || !o.scene.empty()))
+    return error = "--voyages works with the headless voyage only (--headless --autopilot without --scene)", false;
   if (!o.stopScene.empty() && (!o.headless || !o.autopilot || !o.scene.empty()))
     return error = "--stop-at works with the headless voyage only (--headless --autopilot without --scene)", false;
   return true;

@@ -32,6 +32,7 @@ struct Options {
   std::string stopScene;
   int stopEntry = 1;
   int stopSeconds = 1;
+  int voyages = 1;  // --voyages N: the headless voyage N times in one run, each from the saved game at the start
   int benchFrames = 0;  // > 0: time this many frames in the window and print the figure
   int width = 1280;     // window size at start (--window-size)
   int height = 720;

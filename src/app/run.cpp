@@ -1,9 +1,12 @@
+#include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "app/options.hpp"
 #include "app/window.hpp"
@@ -48,50 +51,90 @@ void prepareStage(engine::World& world, const Options& opt, const std::string& s
 }
 
 // The whole voyage from the title under the voyage pilot: one line per scene
-// entered, a progress line every 30 s of game time, and the summary line.
+// entered, a progress line every 30 s of game time, and the summary line. With
+// --voyages N it plays N voyages in one world, each from the saved game the data
+// folder held at the start, and prints the memory at every return to the map.
+long residentKiB();
+// The heap the game holds now (allocated and not freed), in KiB.
+size_t heapInUseKiB() { return mallinfo2().uordblks / 1024; }
+
 int runVoyage(const Options& opt, const std::string& scene) {
   using namespace engine;
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
-  World world;
-  world.loadScene(scene);
-  // Without a frame count: at most an hour of game time.
-  const long long frames = opt.frames >= 0 ? opt.frames : 50LL * 60 * 60;
-  piloto::pilotoViaje pilot(opt.seed.value_or(1));
-  if (!opt.stopScene.empty()) pilot.pararEn(opt.stopScene, opt.stopEntry, opt.stopSeconds);
-  piloto::ResumenViaje summary;
-  double nextProgress = 30.0;
-  auto log = [&] {
-    for (const std::string& s : pilot.escenasNuevas())
-      std::printf("autopilot: scene %s at game_s=%.2f\n", s.c_str(), world.time());
-    for (const std::string& s : pilot.notasNuevas()) std::printf("autopilot: %s\n", s.c_str());
-  };
-  pilot.observar(world);
-  log();
-  for (long long i = 0; i < frames && !Screen::quitRequested(); ++i) {
-    pilot.pilotar(world);
-    world.step(world.fixedStepMicros() * 1e-6);
-    summary.frames = i + 1;
-    pilot.observar(world);
-    log();
-    if (pilot.fin() != piloto::FinViaje::EnCurso) break;
-    if (world.time() >= nextProgress) {
-      nextProgress += 30.0;
-      piloto::ResumenViaje now;
-      pilot.rellenar(world, now);
-      std::printf("autopilot progress: scene=%s game_s=%.0f score=%d level=%d relics=%d money=%lld elements=%d\n",
-                  now.donde.c_str(), world.time(), now.score, now.nivel, now.reliquias, now.dinero, now.elementos);
-      std::fflush(stdout);
+  // The settings file as it was, so that every voyage starts from the same saved game.
+  const std::string settingsPath = settings().path();
+  std::optional<std::string> savedAtStart;
+  if (opt.voyages > 1) {
+    settings().saveIfDirty();
+    if (std::FILE* f = std::fopen(settingsPath.c_str(), "rb")) {
+      savedAtStart.emplace();
+      char buf[65536];
+      for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) savedAtStart->append(buf, n);
+      std::fclose(f);
     }
   }
-  pilot.soltar();
-  pilot.rellenar(world, summary);
-  summary.segundosJuego = world.time();
-  summary.segundosReales = std::chrono::duration<double>(Clock::now() - start).count();
-  std::printf("%s\n", piloto::lineaResumenViaje(summary).c_str());
-  std::fflush(stdout);
-  settings().saveIfDirty();
-  return 0;
+  World world;
+  int rc = 0;
+  for (int voyage = 1; voyage <= std::max(1, opt.voyages) && rc == 0 && !Screen::quitRequested(); ++voyage) {
+    if (voyage > 1) {
+      resetSettings(settingsPath);  // lets go of the file before it is put back
+      if (savedAtStart) {
+        if (std::FILE* f = std::fopen(settingsPath.c_str(), "wb")) {
+          std::fwrite(savedAtStart->data(), 1, savedAtStart->size(), f);
+          std::fclose(f);
+        }
+      } else {
+        std::remove(settingsPath.c_str());
+      }
+      resetSettings(settingsPath);
+    }
+    world.loadScene(scene);
+    // Without a frame count: at most an hour of game time.
+    const long long frames = opt.frames >= 0 ? opt.frames : 50LL * 60 * 60;
+    piloto::pilotoViaje pilot(opt.seed.value_or(1) + static_cast<uint64_t>(voyage - 1));
+    if (!opt.stopScene.empty()) pilot.pararEn(opt.stopScene, opt.stopEntry, opt.stopSeconds);
+    piloto::ResumenViaje summary;
+    const double voyageStart = world.time();
+    double nextProgress = voyageStart + 30.0;
+    int mapEntries = 0;
+    auto log = [&] {
+      for (const std::string& s : pilot.escenasNuevas()) {
+        std::printf("autopilot: scene %s at game_s=%.2f\n", s.c_str(), world.time());
+        // What each return to the map holds, so a long run shows whether it grows.
+        if (s == "mapa_planetario")
+          std::printf("memory: voyage %d map entry %d game_s=%.0f rss_kib=%ld heap_kib=%zu objects=%zu\n", voyage,
+                      ++mapEntries, world.time(), residentKiB(), heapInUseKiB(), world.allObjects().size());
+      }
+      for (const std::string& s : pilot.notasNuevas()) std::printf("autopilot: %s\n", s.c_str());
+    };
+    pilot.observar(world);
+    log();
+    for (long long i = 0; i < frames && !Screen::quitRequested(); ++i) {
+      pilot.pilotar(world);
+      world.step(world.fixedStepMicros() * 1e-6);
+      summary.frames = i + 1;
+      pilot.observar(world);
+      log();
+      if (pilot.fin() != piloto::FinViaje::EnCurso) break;
+      if (world.time() >= nextProgress) {
+        nextProgress += 30.0;
+        piloto::ResumenViaje now;
+        pilot.rellenar(world, now);
+        std::printf("autopilot progress: scene=%s game_s=%.0f score=%d level=%d relics=%d money=%lld elements=%d\n",
+                    now.donde.c_str(), world.time(), now.score, now.nivel, now.reliquias, now.dinero, now.elementos);
+        std::fflush(stdout);
+      }
+    }
+    pilot.soltar();
+    pilot.rellenar(world, summary);
+    summary.segundosJuego = world.time() - voyageStart;
+    summary.segundosReales = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf("%s\n", piloto::lineaResumenViaje(summary).c_str());
+    std::fflush(stdout);
+    settings().saveIfDirty();
+  }
+  return rc;
 }
 
 // Memory the process holds now (resident set), in KiB; 0 where /proc is not there.
@@ -170,6 +213,9 @@ int runHeadless(const Options& opt, const std::string& scene) {
     if (opt.autopilot) pilot.pilotar(world);
     world.step(world.fixedStepMicros() * 1e-6);
     summary.frames = i + 1;
+    // Only the pilot ends a run early: without it nobody lands or answers the
+    // game-over prompt, so the run plays the frames it was asked for.
+    if (!opt.autopilot) continue;
     if (piloto::Fin end = pilot.fin(world); end != piloto::Fin::EnCurso) {
       summary.fin = end;
       break;
@@ -187,7 +233,14 @@ int runHeadless(const Options& opt, const std::string& scene) {
   summary.segundosJuego = world.time();
   summary.segundosReales = std::chrono::duration<double>(Clock::now() - start).count();
   pilot.rellenar(world, summary);
-  std::printf("%s\n", piloto::lineaResumen(summary).c_str());
+  if (!opt.autopilot && summary.fin == piloto::Fin::LimiteFrames) {
+    // Where the stage stood when the frames ran out, read as the pilot reads it.
+    if (piloto::Fin end = pilot.fin(world); end != piloto::Fin::EnCurso) summary.fin = end;
+  }
+  std::string line = piloto::lineaResumen(summary);
+  // A run nobody flew says so: its summary is the run's, not the pilot's.
+  if (!opt.autopilot && line.rfind("autopilot:", 0) == 0) line = "run:" + line.substr(10);
+  std::printf("%s\n", line.c_str());
   std::fflush(stdout);
   settings().saveIfDirty();
   return 0;

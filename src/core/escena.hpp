@@ -32,6 +32,11 @@ template <class T>
 T* buscarTipo(Alcance alcance = conInactivos) {
   return hayMundo() ? mundo().findObjectOfType<T>(alcance == conInactivos) : nullptr;
 }
+// Every component of type T in the world, in creation order.
+template <class T>
+std::vector<T*> buscarTodosTipo(Alcance alcance = conInactivos) {
+  return hayMundo() ? mundo().findObjectsOfType<T>(alcance == conInactivos) : std::vector<T*>{};
+}
 
 // Loads the scene `nombre` (or at build index `indice`) in place of the current
 // one (at the end of the step when asked inside one); false when there is no such scene.

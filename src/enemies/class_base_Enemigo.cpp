@@ -15,6 +15,8 @@ using engine::Transform;
 
 namespace {
 const glm::quat kGiroExplosion = engine::eulerToQuat({90, 0, 0});
+// The spray of sparks where a shot strikes (an effect template: it ends itself).
+constexpr const char* kChispasImpacto = "chispasImpacto";
 const engine::Color kMagenta{1, 0, 1, 1};
 
 glm::vec3 enPlano(const Transform& t) {
@@ -60,6 +62,7 @@ void class_base_Enemigo::validarStatusEnemigo(GameObject* disparo, const Templat
                                               class_nave* objNave) {
   if (yaEstaMuerto || !objNave) return;
   glm::vec3 P = enPlano(t);
+  engine::instantiate(Template{kChispasImpacto}, disparo ? disparo->transform().position() : P, glm::quat(1, 0, 0, 0));
   int r = engine::Random::range(0, 100);
   if (r < objNave->Hit_critical) {
     quitarAEnemigo = 2 * objNave->Hit_critical;

@@ -1,6 +1,10 @@
 #include "engine/registry.hpp"
 
+#include "engine/field_limits.hpp"
+
+#include <cmath>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 
@@ -84,6 +88,55 @@ const std::vector<FieldInfo>& TypeInfo::fields() const {
   return allFields_;
 }
 
+namespace {
+std::string shortNumber(double v) {
+  if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+  return formatShortest(v);
+}
+}  // namespace
+
+namespace {
+struct Limit {
+  double lo, hi;
+};
+// By type name, then by field name (looked up for every field a scene sets, so
+// a type without limits costs one look-up).
+using Limits = std::map<std::string, std::map<std::string, Limit, std::less<>>, std::less<>>;
+Limits& limits() {
+  static Limits m;
+  return m;
+}
+}  // namespace
+
+bool limitField(std::string_view type, std::string_view field, double lo, double hi) {
+  limits()[std::string(type)][std::string(field)] = {lo, hi};
+  return true;
+}
+
+std::string fieldValueProblem(std::string_view type, std::string_view field, const Json& j) {
+  if (j.is_array() && j.size() > kMaxFieldItems)
+    return "has " + std::to_string(j.size()) + " entries, more than the " + std::to_string(kMaxFieldItems) +
+           " the game can use";
+  auto t = limits().find(type);
+  if (t == limits().end()) return {};
+  auto it = t->second.find(field);
+  if (it == t->second.end()) return {};
+  const Limit l = it->second;
+  auto check = [&](const Json& v, const std::string& where) -> std::string {
+    if (!v.is_number()) return {};
+    const double d = v.get<double>();
+    if (d < l.lo || d > l.hi)
+      return where + "is " + shortNumber(d) + ", outside " + shortNumber(l.lo) + " to " + shortNumber(l.hi);
+    return {};
+  };
+  if (j.is_array()) {
+    for (size_t i = 0; i < j.size(); ++i)
+      if (std::string why = check(j[i], "entry " + std::to_string(i) + " "); !why.empty()) return why;
+    return {};
+  }
+  return check(j, "");
+}
+
 const FieldInfo* TypeInfo::field(std::string_view n) const {
   for (auto& f : fields())
     if (f.name == n) return &f;
@@ -109,11 +162,17 @@ GameObject* resolveObjectRef(const Json& j, CodecContext& ctx) {
   if (j.contains("$ref") && j["$ref"].is_string()) {
     std::string path = j["$ref"].get<std::string>();
     if (path.empty() || path == ".") return ctx.root;
-    if (path.front() == '/') return w.find(path.size() > 1 && path.find('/', 1) == std::string::npos ? path.substr(1) : path, true);
-    if (ctx.root) {
-      if (Transform* t = ctx.root->transform().find(path)) return &t->gameObject();
+    GameObject* found = nullptr;
+    if (path.front() == '/') {
+      found = w.find(path.size() > 1 && path.find('/', 1) == std::string::npos ? path.substr(1) : path, true);
+    } else {
+      if (ctx.root)
+        if (Transform* t = ctx.root->transform().find(path)) found = &t->gameObject();
+      if (!found) found = w.find(path, true);
     }
-    return w.find(path, true);
+    // Read by the scene loader, which names the file and the member.
+    if (!found) ctx.error = "no object \"" + path + "\" to refer to";
+    return found;
   }
   if (j.contains("$local") && j["$local"].is_array() && ctx.root) {
     Transform* t = &ctx.root->transform();

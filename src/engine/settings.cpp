@@ -67,6 +67,26 @@ std::string utcStamp() {
   return buf;
 }
 
+// The whole file into `text`: 0, or the error (ENOENT when there is no file).
+int readWhole(const std::string& path, std::string& text) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  char buf[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      ::close(fd);
+      return err;
+    }
+    if (n == 0) break;
+    text.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return 0;
+}
+
 // One stored entry {"i": n}, {"f": x} or {"s": "..."}; why it is wrong otherwise.
 std::optional<Settings::Value> readEntry(const nlohmann::json& v, std::string& why) {
   if (!v.is_object() || v.size() != 1) return why = "is not one typed value", std::nullopt;
@@ -124,11 +144,18 @@ Settings::~Settings() {
 void Settings::reload() {
   values_.clear();
   dirty_ = false;
-  std::ifstream f(path_, std::ios::binary);
-  if (!f) return;  // first start
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  const std::string text = ss.str();
+  std::string text;
+  if (int err = readWhole(path_, text); err == ENOENT) {
+    return;  // first start
+  } else if (err != 0) {
+    // A file that is there but cannot be read (another user's, a folder in its
+    // place, a read error) may hold the player's save: it is never written over.
+    readOnly_ = true;
+    readOnlyReason_ = "the settings file " + path_ + " cannot be read (" + std::strerror(err) + ")";
+    logError(readOnlyReason_, "; running on defaults without saving, so the file is left as it is");
+    tellOnce(told_, readOnlyReason_ + "; running on defaults without saving, so the file is left as it is");
+    return;
+  }
   // Invalid bytes would make the whole document unreadable: they are replaced
   // (JSON's own characters are ASCII, so the structure is kept).
   const std::string clean = validUtf8(text);

@@ -1,5 +1,7 @@
 #include "engine/world.hpp"
 
+#include "engine/field_limits.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -17,6 +19,11 @@ namespace engine {
 namespace {
 World* g_current = nullptr;
 constexpr int kMaxTemplateDepth = 16;
+// The most entries of one object or children list, and the most objects one
+// scene load or one template instance builds (the game's largest scene builds
+// a few thousand): past them the rest is skipped with a warning.
+constexpr size_t kMaxListedObjects = 4096;
+constexpr size_t kMaxBuiltObjects = 12000;
 }  // namespace
 
 struct World::BuildState {
@@ -34,6 +41,9 @@ struct World::BuildState {
   std::unordered_map<const GameObject*, std::vector<const GameObject*>> originalChildren;
   std::vector<Json> ownedNodes;  // keeps generated JSON alive while building
   std::string file;              // the file being read, for warnings
+  size_t ownCount = 0;           // objects built so far in this load
+  size_t* count = &ownCount;     // shared by the builds of one scene load
+  bool toldFull = false;
 };
 
 // ---- Scene --------------------------------------------------------------------
@@ -465,6 +475,7 @@ void World::flushDestroyed() {
     for (GameObject* g : doomed) {
       g->transform_.children_.clear();
       g->transform_.parent_ = nullptr;
+      changes::placementChanged();
     }
     std::erase_if(objects_, [&](auto& p) { return dead.count(p.get()) > 0; });
     std::erase_if(pendingStarts_, [](auto& r) { return !r; });
@@ -589,6 +600,12 @@ GameObject* World::buildNode(const Json& node, Transform* parent, Scene* scene, 
     return nullptr;
   }
   NodeSource src{st.file, node};
+  if (*st.count >= kMaxBuiltObjects) {
+    if (!std::exchange(st.toldFull, true))
+      src.warn("more than ", kMaxBuiltObjects, " objects in one load; this one and the rest are skipped");
+    return nullptr;
+  }
+  ++*st.count;
   const Json* templatePath = src.member("template", Kind::String);
   GameObject* o = templatePath ? buildTemplateNode(src, templatePath->get<std::string>(), parent, scene, st, depth)
                                : newNodeObject(parent, scene, st);
@@ -598,8 +615,14 @@ GameObject* World::buildNode(const Json& node, Transform* parent, Scene* scene, 
   readNodeTransform(src, o->transform_);
   if (const Json* comps = src.member("components", Kind::Array))
     readNodeComponents(src, *comps, *o, templatePath != nullptr, st);
-  if (const Json* children = src.member("children", Kind::Array))
-    for (const Json& cn : *children) buildNode(cn, &o->transform_, o->scene_, st, depth + 1);
+  if (const Json* children = src.member("children", Kind::Array)) {
+    if (children->size() > kMaxListedObjects)
+      src.warn("member \"children\" lists ", children->size(), " objects; only the first ", kMaxListedObjects,
+               " are built");
+    size_t n = 0;
+    for (const Json& cn : *children)
+      if (n++ < kMaxListedObjects) buildNode(cn, &o->transform_, o->scene_, st, depth + 1);
+  }
   return o;
 }
 
@@ -622,6 +645,7 @@ GameObject* World::newNodeObject(Transform* parent, Scene* scene, BuildState& st
   if (parent) {
     o->transform_.parent_ = parent;
     parent->children_.push_back(&o->transform_);
+    changes::placementChanged();
     o->scene_ = parent->gameObject().scene_;
   }
   st.created.push_back(o);
@@ -659,6 +683,7 @@ void World::readNodeTransform(const NodeSource& src, Transform& t) {
     t.localRotation_ = eulerToQuat(*e);
   }
   if (auto s = src.vec("scale")) t.localScale_ = *s;
+  changes::placementChanged();
 }
 
 // Each component entry: its type from the registry (a template instance
@@ -725,10 +750,18 @@ void World::applyFields(BuildState& st) {
                    key, "\"");
         continue;
       }
+      if (std::string why = fieldValueProblem(ti->name, key, it.value()); !why.empty()) {
+        logWarning(p.file, ", object \"", p.component->gameObject().name(), "\": field ", ti->name, ".", key, " ",
+                   why, "; the default is kept");
+        continue;
+      }
       ctx.error.clear();
       if (!f->set(*p.component, it.value(), ctx, true))
         logWarning(p.file, ", object \"", p.component->gameObject().name(), "\": field ", ti->name, ".", key, ": ",
                    ctx.error, "; ignored");
+      else if (!ctx.error.empty())
+        logWarning(p.file, ", object \"", p.component->gameObject().name(), "\": field ", ti->name, ".", key, ": ",
+                   ctx.error, "; left empty");
     }
   }
 }
@@ -920,6 +953,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
   if (parent) {
     o->transform_.parent_ = parent;
     parent->children_.push_back(&o->transform_);
+    changes::placementChanged();
     o->scene_ = parent->gameObject().scene_;
   }
   st.created.push_back(o);
@@ -930,6 +964,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
   o->transform_.localPosition_ = g.transform_.localPosition_;
   o->transform_.localRotation_ = g.transform_.localRotation_;
   o->transform_.localScale_ = g.transform_.localScale_;
+  changes::placementChanged();
   for (auto& src : g.components_) {
     const TypeInfo* ti = src->typeInfo();
     if (!ti) continue;
@@ -1168,10 +1203,19 @@ void World::readSceneSettings(const std::string& file, const Json& scene) {
 void World::buildSceneObjects(const std::string& file, const Json& objects, Scene* scene) {
   BuildState all;
   ++stepDepth_;
+  if (objects.size() > kMaxListedObjects)
+    logWarning(file, ": member \"objects\" lists ", objects.size(), " objects; only the first ", kMaxListedObjects,
+               " are built");
+  size_t listed = 0;
+  bool toldFull = false;
   for (const Json& node : objects) {
+    if (listed++ >= kMaxListedObjects) break;
     BuildState st;
     st.file = file;
+    st.count = &all.ownCount;
+    st.toldFull = toldFull;
     GameObject* root = buildNode(node, nullptr, scene, st, 0);
+    toldFull = st.toldFull;
     if (!root) continue;
     all.created.insert(all.created.end(), st.created.begin(), st.created.end());
     all.fields.insert(all.fields.end(), st.fields.begin(), st.fields.end());

@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/escena.hpp"
+#include "core/idiomaJuego.hpp"
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/physics/collider.hpp"
@@ -12,6 +13,7 @@
 #include "galaxy_map/mapa_rules.hpp"
 #include "galaxy_map/trazadorRuta.hpp"
 #include "interface/class_idiomas.hpp"
+#include "lab/habilidades_rules.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
@@ -114,7 +116,7 @@ void FollowTargetPlaneta::cargarEstado() {
       engine::logWarning("FollowTargetPlaneta: no map carrier with a ship profile; the snapshot waits");
     return;
   }
-  if (snapshot::restaurarSiSePide(*p))
+  if (snapshot::restaurarSiSePide(*p, &habilidades::nombresConocidos()))
     engine::logInfo("hacia el objeto pasarObjetosParametros: ", snapshot::texto(*p));
 }
 
@@ -126,7 +128,8 @@ void FollowTargetPlaneta::pasarValoresObjetos(const itemsNave& origen) {
 
 void FollowTargetPlaneta::start() {
   objIdioma = std::make_shared<class_idiomas>();
-  objIdioma->ajustarIdioma("en");
+  // Its own table, in the player's language: the close-up's figures read in it too.
+  objIdioma->ajustarIdioma(idiomaJuego::elegido());
 
   engine::Camera* principal = camaraPrincipal();
   camara(principal, false);
@@ -250,7 +253,9 @@ void FollowTargetPlaneta::entrarMundoNaveInicializar() {
   if (infoPlanetaEntrar && planetaSeleccionadoAEntrar) {
     std::string info = informacionPlaneta ? informacionPlaneta->text : std::string();
     float w = planetaSeleccionadoAEntrar->transform().lossyScale().x;
-    infoPlanetaEntrar->setText(mapa::textoEntrada(info, w, objIdioma ? objIdioma->millones : "Millions"));
+    mapa::CaptionsEntrada c;
+    if (objIdioma) c = {objIdioma->area, objIdioma->masa, objIdioma->millones};
+    infoPlanetaEntrar->setText(mapa::textoEntrada(info, w, c));
   }
 
   activar(planetaSeleccionadoAJugar, true);

@@ -377,7 +377,7 @@ void bienvenidoZembrio::copiarMensajeRuta() {
 }
 
 void bienvenidoZembrio::fixedUpdate() {
-  if (!pasaTick(deltatiempo, gameObject().world().time(), 0.01)) return;
+  if (!pasaTick(deltatiempo, engine::Time::time(), 0.01)) return;
   vigilar();
 }
 

@@ -1,9 +1,11 @@
 #include "galaxy_map/cargadorDeNivelesJuegos.hpp"
 
+#include "core/escena.hpp"
+
 void cargadorDeNivelesJuegos::start() { startSequence(cargarEscenaAditiva()); }
 
 engine::Sequence cargadorDeNivelesJuegos::cargarEscenaAditiva() {
-  engine::World& w = gameObject().world();
+  engine::World& w = escena::mundo();
   sceneAsync = w.loadSceneAsync(kEscenaAdicional, true);
   if (!sceneAsync) co_return;  // the world has said why
   sceneAsync->allowSceneActivation = false;
@@ -24,7 +26,7 @@ engine::Sequence cargadorDeNivelesJuegos::cargarEscenaAditiva() {
 }
 
 bool cargadorDeNivelesJuegos::pasarObjetoAescena(engine::Scene* escena, engine::GameObject* objeto) {
-  if (gameObject().world().moveToScene(objeto, escena)) return true;
+  if (escena::mundo().moveToScene(objeto, escena)) return true;
   engine::logWarning("cargadorDeNivelesJuegos: ", objeto ? objeto->name() : std::string("no object"),
                      " cannot move into ", escena ? escena->name() : std::string("no scene"));
   return false;

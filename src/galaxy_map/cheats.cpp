@@ -11,12 +11,6 @@
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool kRelease = true;
-#else
-constexpr bool kRelease = false;
-#endif
-
 const char* const kEfectos[] = {"dinero", "misiles", "bombas", "maxTurbo", "capacidad", "elementos", "sinVidas",
                                 "vidasLlenas"};
 
@@ -29,9 +23,6 @@ std::vector<cheats::Codigo> cheats::codigos() {
     engine::logWarning("the cheat codes (config/trucos.json) are missing or unreadable; the cheat field grants nothing");
     return out;
   }
-  bool enRelease = j->contains("activosEnRelease") && (*j)["activosEnRelease"].is_boolean() &&
-                   (*j)["activosEnRelease"].get<bool>();
-  if (kRelease && !enRelease) return out;
   if (!j->contains("codigos") || !(*j)["codigos"].is_array()) return out;
   for (const auto& c : (*j)["codigos"]) {
     if (!c.is_object() || !c.contains("codigo") || !c["codigo"].is_string() || !c.contains("efecto") ||

@@ -1,5 +1,6 @@
 #include "galaxy_map/flechaindicadora.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 
 void flechaindicadora::start() {
@@ -9,7 +10,7 @@ void flechaindicadora::start() {
 }
 
 void flechaindicadora::fixedUpdate() {
-  const double ahora = gameObject().world().time();
+  const double ahora = engine::Time::time();
   if (!pasaTick(deltatiempo, ahora, 0.01)) return;
   offset = {-9.0f, inicioZ + 2.0f * static_cast<float>(ahora)};
   if (engine::ui::RawImage* r = mat.get()) r->setUvOffset(offset);

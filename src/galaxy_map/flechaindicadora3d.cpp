@@ -16,7 +16,7 @@ void flechaindicadora3d::start() {
 }
 
 void flechaindicadora3d::fixedUpdate() {
-  const double ahora = gameObject().world().time();
+  const double ahora = engine::Time::time();
   if (!pasaTick(deltatiempo, ahora, 0.01)) return;
   offset = {-9.0f, inicioZ + 2.0f * static_cast<float>(ahora)};
   if (engine::Renderer* r = rend.get()) r->material().mainTextureOffset = offset;

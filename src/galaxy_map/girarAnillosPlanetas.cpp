@@ -1,9 +1,10 @@
 #include "galaxy_map/girarAnillosPlanetas.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 
 void girarAnillosPlanetas::update() {
-  if (!pasaTick(deltaTimeGiro, gameObject().world().time(), 0.01)) return;
+  if (!pasaTick(deltaTimeGiro, engine::Time::time(), 0.01)) return;
   if (girarX) angulos.x += 1.0f;
   if (girarY) angulos.y += 1.0f;
   if (girarZ) angulos.z += 1.0f;

@@ -1,9 +1,10 @@
 #include "galaxy_map/girarBaseComando.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 
 void girarBaseComando::update() {
-  if (!pasaTick(deltaTimeGiro, gameObject().world().time(), 0.05)) return;
+  if (!pasaTick(deltaTimeGiro, engine::Time::time(), 0.05)) return;
   if (rotarDireccionX) angulos.x += constanteVelocidad;
   if (rotarDireccionY) angulos.y += constanteVelocidad;
   if (rotarDireccionZ) angulos.z += constanteVelocidad;

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
 #include "interface/idiomaPantallaPrincipal.hpp"
+#include "lab/habilidades_rules.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
 #include "ship/snapshot.hpp"
@@ -38,7 +39,7 @@ void irAlCargando(engine::GameObject* portador) {
 bool iniciarJuegoPrimeraVez::hayJuegoGuardado() {
   if (!engine::settings().hasKey(snapshot::claveCargar)) return false;
   itemsNave prueba;
-  return snapshot::restaurar(prueba) == snapshot::Resultado::Restaurado;
+  return snapshot::restaurar(prueba, &habilidades::nombresConocidos()) == snapshot::Resultado::Restaurado;
 }
 
 void iniciarJuegoPrimeraVez::start() {

@@ -1,12 +1,13 @@
 #include "galaxy_map/manoArribaAbajo.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 #include "galaxy_map/decor_rules.hpp"
 
 void manoArribaAbajo::posicionar() { posicionBase = gameObject().transform().position(); }
 
 void manoArribaAbajo::fixedUpdate() {
-  if (!pasaTick(deltatiempo, gameObject().world().time(), 0.01)) return;
+  if (!pasaTick(deltatiempo, engine::Time::time(), 0.01)) return;
   const auto m = decor::pasoMano({contador, direccion}, deltaPasos, topeArriba);
   contador = m.contador;
   direccion = m.direccion;

@@ -27,10 +27,10 @@ CamaraCercana camaraCercana(float s) {
   return {3.0f, 16.0f};  // also a NaN scale
 }
 
-std::string textoEntrada(const std::string& informacion, float w, const std::string& millones) {
+std::string textoEntrada(const std::string& informacion, float w, const CaptionsEntrada& c) {
   double masa = std::isfinite(w) && w > 0.0f ? 3.0 * static_cast<double>(w) : 0.0;
-  return informacion + "\nArea: " + engine::formatNumber(std::sqrt(masa), "F2") + " " + millones +
-         "\nMass: " + engine::formatNumber(masa, "F2") + " " + millones;
+  return informacion + "\n" + c.area + ": " + engine::formatNumber(std::sqrt(masa), "F2") + " " + c.millones + "\n" +
+         c.masa + ": " + engine::formatNumber(masa, "F2") + " " + c.millones;
 }
 
 bool pasoDeGiro(float& cuentaGiros) {

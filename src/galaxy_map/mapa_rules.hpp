@@ -39,8 +39,14 @@ struct CamaraCercana {
 CamaraCercana camaraCercana(float escalaX);
 
 // The close-up description: the place text, its area and its mass from the
-// world x scale w (a negative or NaN scale reads as 0).
-std::string textoEntrada(const std::string& informacion, float w, const std::string& millones);
+// world x scale w (a negative or NaN scale reads as 0), captioned in the
+// player's language.
+struct CaptionsEntrada {
+  std::string area = "Area";
+  std::string masa = "Mass";
+  std::string millones = "Millions";
+};
+std::string textoEntrada(const std::string& informacion, float w, const CaptionsEntrada& c);
 
 // The entry roll: degrees per step and the sum that ends it (137 steps).
 inline constexpr float pasoGiro = 15.0f;

@@ -1,12 +1,13 @@
 #include "galaxy_map/moverBarcoZembrio.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 #include "engine/render/renderers.hpp"
 
 void moverBarcoZembrio::start() { inicioX = gameObject().transform().localPosition().x; }
 
 void moverBarcoZembrio::fixedUpdate() {
-  if (!pasaTick(deltatiempo, gameObject().world().time(), 0.1)) return;
+  if (!pasaTick(deltatiempo, engine::Time::time(), 0.1)) return;
   engine::Transform& tr = gameObject().transform();
   glm::vec3 p = tr.localPosition();
   auto* trail = gameObject().getComponentInChildren<engine::TrailRenderer>();

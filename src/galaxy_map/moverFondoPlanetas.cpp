@@ -1,5 +1,6 @@
 #include "galaxy_map/moverFondoPlanetas.hpp"
 
+#include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "galaxy_map/ruta_etapa_rules.hpp"
 #include "ship/class_nave.hpp"
@@ -60,7 +61,7 @@ void moverFondoPlanetas::movimientoFondoPlaneta() {
 void moverFondoPlanetas::paso(bool turbo, bool esPlaneta) {
   engine::GameObject* llegada = objllegadaMapa.get();
   if (!llegada) return;
-  engine::World& w = gameObject().world();
+  engine::World& w = escena::mundo();
   rutaEtapa::Aproximacion a{desplazamiento, decrementadorTiempo, limiteDerecho, limiteInferior, false};
   const bool antesInferior = limiteInferior;
   a = rutaEtapa::pasoAproximacion(a, pendienteX, pendienteZ, llegada->transform().position(), centroPuntoZ,

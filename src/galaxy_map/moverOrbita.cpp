@@ -1,5 +1,7 @@
 #include "galaxy_map/moverOrbita.hpp"
 
+#include "core/escena.hpp"
+
 void moverOrbita::start() {
   if (xAxis == 0.0f && yAxis == 0.0f) {
     activaOrbita = false;
@@ -14,7 +16,7 @@ void moverOrbita::start() {
 void moverOrbita::update() {
   if (!activaOrbita || velocidad_ == 0.0f) return;
   progresoOrbita =
-      decor::avanzarOrbita(progresoOrbita, static_cast<float>(gameObject().world().deltaTime()), velocidad_);
+      decor::avanzarOrbita(progresoOrbita, static_cast<float>(engine::Time::deltaTime()), velocidad_);
   colocar();
 }
 

@@ -1,10 +1,11 @@
 #include "galaxy_map/resolucionDeRefenteciaChanger.hpp"
 
+#include "core/escena.hpp"
+
 void resolucionDeRefenteciaChanger::awake() {
   ajustar(variante(), true, true);
-  auto& w = gameObject().world();
-  if (!MobileJoystick) MobileJoystick = w.find("MobileJoystick", true);
-  if (!fondoStick) fondoStick = w.find("fondoStick", true);
+  if (!MobileJoystick) MobileJoystick = escena::buscar("MobileJoystick", escena::conInactivos);
+  if (!fondoStick) fondoStick = escena::buscar("fondoStick", escena::conInactivos);
   // Missing stick parts are optional: the fit stands without them.
   if (MobileJoystick && fondoStick) MobileJoystick->transform().setPosition(fondoStick->transform().position());
 }

@@ -1,9 +1,10 @@
 #include "galaxy_map/resolucionDeRefenteciaChanger5.hpp"
 
+#include "core/escena.hpp"
 #include "engine/ui/canvas.hpp"
 
 void resolucionDeRefenteciaChanger5::fixedUpdate() {
-  const double ahora = gameObject().world().time();
+  const double ahora = engine::Time::time();
   if (ahora <= static_cast<double>(delta)) return;
   delta = static_cast<float>(ahora + kPeriodo);
   onepunchman();

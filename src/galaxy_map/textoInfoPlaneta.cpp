@@ -53,7 +53,7 @@ void textoInfoPlaneta::fixedUpdate() {
   lugarMapa::fixedUpdate();
   // A press is kept until the frame after it (the fixed steps of one frame
   // run before its late step, where the entry controller reads it).
-  if (presionPendiente_ && gameObject().world().frameCount() != fotogramaPresion_) presionPendiente_ = false;
+  if (presionPendiente_ && escena::mundo().frameCount() != fotogramaPresion_) presionPendiente_ = false;
   if (!activarTexto || !textPlaneta) return;
   mostrarHolograma(true);
   if (mundoSeleccionado != lugares::kIdAgujeroGusano) activar(entradaPlanetaSeleccionado, true);
@@ -71,7 +71,7 @@ void textoInfoPlaneta::fixedUpdate() {
     // (the entry controller reads it later in the frame).
     if (!presionPendiente_) {
       ofrecidaAlPresionar_ = ofrecidaAhora();
-      fotogramaPresion_ = gameObject().world().frameCount();
+      fotogramaPresion_ = escena::mundo().frameCount();
     }
     presionPendiente_ = true;
     engine::logInfo("mundoSeleccionado: ", mundoSeleccionado, " infoNavePantalla.text ",
@@ -112,7 +112,7 @@ bool textoInfoPlaneta::ofrecidaAhora() const {
 
 bool textoInfoPlaneta::entradaOfrecida() const {
   if (ofrecidaAhora()) return true;
-  const uint64_t ahora = gameObject().world().frameCount();
+  const uint64_t ahora = escena::mundo().frameCount();
   return presionPendiente_ && ofrecidaAlPresionar_ && ahora <= fotogramaPresion_ + 1;
 }
 

@@ -1,5 +1,6 @@
 #include "interface/alfaPulso.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 #include "interface/efectos_rules.hpp"
 
@@ -11,7 +12,7 @@ void alfaPulso::start() {
 }
 
 void alfaPulso::update() {
-  if (!pasaTick(tiempoColor, gameObject().world().time(), deltatiempo)) return;
+  if (!pasaTick(tiempoColor, engine::Time::time(), deltatiempo)) return;
   alterAlfa = efectos::pasoAlfa(conteoAlfa, alterAlfa, valorAlfaFinal, pasosAlfa);
   conteoAlfa += alterAlfa;
   if (auto* g = elemento()) {

@@ -88,7 +88,7 @@ void escribirEtiquetaFija(engine::Behaviour& b, std::string& idioma, std::string
   if (idioma == "es")
     label->setText(engine::toUpper(espanol));
   else if (idioma == "en")
-    label->setText(std::string(ingles));
+    label->setText(engine::toUpper(ingles));
 }
 
 class_idiomas::class_idiomas() {

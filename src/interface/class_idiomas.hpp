@@ -71,7 +71,11 @@
   /* joystick edit mode and the stage's end */                                                                        \
   X(editarJoystick) X(reiniciarJoystick) X(aceptarJoystick) X(juegoTerminado)                                        \
   /* the title's difficulty entries */                                                                                \
-  X(dificultadNormal) X(dificultadDificil) X(dificultadExtrema)
+  X(dificultadNormal) X(dificultadDificil) X(dificultadExtrema)                                                      \
+  /* the planet close-up's figures, the status list's continues, the invincibility caption */                      \
+  X(area) X(masa) X(continuesRestantes) X(modoInvencible)                                                          \
+  /* the intro */                                                                                                     \
+  X(lemaJuego) X(historiaIntro) X(empezarIntro)
 
 class class_idiomas : public engine::Behaviour {
  public:
@@ -119,8 +123,8 @@ std::optional<std::string> campoTextoDe(const engine::GameObject& objeto, std::s
 std::optional<std::string> idiomaTraido();
 
 // Fixed labels in two languages: takes the carried language into `idioma` when
-// there is one, then writes the upper-cased Spanish literal for "es" or the
-// English one for "en" into the Text on the behaviour's object (any other code
-// keeps the label's text).
+// there is one, then writes the Spanish literal for "es" or the English one for
+// "en", upper-cased like the buttons around it, into the Text on the behaviour's
+// object (any other code keeps the label's text).
 void escribirEtiquetaFija(engine::Behaviour& b, std::string& idioma, std::string_view espanol,
                           std::string_view ingles);

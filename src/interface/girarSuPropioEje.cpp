@@ -1,5 +1,6 @@
 #include "interface/girarSuPropioEje.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 
 void girarSuPropioEje::start() {
@@ -7,7 +8,7 @@ void girarSuPropioEje::start() {
 }
 
 void girarSuPropioEje::update() {
-  if (!pasaTick(deltaTimeGiro, gameObject().world().time(), velocidadGiro)) return;
+  if (!pasaTick(deltaTimeGiro, engine::Time::time(), velocidadGiro)) return;
   if (girarX) angulos.x += deltaPasos;
   if (girarY) angulos.y += deltaPasos;
   if (girarZ) angulos.z += deltaPasos;

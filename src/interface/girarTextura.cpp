@@ -1,5 +1,6 @@
 #include "interface/girarTextura.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 #include "engine/render/renderers.hpp"
 #include "engine/ui/widgets.hpp"
@@ -14,7 +15,7 @@ void girarTextura::start() {
 }
 
 void girarTextura::update() {
-  if (!pasaTick(deltaTimeGiro, gameObject().world().time(), periodo())) return;
+  if (!pasaTick(deltaTimeGiro, engine::Time::time(), periodo())) return;
   offset = paso(offset);
   escribir();
 }

@@ -2,11 +2,16 @@
 
 #include "interface/resetPosicionCruceta.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "core/datosEnEscenas.hpp"
 #include "core/escena.hpp"
 #include "engine/input.hpp"
+#include "engine/render.hpp"
+#include "engine/screen.hpp"
 #include "engine/settings.hpp"
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
@@ -70,13 +75,13 @@ void menuPausa::start() {
   if (!canvasMenu) canvasMenu = buscar("canvasMenuJuego");
   if (!capacidadActual) capacidadActual = buscar("capacidad");
   if (!pausaTexto) pausaTexto = buscar("pausaTexto");
-  joystickCanvas_ = buscar("CanvasControlarNave");
   if (engine::GameObject* s = buscar("sonido")) musicaGeneral = dynamic_cast<engine::Behaviour*>(s->getComponent("musicas"));
   // The joystick layout the player chose.
   if (auto* cruceta = escena::buscarTipo<resetPosicionCruceta>()) cruceta->cargarCruceta();
   if (pausaTexto) pausaTexto->setActive(false);
   if (canvasMenu) canvasMenu->setActive(false);
   if (engine::GameObject* r = buscar("padreRecorridoMapa")) r->setActive(true);
+  if (!puntoActual) puntoActual = buscar("puntoActual");
   // The pause page's buttons.
   auto alPulsar = [](const char* nombre, void (menuPausa::*op)(), menuPausa* self) {
     engine::GameObject* o = buscar(nombre);
@@ -86,6 +91,11 @@ void menuPausa::start() {
   alPulsar("aGalaxia", &menuPausa::salirAlEspacio, this);
   alPulsar("alMenu", &menuPausa::salirAlTitulo, this);
   alPulsar("salirJuego", &menuPausa::salirJuego, this);
+  // The special weights of the profile and the load carried from the start.
+  if (NaveDelMenu* n = nave()) {
+    pesosDeEspeciales = n->pesosEspeciales();
+    calcularCapacidad();
+  }
   std::string pausa = engine::toUpper(textoTabla("pausa"));
   if (!pausa.empty()) ponerTexto(pausaTexto.get(), pausa);
   std::string unaMano = engine::toUpper(textoTabla("onehand"));
@@ -108,6 +118,15 @@ void menuPausa::update() {
     std::string pausa = textoTabla("pausa");
     for (engine::GameObject* o : escena::buscarTodosTag("pausa", escena::soloActivos))
       ponerTexto(o, escena::leerTexto(o).empty() ? pausa : std::string{});
+  }
+
+  // The route marker takes the next of its three looks every 2 frames while paused.
+  if (pausado) {
+    tiempoTitilar += 1.0f;
+    if (tiempoTitilar >= 2.0f) {
+      tiempoTitilar = 0.0f;
+      titilarPunto();
+    }
   }
 
   n->setVelocidad(static_cast<int>(n->valorSliderVelocidad()));
@@ -133,12 +152,11 @@ void menuPausa::ponerPausa(NaveDelMenu& n, bool on) {
   n.pausaDelMenu() = on;
   engine::GameObject* ruta = buscar("padreRecorridoMapa");
   if (on) {
-    std::string linea = lineaCarga(textoTabla("capacidad"), n.cargaActual(), n.capacidadDeCarga());
+    std::string linea = lineaCarga(textoTabla("capacidad"), calcularCapacidad(), n.capacidadDeCarga());
     ponerTexto(capacidadActual.get(), linea);
     engine::logInfo(linea);
     if (canvasMenu) canvasMenu->setActive(true);
-    if (joystickCanvas_) joystickCanvas_->setActive(false);
-    resetPosicionCruceta::mostrarStick(false);
+    activarControlesCanvas(false);
     activacionMenu(0);
     moverCanvas(colocarMenu);
     if (engine::AudioSource* m = fuenteMusica()) m->pause();
@@ -154,10 +172,8 @@ void menuPausa::ponerPausa(NaveDelMenu& n, bool on) {
     engine::Time::setTimeScale(menuSpecial ? 0.025f : n.escalaFueraDePausa());
     if (auto* a = gameObject().getComponent<engine::AudioSource>()) a->stop();
     if (pausaTexto) pausaTexto->setActive(false);
-    // The on-screen joystick comes back with play (the specials panel keeps it off while open).
-    if (joystickCanvas_ && !menuSpecial) joystickCanvas_->setActive(true);
     // The stick comes back with the game (the specials panel keeps it hidden while it is open).
-    if (!menuSpecial) resetPosicionCruceta::devolverCanvasJoystick();
+    if (!menuSpecial) activarControlesCanvas(true);
     if (engine::AudioSource* m = fuenteMusica()) m->unPause();
   }
 }
@@ -204,7 +220,41 @@ void menuPausa::activacionMenu(int page) {
   menus[static_cast<size_t>(page)]->transform().setLocalPosition({0.0f, -80.0f, z});
 }
 
+void menuPausa::titilarPunto() {
+  engine::GameObject* desde[] = {puntoEntradaSalida_0.get(), puntoEntradaSalida_1.get(), puntoEntradaSalida_2.get()};
+  engine::GameObject* d = desde[cont % 3];
+  cont = (cont + 1) % 3;
+  engine::GameObject* p = puntoActual.get();
+  if (!p || !d) return;
+  // The marker shows the look: a sprite's image, or a mesh's material.
+  if (auto* a = p->getComponent<engine::SpriteRenderer>())
+    if (auto* b = d->getComponent<engine::SpriteRenderer>()) a->sprite = b->sprite;
+  if (auto* a = p->getComponent<engine::MeshRenderer>())
+    if (auto* b = d->getComponent<engine::MeshRenderer>()) a->material() = b->drawMaterial();
+}
+
 void menuPausa::quitarMenu() { menuSpecial = false; }
+
+int menuPausa::calcularCapacidad() {
+  NaveDelMenu* n = nave();
+  if (!n) return 0;
+  if (pesosDeEspeciales.empty()) pesosDeEspeciales = n->pesosEspeciales();
+  const std::array<int, 10> stock = n->stockEspeciales();
+  int64_t carga = static_cast<int64_t>(n->cargaMisiles()) + n->cargaBombas();
+  for (size_t k = 0; k < stock.size() && k < pesosDeEspeciales.size(); ++k)
+    carga += static_cast<int64_t>(stock[k]) * pesosDeEspeciales[k];
+  const int total = static_cast<int>(std::clamp<int64_t>(carga, INT32_MIN, INT32_MAX));
+  n->cargaActual(total);
+  return total;
+}
+
+void menuPausa::activarControlesCanvas(bool on) {
+  if (on) {
+    resetPosicionCruceta::devolverCanvasJoystick();
+  } else {
+    resetPosicionCruceta::mostrarStick(false);
+  }
+}
 
 void menuPausa::salir(bool destruirFinal, int numeroScenaAir, bool guardarClave) {
   engine::Time::setTimeScale(1.0f);
@@ -236,8 +286,8 @@ void menuPausa::salirAlEspacio() { salir(true, 0, true); }
 void menuPausa::salirAlEspacioTodosLosItems() { salir(false, 0, true); }
 void menuPausa::salirAlTitulo() { salir(true, -1, false); }
 void menuPausa::salirJuego() {
-  // The window front end ends the game; here the request is only logged.
   engine::logInfo("salirJuego");
+  engine::Screen::requestQuit();
 }
 
 engine::AudioSource* menuPausa::fuenteMusica() const {
@@ -264,6 +314,10 @@ ENGINE_TYPE(menuPausa) {
   t.field("sacarMenu", &menuPausa::sacarMenu);
   t.field("frecuenciaPause", &menuPausa::frecuenciaPause);
   t.field("frecuenciaPauseTodas", &menuPausa::frecuenciaPauseTodas);
+  t.field("puntoActual", &menuPausa::puntoActual);
+  t.field("puntoEntradaSalida_0", &menuPausa::puntoEntradaSalida_0);
+  t.field("puntoEntradaSalida_1", &menuPausa::puntoEntradaSalida_1);
+  t.field("puntoEntradaSalida_2", &menuPausa::puntoEntradaSalida_2);
   t.op("alternarPausa", &menuPausa::alternarPausa);
   t.op("desPausar", &menuPausa::desPausar);
   t.op("activacionMenu", &menuPausa::activacionMenu);
@@ -272,4 +326,6 @@ ENGINE_TYPE(menuPausa) {
   t.op("salirAlTitulo", &menuPausa::salirAlTitulo);
   t.op("salirJuego", &menuPausa::salirJuego);
   t.op("quitarMenu", &menuPausa::quitarMenu);
+  t.op("calcularCapacidad", std::function<void(menuPausa&, const engine::Json&)>([](menuPausa& m, const engine::Json&) { m.calcularCapacidad(); }));
+  t.op("activarControlesCanvas", &menuPausa::activarControlesCanvas);
 }

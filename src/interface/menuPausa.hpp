@@ -4,6 +4,7 @@
 // button "pausa") with its pages, the carried-load line and the exits.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/audio.hpp"
 #include "engine/engine.hpp"
@@ -19,8 +20,14 @@ class NaveDelMenu {
   virtual float valorSliderVelocidad() const = 0;
   virtual void setVelocidad(int a) = 0;
   virtual int mundoDeNave() const = 0;          // the ship's world number
-  virtual int cargaActual() const = 0;          // the carried load
+  virtual int cargaActual() const = 0;          // the carried load (`CapacidadActual`)
+  virtual void cargaActual(int carga) = 0;      // sets `CapacidadActual`
   virtual int capacidadDeCarga() const = 0;     // the load capacity
+  virtual int cargaMisiles() const = 0;
+  virtual int cargaBombas() const = 0;
+  virtual std::array<int, 10> stockEspeciales() const = 0;  // `cantidadEspeciales`
+  // The special weights of the ship profile on the map carrier.
+  virtual std::vector<int> pesosEspeciales() const = 0;
   // The time scale play runs at outside the pause (1, or the level-up slow motion).
   virtual float escalaFueraDePausa() const = 0;
   // True while a full-screen ad is shown: the menu leaves the pause alone under it.
@@ -36,6 +43,11 @@ class menuPausa : public engine::Behaviour {
   engine::Ref<engine::GameObject> canvasMenu;   // the pause menu canvas "canvasMenuJuego"
   engine::Ref<engine::GameObject> pausaTexto;   // the blinking pause label
   engine::Ref<engine::GameObject> capacidadActual;  // the label "capacidad"
+  std::vector<int> pesosDeEspeciales;               // the special weights of the ship profile
+  // The pause map's route marker and the three looks it cycles through (every 2 frames while paused).
+  engine::Ref<engine::GameObject> puntoActual;
+  engine::Ref<engine::GameObject> puntoEntradaSalida_0, puntoEntradaSalida_1, puntoEntradaSalida_2;
+  int cont = 0;
   std::array<float, 3> colocarMenu{0.0f, 0.0f, 0.0f};
   std::array<float, 3> sacarMenu{0.0f, 0.0f, 0.0f};
   float frecuenciaPause = 10.0f, proximoPause = 0.0f, tiempoPresionar = 0.0f;
@@ -52,7 +64,8 @@ class menuPausa : public engine::Behaviour {
   void alternarPausa();
   // The continue button of the pause menu.
   void desPausar();
-  // Shows page `page` of the menu canvas; a page that does not exist changes nothing.
+  // Parks every page of the menu canvas and shows page `page`; a page that does
+  // not exist shows none and leaves the pause as it is.
   void activacionMenu(int page);
   // The exits: to space (the stage's pickups lost), to space keeping them,
   // to the title screen, and out of the game.
@@ -62,6 +75,12 @@ class menuPausa : public engine::Behaviour {
   void salirJuego();
   // Closes the specials panel (the ship calls it at game over).
   void quitarMenu();
+  // The ship's carried load: missiles, bombs and every special in stock by its
+  // weight, written into the ship's `CapacidadActual` and returned.
+  int calcularCapacidad();
+  // The stick canvas "MobileSingleStickControl": off hides it, on gives it back
+  // (the stick at rest and the layout stored). Finger-drag steering is not touched.
+  void activarControlesCanvas(bool on);
 
   // The world music's audio source (null when the stage has none).
   engine::AudioSource* fuenteMusica() const;
@@ -77,8 +96,8 @@ class menuPausa : public engine::Behaviour {
 
  private:
   NaveDelMenu* nave() const;
+  void titilarPunto();
   void ponerPausa(NaveDelMenu& n, bool on);
   void salir(bool destruirFinal, int numeroScenaAir, bool guardarClave);
   void moverCanvas(const std::array<float, 3>& p);
-  engine::Ref<engine::GameObject> joystickCanvas_;
 };

@@ -1,5 +1,6 @@
 #include "interface/menuPrincipalAsteroides.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 #include "engine/render/renderers.hpp"
 #include "interface/efectos_rules.hpp"
@@ -15,7 +16,7 @@ void menuPrincipalAsteroides::start() {
 }
 
 void menuPrincipalAsteroides::update() {
-  if (!pasaTick(deltaTimeGiro, gameObject().world().time(), velocidadGiro)) return;
+  if (!pasaTick(deltaTimeGiro, engine::Time::time(), velocidadGiro)) return;
   if (girarX) CoordenadaActual.x += deltaPasos;
   if (girarY) CoordenadaActual.y += deltaPasos;
   if (girarZ) CoordenadaActual.z += deltaPasos;

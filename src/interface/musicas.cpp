@@ -5,10 +5,9 @@
 #include "interface/sonidos.hpp"
 
 void musicas::awake() {
-  engine::World& w = escena::mundo();
   estoyEnElMenuPlanet = escena::buscar("FPSController");
   musicaFondoAsteroide.clear();
-  for (auto* a : w.findObjectsOfType<engine::AudioSource>(true)) {
+  for (auto* a : escena::buscarTodosTipo<engine::AudioSource>(escena::conInactivos)) {
     musicaFondoAsteroide.emplace_back(a);
     if (a->gameObject().name().find("musica") != std::string::npos) musicaPlaneta = a;
   }

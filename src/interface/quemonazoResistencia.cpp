@@ -33,7 +33,7 @@ void quemonazoResistencia::awake() {
 }
 
 void quemonazoResistencia::update() {
-  engine::World& mundo = gameObject().world();
+  engine::World& mundo = escena::mundo();
   engine::Transform& t = transformTexto();
   const float dt = static_cast<float>(mundo.deltaTime());
   t.setPosition(t.position() + glm::vec3(0.0f, 0.0f, velocidadAscendente * dt));

@@ -1,10 +1,11 @@
 #include "interface/ramdonColor.hpp"
 
+#include "core/escena.hpp"
 #include "engine/render/renderers.hpp"
 #include "interface/efectos_rules.hpp"
 
 void ramdonColor::fixedUpdate() {
-  if (gameObject().world().isMultipleOf(0.5)) pasoColor();
+  if (engine::Time::isMultipleOf(0.5)) pasoColor();
 }
 
 void ramdonColor::pasoColor() {

@@ -12,7 +12,7 @@ void sonidos::awake() {
   musicaFondoAsteroide.clear();
   musicasActivas.clear();
   int i = 0;
-  for (auto* a : escena::mundo().findObjectsOfType<engine::AudioSource>(true)) {
+  for (auto* a : escena::buscarTodosTipo<engine::AudioSource>(escena::conInactivos)) {
     musicaFondoAsteroide.emplace_back(a);
     musicasActivas.push_back(a->enabled());
     engine::logInfo(a->enabled() ? "en START contSonidos: " : "en START  contSonidos: ", i++,

@@ -1,5 +1,7 @@
 #include "interface/titilarColores.hpp"
 
+#include "core/escena.hpp"
+
 #include <cmath>
 
 void titilarColores::awake() {
@@ -7,7 +9,7 @@ void titilarColores::awake() {
 }
 
 void titilarColores::fixedUpdate() {
-  const double ahora = static_cast<double>(gameObject().world().gameMicros()) * 1e-6;
+  const double ahora = static_cast<double>(escena::mundo().gameMicros()) * 1e-6;
   if (ahora < static_cast<double>(tiempoBlink)) return;
   tiempoBlink = static_cast<float>(ahora + kPeriodo);
   static const engine::Color colores[] = {engine::colors::red, engine::colors::white, engine::colors::blue,

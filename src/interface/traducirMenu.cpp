@@ -1,6 +1,12 @@
 #include "interface/traducirMenu.hpp"
 
+#include "core/escena.hpp"
+
 void traducirMenu::start() {
+  // A menu that comes in a template finds the scene's table by its name.
+  if (!objIdioma)
+    if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos))
+      objIdioma = o->getComponent<class_idiomas>();
   class_idiomas* tabla = objIdioma.get();
   if (!tabla) {
     engine::logWarning("traducirMenu on \"", gameObject().name(), "\" has no text table; its labels keep their text");

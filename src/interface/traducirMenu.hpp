@@ -1,5 +1,6 @@
 #pragma once
-// Labels of the in-stage status menu, copied from the text table before the first frame.
+// Labels of the in-stage status menu, copied from the text table before the first frame
+// (the table of the object "objetoIdioma" when none is set).
 #include "engine/engine.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"

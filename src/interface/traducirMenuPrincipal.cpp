@@ -45,7 +45,7 @@ void traducirMenuPrincipal::cambiarIdioma() {
       lista->refreshShownValue();
     }
   // The title's other fixed labels follow the new language too.
-  for (etiquetaIdioma* e : escena::mundo().findObjectsOfType<etiquetaIdioma>(true)) e->traducir();
+  for (etiquetaIdioma* e : escena::buscarTodosTipo<etiquetaIdioma>(escena::conInactivos)) e->traducir();
 }
 
 ENGINE_TYPE(traducirMenuPrincipal) {

@@ -1,5 +1,6 @@
 #include "interface/transparenciar.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 #include "engine/render/renderers.hpp"
 #include "interface/efectos_rules.hpp"
@@ -9,7 +10,7 @@ void transparenciar::awake() {
 }
 
 void transparenciar::fixedUpdate() {
-  if (!pasaTick(conteoTime, gameObject().world().time(), kPeriodo)) return;
+  if (!pasaTick(conteoTime, engine::Time::time(), kPeriodo)) return;
   if (bancoColores.size() < 2) return;  // two colours are needed to blend
   const auto m = efectos::pasoTransparencia(bancoColores[0], bancoColores[1], porcentajeColorElementos, alternar);
   if (sprite)

@@ -93,6 +93,17 @@ std::vector<NombresRanura> ranurasDeTablas() {
   return out;
 }
 
+const std::vector<std::string>& nombresConocidos() {
+  static const std::vector<std::string> nombres = [] {
+    std::vector<std::string> out;
+    for (const NombresRanura& n : ranurasDeTablas())
+      for (const std::string* x : {&n.es, &n.en})
+        if (!x->empty()) out.push_back(*x);
+    return out;
+  }();
+  return nombres;
+}
+
 int ranuraHabilidad(const itemsNave& perfil, const std::string& nombre) {
   const auto& nombres = perfil.nombreHabilidades;
   const size_t n = std::min<size_t>(kRanuras, nombres.size());

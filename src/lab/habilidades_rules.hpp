@@ -47,6 +47,8 @@ struct NombresRanura {
   std::string es, en;
 };
 std::vector<NombresRanura> ranurasDeTablas();
+// Every name a profile slot may hold: the slot names above in both languages.
+const std::vector<std::string>& nombresConocidos();
 
 // A skill by name: the first profile slot with that exact name answers (owned
 // with a count of 1 or more); a name that no profile slot holds yet (the lab

@@ -24,13 +24,8 @@ namespace {
 
 class_nave* buscarNave(engine::World&) { return class_nave::deEscena(); }
 
-// The landing pad to fly to, when one is open.
-GameObject* padAbierto(engine::World& w) {
-  for (auto* p : w.findObjectsOfType<aterrizarNaveAsteroides>()) return &p->gameObject();
-  if (auto* lg = w.findObjectOfType<LevelGeneration>(); lg && lg->tope)
-    for (auto* p : w.findObjectsOfType<aterrizarNave>()) return &p->gameObject();
-  return nullptr;
-}
+// An object a find of the active ones would answer.
+bool enJuego(const GameObject& o) { return o.activeInHierarchy() && !o.destroyPending(); }
 
 int sumaElementos(const class_nave& n) {
   long long s = std::accumulate(n.cantElementosPerfil.begin(), n.cantElementosPerfil.end(), 0LL);
@@ -88,6 +83,22 @@ std::string lineaResumen(const Resumen& r) {
 
 pilotoAutomatico::pilotoAutomatico(uint64_t semilla) : azar_(semilla ^ 0xA5A5F00Dull) {}
 
+// The asteroid stage's pads and the planet stage's generator are objects of
+// their scene: a ship seen for the first time looks them up again.
+void pilotoAutomatico::mirarEscena(engine::World& world, class_nave* nave) const {
+  if (naveVista_.get() == nave) return;
+  naveVista_ = nave;
+  nivel_ = world.findObjectOfType<LevelGeneration>(true);
+  pistas_.clear();
+  for (auto* p : world.findObjectsOfType<aterrizarNaveAsteroides>(true)) pistas_.emplace_back(p);
+}
+
+LevelGeneration* pilotoAutomatico::nivel(engine::World& world, class_nave* nave) const {
+  mirarEscena(world, nave);
+  LevelGeneration* lg = nivel_.get();
+  return lg && enJuego(lg->gameObject()) ? lg : nullptr;
+}
+
 void pilotoAutomatico::soltar() {
   for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) Input::setKey(k, false);
   for (const char* b : {"gun", "bomba", "misil", "turbo", "continuar"}) Input::setButton(b, false);
@@ -107,7 +118,7 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   const double ahora = world.time();
   const glm::vec3 p = nave->posicionCuerpo();
   // The stops' continue button, a second after the ship has landed on an intermediate pad.
-  auto* lg = world.findObjectOfType<LevelGeneration>();
+  auto* lg = nivel(world, nave);
   if (nave->aterrizarNavePlaneta) {
     if (aterrizadoDesde_ < 0) aterrizadoDesde_ = ahora;
     if (paradaDesde_ < 0) paradaDesde_ = ahora;
@@ -132,7 +143,18 @@ void pilotoAutomatico::pilotar(engine::World& world) {
 
   // Where to go: an open pad, else a wandering point in the lower part of the field.
   glm::vec3 objetivo;
-  const GameObject* pad = padAbierto(world);
+  // The landing pad to fly to, when one is open.
+  const GameObject* pad = nullptr;
+  for (auto& p : pistas_)
+    if (p && enJuego(p->gameObject())) {
+      pad = &p->gameObject();
+      break;
+    }
+  if (!pad && lg && lg->tope)
+    for (auto* p : world.findObjectsOfType<aterrizarNave>()) {
+      pad = &p->gameObject();
+      break;
+    }
   if (const GameObject* cubo = cuboRecompensa(world)) {
     objetivo = cubo->transform().position();
   } else if (pad && pad->activeInHierarchy()) {
@@ -267,9 +289,10 @@ Fin pilotoAutomatico::fin(engine::World& world) const {
   class_nave* nave = buscarNave(world);
   if (!nave) return Fin::EnCurso;
   if (nave->GameOver()) return Fin::GameOver;
-  for (auto* p : world.findObjectsOfType<aterrizarNaveAsteroides>(true))
-    if (p->aterrizajes() > 0) return Fin::Aterrizaje;
-  if (auto* lg = world.findObjectOfType<LevelGeneration>(); lg && lg->topefinal && nave->aterrizarNavePlaneta)
+  mirarEscena(world, nave);
+  for (auto& p : pistas_)
+    if (p && !p->gameObject().destroyPending() && p->aterrizajes() > 0) return Fin::Aterrizaje;
+  if (auto* lg = nivel(world, nave); lg && lg->topefinal && nave->aterrizarNavePlaneta)
     return Fin::Aterrizaje;
   return Fin::EnCurso;
 }

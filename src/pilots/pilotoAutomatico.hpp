@@ -7,12 +7,15 @@
 #include <random>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/world.hpp"
 
 class class_nave;
+class LevelGeneration;
+class aterrizarNaveAsteroides;
 
 namespace piloto {
 
@@ -50,6 +53,13 @@ class pilotoAutomatico {
 
  private:
   glm::vec3 elegirDestino(const class_nave& nave);
+  // The stage's scene objects the pilot asks about every step, looked up once
+  // per ship (a new ship is a new stage) and held by safe reference.
+  void mirarEscena(engine::World& world, class_nave* nave) const;
+  LevelGeneration* nivel(engine::World& world, class_nave* nave) const;
+  mutable engine::Ref<class_nave> naveVista_;
+  mutable engine::Ref<LevelGeneration> nivel_;
+  mutable std::vector<engine::Ref<aterrizarNaveAsteroides>> pistas_;  // the asteroid stage's pads, in creation order
   std::mt19937_64 azar_;
   glm::vec3 destino_{0.0f};
   double cambioDestino_ = 0.0;

@@ -327,9 +327,11 @@ void pilotoViaje::pilotarEtapa(engine::World& w) {
   // ship already holds lands on its stops with that relic too, and leaving there by
   // the pause exit would go back to the map's save from before the entry, losing
   // the flight's pickups.
+  // (The cubes are the bosses' drops, tagged "cuboPoder": found through the tag
+  // index, not by a walk over every object.)
   if (!cuboTomado_)
-    for (girarCubo* c : w.findObjectsOfType<girarCubo>(true))
-      if (c->recogido()) cuboTomado_ = true;
+    for (GameObject* o : w.findAllWithTag("cuboPoder", true))
+      if (auto* c = o->getComponent<girarCubo>(); c && c->recogido()) cuboTomado_ = true;
   if (n && escena_ == "planeta" && n->aterrizarNavePlaneta && cuboTomado_ && fase_ == 0) {
     fase_ = 1;
     proximaAccion_ = reloj_ + 8.0;

@@ -1,4 +1,5 @@
 #include "ship/class_nave.hpp"
+#include "engine/field_limits.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -186,6 +187,7 @@ ENGINE_TYPE(class_nave) {
   t.field("conteoTurbo", &class_nave::conteoTurbo);
   t.field("potenciaDisparo", &class_nave::potenciaDisparo);
   t.field("Hit_critical", &class_nave::Hit_critical);
+  engine::limitField("class_nave", "Hit_critical", 0, 100000);
   t.field("quitarResistenciaBombazo", &class_nave::quitarResistenciaBombazo);
   t.field("quitarResistenciaMisilazo", &class_nave::quitarResistenciaMisilazo);
   t.field("proporcion_experiencia_alcanzada", &class_nave::proporcion_experiencia_alcanzada);
@@ -208,6 +210,8 @@ ENGINE_TYPE(class_nave) {
   t.field("segunderoTexto", &class_nave::segunderoTexto, engine::NotStored);
   t.field("Limite", &class_nave::Limite, engine::NotStored);
   t.op("detenerNave", &class_nave::detenerNave);
+  t.op("lecturaArchivo", &class_nave::lecturaArchivo);
+  t.op("arrastrar", &class_nave::arrastrar);
   t.op("revisarLLegadaAnimacion", &class_nave::revisarLLegadaAnimacion);
   t.op("llegadaAsteroidesPlaneta", &class_nave::llegadaAsteroidesPlaneta);
   t.op("colocarEnALturaNormal", &class_nave::colocarEnALturaNormal);

@@ -99,7 +99,10 @@ class class_nave : public engine::Behaviour,
   float valorSliderVelocidad() const override { return velocidadActual.valor(); }
   int mundoDeNave() const override { return mundoActual; }
   int cargaActual() const override { return capacidadActual; }
+  void cargaActual(int carga) override { capacidadActual = carga; }
   int capacidadDeCarga() const override { return capacidad; }
+  std::array<int, 10> stockEspeciales() const override { return cantidadEspeciales; }
+  std::vector<int> pesosEspeciales() const override;
   float escalaFueraDePausa() const override { return nivelAumentado ? 0.3f : 1.0f; }
   bool bajoAnuncio() const override { return anuncioEnPantalla_; }
 
@@ -194,6 +197,8 @@ class class_nave : public engine::Behaviour,
   void CreateAndLoadRewardedAd();
   static engine::AdRequest CreateAdRequest();
   void HandleInterstitialClosed();
+  // A failure report with its message, in the log.
+  void HandleOnAdFailedToLoad(const engine::AdError& e);
   void HandleRewardedAdLoaded();
   void HandleUserEarnedReward(const engine::AdReward& r);
   void HandleRewardedAdFailedToShow(const engine::AdError& e);
@@ -349,6 +354,10 @@ class class_nave : public engine::Behaviour,
       maxDisparos, maxshield, maxturbo, capacidadNave, maxspeed, SpecialSeleccionado, continuar, yes, no,
       dimantePadre, velocidadNave, kills, world, cash, velocidadActualSlider, TurboMarcador, MisilesMarcador,
       BombaMarcador, detienePlanetasToggle, quitaClimasToggle;
+  // The game-over prompt's panel, and the house ad's panel shown over everything while an ad runs.
+  engine::Ref<engine::GameObject> panelGameOver, panelAnuncio;
+  // Shows the house ad's panel while a full-screen ad is shown, with its seconds left.
+  void pintarPanelAnuncio();
   // Relic objects of the pause menu.
   engine::Ref<engine::GameObject> conteoGolpesParedesMineralGO, destruyeFlorasGO, detienePlanetasGO,
       quitaClimasGO, nextFoeText, nextFoesGO, usarExtincionGO;
@@ -509,6 +518,13 @@ class class_nave : public engine::Behaviour,
   // --- Flight, firing and turbo -----------------------------------------------------
   void estirarTurbo();
   void desestirarTurbo();
+  // Diagnostics: the first two words of every line of "archivosDatas/menuSwitch"
+  // (up to the line that starts with "&") go to the log.
+  void lecturaArchivo();
+  // Bound to a drag: logs the pointer's x.
+  void arrastrar();
+  // The turbo look on or off: engine exhaust, flames, air streaks.
+  void lookTurbo(bool on);
   void validarJoystick();
   void validarLeer();
   bool turboEncendido() const;
@@ -602,11 +618,9 @@ class class_nave : public engine::Behaviour,
   engine::Sequence esperaInterstitial();
   void mostrarPantallaCompleta(const std::function<void()>& mostrar);
   void terminarPantallaCompleta();
-  void ofrecerOtroVideo();
   bool esperandoContinue_ = false;
   bool salirEspera_ = false;
   bool anuncioEnPantalla_ = false;
   float escalaAntesDelAnuncio_ = 1.0f;
   bool premioEntregado_ = false;
-  bool ofertaPendiente_ = false;
 };

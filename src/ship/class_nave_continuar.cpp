@@ -4,6 +4,8 @@
 // to the galaxy map keeping the stage's items. Also the prompt's buttons, the
 // countdown label and the pause of the game under a shown full-screen ad.
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <cstdio>
 
 #include "engine/log.hpp"
@@ -98,6 +100,7 @@ void class_nave::continuarMundoII() {
   esperandoContinue_ = false;
   if (!gameOver) return;  // resumed already
   moverSolo = false;
+  activar(panelGameOver, false);
   activar(gameOverTexto, false);
   activar(continuar, false);
   activar(yes, false);
@@ -142,6 +145,10 @@ void class_nave::terminarPantallaCompleta() {
   Time::setTimeScale(escalaAntesDelAnuncio_);
 }
 
+void class_nave::HandleOnAdFailedToLoad(const engine::AdError& e) {
+  engine::logInfo("HandleFailedToReceiveAd event received with message: ", e.message);
+}
+
 void class_nave::HandleInterstitialClosed() {
   engine::logInfo("HandleInterstitialClosed event received");
   terminarPantallaCompleta();
@@ -175,7 +182,6 @@ void class_nave::HandleRewardedAdFailedToShow(const engine::AdError& e) {
   engine::logInfo("HandleRewardedAdFailedToShow event received with message: ", e.message);
   terminarPantallaCompleta();
   videoVisto = false;
-  ofrecerOtroVideo();
 }
 
 void class_nave::HandleRewardedAdClosed() {
@@ -184,11 +190,9 @@ void class_nave::HandleRewardedAdClosed() {
   terminarPantallaCompleta();
   const bool premio = videoVisto && !premioEntregado_;
   videoVisto = false;
-  if (!premio) {
-    // Closed before its end: nothing changes; a new video is loaded for the next offer.
-    ofrecerOtroVideo();
-    return;
-  }
+  // Closed before its end: nothing changes, and the offer stays hidden (one
+  // rewarded video per stage start).
+  if (!premio) return;
   premioEntregado_ = true;
   vidas = 1;
   continues = 0;
@@ -197,17 +201,7 @@ void class_nave::HandleRewardedAdClosed() {
   regresarAEspacioConTodosLosItems();
 }
 
-void class_nave::ofrecerOtroVideo() {
-  ofertaPendiente_ = gameOver && continues <= 0;
-  CreateAndLoadRewardedAd();
-}
-
-void class_nave::HandleRewardedAdLoaded() {
-  engine::logInfo("HandleRewardedAdLoaded event received");
-  // A player who closed the last video early is offered the new one.
-  if (ofertaPendiente_ && gameOver && continues <= 0 && !anuncioEnPantalla_) activar(dimantePadre, true);
-  ofertaPendiente_ = false;
-}
+void class_nave::HandleRewardedAdLoaded() { engine::logInfo("HandleRewardedAdLoaded event received"); }
 
 void class_nave::regresarAEspacioConTodosLosItems() {
   if (menuPausa* menu = menuPausa::deCamara()) {
@@ -217,23 +211,28 @@ void class_nave::regresarAEspacioConTodosLosItems() {
   engine::logWarning("class_nave: no pause menu on \"Main Camera\" to leave the stage by");
 }
 
+// ---- The house ad's panel ------------------------------------------------------------------
+
+void class_nave::pintarPanelAnuncio() {
+  // The desktop's house panel stands in for a full-screen ad while one is shown.
+  std::optional<engine::OfflineAdsClient::HousePanel> panel;
+  if (anuncioEnPantalla_)
+    if (engine::OfflineAdsClient* offline = engine::Ads::offlineClient()) panel = offline->activePanel();
+  if (!panelAnuncio) return;
+  if (panelAnuncio->activeSelf() != panel.has_value()) panelAnuncio->setActive(panel.has_value());
+  if (!panel) return;
+  if (engine::Transform* premio = panelAnuncio->transform().find("marcoAnuncio/premioAnuncio"))
+    premio->gameObject().setActive(panel->format == engine::AdFormat::Rewarded);
+  if (engine::Transform* cuenta = panelAnuncio->transform().find("marcoAnuncio/cuentaAnuncio"))
+    escena::ponerTexto(&cuenta->gameObject(),
+                       std::to_string(static_cast<int>(std::ceil(std::max(0.0, panel->secondsLeft)))));
+}
+
 // ---- The countdown label -----------------------------------------------------------------
 
 void class_nave::onGui() {
   const float ancho = static_cast<float>(engine::Screen::width());
   const float alto = static_cast<float>(engine::Screen::height());
-  // The desktop's house panel stands in for a full-screen ad while one is shown.
-  if (anuncioEnPantalla_)
-    if (engine::OfflineAdsClient* offline = engine::Ads::offlineClient())
-      if (auto panel = offline->activePanel()) {
-        engine::ui::GuiStyle centro;
-        centro.alignment = engine::ui::TextAnchor::MiddleCenter;
-        centro.fontSize = static_cast<int>(alto * 0.06f);
-        centro.color = {0.85f, 0.75f, 1.0f, 1.0f};
-        char segundos[32];
-        std::snprintf(segundos, sizeof segundos, "AD  %.0f", std::max(0.0, panel->secondsLeft));
-        engine::ui::Gui::label({0.0f, 0.0f, ancho, alto}, segundos, centro);
-      }
   if (espera_de_5Seg <= 0.0f) return;  // no continue asked yet
   std::string texto = textoCuentaAtras(static_cast<double>(espera_de_5Seg) - Time::time());
   if (texto.empty()) return;

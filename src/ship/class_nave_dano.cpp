@@ -2,6 +2,7 @@
 #include "ship/class_nave.hpp"
 
 #include "engine/log.hpp"
+#include "engine/ui/canvas.hpp"
 #include "interface/quemonazoResistencia.hpp"
 #include "ship/class_nave_apoyo.hpp"
 
@@ -95,6 +96,13 @@ void class_nave::verficiarGameOver(int v) {
     Limite.pausaControl = 0;
     std::string caption = textoIdioma("continues");
     ponerTexto(continuar, caption + " " + std::to_string(continues));
+    activar(panelGameOver, true);
+    // The panel holds the question and its buttons, and reaches down to the video offer when there is one.
+    if (auto* r = panelGameOver ? panelGameOver->getComponent<engine::ui::RectTransform>() : nullptr) {
+      const bool oferta = continues <= 0;
+      r->setAnchoredPosition({0.0f, oferta ? -45.0f : 15.0f});
+      r->setSizeDelta({660.0f, oferta ? 390.0f : 270.0f});
+    }
     activar(gameOverTexto, true);
     activar(continuar, true);
     activar(yes, true);
@@ -103,7 +111,9 @@ void class_nave::verficiarGameOver(int v) {
     if (m_MainCamera) m_MainCamera->sendMessage("quitarMenu");
     gameOver = true;
     if (continues <= 0) {
+      // No question without its YES: the video offer asks instead.
       ponerTexto(continuar, caption + " ");
+      activar(continuar, false);
       activar(yes, false);
       if (no) no->transform().setLocalPosition({20.0f, -50.0f, 0.0f});
       activar(dimantePadre, true);

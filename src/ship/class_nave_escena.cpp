@@ -73,7 +73,7 @@ void class_nave::ponerCaptions() {
   poner("botonturbo", boton + " " + upper("turbo"));
   poner("botonshot", boton + " " + upper("disparo"));
   poner("botonspecial", boton + " " + upper("special"));
-  poner("etiqueta_invencible", "MODE " + upper("invencible"));
+  poner("etiqueta_invencible", upper("modoInvencible"));
   poner("etiqueta_cantidad", upper("cantidad"));
   ponerTexto(cuidado, textoIdioma("cuidado"));
   // The two relic captions are crossed on purpose: each label names the other power-up.
@@ -96,5 +96,4 @@ void class_nave::ponerCaptions() {
   ponerTexto(yes, textoIdioma("si"));
   ponerTexto(no, textoIdioma("no"));
   poner("infoVideo", textoIdioma("infoVideo"));
-  poner("controles", textoIdioma("controles"));
 }

@@ -4,7 +4,11 @@
 
 #include "core/class_variables.hpp"
 #include "core/escena.hpp"
+#include <optional>
+#include <sstream>
+
 #include "engine/audio.hpp"
+#include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/resources.hpp"
 #include "engine/text.hpp"
@@ -95,6 +99,13 @@ void class_nave::start() {
   yes = buscar("yes");
   no = buscar("no");
   dimantePadre = buscar("dimantePadre");
+  panelGameOver = buscar("panelGameOver");
+  panelAnuncio = buscar("panelAnuncio");
+  // The house ad's panel has a canvas of its own, drawn over every other one.
+  if (!panelAnuncio)
+    if (GameObject* lienzo = engine::instantiate(engine::Template{"interfaz/CanvasAnuncio"}, glm::vec3(0.0f),
+                                                 glm::quat(1, 0, 0, 0)))
+      if (engine::Transform* t = lienzo->transform().find("panelAnuncio")) panelAnuncio = &t->gameObject();
   conectarBotonesGameOver();
   velocidadNave = buscar("velocidad");
   kills = buscar("kills");
@@ -177,11 +188,37 @@ void class_nave::start() {
   if (nivels > 1) calibrarNivelActualBase();
 
   // The pause menu on the main camera serves this ship.
-  if (menuPausa* menu = menuPausa::deCamara()) menu->objNave = this;
+  if (menuPausa* menu = menuPausa::deCamara()) {
+    menu->objNave = this;
+    // The profile's special weights and the load carried from the start.
+    menu->pesosDeEspeciales = pesosEspeciales();
+    menu->calcularCapacidad();
+  }
   pintarEstatus();
 }
 
 void class_nave::update() {
+  pintarPanelAnuncio();
   pintarEstatus();
   actualizarLlegada();
 }
+
+void class_nave::lecturaArchivo() {
+  std::optional<std::string> texto = engine::Resources::readText("archivosDatas/menuSwitch");
+  if (!texto) {
+    engine::logWarning("class_nave: the text resource archivosDatas/menuSwitch is missing");
+    return;
+  }
+  std::istringstream lineas(*texto);
+  std::string linea;
+  while (std::getline(lineas, linea)) {
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    std::istringstream palabras(linea);
+    std::string a, b;
+    palabras >> a >> b;
+    if (a == "&") break;
+    engine::logInfo(a, " ", b);
+  }
+}
+
+void class_nave::arrastrar() { engine::logInfo("arrastrar ", engine::Input::mousePosition().x); }

@@ -4,6 +4,7 @@
 
 #include "core/class_variables.hpp"
 #include "core/cuentas.hpp"
+#include "core/datosEnEscenas.hpp"
 #include "core/escena.hpp"
 #include "engine/animation.hpp"
 #include "engine/assets.hpp"
@@ -11,9 +12,11 @@
 #include "engine/random.hpp"
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
+#include "interface/menuPausa.hpp"
 #include "interface/quemonazoResistencia.hpp"
 #include "ship/class_nave.hpp"
 #include "ship/itemsNave.hpp"
+#include "ship/portadores.hpp"
 #include "ship/tablero_rules.hpp"
 
 using engine::GameObject;
@@ -141,7 +144,8 @@ void class_nave::mostrarTableroResumen() {
       if (asteroides) {
         t->setText(textoIdioma("destroyedAsteroids") + std::to_string(conteoAsteroide));
       } else {
-        t->setText(textoIdioma("destroyedEnemys") + std::to_string(muertos));
+        // The enemies this stage destroyed, the count the ranking line beside it reads.
+        t->setText(textoIdioma("destroyedEnemys") + std::to_string(conteoEnemigosDestruidos));
         int e = tablero::bonoEnergia(MAXENERGIA);
         energia = tablero::energiaConBono(energia, e, MAXENERGIA);
         darEnergia(e);
@@ -196,13 +200,14 @@ std::string class_nave::rankingYPremios() {
     misiles = cuentas::sumarInt(misiles, m);
     bonusObtenidos += tablero::lineaBonus(textoIdioma("misiles"), m);
   }
-  engine::logInfo("(capacidad - getCapacidad()) ", static_cast<int64_t>(capacidad) - capacidadActual);
+  // The free load left after the refill.
+  engine::logInfo("(capacidad - getCapacidad()) ", static_cast<int64_t>(capacidad) - getCapacidad());
   int b = tablero::recargaCarga(nivels, capacidad, getCapacidad());
   if (b > 0) {
     bombas = cuentas::sumarInt(bombas, b);
     bonusObtenidos += tablero::lineaBonus(textoIdioma("bombas"), b);
   }
-  engine::logInfo("(capacidad - getCapacidad()) ", static_cast<int64_t>(capacidad) - capacidadActual);
+  engine::logInfo("(capacidad - getCapacidad()) ", static_cast<int64_t>(capacidad) - getCapacidad());
   conteoEnemigosDestruidos = 0;
   if (!asteroides) variablePivoteResultadoAnterior = cuentas::aInt(cuentas::sumar(variablePivoteResultadoAnterior, D));
   return texto;
@@ -237,11 +242,21 @@ void class_nave::cantidadBonosADar(float totalPorcentajeGanado) {
   totalElementosADar = tablero::bonosPorRanking(totalPorcentajeGanado);
 }
 
+std::vector<int> class_nave::pesosEspeciales() const {
+  if (itemsNave* p = portadores::perfilMapa()) return p->pesosDeEspeciales;
+  return {pesosEspecialesBase.begin(), pesosEspecialesBase.end()};
+}
+
 int class_nave::getCapacidad() {
-  // The load in use: missiles and bombs one each, the specials by their weights.
+  // The pause menu on the main camera computes the load in use.
+  if (menuPausa* menu = menuPausa::deCamara()) {
+    if (menu->objNave.get() == this) return menu->calcularCapacidad();
+  }
+  // A ship without its menu: missiles and bombs one each, the specials by their weights.
   int64_t carga = cuentas::sumar(misiles, bombas);
-  for (size_t k = 0; k < cantidadEspeciales.size() && k < pesosEspecialesBase.size(); ++k)
-    carga = cuentas::sumar(carga, cuentas::multiplicar(std::max(0, cantidadEspeciales[k]), pesosEspecialesBase[k]));
+  const std::vector<int> pesos = pesosEspeciales();
+  for (size_t k = 0; k < cantidadEspeciales.size() && k < pesos.size(); ++k)
+    carga = cuentas::sumar(carga, cuentas::multiplicar(std::max(0, cantidadEspeciales[k]), std::max(0, pesos[k])));
   capacidadActual = cuentas::aInt(carga);
   return capacidadActual;
 }
@@ -254,4 +269,9 @@ void class_nave::limpiarStatusActualVariables() {
   conteoAsteroide = 0;
   dineroObtenido = 0;
   bonusObtenidos = "???";
+  // The planet model carried from the map goes before the stage's own flight.
+  if (datosEnEscenas* d = portadores::datosMapa()) {
+    if (engine::GameObject* planeta = d->planetaObjeto.get()) escena::mundo().destroy(planeta);
+    engine::logInfo("destruyendo planeta ", d->nombrePlanetaSeleccionado, " para iniciar el nivel de disparos normal");
+  }
 }

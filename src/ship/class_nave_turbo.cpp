@@ -1,6 +1,7 @@
 // class_nave: the turbo (its sound, the turbine flames and the turbo count).
 #include "ship/class_nave.hpp"
 
+#include "engine/render/particles.hpp"
 #include "ship/class_nave_apoyo.hpp"
 
 using engine::GameObject;
@@ -42,16 +43,16 @@ void class_nave::contarTurboPaso() {
   if (segunderoTexto) ponerTexto(segunderoTexto, "Dis: " + std::to_string(segundero));
 }
 
-void class_nave::estirarTurbo() {
-  for (auto& m : motoresTurbina)
-    if (m)
-      for (engine::Transform* ch : m->transform().children()) ch->gameObject().setActive(true);
-  activar(velocidadTurboAire, true);
-}
+void class_nave::estirarTurbo() { lookTurbo(true); }
 
-void class_nave::desestirarTurbo() {
+void class_nave::desestirarTurbo() { lookTurbo(false); }
+
+void class_nave::lookTurbo(bool on) {
+  // The turbo: the engines' exhaust stops, the flames and the air streaks show.
   for (auto& m : motoresTurbina)
-    if (m)
-      for (engine::Transform* ch : m->transform().children()) ch->gameObject().setActive(false);
-  activar(velocidadTurboAire, false);
+    if (m) {
+      if (auto* ps = m->getComponent<engine::ParticleSystem>()) ps->emissionEnabled = !on;
+      for (engine::Transform* ch : m->transform().children()) ch->gameObject().setActive(on);
+    }
+  activar(velocidadTurboAire, on);
 }

@@ -12,6 +12,7 @@
 #include "core/cuentas.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "ship/itemNave2.hpp"
+#include "ship/nave_rules.hpp"
 #include "ship/portadores.hpp"
 
 const std::array<const char*, numeroEspeciales> nombresEspecialesBase = {
@@ -210,16 +211,24 @@ std::vector<std::pair<std::string, std::string>> itemsNave::textosPanelEstado() 
   int carga = calcularCapacidad();
   if (!CI) iniciarPrimeraVez();
   const class_idiomas* ci = CI.get();
+  // A caption that already ends in a colon (the board's "Exp. Gained: ") keeps only one.
   auto linea = [&](const char* clave, const std::string& valor) {
-    return engine::toUpper(textoDe(ci, clave)) + ": " + valor;
+    std::string caption = engine::toUpper(textoDe(ci, clave));
+    while (!caption.empty() && (caption.back() == ' ' || caption.back() == ':')) caption.pop_back();
+    return caption + ": " + valor;
   };
   auto num = [](int64_t v) { return std::to_string(v); };
-  int64_t siguiente = cuentas::multiplicar(cuentas::multiplicar(nivels, nivels), NEXTLEVEL);
+  // The figures the stage's pause panel shows for this profile when a stage starts:
+  // the level threshold and the critical chance the ship flies with, its full speed.
+  const int siguiente = nave_rules::umbralNivelAlEmpezar(nivels);
+  const bool danoCritico = nave_rules::encontrarHabilidad(nombreHabilidades, cantidadHabilidades, "AUMENTO CRITICO I") ||
+                           nave_rules::encontrarHabilidad(nombreHabilidades, cantidadHabilidades, "CRITICAL DAMAGE I");
+  const int64_t critico = cuentas::multiplicar(2, nave_rules::criticoAlEmpezar(nivels, danoCritico));
   std::vector<std::pair<std::string, std::string>> t = {
       {"Lives", linea("vidas", num(vidas))},
       {"Energy", linea("energia", num(energia))},
       {"Shield", linea("armadura", num(shield))},
-      {"continuesjuego", engine::toUpper("Continues") + ": " + num(continues)},
+      {"continuesjuego", linea("continuesRestantes", num(continues))},
       {"cantidadDisparos", linea("maxDisparos", num(totalDisparos))},
       {"loadcapacity", linea("capacidad", num(carga) + "/" + num(capacidad))},
       {"Cash", linea("cash", engine::formatShortest(dinero))},
@@ -227,11 +236,11 @@ std::vector<std::pair<std::string, std::string>> itemsNave::textosPanelEstado() 
       {"Bombs", linea("bombas", num(bombas))},
       {"Turbo", linea("turbo", num(MAXTURBO))},
       {"NextLevel", linea("nextNivel", num(siguiente))},
-      {"CriticalHit", linea("critical", num(critical1))},
+      {"CriticalHit", linea("critical", num(critico) + " %")},
       {"luck", linea("suerte", num(suerte) + "%")},
       {"Level", linea("nivel", num(nivels))},
       {"Kills", linea("kills", num(kills1))},
-      {"Velocity", linea("velocidad", num(velocidad_balas))},
+      {"Velocity", linea("velocidad", num(static_cast<int16_t>(MAXVELOCIDAD)))},
       {"Attack", linea("Ataque", num(attack1))},
       {"Exp", linea("ExperienciaGanada", num(experiencia))},
       {"SpecialsPowers", engine::toUpper(textoDe(ci, "SpecialsPowers"))},

@@ -174,6 +174,18 @@ void calibrarNivelBase(StatsNivel& s, const HabilidadesNivel& h, const Constante
   for (int i = 1; i < s.nivels && i < NIVEL_MAXIMO; ++i) pasoBase(s, h, k);
 }
 
+int umbralNivelAlEmpezar(int nivels) { return umbralNivel(nivels, StatsNivel{}.NEXTLEVEL); }
+
+int criticoAlEmpezar(int nivels, bool danoCriticoI, const ConstantesNivel& k) {
+  StatsNivel s;
+  s.nivels = nivels;
+  HabilidadesNivel h;
+  h.danoCriticoI = danoCriticoI;
+  if (danoCriticoI) s.Hit_critical = cuentas::aInt(static_cast<int64_t>(s.Hit_critical) + 2 * k.CONST_CRITICO);
+  calibrarNivelBase(s, h, k);
+  return s.Hit_critical;
+}
+
 int experienciaPorPremio(float b, float divisor) {
   if (!(divisor != 0.0f) || !std::isfinite(divisor)) return 0;
   return truncar(b / divisor);

@@ -173,6 +173,12 @@ bool ajustarNivel(StatsNivel& s, const HabilidadesNivel& h, const ConstantesNive
 // `nivels`: nivels - 1 steps of shot, critical, bomb, missile and divisor growth.
 void calibrarNivelBase(StatsNivel& s, const HabilidadesNivel& h, const ConstantesNivel& k = {});
 
+// What a ship of level `nivels` starts a stage with, for the panels that show a
+// profile outside the stages: the experience its next level needs and its
+// critical chance (the skill CRITICAL DAMAGE I counted as the ship counts it).
+int umbralNivelAlEmpezar(int nivels);
+int criticoAlEmpezar(int nivels, bool danoCriticoI, const ConstantesNivel& k = {});
+
 // An experience award worth b with the divisor: int(b / divisor), 0 on a bad divisor.
 int experienciaPorPremio(float b, float divisor);
 

@@ -6,11 +6,14 @@
 // from the text and copies into the map profile the members both kinds have.
 //
 // A bad save never costs the player the profile held: an empty, missing,
-// oversized, too deeply nested or malformed text, or a member of the wrong
-// type, restores nothing and leaves the profile as it is, with a log line; a
-// damaged stored text is kept aside as a file before anything replaces it.
+// oversized, too deeply nested or malformed text, a member of the wrong type,
+// or a stored value that is not a text, restores nothing and leaves the profile
+// as it is, with a log line; a damaged stored value is kept aside as a file
+// before anything replaces it. Values outside their range are brought within
+// it, each with a log line, so none plays on or is written back.
 #include <string>
 #include <string_view>
+#include <vector>
 
 class itemsNave;
 class itemNave2;
@@ -42,13 +45,19 @@ const char* nombre(Resultado r);
 // first (so the restored skill names stay whatever the creation order), then
 // the members both kinds of snapshot have are copied, arrays as far as both
 // reach. On anything but Restaurado the profile is left untouched.
-Resultado restaurarDesdeTexto(itemsNave& destino, std::string_view texto);
+// Every stored value is first kept within its range (the level rule, the load
+// capacity, the skill table, the difficulty list...), with a log line for each
+// one changed; `nombresHabilidad` are the skill table's names (both languages)
+// a slot may hold, any short name when null.
+Resultado restaurarDesdeTexto(itemsNave& destino, std::string_view texto,
+                              const std::vector<std::string>* nombresHabilidad = nullptr);
 // Copies into `destino` the members both kinds of snapshot have (the copy a
 // restore makes), arrays as far as both reach.
 void pasarValores(const itemsNave& origen, itemsNave& destino);
-// The same from the stored key. An unreadable snapshot is also kept aside
-// (guardarCopiaDanada) before a later save replaces it.
-Resultado restaurar(itemsNave& destino);
+// The same from the stored key. An unreadable snapshot, or a stored value that
+// is not a text, is also kept aside (guardarCopiaDanada) before a later save
+// replaces it.
+Resultado restaurar(itemsNave& destino, const std::vector<std::string>* nombresHabilidad = nullptr);
 // Keeps a copy of a damaged snapshot text beside the settings file, once per
 // text ("settings.json.snapshot-<hash>.bad"), and says so in the log; the copy's
 // name, empty when none could be written.
@@ -56,6 +65,6 @@ std::string guardarCopiaDanada(std::string_view texto);
 // The galaxy map's rule: when the stored "cargarAntesEntrarPlaneta" is 1,
 // restores from the stored key, then sets that key to 0 and saves (also when
 // the snapshot was unreadable, so the game goes on). False when no restore was asked.
-bool restaurarSiSePide(itemsNave& destino);
+bool restaurarSiSePide(itemsNave& destino, const std::vector<std::string>* nombresHabilidad = nullptr);
 
 }  // namespace snapshot

@@ -253,10 +253,11 @@ void class_nave::cargarEstadoDeItems() {
 }
 
 void class_nave::borrarTodosEstadoDeItems() {
-  // Only the ship's own 24 values: the save game, the options, the language and
-  // the joystick layout live in the same settings and stay.
+  // A deliberate reset: every stored setting goes, the saved game, the options,
+  // the language and the joystick layout included.
   engine::Settings& s = engine::settings();
-  for (const ValorGuardado& v : valoresGuardados()) s.deleteKey(v.clave);
+  s.deleteKey("score");
+  s.deleteAll();
   cargarEstadoDeItems();
   if (!s.save()) engine::logError("class_nave: the settings file could not be written");
   engine::logInfo("DeleteAll ");

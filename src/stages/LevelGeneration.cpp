@@ -1,4 +1,5 @@
 #include "stages/LevelGeneration.hpp"
+#include "engine/field_limits.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,12 @@
 #include "interface/menuPausa.hpp"
 #include "ship/class_nave.hpp"
 #include "core/datosEnEscenas.hpp"
+
+namespace {
+// The most tile columns and rows a planet can hold (a route has at most 25 points).
+constexpr int kMaxColumnas = 16;
+constexpr int kMaxFilas = 64;
+}  // namespace
 
 // ---- Pure rules -----------------------------------------------------------------
 
@@ -135,7 +142,7 @@ std::optional<EntradasEtapa> LevelGeneration::leerEntradas(const engine::GameObj
 // ---- Set-up -----------------------------------------------------------------------
 
 engine::GameObject* LevelGeneration::buscar(std::string_view name, bool includeInactive) const {
-  return gameObject().world().find(name, includeInactive);
+  return escena::buscar(name, includeInactive ? escena::conInactivos : escena::soloActivos);
 }
 
 namespace {
@@ -179,6 +186,11 @@ void LevelGeneration::awake() {
 
   if (entradas) {
     mapDepthInTiles = entradas->longitudRuta;
+    if (mapDepthInTiles < 0 || mapDepthInTiles > kMaxFilas) {
+      engine::logWarning("LevelGeneration: the route length ", mapDepthInTiles, " is outside 0 to ", kMaxFilas,
+                         " tile rows; ", std::clamp(mapDepthInTiles, 0, kMaxFilas), " rows are built");
+      mapDepthInTiles = std::clamp(mapDepthInTiles, 0, kMaxFilas);
+    }
     tejasDescartadas.assign(static_cast<size_t>(std::max(mapDepthInTiles, 0)), false);
   }
   movimiento = glm::vec3(0.0f);
@@ -225,6 +237,7 @@ void LevelGeneration::iniciarTodo() {
   llegadaMapa = buscar("entradaMundo");
   if (llegadaMapa) llegadaMapa->setActive(false);
   todasLasTejas.clear();
+  tejasDeFondo_.clear();
   // The sky takes the scene's colour: the planet's colours arrive with the tiles.
   if (engine::GameObject* cam = buscar("Main Camera"))
     if (auto* c = cam->getComponent<engine::Camera>()) c->backgroundColor = color1;
@@ -312,7 +325,7 @@ void LevelGeneration::GenerateMap() {
   anchoTilde = W;
   continuacionMapDepthZ = mapDepthInTiles;
   const glm::vec3 P = transform().position();
-  auto& world = gameObject().world();
+  auto& world = escena::mundo();
   const int mundo = mundoActualEtapa();
 
   for (int c = 0; c < mapWidthInTiles; ++c) {
@@ -389,7 +402,7 @@ engine::Sequence LevelGeneration::escalarMundo() {
 
 void LevelGeneration::capturarLuces() {
   lucesTotales.clear();
-  engine::GameObject* toggle = gameObject().world().find("quitarLuzObjetos");
+  engine::GameObject* toggle = escena::buscar("quitarLuzObjetos", escena::soloActivos);
   for (auto& t : todasLasTejas) {
     if (!t || !t->activeInHierarchy()) continue;
     for (auto* luz : t->getComponentsInChildren<engine::Light>()) {
@@ -402,7 +415,7 @@ void LevelGeneration::capturarLuces() {
 }
 
 void LevelGeneration::IlumniacionObjetos(bool) {
-  engine::GameObject* toggle = gameObject().world().find("quitarLuzObjetos");
+  engine::GameObject* toggle = escena::buscar("quitarLuzObjetos", escena::soloActivos);
   const bool on = escena::encendido(toggle);
   for (auto& l : lucesTotales)
     if (l) l->setActive(on);
@@ -413,8 +426,9 @@ void LevelGeneration::IlumniacionObjetos(bool) {
 void LevelGeneration::destruirTilesPresentes() {
   borrandoTodo = true;
   todasLasTejas.clear();
-  auto& world = gameObject().world();
-  for (engine::GameObject* o : world.findAllWithTag("levelTile"))
+  tejasDeFondo_.clear();
+  auto& world = escena::mundo();
+  for (engine::GameObject* o : escena::buscarTodosTag("levelTile", escena::soloActivos))
     if (o->transform().position().x != -46.0f) world.destroy(o);
 }
 
@@ -431,7 +445,9 @@ void LevelGeneration::cambiarAlturas(TileGeneration& tile) {
 
 ENGINE_TYPE(LevelGeneration) {
   t.field("mapWidthInTiles", &LevelGeneration::mapWidthInTiles);
+  engine::limitField("LevelGeneration", "mapWidthInTiles", 1, kMaxColumnas);
   t.field("mapDepthInTiles", &LevelGeneration::mapDepthInTiles);
+  engine::limitField("LevelGeneration", "mapDepthInTiles", 0, kMaxFilas);
   t.field("tileTemplate", &LevelGeneration::tileTemplate);
   t.field("color1", &LevelGeneration::color1);
   t.field("color2", &LevelGeneration::color2);

@@ -86,7 +86,7 @@ int terrainCullingMask(bool visionNocturna, int mundoActual);
 
 class LevelGeneration : public engine::Behaviour {
  public:
-  int mapWidthInTiles = 0;
+  int mapWidthInTiles = 5;
   int mapDepthInTiles = 0;
   engine::Ref<engine::GameObject> tileTemplate;
   engine::Ref<class_nave> objNave;
@@ -192,6 +192,10 @@ class LevelGeneration : public engine::Behaviour {
   // Waits 10 s of real time, then the boss entry and the ship's "idle".
   engine::Sequence entradaBossDiferida();
   bool entradaBossIniciada() const { return bossIniciado_; }
+  // Tiles that have passed the ship and left the list: they go on as ground
+  // after the last row, so the terrain never ends in front of the ship, at the
+  // last landing pad or under the boss.
+  const std::vector<engine::Ref<engine::GameObject>>& tejasDeFondo() const { return tejasDeFondo_; }
   // The boss created by the entry (null before, or when its template is missing).
   engine::GameObject* boss() const { return boss_.get(); }
 
@@ -223,6 +227,9 @@ class LevelGeneration : public engine::Behaviour {
   bool bossIniciado_ = false;
   bool cuidadoMostrado_ = false;
   engine::Ref<engine::GameObject> boss_;
+  std::vector<engine::Ref<engine::GameObject>> tejasDeFondo_;
+  // A passed tile goes to the far end of its column; false when the grid has no size yet.
+  bool reciclarTeja(engine::GameObject& teja);
   void aplicarAguas(const terreno::WaterPlan& plan);
   engine::GameObject* buscar(std::string_view name, bool includeInactive = false) const;
 };

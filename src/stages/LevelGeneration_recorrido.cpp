@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/renderers.hpp"
+#include "core/escena.hpp"
 #include "interface/menuPausa.hpp"
 #include "interface/musicas.hpp"
 #include "ship/class_nave.hpp"
@@ -63,10 +64,24 @@ void LevelGeneration::fixedUpdate() {
       if (teja->transform().position().z < posicionEnZetaParaBorrar) {
         if (etapas::cuentaComoPasada(teja->name(), mapDepthInTiles)) ++conteoTejasPasadas;
         todasLasTejas.erase(todasLasTejas.begin() + static_cast<std::ptrdiff_t>(i));
-        quitarTejaPrimera(teja);
+        if (reciclarTeja(*teja))
+          tejasDeFondo_.emplace_back(teja);
+        else
+          quitarTejaPrimera(teja);
         --indiceTodasLasTejas;
         continue;
       }
+      ++i;
+    }
+    // The passed tiles move with the grid and come round again after its last row.
+    for (size_t i = 0; i < tejasDeFondo_.size();) {
+      GameObject* teja = tejasDeFondo_[i].get();
+      if (!teja) {
+        tejasDeFondo_.erase(tejasDeFondo_.begin() + static_cast<std::ptrdiff_t>(i));
+        continue;
+      }
+      teja->transform().setPosition(teja->transform().position() + movimiento);
+      if (teja->transform().position().z < posicionEnZetaParaBorrar) reciclarTeja(*teja);
       ++i;
     }
     moverLaguna();
@@ -128,7 +143,7 @@ void LevelGeneration::soltarNave() {
 void LevelGeneration::habilitarMovimientoMapaLlegada() {
   engine::logInfo("cargar al Boss del nivel?: ", topefinal ? "True" : "False");
   class_nave* nave = objNave.get();
-  auto* board = gameObject().world().find("MenuScoreLlegadaAsteroide");
+  auto* board = escena::buscar("MenuScoreLlegadaAsteroide", escena::soloActivos);
   if (topefinal) {
     engine::logInfo("escaladaConteoTejasPasadas: ", escaladaConteoTejasPasadas);
     if (board) board->setActive(false);
@@ -259,8 +274,18 @@ void LevelGeneration::ajustarClimaMundo(bool b) {
   }
 }
 
+bool LevelGeneration::reciclarTeja(GameObject& teja) {
+  const float largo = static_cast<float>(mapDepthInTiles) * tamanUnaTeja;
+  if (!(largo > 0.0f) || !std::isfinite(largo)) return false;
+  glm::vec3 p = teja.transform().position();
+  p.z += largo;
+  teja.transform().setPosition(p);
+  if (!teja.activeSelf()) teja.setActive(true);
+  return true;
+}
+
 void LevelGeneration::quitarTejaPrimera(GameObject* g) {
-  if (g) gameObject().world().destroy(g);
+  if (g) escena::mundo().destroy(g);
 }
 
 void LevelGeneration::moverLaguna() {

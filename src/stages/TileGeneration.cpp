@@ -1,4 +1,7 @@
 #include "stages/TileGeneration.hpp"
+#include "engine/field_limits.hpp"
+
+#include "core/escena.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -306,7 +309,7 @@ void listarPorComponente(engine::GameObject& o, std::vector<engine::GameObject*>
 }  // namespace
 
 void TileGeneration::bajarPosicionYObjetos() {
-  auto& world = gameObject().world();
+  auto& world = escena::mundo();
   std::vector<engine::GameObject*> objetos;
   listarPorComponente(gameObject(), objetos);
   for (engine::GameObject* po : objetos) {
@@ -374,7 +377,7 @@ bool TileGeneration::colocarObjetoEnTerreno(int& cantidad, int total, float& mar
   if (const int n = terreno::propVariants(tipo); n > 0) nombre += std::to_string(engine::Random::range(1, n + 1));
   glm::vec3 angles(0.0f);
   if (terreno::propTurns(tipo)) angles.y = static_cast<float>(engine::Random::range(0, 360));
-  auto& world = gameObject().world();
+  auto& world = escena::mundo();
   engine::GameObject* prop = world.instantiate(engine::Template{"objetosFondoPlanetas/" + nombre}, punto,
                                                engine::eulerToQuat(angles), &transform());
   if (prop) {
@@ -395,7 +398,7 @@ void TileGeneration::ubicarUnSoloObjetoEnTodoElMapa(const std::string& objetoUni
     return;
   }
   const glm::vec3 pos(-3.0f, 1.0f, -3.0f);
-  engine::GameObject* o = gameObject().world().instantiate(t, pos, engine::eulerToQuat(v), &transform());
+  engine::GameObject* o = escena::mundo().instantiate(t, pos, engine::eulerToQuat(v), &transform());
   if (!o) return;
   o->transform().setLocalPosition(pos);
   o->transform().setLocalEulerAngles(v);
@@ -415,19 +418,33 @@ ENGINE_TYPE(TileGeneration) {
   t.field("reducionPicoAltura", &TileGeneration::reducionPicoAltura);
   t.field("heightCurve", &TileGeneration::heightCurve);
   t.field("totalArbolesTeja", &TileGeneration::totalArbolesTeja);
+  engine::limitField("TileGeneration", "totalArbolesTeja", 0, 200);
   t.field("totalRocasTeja", &TileGeneration::totalRocasTeja);
+  engine::limitField("TileGeneration", "totalRocasTeja", 0, 200);
   t.field("totalCharcosTeja", &TileGeneration::totalCharcosTeja);
+  engine::limitField("TileGeneration", "totalCharcosTeja", 0, 200);
   t.field("totalPlatanosTeja", &TileGeneration::totalPlatanosTeja);
+  engine::limitField("TileGeneration", "totalPlatanosTeja", 0, 200);
   t.field("totalPlatanosAguaTeja", &TileGeneration::totalPlatanosAguaTeja);
+  engine::limitField("TileGeneration", "totalPlatanosAguaTeja", 0, 200);
   t.field("totalHongosTeja", &TileGeneration::totalHongosTeja);
+  engine::limitField("TileGeneration", "totalHongosTeja", 0, 200);
   t.field("totalSafiroTeja", &TileGeneration::totalSafiroTeja);
+  engine::limitField("TileGeneration", "totalSafiroTeja", 0, 200);
   t.field("totalDiamanteTeja", &TileGeneration::totalDiamanteTeja);
+  engine::limitField("TileGeneration", "totalDiamanteTeja", 0, 200);
   t.field("totalRocasVoladoraTeja", &TileGeneration::totalRocasVoladoraTeja);
+  engine::limitField("TileGeneration", "totalRocasVoladoraTeja", 0, 200);
   t.field("totalPlantaHierroTeja", &TileGeneration::totalPlantaHierroTeja);
+  engine::limitField("TileGeneration", "totalPlantaHierroTeja", 0, 200);
   t.field("totalBismutoTeja", &TileGeneration::totalBismutoTeja);
+  engine::limitField("TileGeneration", "totalBismutoTeja", 0, 200);
   t.field("totalArbustoTeja", &TileGeneration::totalArbustoTeja);
+  engine::limitField("TileGeneration", "totalArbustoTeja", 0, 200);
   t.field("totalCactusTeja", &TileGeneration::totalCactusTeja);
+  engine::limitField("TileGeneration", "totalCactusTeja", 0, 200);
   t.field("totalCuboHielo", &TileGeneration::totalCuboHielo);
+  engine::limitField("TileGeneration", "totalCuboHielo", 0, 200);
   t.field("cantidadArbolesTeja", &TileGeneration::cantidadArbolesTeja);
   t.field("cantidadRocasTeja", &TileGeneration::cantidadRocasTeja);
   t.field("cantidadCharcosTeja", &TileGeneration::cantidadCharcosTeja);
@@ -452,7 +469,9 @@ ENGINE_TYPE(TileGeneration) {
   t.field("color1", &TileGeneration::color1);
   t.field("color2", &TileGeneration::color2);
   t.field("ubicadoSoloObjetoEnTodoElMapa", &TileGeneration::ubicadoSoloObjetoEnTodoElMapa);
+  // A tile's side and its prop quotas: the planet holds up to 16 x 64 tiles.
   t.field("verticesPorLado", &TileGeneration::verticesPorLado);
+  engine::limitField("TileGeneration", "verticesPorLado", 0, 33);
   t.op("GenerateTile", &TileGeneration::GenerateTile);
   t.op("asignarResistenciasPicos", &TileGeneration::asignarResistenciasPicos);
   t.op("reemplazarTerrenoConDestruido", &TileGeneration::reemplazarTerrenoConDestruido);

@@ -21,6 +21,8 @@ using engine::Transform;
 namespace {
 const glm::quat kGiro90 = engine::eulerToQuat({90, 0, 0});
 const engine::Color kMagenta{1, 0, 1, 1};
+// The spray of sparks where a shot strikes (an effect template: it ends itself).
+constexpr const char* kChispasImpacto = "chispasImpacto";
 
 int sumarSeguro(int a, int b) { return cuentas::sumarInt(a, b); }
 
@@ -135,11 +137,12 @@ void class_asteroides::validarStatusAsteroides(GameObject* disparo, const Templa
   if (muerto || !nave) return;
   glm::vec3 p = t.position();
   glm::vec3 P(p.x, 0.0f, p.z);
+  engine::instantiate(Template{kChispasImpacto}, disparo ? disparo->transform().position() : P, glm::quat(1, 0, 0, 0));
   int r = engine::Random::range(0, 100);
   if (r < nave->Hit_critical) {
-    sumarDano(2 * nave->Hit_critical);
+    sumarDano(cuentas::sumarInt(nave->Hit_critical, nave->Hit_critical));
     // The caption keeps the text table's case.
-    mostrarCadenaEn(class_nave::textoIdioma("critical") + " " + std::to_string(2 * nave->Hit_critical), P,
+    mostrarCadenaEn(class_nave::textoIdioma("critical") + " " + std::to_string(cuentas::sumarInt(nave->Hit_critical, nave->Hit_critical)), P,
                     engine::colors::white, 1.0, lienzoDeNumeros());
   } else {
     sumarDano(nave->potenciaDisparo);

@@ -97,9 +97,8 @@ void class_terreno::reducirTerrenosAdyacentes() {
   auto t = terreno::tileIndexOf(gameObject().name());
   LevelGeneration* g = cargadorTerrenoProcedural.get();
   if (!t || !g) return;
-  auto& world = gameObject().world();
   for (const terreno::Vecino& v : terreno::vecinos(*t, g->getMapDepthInTiles(), g->getmapWidthInTiles())) {
-    GameObject* o = world.find(terreno::tileName(v.indice));
+    GameObject* o = escena::buscar(terreno::tileName(v.indice), escena::soloActivos);
     auto* tile = o ? o->getComponent<TileGeneration>() : nullptr;
     if (!tile) continue;
     switch (v.borde) {

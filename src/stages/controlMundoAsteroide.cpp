@@ -1,4 +1,5 @@
 #include "stages/controlMundoAsteroide.hpp"
+#include "engine/field_limits.hpp"
 
 #include "core/escena.hpp"
 #include "ship/class_nave.hpp"
@@ -96,6 +97,7 @@ void controlMundoAsteroide::entrarAlMenuPlanetas() { escena::cargarEscena("mapa_
 ENGINE_TYPE(controlMundoAsteroide) {
   t.field("entradaMundo", &controlMundoAsteroide::entradaMundo);
   t.field("cantidadMinAsteroides", &controlMundoAsteroide::cantidadMinAsteroides);
+  engine::limitField("controlMundoAsteroide", "cantidadMinAsteroides", 1, 1000);
   t.field("totalCantidadAsteroides", &controlMundoAsteroide::totalCantidadAsteroides, engine::NotStored);
   t.field("activarPortal", &controlMundoAsteroide::activarPortal, engine::NotStored);
   t.op("entrarAlPlaneta", &controlMundoAsteroide::entrarAlPlaneta);

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/datosEnEscenas.hpp"
+#include "core/escena.hpp"
 #include "ship/portadores.hpp"
 
 namespace entradasPorDefecto {
@@ -41,7 +42,7 @@ Entradas para(int escena, uint64_t semilla) {
 bool necesitaEntradas(const std::string& escena) { return escena == "asteroides" || escena == "planeta"; }
 
 engine::GameObject* crearPortador(engine::World& world, const Entradas& e) {
-  if (world.find(portadores::mapa, true) || world.findWithTag(portadores::mapa, true)) return nullptr;
+  if (escena::buscar(portadores::mapa, escena::conInactivos) || escena::buscarTag(portadores::mapa, escena::conInactivos)) return nullptr;
   engine::Json datos = {{"type", "datosEnEscenas"},
                         {"nombrePlanetaSeleccionado", e.planeta},
                         {"numeroScenaAir", e.numeroScenaAir},

@@ -1,4 +1,5 @@
 #include "stages/generadorPractica.hpp"
+#include "engine/field_limits.hpp"
 
 #include "enemies/controlEnemigo.hpp"
 #include "ship/class_nave.hpp"
@@ -32,7 +33,11 @@ void generadorPractica::fixedUpdate() {
 }
 
 ENGINE_TYPE(generadorPractica) {
+  // A spawn every step or fewer than none alive makes no stage to fly.
   t.field("cadaAsteroide", &generadorPractica::cadaAsteroide);
+  engine::limitField("generadorPractica", "cadaAsteroide", 0.1, 3600);
   t.field("cadaEnemigo", &generadorPractica::cadaEnemigo);
+  engine::limitField("generadorPractica", "cadaEnemigo", 0.1, 3600);
   t.field("maximoVivos", &generadorPractica::maximoVivos);
+  engine::limitField("generadorPractica", "maximoVivos", 0, 500);
 }

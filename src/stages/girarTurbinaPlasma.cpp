@@ -1,5 +1,6 @@
 #include "stages/girarTurbinaPlasma.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 
 void girarTurbinaPlasma::awake() {
@@ -10,7 +11,7 @@ void girarTurbinaPlasma::awake() {
 }
 
 void girarTurbinaPlasma::fixedUpdate() {
-  const double ahora = gameObject().world().time();
+  const double ahora = engine::Time::time();
   engine::Transform& tr = gameObject().transform();
   if (pasaTickFijo(deltaTimeGiro, ahora, 0.05)) {
     if (rotarDireccionX) rotar.x += constanteVelocidad;

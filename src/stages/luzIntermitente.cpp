@@ -1,5 +1,7 @@
 #include "stages/luzIntermitente.hpp"
 
+#include "core/escena.hpp"
+
 void luzIntermitente::start() {
   if (!luz) luz = gameObject().getComponent<engine::Light>();
 }
@@ -7,7 +9,7 @@ void luzIntermitente::start() {
 void luzIntermitente::update() {
   engine::Light* l = luz.get();
   if (!l) return;
-  const float t = static_cast<float>(gameObject().world().time());
+  const float t = static_cast<float>(engine::Time::time());
   if (t > tiempoLuz2) {
     tiempoLuz2 = t + 5.0f;
     titilarLuz = !titilarLuz;

@@ -1,5 +1,6 @@
 #include "stages/moverFondoTurbo.hpp"
 
+#include "core/escena.hpp"
 #include "engine/sequence.hpp"
 
 void moverFondoTurbo::start() {
@@ -7,7 +8,7 @@ void moverFondoTurbo::start() {
   desplazamiento = {-7.0f, inicioPosZ};
   rend = gameObject().getComponent<engine::SpriteRenderer>();
   startSequence(esperarCarga());
-  tiempoTransicion = static_cast<float>(gameObject().world().time()) + 3.0f;
+  tiempoTransicion = static_cast<float>(engine::Time::time()) + 3.0f;
 }
 
 engine::Sequence moverFondoTurbo::esperarCarga() {
@@ -17,7 +18,7 @@ engine::Sequence moverFondoTurbo::esperarCarga() {
 
 void moverFondoTurbo::fixedUpdate() {
   if (!nivelCargado) return;
-  const float t = static_cast<float>(gameObject().world().time());
+  const float t = static_cast<float>(engine::Time::time());
   desplazamiento.y = inicioPosZ - t * velocidadFondo;
   engine::SpriteRenderer* r = rend.get();
   if (r) r->material().mainTextureOffset = desplazamiento;

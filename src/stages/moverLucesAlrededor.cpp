@@ -1,5 +1,6 @@
 #include "stages/moverLucesAlrededor.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 #include "engine/log.hpp"
 
@@ -17,7 +18,7 @@ void moverLucesAlrededor::awake() {
 
 void moverLucesAlrededor::fixedUpdate() {
   if (totalLuces <= 0) return;
-  if (!pasaTickFijo(TiempoLuces, gameObject().world().time(), 0.1)) return;
+  if (!pasaTickFijo(TiempoLuces, engine::Time::time(), 0.1)) return;
   if (conteoLuces < 0 || conteoLuces >= totalLuces) conteoLuces = 0;
   engine::Light* l = vectorLuces[static_cast<size_t>(conteoLuces)].get();
   if (!l) {

@@ -1,5 +1,6 @@
 #include "stages/resplandecer.hpp"
 
+#include "core/escena.hpp"
 #include "core/siguienteTick.hpp"
 
 void resplandecer::start() {
@@ -10,7 +11,7 @@ void resplandecer::start() {
 void resplandecer::alterarHalo() {
   engine::Light* l = luzRadiante.get();
   if (!l) return;
-  if (!pasaTick(deltaluzRadiante, gameObject().world().time(), 0.01)) return;
+  if (!pasaTick(deltaluzRadiante, engine::Time::time(), 0.01)) return;
   if (l->range > rangoluzRadiante || l->range < minimoLuz) alternarluzRadiante = -alternarluzRadiante;
   l->range += alternarluzRadiante * 0.5f;
 }

@@ -70,6 +70,18 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
       {"--headless --autopilot --scene planeta --stop-at planeta", 2, "--stop-at works with the headless voyage only"},
       {"--autopilot --stop-at planeta", 2, "--stop-at works with the headless voyage only"},
       {"--headless --autopilot --stop-at nowhere", 2, "--stop-at: no scene named \"nowhere\""},
+      {"--headless --press P@3-2147483647", 2, "--press 2147483647 is too large (at most 2147483646)"},
+      {"--headless --press P@2147483647", 2, "--press 2147483647 is too large"},
+      {"--headless --frames 1 --frames 2", 2, "--frames is given twice"},
+      {"--headless --headless --frames 1", 2, "--headless is given twice"},
+      {"--headless --frames 1 --scene practica --scene planeta", 2, "--scene is given twice"},
+      {"--headless --autopilot --soak 5", 2, "--soak works with --headless --autopilot --scene NAME only"},
+      {"--headless --scene practica --soak 5", 2, "--soak works with --headless --autopilot --scene NAME only"},
+      {"--autopilot --scene practica --soak 5", 2, "--soak works with --headless --autopilot --scene NAME only"},
+      {"--headless --frames 2 --press P@0 --press S@1", 0, ""},
+      {"--headless --autopilot --scene planeta --voyages 2", 2, "--voyages works with the headless voyage only"},
+      {"--autopilot --voyages 2", 2, "--voyages works with the headless voyage only"},
+      {"--headless --autopilot --voyages 0", 2, "--voyages needs a whole number >= 1"},
       {"--help", 0, "usage: astrovoyage"},
   };
   for (const Case& c : cases) {
@@ -79,5 +91,38 @@ TEST(CommandLine, BadOptionsExitWithTwoAndSayWhy) {
     if (c.rc == 2 && r.output.find("no scene named") == std::string::npos) {
       EXPECT_NE(r.output.find("usage:"), std::string::npos) << c.args;
     }
+  }
+}
+
+// EXIT GAME on the pause page ends the game at once, with code 0: P pauses at
+// frame 30 and the click at frame 40 lands on EXIT GAME (at 1280x720, pixels
+// from the top-left corner, where the pause page draws it).
+TEST(CommandLine, ExitGameOnThePausePageEndsWithZero) {
+  GameRun r = runGame("--headless --scene asteroides --frames 3000 --press P@30 --press click:362,436@40");
+  EXPECT_EQ(r.rc, 0) << r.output;
+  const size_t at = r.output.find("frames=");
+  ASSERT_NE(at, std::string::npos) << r.output;
+  EXPECT_LE(std::stoi(r.output.substr(at + 7)), 45) << "the run went on after EXIT GAME:\n" << r.output;
+}
+
+// A headless run says who flew it: the pilot's summary line only with
+// --autopilot; without it the run plays every frame asked for and its line is
+// the run's own.
+TEST(CommandLine, AHeadlessRunWithoutThePilotPlaysItsFramesAndSaysSo) {
+  struct Case {
+    const char* args;
+    const char* says;
+    const char* never;
+  };
+  const Case cases[] = {
+      {"--headless --scene practica --frames 40", "run: scene=practica frames=40 ", "autopilot:"},
+      {"--headless --autopilot --seed 2 --scene practica --frames 40", "autopilot: scene=practica frames=40 ",
+       "\nrun:"},
+  };
+  for (const Case& c : cases) {
+    GameRun r = runGame(c.args);
+    EXPECT_EQ(r.rc, 0) << c.args << "\n" << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    EXPECT_EQ(("\n" + r.output).find(c.never), std::string::npos) << c.args << "\n" << r.output;
   }
 }

@@ -11,6 +11,7 @@
 
 #include "../ajustes_propios.hpp"
 #include "engine/engine.hpp"
+#include "engine/render.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -39,7 +40,7 @@ struct Quejas {
 
 // Folders of resources/ that hold data read by name, not object templates.
 bool noEsPlantilla(const std::string& relativa) {
-  for (const char* carpeta : {"scenes/", "config/", "idiomas/", "animaciones/", "archivosDatas/"})
+  for (const char* carpeta : {"scenes/", "config/", "idiomas/", "animaciones/", "archivosDatas/", "meshes/"})
     if (relativa.rfind(carpeta, 0) == 0) return true;
   return false;
 }
@@ -97,4 +98,37 @@ TEST(DatosDelJuego, EveryTemplateBuildsWithoutWarnings) {
     }
     EXPECT_TRUE(quejas.lineas.empty()) << "template " << p << ":\n" << quejas.todas();
   }
+}
+
+// The modelled meshes (ship, enemies, asteroids, props) are built from closed parts whose faces
+// must point outward: the renderer culls back faces, so a part turned inside out would vanish
+// or show its inside. Their volume, summed with the sign of each face, is then positive (and a
+// fair share of their bounding box); colours are plain, one per vertex.
+TEST(DatosDelJuego, EveryModelLoadsWithItsColoursAndOutwardFaces) {
+  prueba::AjustesPropios ajustes("datos_juego_modelos");
+  const fs::path carpeta = fs::path(Resources::root()) / "meshes";
+  int modelos = 0;
+  for (const auto& e : fs::directory_iterator(carpeta)) {
+    if (e.path().extension() != ".json") continue;
+    std::string ruta = "meshes/" + e.path().stem().string();
+    SCOPED_TRACE(ruta);
+    Quejas quejas;
+    auto m = Mesh::load(ruta);
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(quejas.lineas.empty()) << quejas.todas();
+    ASSERT_EQ(m->colors().size(), m->vertices().size());
+    for (const Color& c : m->colors())
+      ASSERT_TRUE(c.r >= 0 && c.r <= 1 && c.g >= 0 && c.g <= 1 && c.b >= 0 && c.b <= 1 && c.a == 1.0f);
+    const auto& v = m->vertices();
+    const auto& t = m->triangles();
+    ASSERT_FALSE(t.empty());
+    double volumen = 0;
+    for (size_t i = 0; i + 2 < t.size(); i += 3)
+      volumen += glm::dot(v[t[i]], glm::cross(v[t[i + 1]], v[t[i + 2]])) / 6.0;
+    glm::vec3 caja = m->bounds().size();
+    // Faces whose cross(b - a, c - a) points outward give a positive sum.
+    EXPECT_GT(volumen, 0.005 * caja.x * caja.y * caja.z) << "faces turned inward";
+    ++modelos;
+  }
+  EXPECT_GT(modelos, 0);
 }

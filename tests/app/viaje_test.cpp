@@ -1,9 +1,13 @@
-// The whole voyage, headless and seeded, as a player meets it: the title, a new
-// game, the galaxy map, a traced route, the asteroid stage, the planet stage
-// with its boss and cube, and back to the map; then a fresh process continues
-// the saved game and stores the same ship profile, member by member; and a
-// voyage on to the second world, whose gate skill the lab crafts from the
-// flight's elements.
+// The whole voyage, headless and seeded, as a player meets it, each run a
+// process of the game itself. One voyage per language plays from the title
+// through the first world (the map, a traced route, the asteroid stage, the
+// planet stage with its boss and cube) and quits back on the map; it leaves
+// its save for the tests that go on from there (they run after it: a CTest
+// fixture), so the first world is played once, not once per test: a fresh
+// process continues the saved game and stores the same ship profile, member by
+// member; quitting and continuing keeps what the player had; the lab crafts
+// the second world's gate skill from the flight's elements. Damaged saves
+// start a new game.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -21,9 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Seeds tried in turn until one voyage beats the first boss (a seeded pilot can
-// lose a voyage; the road after the boss is what this test follows).
-constexpr int kSeeds[] = {3, 8, 1};
 const char* const kSnapshotKey = "dataAntesEntrarPlanetaItemsNave";
 
 struct Partida {
@@ -33,15 +34,8 @@ struct Partida {
   std::string summary;
 };
 
-Partida play(const fs::path& dataDir, int seed, const std::string& extra) {
-  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
-  const fs::path log = dataDir / "out.txt";
-  const std::string cmd = "LSAN_OPTIONS=suppressions='" + std::string(ASTRO_FIXTURE_DIR) + "/../lsan.supp' '" +
-                          exe.string() + "' --headless --autopilot --seed " + std::to_string(seed) + " --data-dir '" +
-                          dataDir.string() + "' " + extra + " > '" + log.string() + "' 2>&1";
+Partida leer(const fs::path& log) {
   Partida r;
-  const int status = std::system(cmd.c_str());
-  r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream in(log);
   std::stringstream ss;
   ss << in.rdbuf();
@@ -51,6 +45,18 @@ Partida play(const fs::path& dataDir, int seed, const std::string& extra) {
     if (l.rfind("autopilot: scene ", 0) == 0) r.scenes.push_back(l.substr(17, l.find(' ', 17) - 17));
     if (l.rfind("autopilot: voyage ", 0) == 0) r.summary = l;
   }
+  return r;
+}
+
+Partida play(const fs::path& dataDir, int seed, const std::string& extra) {
+  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
+  const fs::path log = dataDir / "out.txt";
+  const std::string cmd = "LSAN_OPTIONS=suppressions='" + std::string(ASTRO_FIXTURE_DIR) + "/../lsan.supp' '" +
+                          exe.string() + "' --headless --autopilot --seed " + std::to_string(seed) + " --data-dir '" +
+                          dataDir.string() + "' " + extra + " > '" + log.string() + "' 2>&1";
+  const int status = std::system(cmd.c_str());
+  Partida r = leer(log);
+  r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
 }
 
@@ -66,129 +72,6 @@ size_t indexOf(const std::vector<std::string>& v, const std::string& s, size_t f
     if (v[i] == s) return i;
   return std::string::npos;
 }
-
-TEST(Voyage, FromTheTitleThroughBothStagesAndTheBossThenAFreshProcessContinuesTheSavedGame) {
-  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
-  if (!fs::exists(exe)) GTEST_SKIP() << "no game executable at " << exe;
-  const fs::path dir = fs::temp_directory_path() / ("astro_viaje_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-
-  // First process: a new player's voyage.
-  Partida first;
-  int seed = 0;
-  std::string lost;
-  for (int s : kSeeds) {
-    fs::remove_all(dir / "first");
-    fs::create_directories(dir / "first");
-    // 400 s of game time: the first world and back on the map (the pilot would
-    // go on flying to world 1 for the elements world 2's gate asks for).
-    first = play(dir / "first", s, "--frames 20000");
-    ASSERT_EQ(first.rc, 0) << first.out;
-    EXPECT_EQ(first.out.find("runtime error"), std::string::npos) << first.out;
-    EXPECT_EQ(first.out.find("ERROR: "), std::string::npos) << first.out;
-    ASSERT_FALSE(first.summary.empty()) << "every voyage ends with its summary line\n" << first.out;
-    // The road: the intro once, the title, the loading scene, the map, then the
-    // stages of the first world, each through the loading scene.
-    const std::vector<std::string> road = {"menuPrincipal",   "intro",          "menuPrincipal", "escenaCargando",
-                                           "mapa_planetario", "escenaCargando", "asteroides",    "escenaCargando",
-                                           "planeta"};
-    ASSERT_GE(first.scenes.size(), road.size()) << first.out;
-    for (size_t i = 0; i < road.size(); ++i) EXPECT_EQ(first.scenes[i], road[i]) << "scene " << i;
-    EXPECT_NE(first.summary.find(" world=1"), std::string::npos) << first.summary;
-    if (first.summary.find(" relics=0") != std::string::npos) {
-      lost += "\n  seed " + std::to_string(s) + ": " + first.summary;
-      continue;
-    }
-    // The boss beaten, its cube taken, and the ship back on the map.
-    EXPECT_NE(first.summary.find(" relics=1"), std::string::npos) << first.summary;
-    EXPECT_NE(indexOf(first.scenes, "mapa_planetario", road.size()), std::string::npos) << first.out;
-    seed = s;
-    break;
-  }
-  ASSERT_NE(seed, 0) << "no voyage beat the first boss:" << lost;
-
-  const engine::Json saved = snapshot(dir / "first");
-  ASSERT_TRUE(saved.is_object()) << "the map stored the ship snapshot before the entry flight";
-
-  // Second process: the same profile folder; the title's LOAD GAME, the map
-  // restores the snapshot, and its next entry flight stores the profile again.
-  fs::create_directories(dir / "second");
-  fs::copy_file(dir / "first" / "settings.json", dir / "second" / "settings.json");
-  Partida second = play(dir / "second", seed, "--frames 4000");
-  ASSERT_EQ(second.rc, 0) << second.out;
-  ASSERT_FALSE(second.summary.empty()) << second.out;
-  const size_t map = indexOf(second.scenes, "mapa_planetario");
-  ASSERT_NE(map, std::string::npos) << second.out;
-  ASSERT_NE(indexOf(second.scenes, "asteroides", map), std::string::npos)
-      << "the continued game left the map again\n" << second.out;
-  const engine::Json again = snapshot(dir / "second");
-  ASSERT_TRUE(again.is_object());
-  // Member by member; only the map pose moves with the cabin's flight.
-  for (auto it = saved.begin(); it != saved.end(); ++it) {
-    if (it.key() == "posicionPlanetaria" || it.key() == "rotacionPlanetaria") continue;
-    ASSERT_TRUE(again.contains(it.key())) << it.key();
-    EXPECT_EQ(again[it.key()], it.value()) << it.key();
-  }
-  EXPECT_EQ(again.size(), saved.size());
-  if (!HasFailure()) fs::remove_all(dir);
-}
-
-}  // namespace
-
-namespace {
-
-// The last "(total N)" of the map-profile lines the pilot prints at each map entry.
-long lastMapTotal(const std::string& out) {
-  long total = -1;
-  std::istringstream lines(out);
-  for (std::string l; std::getline(lines, l);) {
-    if (l.rfind("autopilot: map profile elements", 0) != 0) continue;
-    const size_t at = l.rfind("(total ");
-    if (at != std::string::npos) total = std::strtol(l.c_str() + at + 7, nullptr, 10);
-  }
-  return total;
-}
-
-long summaryField(const std::string& summary, const std::string& name) {
-  const size_t at = summary.find(" " + name + "=");
-  return at == std::string::npos ? -1 : std::strtol(summary.c_str() + at + name.size() + 2, nullptr, 10);
-}
-
-}  // namespace
-
-// Back on the map with the flight's elements, the pilot crafts in the lab the skill
-// world 2's gate asks for; the elements it spends are gone from the profile and the
-// second world opens.
-TEST(Voyage, TheLabSpendsTheFlightsElementsAndTheGateOpensTheSecondWorld) {
-  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
-  if (!fs::exists(exe)) GTEST_SKIP() << "no game executable at " << exe;
-  const fs::path dir = fs::temp_directory_path() / ("astro_mundo2_" + std::to_string(::getpid()));
-  std::string tried;
-  bool opened = false;
-  for (int seed : {2, 4}) {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    Partida p = play(dir, seed, "--frames 40000");
-    ASSERT_EQ(p.rc, 0) << p.out;
-    EXPECT_EQ(p.out.find("runtime error"), std::string::npos) << p.out;
-    EXPECT_EQ(p.out.find("ERROR: "), std::string::npos) << p.out;
-    ASSERT_FALSE(p.summary.empty()) << p.out;
-    if (p.summary.find("end=second world") == std::string::npos) {
-      tried += "\n  seed " + std::to_string(seed) + ": " + p.summary;
-      continue;
-    }
-    const long held = lastMapTotal(p.out);
-    const long left = summaryField(p.summary, "elements");
-    ASSERT_GT(held, 0) << p.out;
-    EXPECT_LT(left, held) << "the lab spent elements on the gate skill\n" << p.summary;
-    opened = true;
-    break;
-  }
-  fs::remove_all(dir);
-  EXPECT_TRUE(opened) << "no voyage opened the second world:" << tried;
-}
-
-namespace {
 
 // The notes a voyage printed: the title's game-start tap, and the map profile
 // ("level=... language=..." after "map profile ") at each map entry and at each
@@ -225,48 +108,216 @@ std::string idiomaGuardado(const fs::path& dataDir) {
   return s.is_object() && s.contains("IdiomaElegido") ? s["IdiomaElegido"].value("s", std::string()) : std::string();
 }
 
-// A new player plays the first world and quits back on the map; the game started
-// again on the same data folder offers LOAD GAME and goes on where the player
-// was: level, score, money, relics, elements, lives, skills and language. Then
-// the player quits 30 s into the next asteroid stage: what is kept is the save
-// the entry flight stored before that world, not what the stage brought.
-void quitAndContinue(const std::vector<int>& seeds, const std::string& idioma) {
-  const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
-  if (!fs::exists(exe)) GTEST_SKIP() << "no game executable at " << exe;
-  const fs::path dir = fs::temp_directory_path() / ("astro_guardado_" + idioma + "_" + std::to_string(::getpid()));
-  auto limpio = [](const Partida& p) {
-    EXPECT_EQ(p.rc, 0) << p.out;
-    EXPECT_EQ(p.out.find("runtime error"), std::string::npos) << p.out;
-    EXPECT_EQ(p.out.find("ERROR: "), std::string::npos) << p.out;
-    EXPECT_NE(p.summary.find("end=stopped"), std::string::npos) << p.summary << "\n" << p.out;
-  };
+// The last "(total N)" of the map-profile lines the pilot prints at each map entry.
+long lastMapTotal(const std::string& out) {
+  long total = -1;
+  std::istringstream lines(out);
+  for (std::string l; std::getline(lines, l);) {
+    if (l.rfind("autopilot: map profile elements", 0) != 0) continue;
+    const size_t at = l.rfind("(total ");
+    if (at != std::string::npos) total = std::strtol(l.c_str() + at + 7, nullptr, 10);
+  }
+  return total;
+}
+
+long summaryField(const std::string& summary, const std::string& name) {
+  const size_t at = summary.find(" " + name + "=");
+  return at == std::string::npos ? -1 : std::strtol(summary.c_str() + at + name.size() + 2, nullptr, 10);
+}
+
+void expectClean(const Partida& p) {
+  EXPECT_EQ(p.rc, 0) << p.out;
+  EXPECT_EQ(p.out.find("runtime error"), std::string::npos) << p.out;
+  EXPECT_EQ(p.out.find("ERROR: "), std::string::npos) << p.out;
+}
+
+bool exeMissing() { return !fs::exists(fs::path(ASTRO_BINARY_DIR) / "astrovoyage"); }
+
+// Where the first-world voyage of a language leaves its save, its terminal
+// output and its seed (written last, once every check of the voyage passed).
+fs::path firstWorldDir(const std::string& idioma) {
+  return fs::path(ASTRO_BINARY_DIR) / "testdata" / ("voyage_first_world_" + idioma);
+}
+
+// Seeds tried in turn until one voyage beats the first boss (a seeded pilot can
+// lose a voyage; the road after the boss is what these tests follow). Even seeds
+// pick English on the title, odd ones Spanish.
+std::vector<int> seedsFor(const std::string& idioma) {
+  return idioma == "en" ? std::vector<int>{2, 4, 8} : std::vector<int>{3, 1, 7};
+}
+
+// A new player plays the first world from the title and quits back on the map.
+void playFirstWorld(const std::string& idioma) {
+  const fs::path dir = firstWorldDir(idioma);
   std::string lost;
-  int seed = 0;
-  Partida first;
-  for (int s : seeds) {
+  for (int s : seedsFor(idioma)) {
     fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::create_directories(dir / "data");
     // Back on the map after the first world (the frame budget is a guard).
-    first = play(dir, s, "--stop-at mapa_planetario:2 --frames 30000");
+    const Partida first = play(dir / "data", s, "--stop-at mapa_planetario:2 --frames 30000");
     ASSERT_EQ(first.rc, 0) << first.out;
     const Notas n = notas(first.out);
     if (n.mapa.size() < 2 || campo(n.mapa.back(), "relics") != "1") {
       lost += "\n  seed " + std::to_string(s) + ": " + first.summary;
       continue;
     }
-    seed = s;
+    expectClean(first);
+    EXPECT_NE(first.summary.find("end=stopped"), std::string::npos) << first.summary << "\n" << first.out;
+    // The road: the intro once, the title, the loading scene, the map, then the
+    // stages of the first world, each through the loading scene, and the map again.
+    const std::vector<std::string> road = {"menuPrincipal",   "intro",          "menuPrincipal", "escenaCargando",
+                                           "mapa_planetario", "escenaCargando", "asteroides",    "escenaCargando",
+                                           "planeta"};
+    ASSERT_GE(first.scenes.size(), road.size()) << first.out;
+    for (size_t i = 0; i < road.size(); ++i) EXPECT_EQ(first.scenes[i], road[i]) << "scene " << i;
+    EXPECT_NE(indexOf(first.scenes, "mapa_planetario", road.size()), std::string::npos) << first.out;
+    EXPECT_NE(first.summary.find(" world=1"), std::string::npos) << first.summary;
+    // The boss beaten, its cube taken: the relic in the profile and the save.
+    EXPECT_NE(first.summary.find(" relics=1"), std::string::npos) << first.summary;
+    EXPECT_EQ(n.titulo, std::vector<std::string>{"NEW GAME"}) << "a new player has no save to load";
+    EXPECT_EQ(campo(n.mapa.back(), "language"), idioma);
+    EXPECT_EQ(idiomaGuardado(dir / "data"), idioma);
+    EXPECT_NE(campo(n.mapa.back(), "elements"), "0") << "the first world brought elements\n" << first.out;
+    EXPECT_TRUE(snapshot(dir / "data").is_object()) << "the ship snapshot is stored";
+    if (!::testing::Test::HasFailure()) std::ofstream(dir / "seed") << s;
+    return;
+  }
+  FAIL() << "no voyage came back to the map with the first relic:" << lost;
+}
+
+// The first world's voyage of a language, as the fixture left it: its seed,
+// its output, and a copy of its data folder in `into` to go on from.
+struct MundoUno {
+  int seed = 0;
+  Partida run;
+};
+
+MundoUno continueFirstWorld(const std::string& idioma, const fs::path& into) {
+  MundoUno m;
+  const fs::path dir = firstWorldDir(idioma);
+  // Run alone (not through ctest, which runs the fixture first), play it here.
+  if (!fs::exists(dir / "seed")) playFirstWorld(idioma);
+  std::ifstream(dir / "seed") >> m.seed;
+  if (m.seed == 0) {
+    ADD_FAILURE() << "the first-world voyage in " << idioma << " left no save";
+    return m;
+  }
+  m.run = leer(dir / "data" / "out.txt");
+  fs::remove_all(into);
+  fs::create_directories(into);
+  for (auto& e : fs::directory_iterator(dir / "data"))
+    if (e.is_regular_file() && e.path().filename() != "out.txt" && e.path().filename() != "astrovoyage.log")
+      fs::copy_file(e.path(), into / e.path().filename());
+  return m;
+}
+
+fs::path scratch(const std::string& name) {
+  return fs::temp_directory_path() / ("astro_" + name + "_" + std::to_string(::getpid()));
+}
+
+}  // namespace
+
+TEST(VoyageFirstWorld, InEnglish) {
+  if (exeMissing()) GTEST_SKIP() << "no game executable";
+  playFirstWorld("en");
+}
+
+TEST(VoyageFirstWorld, InSpanish) {
+  if (exeMissing()) GTEST_SKIP() << "no game executable";
+  playFirstWorld("es");
+}
+
+// A fresh process on the saved profile: the title's LOAD GAME, the map restores
+// the snapshot, and its next entry flight stores the profile again, member by
+// member the same as the entry flight of the process before it stored.
+TEST(VoyageOn, AFreshProcessContinuesTheSavedGameAndStoresTheSameProfile) {
+  if (exeMissing()) GTEST_SKIP() << "no game executable";
+  const fs::path dir = scratch("viaje");
+  const MundoUno m = continueFirstWorld("es", dir);
+  ASSERT_NE(m.seed, 0);
+  // The player goes on from the first world's save through the next entry
+  // flight, which stores the profile, and quits a second into that stage.
+  Partida first = play(dir, m.seed, "--stop-at asteroides:1:1 --frames 6000");
+  expectClean(first);
+  ASSERT_NE(first.summary.find("end=stopped"), std::string::npos) << first.summary << "\n" << first.out;
+  ASSERT_FALSE(notas(first.out).entrada.empty()) << first.out;
+  const engine::Json saved = snapshot(dir);
+  ASSERT_TRUE(saved.is_object()) << "the entry flight stored the ship snapshot";
+  Partida second = play(dir, m.seed, "--frames 4000");
+  ASSERT_EQ(second.rc, 0) << second.out;
+  ASSERT_FALSE(second.summary.empty()) << second.out;
+  const size_t map = indexOf(second.scenes, "mapa_planetario");
+  ASSERT_NE(map, std::string::npos) << second.out;
+  ASSERT_NE(indexOf(second.scenes, "asteroides", map), std::string::npos)
+      << "the continued game left the map again\n" << second.out;
+  const engine::Json again = snapshot(dir);
+  ASSERT_TRUE(again.is_object());
+  // Member by member; only the map pose moves with the cabin's flight.
+  for (auto it = saved.begin(); it != saved.end(); ++it) {
+    if (it.key() == "posicionPlanetaria" || it.key() == "rotacionPlanetaria") continue;
+    ASSERT_TRUE(again.contains(it.key())) << it.key();
+    EXPECT_EQ(again[it.key()], it.value()) << it.key();
+  }
+  EXPECT_EQ(again.size(), saved.size());
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+// Back on the map with the flight's elements, the pilot crafts in the lab the skill
+// world 2's gate asks for; the elements it spends are gone from the profile and the
+// second world opens.
+TEST(VoyageOn, TheLabSpendsTheFlightsElementsAndTheGateOpensTheSecondWorld) {
+  if (exeMissing()) GTEST_SKIP() << "no game executable";
+  const fs::path dir = scratch("mundo2");
+  const MundoUno m = continueFirstWorld("en", dir);
+  ASSERT_NE(m.seed, 0);
+  std::string tried;
+  bool opened = false;
+  // The voyage's own seed first; a continued voyage may fare otherwise than one
+  // that never stopped, so another seed goes on from the same save if it loses.
+  for (int seed : {m.seed, m.seed + 10}) {
+    const fs::path run = dir / std::to_string(seed);
+    fs::create_directories(run);
+    fs::copy_file(dir / "settings.json", run / "settings.json");
+    Partida p = play(run, seed, "--frames 40000");
+    expectClean(p);
+    ASSERT_FALSE(p.summary.empty()) << p.out;
+    if (p.summary.find("end=second world") == std::string::npos) {
+      tried += "\n  seed " + std::to_string(seed) + ": " + p.summary;
+      continue;
+    }
+    EXPECT_EQ(notas(p.out).titulo, std::vector<std::string>{"LOAD GAME"}) << p.out;
+    const long held = lastMapTotal(p.out);
+    const long left = summaryField(p.summary, "elements");
+    ASSERT_GT(held, 0) << p.out;
+    EXPECT_LT(left, held) << "the lab spent elements on the gate skill\n" << p.summary;
+    opened = true;
     break;
   }
-  ASSERT_NE(seed, 0) << "no voyage came back to the map with the first relic:" << lost;
-  limpio(first);
-  const Notas n1 = notas(first.out);
-  ASSERT_EQ(n1.titulo, std::vector<std::string>{"NEW GAME"}) << "a new player has no save to load";
-  EXPECT_EQ(campo(n1.mapa.back(), "language"), idioma);
-  EXPECT_EQ(idiomaGuardado(dir), idioma);
-  EXPECT_NE(campo(n1.mapa.back(), "elements"), "0") << "the first world brought elements\n" << first.out;
+  EXPECT_TRUE(opened) << "no voyage opened the second world:" << tried;
+  if (!HasFailure()) fs::remove_all(dir);
+}
+
+namespace {
+
+// The game started again on the first world's save offers LOAD GAME and goes on
+// where the player was: level, score, money, relics, elements, lives, skills and
+// language. Then the player quits 30 s into the next asteroid stage: what is
+// kept is the save the entry flight stored before that world, not what the
+// stage brought.
+void quitAndContinue(const std::string& idioma) {
+  if (exeMissing()) GTEST_SKIP() << "no game executable";
+  const fs::path dir = scratch("guardado_" + idioma);
+  const MundoUno m = continueFirstWorld(idioma, dir);
+  ASSERT_NE(m.seed, 0);
+  auto limpio = [](const Partida& p) {
+    expectClean(p);
+    EXPECT_NE(p.summary.find("end=stopped"), std::string::npos) << p.summary << "\n" << p.out;
+  };
+  const Notas n1 = notas(m.run.out);
+  ASSERT_GE(n1.mapa.size(), 2u) << m.run.out;
 
   // Started again: LOAD GAME, and the map holds the profile the player left.
-  Partida second = play(dir, seed, "--stop-at mapa_planetario:1 --frames 6000");
+  Partida second = play(dir, m.seed, "--stop-at mapa_planetario:1 --frames 6000");
   limpio(second);
   const Notas n2 = notas(second.out);
   EXPECT_EQ(n2.titulo, std::vector<std::string>{"LOAD GAME"}) << second.out;
@@ -276,7 +327,7 @@ void quitAndContinue(const std::vector<int>& seeds, const std::string& idioma) {
 
   // Quit 30 s into the next world's asteroid stage; the save kept is the one of
   // the entry flight, so the next start is back on the map before that world.
-  Partida third = play(dir, seed, "--stop-at asteroides:1:30 --frames 20000");
+  Partida third = play(dir, m.seed, "--stop-at asteroides:1:30 --frames 20000");
   limpio(third);
   const Notas n3 = notas(third.out);
   EXPECT_EQ(n3.titulo, std::vector<std::string>{"LOAD GAME"});
@@ -285,7 +336,7 @@ void quitAndContinue(const std::vector<int>& seeds, const std::string& idioma) {
   ASSERT_EQ(third.scenes.back(), "asteroides") << third.out;
   EXPECT_GT(summaryField(third.summary, "score"), std::strtol(campo(n3.entrada.back(), "score").c_str(), nullptr, 10))
       << "the stage brought something the quit loses\n" << third.summary;
-  Partida fourth = play(dir, seed, "--stop-at mapa_planetario:1 --frames 6000");
+  Partida fourth = play(dir, m.seed, "--stop-at mapa_planetario:1 --frames 6000");
   limpio(fourth);
   const Notas n4 = notas(fourth.out);
   EXPECT_EQ(n4.titulo, std::vector<std::string>{"LOAD GAME"});
@@ -296,8 +347,8 @@ void quitAndContinue(const std::vector<int>& seeds, const std::string& idioma) {
 
 }  // namespace
 
-TEST(Voyage, QuitOnTheMapAndContinueInEnglishThenQuitMidStage) { quitAndContinue({2, 4, 8}, "en"); }
-TEST(Voyage, QuitOnTheMapAndContinueInSpanishThenQuitMidStage) { quitAndContinue({3, 1, 7}, "es"); }
+TEST(VoyageOn, QuitOnTheMapAndContinueInEnglishThenQuitMidStage) { quitAndContinue("en"); }
+TEST(VoyageOn, QuitOnTheMapAndContinueInSpanishThenQuitMidStage) { quitAndContinue("es"); }
 
 // A new start over a damaged save: the game says so, keeps a copy of what it
 // could not read, does not offer LOAD GAME for it, and a new game goes on to the

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/epsilon.hpp>
@@ -361,6 +362,68 @@ TEST_F(EngineTest, NonLoopingEmitterFinishesAndEmissionSwitch) {
   EXPECT_EQ(flame->particleCount(), n) << "emission off: the living go on, none are added";
 }
 
+TEST_F(EngineTest, MeshFilesAreSharedKeepTheirColoursAndSurviveClones) {
+  const char* kTwo = R"({"name": "m", "components": [{"type": "MeshFilter", "mesh": {"file": "meshes/cuna"}}]})";
+  GameObject* a = world.build(Json::parse(kTwo));
+  GameObject* b = world.build(Json::parse(kTwo));
+  auto mesh = a->getComponent<MeshFilter>()->sharedMesh;
+  ASSERT_TRUE(mesh);
+  EXPECT_EQ(b->getComponent<MeshFilter>()->sharedMesh, mesh) << "one mesh (one upload) for every user of the file";
+  ASSERT_EQ(mesh->colors().size(), 6u);
+  EXPECT_TRUE(mesh->colors()[0] == Color(1, 0, 0, 1)) << "three numbers: opaque";
+  EXPECT_TRUE(mesh->colors()[3] == Color(0, 0.5f, 1, 0.5f));
+  EXPECT_TRUE(near3(mesh->normals()[0], {0, 1, 0}));
+  EXPECT_TRUE(near3(mesh->normals()[3], {1, 0, 0})) << "flat faces keep their own normals";
+  GameObject* copy = world.instantiate(*a);
+  EXPECT_EQ(copy->getComponent<MeshFilter>()->sharedMesh, mesh);
+  CodecContext c;
+  EXPECT_EQ(Codec<std::shared_ptr<Mesh>>::encode(mesh, c), Json::parse(R"({"file": "meshes/cuna"})"));
+}
+
+TEST_F(EngineTest, ParticlesGrowOrShrinkAndSpreadTheirSpeeds) {
+  struct Case {
+    float endSize, spread;
+    float sizeAtHalf;          // after half the lifetime
+    float minSpeed, maxSpeed;  // of the particles born
+  };
+  const Case cases[] = {
+      {-1.0f, 0.0f, 2.0f, 4.0f, 4.0f},  // no end size: stays; no spread: all at startSpeed
+      {0.0f, 0.0f, 1.0f, 4.0f, 4.0f},   // shrinks to nothing
+      {6.0f, 0.5f, 4.0f, 2.0f, 4.0f},   // grows; speeds from half to full
+      {2.0f, 3.0f, 2.0f, 0.0f, 4.0f},   // a spread past 1 counts as 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "endSize " << c.endSize << " spread " << c.spread);
+    GameObject* o = world.createObject("puff");
+    auto* ps = o->addComponent<ParticleSystem>();
+    ps->looping = false;
+    ps->emissionRate = 0;
+    ps->burstCount = 40;
+    ps->startLifetime = 1.0f;
+    ps->startSize = 2.0f;
+    ps->startSpeed = 4.0f;
+    ps->endSize = c.endSize;
+    ps->speedSpread = c.spread;
+    ps->shape = EmitterShape::Sphere;
+    ps->shapeRadius = 0.0f;
+    ps->simulate(0.001f);  // born
+    ps->simulate(0.5f);    // half their life
+    ASSERT_EQ(ps->particleCount(), 40);
+    float lo = 1e9f, hi = 0.0f;
+    for (const auto& p : ps->particles()) {
+      EXPECT_NEAR(p.size, c.sizeAtHalf, 1e-3f);
+      float v = glm::length(p.velocity);
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    EXPECT_GE(lo, c.minSpeed - 1e-3f);
+    EXPECT_LE(hi, c.maxSpeed + 1e-3f);
+    if (c.spread > 0.0f) {
+      EXPECT_LT(lo, c.maxSpeed - 0.3f * (c.maxSpeed - c.minSpeed)) << "spread out, not all alike";
+    }
+  }
+}
+
 TEST_F(EngineTest, TrailPointsExpireAndLineIndexesAreGuarded) {
   GameObject* o = world.createObject("missile");
   auto* trail = o->addComponent<TrailRenderer>();
@@ -394,7 +457,14 @@ TEST_F(EngineTest, MeshFieldsFromSceneFiles) {
       {R"({"primitive": "quad"})", 4},
       {R"({"grid": [3, 4], "size": [2, 3]})", 12},
       {R"({"vertices": [[0,0,0],[0,0,1],[1,0,0]], "triangles": [0,1,2]})", 3},
+      {R"({"vertices": [[0,0,0],[0,0,1],[1,0,0]], "triangles": [0,1,2], "colors": [[1,0,0],[0,1,0],[0,0,1,0.5]]})", 3},
+      {R"({"file": "meshes/cuna"})", 6},
       {R"("torus")", -1},
+      {R"({"vertices": [[0,0,0]], "colors": [[1,0]]})", -1},
+      {R"({"vertices": [[0,0,0]], "colors": [["red",0,0]]})", -1},
+      {R"({"file": "meshes/none"})", -1},
+      {R"({"file": "meshes/vacia"})", -1},
+      {R"({"file": 7})", -1},
       {R"({"grid": [1, 5]})", -1},
       {R"({"primitive": 3})", -1},
       {R"([1, 2])", -1},

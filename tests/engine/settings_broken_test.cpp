@@ -117,6 +117,53 @@ TEST_F(BrokenSettings, EveryBrokenFileKeepsTheSaveOrACopyOfIt) {
   }
 }
 
+TEST_F(BrokenSettings, AFileThatCannotBeReadIsNeverWrittenOver) {
+  enum class Como { Carpeta, Bucle, SinPermiso };
+  struct Case {
+    const char* what;
+    Como como;
+  };
+  const Case cases[] = {
+      {"a folder in its place", Como::Carpeta},
+      {"a link that leads back to itself", Como::Bucle},
+      {"another user's file (mode 000)", Como::SinPermiso},
+  };
+  for (const Case& c : cases) {
+    if (c.como == Como::SinPermiso && ::geteuid() == 0) continue;  // root reads it all the same
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (c.como == Como::Carpeta) {
+      fs::create_directories(file);
+      std::ofstream(fs::path(file) / "inside") << "kept";
+    } else if (c.como == Como::Bucle) {
+      fs::create_symlink("settings.json", file);
+    } else {
+      write(kGood);
+      fs::permissions(file, fs::perms::none);
+    }
+    testing::internal::CaptureStderr();
+    Settings s(file);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(s.canSave()) << c.what;
+    EXPECT_NE(said.find("cannot be read"), std::string::npos) << c.what << ": " << said;
+    EXPECT_NE(said.find("without saving"), std::string::npos) << c.what << ": " << said;
+    EXPECT_FALSE(s.hasKey("score")) << c.what << ": the run starts on defaults";
+    s.setString("dataAntesEntrarPlanetaItemsNave", "{}");
+    EXPECT_FALSE(s.save()) << c.what;
+    EXPECT_FALSE(s.saveIfDirty()) << c.what;
+    if (c.como == Como::Carpeta) {
+      EXPECT_TRUE(fs::is_directory(file)) << c.what;
+      EXPECT_EQ(read(fs::path(file) / "inside"), "kept") << c.what;
+    } else if (c.como == Como::Bucle) {
+      EXPECT_TRUE(fs::is_symlink(file)) << c.what;
+    } else {
+      fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+      EXPECT_EQ(read(file), kGood) << c.what << ": the save is untouched";
+    }
+    EXPECT_TRUE(filesStarting("settings.json.corrupt-").empty()) << c.what;
+  }
+}
+
 TEST_F(BrokenSettings, EachCorruptCopyGetsItsOwnName) {
   // The first names are taken, one of them by a folder.
   std::time_t now = std::time(nullptr);

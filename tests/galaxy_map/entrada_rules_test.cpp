@@ -64,9 +64,11 @@ INSTANTIATE_TEST_SUITE_P(Filas, CamaraCercana,
                                            CasoCamara{std::nanf(""), 3, 16}));
 
 TEST(TextoEntrada, AddsAreaAndMassInEnglish) {
-  EXPECT_EQ(mapa::textoEntrada("Frostz", 12.0f, "Millions"), "Frostz\nArea: 6.00 Millions\nMass: 36.00 Millions");
-  EXPECT_EQ(mapa::textoEntrada("", -4.0f, "M"), "\nArea: 0.00 M\nMass: 0.00 M");
-  EXPECT_EQ(mapa::textoEntrada("x", std::nanf(""), "M"), "x\nArea: 0.00 M\nMass: 0.00 M");
+  EXPECT_EQ(mapa::textoEntrada("Frostz", 12.0f, {}), "Frostz\nArea: 6.00 Millions\nMass: 36.00 Millions");
+  EXPECT_EQ(mapa::textoEntrada("Frostz", 12.0f, {"Área", "Masa", "Millones"}),
+            "Frostz\nÁrea: 6.00 Millones\nMasa: 36.00 Millones");
+  EXPECT_EQ(mapa::textoEntrada("", -4.0f, {"A", "B", "M"}), "\nA: 0.00 M\nB: 0.00 M");
+  EXPECT_EQ(mapa::textoEntrada("x", std::nanf(""), {"A", "B", "M"}), "x\nA: 0.00 M\nB: 0.00 M");
 }
 
 TEST(GiroEntrada, EndsAfterExactly137StepsOf15Degrees) {

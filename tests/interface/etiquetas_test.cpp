@@ -101,10 +101,10 @@ TEST_F(Labels, FixedLabelsFollowTheCarriedLanguage) {
     const char* fin;
   } casos[] = {
       {Ninguno, "es", "AL TITULO", "¿CONTINUARA? \n FIN PARTE 1"},
-      {Ninguno, "en", "to title", "to be continue? \n end part 1"},
+      {Ninguno, "en", "TO TITLE", "TO BE CONTINUE? \n END PART 1"},
       {Ninguno, "al", "scene", "scene"},
       {Escena, "en", "AL TITULO", "¿CONTINUARA? \n FIN PARTE 1"},  // the carrier holds "es"
-      {Titulo, "es", "to title", "to be continue? \n end part 1"},  // the title record holds "en"
+      {Titulo, "es", "TO TITLE", "TO BE CONTINUE? \n END PART 1"},  // the title record holds "en"
   };
   for (const auto& c : casos) {
     engine::World w;

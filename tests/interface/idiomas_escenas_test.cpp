@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../ingles_en_pantalla.hpp"
+#include "engine/input.hpp"
 #include "engine/text.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/class_idiomas.hpp"
@@ -229,6 +231,36 @@ TEST_F(IdiomaEnEscenas, StageLabelsShownLaterSpeakTheTable) {
     EXPECT_EQ(texto("okControles", "texto"), c.aceptar) << c.code;
     EXPECT_EQ(texto("tituloStatus", nullptr), c.estado) << c.code;
     EXPECT_EQ(texto("GAME OVER", nullptr), c.fin) << c.code;
+  }
+}
+
+// A Spanish stage paused with the real P key: its HUD, the status panel and the
+// pause page read no English word, and the captions written in code are Spanish.
+TEST_F(IdiomaEnEscenas, ASpanishStagePausedShowsNoEnglishWord) {
+  for (const char* escena : {"asteroides", "planeta"}) {
+    engine::settings().setString("IdiomaElegido", "es");
+    engine::World w;
+    ASSERT_TRUE(w.loadScene(escena)) << escena;
+    w.stepFixedFrames(5);
+    engine::Input::setKey(engine::Key::P, true);
+    w.stepFixedFrames(1);
+    engine::Input::setKey(engine::Key::P, false);
+    w.stepFixedFrames(3);
+    std::vector<std::string> malas;
+    for (engine::ui::Text* t : w.findObjectsOfType<engine::ui::Text>(false)) {
+      if (!t->gameObject().activeInHierarchy()) continue;
+      for (const std::string& palabra : prueba::inglesEn(t->text))
+        malas.push_back(ruta(t->gameObject()) + " \"" + t->text + "\" has \"" + palabra + "\"");
+    }
+    EXPECT_TRUE(malas.empty()) << escena << ":\n" << [&] {
+      std::string s;
+      for (auto& m : malas) s += m + "\n";
+      return s;
+    }();
+    engine::GameObject* invencible = w.find("etiqueta_invencible", true);
+    auto* texto = invencible ? invencible->getComponent<engine::ui::Text>() : nullptr;
+    ASSERT_NE(texto, nullptr) << escena;
+    EXPECT_EQ(texto->text, "MODO INVENCIBLE") << escena;
   }
 }
 

@@ -111,7 +111,7 @@ TEST_F(Opciones, TheClosingSceneSpeaksThePlayersLanguageAndLeadsToTheTitle) {
     const char* fin;
     const char* titulo;
   } casos[] = {{"es", "¿CONTINUARA? \n FIN PARTE 1", "AL TITULO"},
-               {"en", "to be continue? \n end part 1", "to title"}};
+               {"en", "TO BE CONTINUE? \n END PART 1", "TO TITLE"}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.idioma);
     engine::settings().setString("IdiomaElegido", c.idioma);
@@ -136,10 +136,12 @@ TEST_F(Opciones, TheClosingSceneSpeaksThePlayersLanguageAndLeadsToTheTitle) {
   // The button is bound to the title exit (pressed from outside a step, the
   // load would replace the button under its own click).
   const auto& llamadas = world.find("botonTitulo", true)->getComponent<engine::ui::Button>()->onClick.calls;
-  ASSERT_EQ(llamadas.size(), 1u);
-  EXPECT_EQ(llamadas[0].operation, "irMenuMain");
-  ASSERT_TRUE(llamadas[0].target);
-  llamadas[0].target->getComponent<salirAplicacion>()->irMenuMain();
+  // First the carried planet is let go of, then the title.
+  ASSERT_EQ(llamadas.size(), 2u);
+  EXPECT_EQ(llamadas[0].operation, "borradoGameobjectInnecesarios");
+  EXPECT_EQ(llamadas[1].operation, "irMenuMain");
+  ASSERT_TRUE(llamadas[1].target);
+  llamadas[1].target->getComponent<salirAplicacion>()->irMenuMain();
   world.step(0.02);
   EXPECT_EQ(world.activeScene()->name(), "menuPrincipal");
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);

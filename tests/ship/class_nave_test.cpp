@@ -99,7 +99,7 @@ TEST(ClassNave, LosTextosDelHudVienenDeLaTabla) {
   auto* tabla = e.world.find("objetoIdioma")->getComponent<class_idiomas>();
   EXPECT_EQ(texto("bombaScreen"), engine::toUpper(tabla->texto("bombas")));
   EXPECT_EQ(texto("botonshot"), tabla->texto("boton") + " " + engine::toUpper(tabla->texto("disparo")));
-  EXPECT_EQ(texto("etiqueta_invencible"), "MODE " + engine::toUpper(tabla->texto("invencible")));
+  EXPECT_EQ(texto("etiqueta_invencible"), engine::toUpper(tabla->texto("modoInvencible")));
   // The two relic captions are crossed.
   EXPECT_EQ(texto("DetieneClimas"), tabla->texto("DetienePlanetas"));
   EXPECT_EQ(texto("DetienePlanetas"), tabla->texto("DetieneClimas"));
@@ -399,18 +399,19 @@ TEST(ClassNave, LosDosPlanetasTomanElMaterialDelMundo) {
   };
   struct Caso {
     int mundo;
-    const char* color;  // of the template's material; nullptr: untouched
-  } casos[] = {{10, "#B5552E"}, {15, "#B5552E"}, {21, "#A9D8F0"}, {69, "#E8631C"}, {70, nullptr}, {5, nullptr}};
+    const char* mapa;  // the surface map of the world's planet template; nullptr: untouched (black, no map)
+  } casos[] = {{10, "fondos/planeta1"}, {15, "fondos/planeta1"}, {21, "fondos/planeta2"},
+               {69, "fondos/planeta4"}, {70, nullptr}, {5, nullptr}};
   for (auto& c : casos) {
     std::string cambios = "{\"mundoActual\":" + std::to_string(c.mundo) + "}";
     EtapaPrueba e("etapa_nave.json", cambios.c_str(), planetas);
     e.pasos(1);
-    glm::vec4 esperado(0, 0, 0, 1);
-    if (c.color) engine::parseHexColor(c.color, esperado);
+    const glm::vec4 esperado = c.mapa ? glm::vec4(1, 1, 1, 1) : glm::vec4(0, 0, 0, 1);
     for (const char* p : {"planetaRailgun", "planetaConstriccion"}) {
       const auto& m = e.world.find(p, true)->getComponent<engine::MeshRenderer>()->drawMaterial();
       for (int i = 0; i < 4; ++i) EXPECT_NEAR(m.color[i], esperado[i], 1e-6f) << c.mundo << " " << p;
+      EXPECT_EQ(m.mainTexture ? m.mainTexture->name : std::string(), c.mapa ? c.mapa : "") << c.mundo << " " << p;
     }
-    EXPECT_EQ(e.world.find("animacionRailsGuns", true)->activeSelf(), c.color == nullptr) << c.mundo;
+    EXPECT_EQ(e.world.find("animacionRailsGuns", true)->activeSelf(), c.mapa == nullptr) << c.mundo;
   }
 }

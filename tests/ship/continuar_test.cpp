@@ -254,7 +254,7 @@ TEST(Continues, SinContinuesSeOfreceElVideo) {
   EXPECT_EQ(e.world.find("no", true)->transform().localPosition(), glm::vec3(20.0f, -50.0f, 0.0f));
 }
 
-TEST(VideoPremio, CerradoAntesDeTiempoNoCambiaNadaYSeCargaOtro) {
+TEST(VideoPremio, CerradoAntesDeTiempoNoCambiaNadaYLaOfertaNoVuelve) {
   EtapaGameOver e;
   e.world.step(0.02);
   ASSERT_TRUE(e.nave->rewardedAd->isLoaded());
@@ -273,12 +273,12 @@ TEST(VideoPremio, CerradoAntesDeTiempoNoCambiaNadaYSeCargaOtro) {
   EXPECT_EQ(e.world.activeScene()->name(), "etapa");
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(engine::settings().hasKey(snapshot::clave));
-  // A new video is loaded and offered again.
-  EXPECT_NE(e.nave->rewardedAd->id(), primero);
-  e.world.step(0.02);
-  e.world.step(0.02);
-  EXPECT_TRUE(e.nave->rewardedAd->isLoaded());
-  EXPECT_TRUE(e.activo("dimantePadre"));
+  // One rewarded video per stage start: none is loaded after it, the offer stays
+  // hidden, and the prompt's NO is still there to leave by.
+  for (int i = 0; i < 50; ++i) e.world.step(0.02);
+  EXPECT_EQ(e.nave->rewardedAd->id(), primero);
+  EXPECT_FALSE(e.activo("dimantePadre"));
+  EXPECT_TRUE(e.activo("no"));
 }
 
 TEST(VideoPremio, VistoEntregaUnaVidaUnaSolaVezYVuelveAlEspacioConTodo) {
@@ -382,4 +382,96 @@ TEST(Continues, LaCuentaAtrasSeDibujaHastaElPlazo) {
   EXPECT_EQ(cuenta()->text, " 1.8");
   for (int i = 0; i < 100; ++i) e.world.step(0.02);
   EXPECT_FALSE(cuenta()) << "nothing once the deadline has passed";
+}
+
+// The game-over prompt stands on its panel: the question only with its YES, NO
+// always, the video offer without continues, every part inside the panel.
+TEST(GameOver, ElAvisoSobreSuPanelYNuncaLaPreguntaSinSi) {
+  struct Caso {
+    int continues;
+    bool pregunta, video;
+  } casos[] = {{2, true, false}, {1, true, false}, {0, false, true}};
+  for (const Caso& c : casos) {
+    engine::Screen::setSize(1280, 720);
+    EtapaGameOver e;
+    e.gameOver(c.continues);
+    e.world.step(0.02);
+    ASSERT_TRUE(e.world.find("panelGameOver", true)) << c.continues;
+    EXPECT_TRUE(e.activo("panelGameOver")) << c.continues;
+    EXPECT_EQ(e.activo("continuar"), c.pregunta) << c.continues;
+    EXPECT_EQ(e.activo("yes"), c.pregunta) << c.continues;
+    EXPECT_TRUE(e.activo("no")) << c.continues;
+    EXPECT_EQ(e.activo("dimantePadre"), c.video) << c.continues;
+    auto rect = [&](const char* n) {
+      return e.world.find(n, true)->getComponent<engine::ui::RectTransform>()->worldRect();
+    };
+    const engine::ui::Rect panel = rect("panelGameOver");
+    for (const char* n : {"GAME OVER", "continuar", "yes", "no", "infoVideo", "diamantazo"}) {
+      if (!e.world.find(n, true)->activeInHierarchy()) continue;
+      const engine::ui::Rect r = rect(n);
+      EXPECT_TRUE(panel.contains(r.min()) && panel.contains(r.max())) << n << " with " << c.continues;
+    }
+    // Back in play the panel goes with the prompt.
+    if (c.continues > 0) {
+      e.pulsarBoton("yes");
+      e.esperarReanudar();
+      EXPECT_FALSE(e.activo("panelGameOver")) << c.continues;
+    }
+  }
+}
+
+// On the desktop the interstitial is a house ad on a canvas of its own, drawn
+// over every other one, with its seconds left; the rewarded one says what it gives.
+TEST(GameOver, ElAnuncioDeLaCasaTienePanelPropio) {
+  struct Caso {
+    const char* nombre;
+    int continues;
+    bool premio;
+  } casos[] = {{"interstitial", 2, false}, {"rewarded video", 0, true}};
+  for (const Caso& c : casos) {
+    prueba::AjustesPropios ajustes{"anuncio_casa"};
+    engine::Ads::reloadConfig();
+    engine::Ads::setClient(std::make_unique<engine::OfflineAdsClient>(engine::Ads::config()));
+    EtapaPrueba e("etapa_nave.json", nullptr, [](engine::World& w) {
+      w.instantiate(engine::Template{"pasarObjetosParametros"}, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    });
+    e.world.find("Main Camera")->addComponent<menuPausa>();
+    e.pasos(1);
+    // The ads load in real seconds.
+    for (int i = 0; i < 400 && !(e.nave->interstitial->isLoaded() && e.nave->rewardedAd->isLoaded()); ++i) {
+      ::usleep(10000);
+      e.world.step(0.02);
+    }
+    ASSERT_TRUE(e.nave->interstitial->isLoaded() && e.nave->rewardedAd->isLoaded()) << c.nombre;
+    e.nave->continues = c.continues;
+    e.nave->verficiarGameOver(-1);
+    if (c.continues > 0) {
+      e.nave->continuarMundo();
+    } else {
+      e.nave->mostrarVideoPremio();
+    }
+    for (int i = 0; i < 5; ++i) e.world.step(0.02);
+    engine::GameObject* panel = e.world.find("panelAnuncio", true);
+    ASSERT_TRUE(panel) << c.nombre;
+    EXPECT_TRUE(panel->activeInHierarchy()) << c.nombre;
+    auto texto = [&](const char* ruta) {
+      engine::Transform* t = panel->transform().find(ruta);
+      auto* x = t ? t->gameObject().getComponent<engine::ui::Text>() : nullptr;
+      return x ? x->text : std::string("<none>");
+    };
+    const std::string cuenta = texto("marcoAnuncio/cuentaAnuncio");
+    EXPECT_FALSE(cuenta.empty()) << c.nombre;
+    EXPECT_EQ(cuenta.find_first_not_of("0123456789"), std::string::npos) << cuenta;
+    EXPECT_EQ(panel->transform().find("marcoAnuncio/premioAnuncio")->gameObject().activeInHierarchy(), c.premio)
+        << c.nombre;
+    auto lienzos = e.world.system<engine::ui::UiSystem>().rootCanvases();
+    ASSERT_FALSE(lienzos.empty());
+    EXPECT_EQ(lienzos.back()->gameObject().name().rfind("CanvasAnuncio", 0), 0u) << c.nombre << ": drawn over every canvas";
+    // Closed, the panel goes.
+    engine::Ads::offlineClient()->closePanel();
+    for (int i = 0; i < 5; ++i) e.world.step(0.02);
+    EXPECT_FALSE(panel->activeInHierarchy()) << c.nombre;
+    engine::Ads::setClient(nullptr);
+    engine::Time::setTimeScale(1.0f);
+  }
 }

@@ -117,9 +117,13 @@ TEST(DanoNave, MuerteSinVidasEsFinDelJuego) {
     EXPECT_FALSE(e.world.find("recuperacionInvencibilidad"));
     EXPECT_EQ(static_cast<bool>(e.world.find("dimantePadre")), c.ofertaVideo);
     EXPECT_EQ(static_cast<bool>(e.world.find("yes")), !c.ofertaVideo);
+    // The question shows only with its YES (the video offer asks instead).
     std::string caption = e.world.find("objetoIdioma")->getComponent<class_idiomas>()->texto("continues");
-    EXPECT_EQ(e.world.find("continuar")->getComponent<engine::ui::Text>()->text,
-              caption + " " + (c.continues > 0 ? std::to_string(c.continues) : std::string()));
+    engine::GameObject* pregunta = e.world.find("continuar");
+    EXPECT_EQ(static_cast<bool>(pregunta), !c.ofertaVideo);
+    if (pregunta) {
+      EXPECT_EQ(pregunta->getComponent<engine::ui::Text>()->text, caption + " " + std::to_string(c.continues));
+    }
     // The parked ship stays still and fires nothing.
     engine::Input::setButton("gun", true);
     e.pasos(10);

@@ -1,10 +1,17 @@
 // The pause menu on the main camera pausing a bare stage.
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
+#include "../stages/corrida_etapa.hpp"
 #include "engine/input.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
 #include "etapa_prueba.hpp"
 #include "interface/menuPausa.hpp"
+#include "ship/controlDedo.hpp"
+#include "ship/itemsNave.hpp"
 #include "weapons/panelEspeciales.hpp"
 
 namespace {
@@ -25,7 +32,159 @@ struct EtapaConMenu : EtapaPrueba {
   bool menuVisible() { return world.find("canvasMenuJuego", true)->activeSelf(); }
 };
 
+// The real asteroid stage, started as from the map, in a 1280x720 screen, with
+// its own settings file.
+struct EtapaReal {
+  prueba::AjustesPropios ajustes{"pausa"};
+  CorridaEtapa corrida;
+  class_nave* nave = nullptr;
+  explicit EtapaReal(const char* escena = "asteroides") {
+    engine::Screen::setSize(1280, 720);
+    engine::settings().setString("IdiomaElegido", "en");
+    EXPECT_TRUE(corrida.cargar(escena, 3));
+    pasos(5);
+    nave = class_nave::deEscena();
+  }
+  ~EtapaReal() {
+    soltar();
+    engine::Time::setTimeScale(1.0f);
+  }
+  engine::World& world() { return corrida.world; }
+  void pasos(int n) {
+    for (int i = 0; i < n; ++i) corrida.world.step(0.02);
+  }
+  void tecla(engine::Key k) {
+    engine::Input::setKey(k, true);
+    pasos(1);
+    engine::Input::setKey(k, false);
+    pasos(1);
+  }
+  std::string texto(const char* nombre) {
+    engine::GameObject* o = world().find(nombre, true);
+    auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+    return t ? t->text : std::string("<no label ") + nombre + ">";
+  }
+  // The screen point at the middle of an interface object.
+  glm::vec2 centro(const char* nombre) {
+    engine::GameObject* o = world().find(nombre, true);
+    auto* r = o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
+    return r ? r->worldRect().center() : glm::vec2(-1.0f);
+  }
+  // A mouse press, a move to `hasta` over several frames, and the release.
+  void arrastrar(glm::vec2 desde, glm::vec2 hasta) {
+    engine::Input::setMousePosition(desde);
+    engine::Input::setMouseButton(0, true);
+    pasos(1);
+    for (int i = 1; i <= 10; ++i) {
+      engine::Input::setMousePosition(desde + (hasta - desde) * (static_cast<float>(i) / 10.0f));
+      pasos(1);
+    }
+    engine::Input::setMouseButton(0, false);
+    pasos(1);
+  }
+  void clic(glm::vec2 p) {
+    engine::Input::setMousePosition(p);
+    engine::Input::setMouseButton(0, true);
+    pasos(1);
+    engine::Input::setMouseButton(0, false);
+    pasos(1);
+  }
+  void soltar() {
+    engine::Input::setMouseButton(0, false);
+    engine::Input::setMousePosition({0.0f, 0.0f});
+  }
+};
+
 }  // namespace
+
+// What the ship carries reaches the pause's load line when P opens it.
+TEST(PausaEnEscena, LaLineaDeCargaMuestraLoQueLlevaLaNave) {
+  struct Caso {
+    const char* nombre;
+    int misiles, bombas, capacidad;
+    std::array<int, 10> especiales;
+    const char* linea;
+  } casos[] = {
+      {"missiles and bombs", 7, 5, 200, {}, "CAPACITY: 12/200"},
+      // Cosmic weighs 8 and Extinction 30; a locked special (Torrent, 15) counts too.
+      {"specials by their weights", 0, 0, 500, {0, 2, 0, 0, 0, 0, 0, 0, 0, 1}, "CAPACITY: 46/500"},
+      {"a locked special", 1, 0, 200, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "CAPACITY: 16/200"},
+      {"nothing carried", 0, 0, 200, {}, "CAPACITY: 0/200"},
+  };
+  for (const Caso& c : casos) {
+    EtapaReal e;
+    ASSERT_TRUE(e.nave) << c.nombre;
+    e.nave->misiles = c.misiles;
+    e.nave->bombas = c.bombas;
+    e.nave->capacidad = c.capacidad;
+    e.nave->cantidadEspeciales = c.especiales;
+    e.tecla(engine::Key::P);
+    ASSERT_TRUE(e.nave->pausaMenu) << c.nombre;
+    EXPECT_EQ(e.texto("capacidad"), c.linea) << c.nombre;
+    EXPECT_EQ(e.nave->CapacidadActual(), c.misiles + c.bombas + c.especiales[0] * 15 + c.especiales[1] * 8 +
+                                             c.especiales[9] * 30)
+        << c.nombre;
+  }
+}
+
+// The load carried is known before the first frame, so the summary board's free
+// load is right even before any pause.
+TEST(PausaEnEscena, LaCargaSeCalculaAntesDelPrimerCuadro) {
+  EtapaReal e;
+  ASSERT_TRUE(e.nave);
+  itemsNave* perfil = e.world().find("pasarObjetosParametros", true)->getComponent<itemsNave>();
+  ASSERT_TRUE(perfil);
+  EXPECT_EQ(e.nave->CapacidadActual(), perfil->Misiles() + perfil->Bombas());
+  EXPECT_GT(e.nave->CapacidadActual(), 0);
+}
+
+// The pause hides the stick and gives it back; it never switches finger-drag
+// steering on, so after a pause a mouse drag on the play area leaves the ship alone.
+TEST(PausaEnEscena, TrasReanudarUnArrastreNoMueveLaNave) {
+  struct Caso {
+    const char* nombre;
+    bool conBoton;  // resumed with the continue button, else with P
+  } casos[] = {{"key P", false}, {"continue button", true}};
+  for (const Caso& c : casos) {
+    EtapaReal e;
+    ASSERT_TRUE(e.nave) << c.nombre;
+    engine::GameObject* stick = e.world().find("MobileSingleStickControl", true);
+    // The finger-drag pad: the canvas that carries the drag steering.
+    auto* pad = e.world().findObjectOfType<controlDedo>(true);
+    engine::GameObject* dedo = pad ? &pad->gameObject() : nullptr;
+    ASSERT_TRUE(stick && dedo) << c.nombre;
+    auto* lienzoStick = stick->getComponent<engine::ui::Canvas>();
+    EXPECT_FALSE(dedo->activeInHierarchy()) << c.nombre;
+    e.tecla(engine::Key::P);
+    ASSERT_TRUE(e.nave->pausaMenu) << c.nombre;
+    EXPECT_FALSE(lienzoStick->enabled()) << c.nombre << ": the stick hides while paused";
+    if (c.conBoton) {
+      e.clic(e.centro("botonContinuar"));
+    } else {
+      e.tecla(engine::Key::P);
+    }
+    ASSERT_FALSE(e.nave->pausaMenu) << c.nombre;
+    EXPECT_TRUE(lienzoStick->enabled()) << c.nombre << ": the stick is back";
+    EXPECT_FALSE(dedo->activeInHierarchy()) << c.nombre << ": finger-drag steering stays off";
+    glm::vec3 antes = e.nave->transform().position();
+    // A drag across the middle of the play area, away from the stick and the buttons.
+    e.arrastrar({640.0f, 360.0f}, {900.0f, 560.0f});
+    glm::vec3 despues = e.nave->transform().position();
+    EXPECT_NEAR(despues.x, antes.x, 1e-3f) << c.nombre;
+    EXPECT_NEAR(despues.z, antes.z, 1e-3f) << c.nombre;
+  }
+}
+
+// EXIT GAME on the pause page asks the game to end; the front end then quits with 0.
+TEST(PausaEnEscena, SalirDelJuegoPideTerminar) {
+  EtapaReal e;
+  engine::Screen::requestQuit(false);
+  e.tecla(engine::Key::P);
+  ASSERT_TRUE(e.nave->pausaMenu);
+  e.clic(e.centro("salirJuego"));
+  EXPECT_TRUE(engine::Screen::quitRequested());
+  engine::Screen::requestQuit(false);
+}
 
 TEST(Pausa, LaTeclaPPausaYReanuda) {
   EtapaConMenu e;
@@ -40,7 +199,8 @@ TEST(Pausa, LaTeclaPPausaYReanuda) {
   EXPECT_FALSE(e.nave->pausaMenu);
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_FALSE(e.menuVisible());
-  EXPECT_TRUE(e.world.find("CanvasControlarNave", true)->activeSelf());
+  // The pause touches only the stick's canvas: finger-drag steering stays off.
+  EXPECT_FALSE(e.world.find("CanvasControlarNave", true)->activeSelf());
 }
 
 TEST(Pausa, ReanudarVuelveALaEscalaQuePideElJuego) {
@@ -60,11 +220,33 @@ TEST(Pausa, ReanudarVuelveALaEscalaQuePideElJuego) {
   }
 }
 
+// An unknown page parks the pages and shows none, and leaves the pause as it is.
 TEST(Pausa, PaginaInexistenteNoHaceNada) {
   EtapaConMenu e;
-  e.menu->activacionMenu(12);
-  e.menu->activacionMenu(-1);
+  engine::GameObject* lienzo = e.world.find("canvasMenuJuego", true);
+  std::vector<engine::GameObject*> paginas;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject* p = e.world.createObject("menu_" + std::to_string(i));
+    p->transform().setParent(&lienzo->transform(), false);
+    paginas.push_back(p);
+  }
+  e.teclaP();
+  ASSERT_TRUE(e.nave->pausaMenu);
+  ASSERT_EQ(paginas[0]->transform().localPosition(), glm::vec3(0.0f, -80.0f, 0.0f));
+  for (int pagina : {12, 3, -1}) {
+    e.menu->activacionMenu(pagina);
+    e.pasos(1);
+    EXPECT_TRUE(e.nave->pausaMenu) << pagina;
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << pagina;
+    EXPECT_TRUE(e.menuVisible()) << pagina;
+    for (engine::GameObject* p : paginas) EXPECT_EQ(p->transform().position().x, -1000.0f) << pagina;
+  }
+  // A known page shows again, and P still resumes.
+  e.menu->activacionMenu(1);
+  EXPECT_EQ(paginas[1]->transform().localPosition(), glm::vec3(0.0f, -80.0f, 0.0f));
+  e.teclaP();
   EXPECT_FALSE(e.nave->pausaMenu);
+  EXPECT_EQ(engine::Time::timeScale(), 1.0f);
 }
 
 TEST(Pausa, ElHudMuestraValoresVivosYNoElAvisoDeContinuar) {
@@ -113,7 +295,7 @@ TEST(Pausa, ElPanelDeEspecialesAbiertoEnPausaNoReanuda) {
   EXPECT_EQ(engine::Time::timeScale(), 0.0f);
   e.teclaP();
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-  EXPECT_TRUE(e.world.find("CanvasControlarNave", true)->activeSelf());
+  EXPECT_FALSE(e.world.find("CanvasControlarNave", true)->activeSelf());
 }
 
 TEST(Pausa, LasPaginasDelMenuYUnaPaginaDeMas) {

@@ -163,7 +163,8 @@ TEST_F(PruebaPerfil, NextLevelTextNeverOverflows) {
   auto* p = perfilNuevo(crear("pasarObjetosParametros"));
   p->nivels = std::numeric_limits<int>::max();
   p->NEXTLEVEL = std::numeric_limits<int>::max();
-  EXPECT_EQ(textoDe(p->textosPanelEstado(), "NextLevel"), "NEXT LV: 9223372036854775807");
+  // Past level 8 the ship's threshold is 999999, whatever the factor.
+  EXPECT_EQ(textoDe(p->textosPanelEstado(), "NextLevel"), "NEXT LV: 999999");
 }
 
 TEST_F(PruebaPerfil, CreationBuildsTheElementGridFromTheCounts) {

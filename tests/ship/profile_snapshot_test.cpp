@@ -137,6 +137,18 @@ void llenarPerfil(itemsNave& p) {
   p.usarExtincion = true;
 }
 
+// The same with every value a restore keeps as it is: each at an edge of its range.
+void llenarPerfilJugable(itemsNave& p) {
+  llenarPerfil(p);
+  p.cantElementos[3] = 1000000;
+  p.cantElementos[4] = 0;
+  p.vidas = 2;
+  p.dificultad = 2;
+  p.MAXVELOCIDAD = 200;
+  for (size_t k = 0; k < p.cantidadHabilidades.size(); ++k) p.cantidadHabilidades[k] = static_cast<int>(k % 2);
+  p.cantidadEspeciales = {10, 2, 3, 4, 5, 6, 7, 8, 7, 5};  // at most capacity / weight
+}
+
 bool mismosBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST_F(PruebaPerfil, ASnapshotWrittenByTheGameReadsBackBitForBit) {
@@ -154,7 +166,7 @@ TEST_F(PruebaPerfil, ASnapshotWrittenByTheGameReadsBackBitForBit) {
 
 TEST_F(PruebaPerfil, AFullProfileSurvivesTheSettingsFileAndANewRun) {
   auto* p = crear("pasarObjetosParametros")->addComponent<itemsNave>();
-  llenarPerfil(*p);
+  llenarPerfilJugable(*p);
   ASSERT_TRUE(snapshot::guardar(*p));
   const std::string escrito = snapshot::texto(*p);
   const auto nombres = p->nombreHabilidades;
@@ -176,7 +188,7 @@ TEST_F(PruebaPerfil, AFullProfileSurvivesTheSettingsFileAndANewRun) {
 
   EXPECT_EQ(q->totalDisparos, 6);
   EXPECT_EQ(q->nivels, 9);
-  EXPECT_EQ(q->dificultad, -32768);
+  EXPECT_EQ(q->dificultad, 2);
   EXPECT_EQ(q->score, 2000000000);
   EXPECT_EQ(q->experiencia, 123456);
   EXPECT_EQ(q->energia, 7);
@@ -184,14 +196,14 @@ TEST_F(PruebaPerfil, AFullProfileSurvivesTheSettingsFileAndANewRun) {
   EXPECT_EQ(q->shield, 66);
   EXPECT_EQ(q->misiles, 12);
   EXPECT_EQ(q->bombas, 4);
-  EXPECT_EQ(q->vidas, 3);
+  EXPECT_EQ(q->vidas, 2);
   EXPECT_EQ(q->continues, 2);
   EXPECT_TRUE(mismosBits(q->dinero, 0.1f));
   EXPECT_EQ(q->capacidad, 150);
   EXPECT_EQ(q->kills1, 22);
   EXPECT_EQ(q->velocidad_balas, 14);
   EXPECT_EQ(q->MAXSHIELD, 95);
-  EXPECT_EQ(q->MAXVELOCIDAD, 70000);
+  EXPECT_EQ(q->MAXVELOCIDAD, 200);
   EXPECT_TRUE(mismosBits(q->velocidad, std::numeric_limits<float>::denorm_min()));
   EXPECT_EQ(q->MAXTURBO, 14);
   EXPECT_EQ(q->MAXENERGIA, 9);
@@ -203,7 +215,7 @@ TEST_F(PruebaPerfil, AFullProfileSurvivesTheSettingsFileAndANewRun) {
   EXPECT_EQ(q->cantidadHabilidades, cuentas);
   EXPECT_EQ(q->cantidadEspeciales, especiales);
   EXPECT_EQ(q->cantElementos, elementos);
-  EXPECT_EQ(q->elementosQuimicosNave[0][3], std::numeric_limits<int>::max());
+  EXPECT_EQ(q->elementosQuimicosNave[0][3], 1000000);
   // Not taken from the snapshot: the next-level factor, the prices and the map pose.
   EXPECT_EQ(q->NEXTLEVEL, 1);
   EXPECT_EQ(q->precioElementos, std::vector<float>(25, 2.0f));
@@ -214,7 +226,7 @@ TEST_F(PruebaPerfil, AFullProfileSurvivesTheSettingsFileAndANewRun) {
 
 TEST_F(PruebaPerfil, ProfileAndRecordSnapshotsOfOneShipRestoreTheSameValues) {
   auto* p = crear("pasarObjetosParametros")->addComponent<itemsNave>();
-  llenarPerfil(*p);
+  llenarPerfilJugable(*p);
   auto* r = crear("pasarObjetosParametrosFinalNivel")->addComponent<itemNave2>();
   // The record as the ship fills it from the same values.
   r->dificultad = p->dificultad;
@@ -268,7 +280,7 @@ TEST_F(PruebaPerfil, AHandWrittenSaveWithTheSameMemberNamesReads) {
   ASSERT_EQ(snapshot::restaurarDesdeTexto(*p, texto), snapshot::Resultado::Restaurado);
   EXPECT_EQ(p->dinero, 100.0f);
   EXPECT_EQ(p->score, 500);
-  EXPECT_EQ(p->vidas, 4);
+  EXPECT_EQ(p->vidas, 2);
   EXPECT_TRUE(p->usarExtincion);
   EXPECT_TRUE(p->encontrarHabilidad("TURBO I"));
   EXPECT_EQ(p->nombreHabilidades[1], "-1");
@@ -396,14 +408,14 @@ TEST_F(PruebaPerfil, ContinueBeforeAnyWorldKeepsTheNewGameProfile) {
 
 TEST_F(PruebaPerfil, RestoreIsAskedThroughTheLoadKey) {
   auto* fuente = crear("fuente")->addComponent<itemsNave>();
-  fuente->vidas = 8;
+  fuente->vidas = 2;
   snapshot::guardar(*fuente);
   auto* p = crear("pasarObjetosParametros")->addComponent<itemsNave>();
   EXPECT_FALSE(snapshot::restaurarSiSePide(*p));  // key absent
   EXPECT_EQ(p->vidas, 0);
   engine::settings().setInt(snapshot::claveCargar, 1);
   EXPECT_TRUE(snapshot::restaurarSiSePide(*p));
-  EXPECT_EQ(p->vidas, 8);
+  EXPECT_EQ(p->vidas, 2);
   EXPECT_EQ(engine::settings().getInt(snapshot::claveCargar, -1), 0);
 }
 
@@ -424,6 +436,7 @@ TEST_F(PruebaPerfil, ArraysOfAnotherLengthAreCopiedAsFarAsBothReach) {
     j["nombreHabilidades"] = std::vector<std::string>(static_cast<size_t>(c.habilidades), "H");
     j["cantidadEspeciales"] = std::vector<int>(static_cast<size_t>(c.especiales), 4);
     j["TAM"] = c.tam;
+    j["capacidad"] = 200;  // room for the specials
     auto* p = crear("pasarObjetosParametros")->addComponent<itemsNave>();
     p->cantElementos.assign(25, 1);
     p->cantidadEspeciales.assign(10, 2);

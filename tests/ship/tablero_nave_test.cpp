@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/datosEnEscenas.hpp"
+#include "engine/log.hpp"
 #include "engine/random.hpp"
 #include "engine/ui/widgets.hpp"
 #include "etapa_prueba.hpp"
@@ -62,8 +64,16 @@ TEST(TableroNave, PlanetBoardEnergyAndRefills) {
   struct Row {
     int energia, misiles, bombas, capacidad;  // level 4: k = 20
     int energiaDespues, misilesDespues, bombasDespues;
-  } rows[] = {{90, 0, 0, 10, 90, 10, 0}, {50, 0, 0, 50, 60, 20, 20}, {50, 5, 5, 10, 60, 5, 5}};
+    int libreTrasMisiles, libreTrasBombas;  // the free load the log gives after each refill
+  } rows[] = {{90, 0, 0, 10, 90, 10, 0, 0, 0},
+              {50, 0, 0, 50, 60, 20, 20, 30, 10},
+              {50, 5, 5, 10, 60, 5, 5, 0, 0},
+              {50, 0, 0, 100, 60, 20, 20, 80, 60}};
   for (const auto& r : rows) {
+    std::vector<std::string> libres;
+    engine::setLogListener([&](engine::LogLevel, std::string_view l) {
+      if (l.rfind("(capacidad - getCapacidad()) ", 0) == 0) libres.emplace_back(l.substr(29));
+    });
     EtapaPrueba e("etapa_nave.json", R"({"mundoActual": 11, "nivels": 4, "MAXENERGIA": 100})");
     ASSERT_NE(e.nave, nullptr);
     e.pasos(2);
@@ -76,15 +86,22 @@ TEST(TableroNave, PlanetBoardEnergyAndRefills) {
     n.cantidadEspeciales.fill(0);
     n.enemigosPorEtapasAdestruir = 3;
     n.conteoEnemigosDestruidos = 24;
+    n.muertos = 59;  // every experience gain of the stage: ground and props too
     n.aterrizarNavePlaneta = true;
     n.llegadaAsteroidesPlaneta();
     EXPECT_EQ(texto(e.world, "Ranking"), "RANKING: 80.0%  24/30");
+    // The destroyed-enemies line counts what the ranking counts.
+    const std::string destruidos = texto(e.world, "Asteorides Destruidos");
+    EXPECT_EQ(destruidos.substr(destruidos.size() - 3), " 24") << destruidos;
     EXPECT_EQ(n.totalElementosADar, 2);
     EXPECT_EQ(n.energia, r.energiaDespues);
     EXPECT_EQ(n.misiles, r.misilesDespues);
     EXPECT_EQ(n.bombas, r.bombasDespues);
     EXPECT_EQ(n.conteoEnemigosDestruidos, 0);
     EXPECT_EQ(n.variablePivoteResultadoAnterior, 30);
+    engine::setLogListener(nullptr);
+    EXPECT_EQ(libres, (std::vector<std::string>{std::to_string(r.libreTrasMisiles), std::to_string(r.libreTrasBombas)}))
+        << r.capacidad;
   }
 }
 
@@ -111,4 +128,43 @@ TEST(TableroNave, ApproachFliesOntoTheLandingShipThenShowsTheBoard) {
   const float dinero = n.dinero;
   n.llegadaAsteroidesPlaneta();
   EXPECT_EQ(n.dinero, dinero);
+}
+
+// The counter reset also clears the planet model the map carried into the stage.
+TEST(TableroNave, LimpiarBorraElPlanetaTraidoDelMapa) {
+  struct Row {
+    const char* nombre;
+    bool conPlaneta;
+  } rows[] = {{"with the planet model", true}, {"without one", false}};
+  for (const auto& r : rows) {
+    EtapaPrueba e("etapa_nave.json", nullptr, [](engine::World& w) {
+      w.instantiate(engine::Template{"pasarObjetosParametros"}, glm::vec3(0), glm::quat(1, 0, 0, 0));
+    });
+    ASSERT_NE(e.nave, nullptr);
+    e.pasos(1);
+    engine::GameObject* mapa = e.world.findWithTag("pasarObjetosParametros", true);
+    ASSERT_TRUE(mapa) << r.nombre;
+    auto* d = mapa->getComponent<datosEnEscenas>();
+    ASSERT_TRUE(d) << r.nombre;
+    d->nombrePlanetaSeleccionado = "mundoCrac";
+    engine::Ref<engine::GameObject> planeta;
+    if (r.conPlaneta) d->planetaObjeto = planeta = e.world.createObject("planetaCrac");
+    std::vector<std::string> lineas;
+    engine::setLogListener([&](engine::LogLevel, std::string_view l) {
+      if (l.rfind("destruyendo planeta ", 0) == 0) lineas.emplace_back(l);
+    });
+    auto& n = *e.nave;
+    n.conteoMuertesNave = 3;
+    n.conteoAsteroide = 9;
+    n.limpiarStatusActualVariables();
+    e.pasos(1);
+    engine::setLogListener(nullptr);
+    EXPECT_FALSE(planeta) << r.nombre;
+    EXPECT_EQ(lineas, std::vector<std::string>{"destruyendo planeta mundoCrac para iniciar el nivel de disparos normal"})
+        << r.nombre;
+    EXPECT_EQ(n.conteoMuertesNave, 0) << r.nombre;
+    EXPECT_EQ(n.conteoAsteroide, 0) << r.nombre;
+    EXPECT_EQ(n.bonusObtenidos, "???") << r.nombre;
+    EXPECT_TRUE(e.world.findWithTag("pasarObjetosParametros", true)) << r.nombre << ": the carrier stays";
+  }
 }

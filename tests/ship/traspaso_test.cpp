@@ -263,13 +263,17 @@ TEST(Traspaso, SinNadaGuardadoLaNaveTomaLosValoresPorDefecto) {
   for (const Caso& c : casos) EXPECT_EQ(c.valor, c.defecto) << c.clave;
 }
 
-TEST(Traspaso, BorrarSoloQuitaLosVeinticuatroValores) {
+// The reset deletes every stored setting: the saved game, the options, the
+// language and the joystick layout as well as the ship's own values.
+TEST(Traspaso, BorrarQuitaTodosLosAjustesGuardados) {
   prueba::AjustesPropios ajustes{"traspaso"};
   EtapaPrueba e;
   e.pasos(1);
   engine::Settings& s = engine::settings();
   s.setString(snapshot::clave, "{\"score\": 5}");
+  s.setInt("cargarAntesEntrarPlaneta", 1);
   s.setInt("musica", 1);
+  s.setInt("CamAudiolistener", 0);
   s.setString("IdiomaElegido", "es");
   s.setFloat("PosCrucetaX", 12.5f);
   s.setInt("checkunmano", 1);
@@ -277,18 +281,16 @@ TEST(Traspaso, BorrarSoloQuitaLosVeinticuatroValores) {
   e.nave->vidas = 4;
   e.nave->guardarEstadoDeItems();
   e.nave->borrarTodosEstadoDeItems();
-  for (const std::string& k : class_nave::clavesEstadoDeItems()) EXPECT_FALSE(s.hasKey(k)) << k;
   EXPECT_EQ(e.nave->vidas, 0);
   EXPECT_EQ(e.nave->score, -1);
-  // A new run still finds the save game, the options and the joystick layout.
+  // A new run finds nothing stored.
   ajustes.releer();
   engine::Settings& t = engine::settings();
-  EXPECT_EQ(t.getString(snapshot::clave), "{\"score\": 5}");
-  EXPECT_EQ(t.getInt("musica", 0), 1);
-  EXPECT_EQ(t.getString("IdiomaElegido"), "es");
-  EXPECT_FLOAT_EQ(t.getFloat("PosCrucetaX"), 12.5f);
-  EXPECT_EQ(t.getInt("checkunmano", 0), 1);
-  EXPECT_FALSE(t.hasKey("score"));
+  std::vector<std::string> claves = class_nave::clavesEstadoDeItems();
+  for (const char* k : {"dataAntesEntrarPlanetaItemsNave", "cargarAntesEntrarPlaneta", "musica", "CamAudiolistener",
+                        "IdiomaElegido", "PosCrucetaX", "checkunmano"})
+    claves.push_back(k);
+  for (const std::string& k : claves) EXPECT_FALSE(t.hasKey(k)) << k;
 }
 
 TEST(Traspaso, ElCuboDelJefeGuardaLaNaveYLaHaceSalirVolando) {

@@ -1,5 +1,7 @@
 // The lakes (ripple, darkening to a frozen black, clearing), the pole glow, the
 // coin with friction and the planet's colour list.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "../weapons/campo_armas.hpp"
@@ -197,4 +199,28 @@ TEST(ColoresPlaneta, BackdropRowWithNoneOneOrManyColours) {
   cp->cargarImagenesFondo();
   cp->colorearObjetosAleatoriamente();
   EXPECT_EQ(cp->conteo, 0);
+}
+
+// The burst of a surface prop or the boss throws the burst coin: flung
+// sideways, its sideways speed wears off; the ship takes it for 50.
+TEST(Monedas, TheBurstThrowsCoinsWhoseSidewaysSpeedWearsOff) {
+  CampoArmas c;
+  c.world.stepFixedFrames(1);
+  engine::GameObject* rafaga =
+      engine::instantiate(engine::Template{"explotarObjetos"}, glm::vec3(0, 0, 40), glm::quat(1, 0, 0, 0));
+  ASSERT_NE(rafaga, nullptr);
+  c.world.stepFixedFrames(8);
+  auto monedas = c.world.findObjectsOfType<desgastarVelocidad>();
+  ASSERT_GE(monedas.size(), 3u) << "the burst threw its coins";
+  // The sideways speeds of the coins thrown sideways shrink, step by step.
+  float antes = 0;
+  for (auto* m : monedas) antes += std::fabs(m->gameObject().getComponent<engine::Rigidbody>()->velocity.x);
+  c.world.stepFixedFrames(5);
+  float despues = 0;
+  for (auto* m : monedas) despues += std::fabs(m->gameObject().getComponent<engine::Rigidbody>()->velocity.x);
+  EXPECT_LT(despues, antes);
+  for (auto* m : monedas) EXPECT_LT(m->gameObject().getComponent<engine::Rigidbody>()->velocity.z, 0.0f);
+  c.nave->setDinero(0);
+  monedas.front()->alTocar(c.nave->gameObject());
+  EXPECT_FLOAT_EQ(c.nave->getDinero(), 50.0f) << "a burst coin is worth 50";
 }

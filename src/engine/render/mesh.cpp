@@ -8,6 +8,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/log.hpp"
+#include "engine/resources.hpp"
 #include "engine/text.hpp"
 
 namespace engine {
@@ -327,10 +328,69 @@ std::shared_ptr<Mesh> Mesh::primitive(PrimitiveType t) {
 
 // ---- Codec --------------------------------------------------------------------------
 
+namespace {
+
+// Explicit vertices, triangles and optional uv / colours (see the Codec's note).
+bool decodeExplicit(const Json& j, std::shared_ptr<Mesh>& m, CodecContext& c) {
+  auto mesh = std::make_shared<Mesh>();
+  std::vector<glm::vec3> v;
+  std::vector<glm::vec2> uv;
+  std::vector<uint32_t> tri;
+  if (!Codec<std::vector<glm::vec3>>::decode(j["vertices"], v, c)) return false;
+  if (j.contains("uv") && !Codec<std::vector<glm::vec2>>::decode(j["uv"], uv, c)) return false;
+  if (j.contains("triangles") && !Codec<std::vector<uint32_t>>::decode(j["triangles"], tri, c)) return false;
+  std::vector<Color> cols;
+  if (j.contains("colors")) {
+    if (!j["colors"].is_array()) return c.error = "mesh colours must be a list", false;
+    cols.reserve(j["colors"].size());
+    for (const Json& e : j["colors"]) {
+      if (!e.is_array() || e.size() < 3 || e.size() > 4) return c.error = "a mesh colour is [r, g, b] or [r, g, b, a]", false;
+      Color col(1.0f);
+      for (size_t k = 0; k < e.size(); ++k) {
+        if (!e[k].is_number()) return c.error = "a mesh colour holds numbers", false;
+        col[static_cast<int>(k)] = e[k].get<float>();
+      }
+      cols.push_back(col);
+    }
+  }
+  if (j.contains("name") && j["name"].is_string()) mesh->name = j["name"].get<std::string>();
+  mesh->setVertices(std::move(v));
+  if (uv.size() == mesh->vertices().size()) mesh->setUV(std::move(uv));
+  if (cols.size() == mesh->vertices().size()) mesh->setColors(std::move(cols));
+  mesh->setTriangles(std::move(tri));
+  mesh->recalculateNormals();
+  mesh->recalculateBounds();
+  m = mesh;
+  return true;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> Mesh::load(const std::string& path, std::string* error) {
+  static std::map<std::string, std::weak_ptr<Mesh>> cache;
+  if (auto it = cache.find(path); it != cache.end())
+    if (auto m = it->second.lock()) return m;
+  auto fail = [&](const std::string& why) -> std::shared_ptr<Mesh> {
+    if (error) *error = "mesh \"" + path + "\": " + why;
+    else logError("mesh \"", path, "\": ", why);
+    return nullptr;
+  };
+  const Json* j = Resources::json(path);
+  if (!j) return fail("not found or malformed");
+  if (!j->is_object() || !j->contains("vertices")) return fail("no vertices");
+  CodecContext c;
+  std::shared_ptr<Mesh> m;
+  if (!decodeExplicit(*j, m, c)) return fail(c.error);
+  m->resourcePath = path;
+  cache[path] = m;
+  return m;
+}
+
 Json Codec<std::shared_ptr<Mesh>>::encode(const std::shared_ptr<Mesh>& m, CodecContext&) {
   if (!m) return nullptr;
   PrimitiveType t;
   if (primitiveFromName(m->name, t) && Mesh::primitive(t) == m) return m->name;
+  if (!m->resourcePath.empty() && Mesh::load(m->resourcePath) == m) return Json{{"file", m->resourcePath}};
   return Json{{"$mesh", LiveAssetTable<Mesh>::put(m)}};
 }
 
@@ -363,24 +423,15 @@ bool Codec<std::shared_ptr<Mesh>>::decode(const Json& j, std::shared_ptr<Mesh>& 
     m = Mesh::grid(static_cast<int>(cells.x), static_cast<int>(cells.y), size.x, size.y);
     return true;
   }
-  if (j.contains("vertices")) {
-    auto mesh = std::make_shared<Mesh>();
-    std::vector<glm::vec3> v;
-    std::vector<glm::vec2> uv;
-    std::vector<uint32_t> tri;
-    if (!Codec<std::vector<glm::vec3>>::decode(j["vertices"], v, c)) return false;
-    if (j.contains("uv") && !Codec<std::vector<glm::vec2>>::decode(j["uv"], uv, c)) return false;
-    if (j.contains("triangles") && !Codec<std::vector<uint32_t>>::decode(j["triangles"], tri, c)) return false;
-    if (j.contains("name") && j["name"].is_string()) mesh->name = j["name"].get<std::string>();
-    mesh->setVertices(std::move(v));
-    if (uv.size() == mesh->vertices().size()) mesh->setUV(std::move(uv));
-    mesh->setTriangles(std::move(tri));
-    mesh->recalculateNormals();
-    mesh->recalculateBounds();
-    m = mesh;
+  if (j.contains("file")) {
+    if (!j["file"].is_string()) return c.error = "a mesh file is a path", false;
+    std::string error;
+    m = Mesh::load(j["file"].get<std::string>(), &error);
+    if (!m) return c.error = error, false;
     return true;
   }
-  return c.error = "a mesh needs a primitive, a grid or vertices", false;
+  if (j.contains("vertices")) return decodeExplicit(j, m, c);
+  return c.error = "a mesh needs a primitive, a grid, a file or vertices", false;
 }
 
 }  // namespace engine

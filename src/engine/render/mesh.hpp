@@ -27,6 +27,7 @@ const char* primitiveName(PrimitiveType t);
 class Mesh {
  public:
   std::string name;  // a primitive's name, or empty for meshes built at run time
+  std::string resourcePath;  // set on a mesh read by load(): shared by all who name it
 
   const std::vector<glm::vec3>& vertices() const { return vertices_; }
   const std::vector<glm::vec3>& normals() const { return normals_; }
@@ -62,6 +63,11 @@ class Mesh {
   // columns x rows vertices, vertex k on row k / columns (z) and column
   // k % columns (x), x and z growing with the column and the row.
   static std::shared_ptr<Mesh> grid(int columns, int rows, float width, float depth);
+  // A mesh file under resources/ ("meshes/nave" -> resources/meshes/nave.json, an object
+  // with "vertices", "triangles" and optional "uv" and "colors"), cached and shared (never
+  // change it: take a copy); null when missing or malformed, with a log line (or the reason
+  // in *error when given).
+  static std::shared_ptr<Mesh> load(const std::string& path, std::string* error = nullptr);
 
  private:
   std::vector<glm::vec3> vertices_;
@@ -74,8 +80,9 @@ class Mesh {
 };
 
 // In fields: a primitive name ("cube"), {"primitive": "plane"},
-// {"grid": [columns, rows], "size": [width, depth]}, or explicit
-// {"vertices": [[x,y,z]...], "triangles": [...], "uv": [[u,v]...]}.
+// {"grid": [columns, rows], "size": [width, depth]}, a mesh file {"file": "meshes/nave"},
+// or explicit {"vertices": [[x,y,z]...], "triangles": [...], "uv": [[u,v]...],
+// "colors": [[r,g,b(,a)]...]} (uv and colours are used when there is one per vertex).
 // Meshes built at run time keep their identity when an object is cloned.
 template <>
 struct Codec<std::shared_ptr<Mesh>> {

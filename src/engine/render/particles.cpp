@@ -92,7 +92,8 @@ void ParticleSystem::spawnOne() {
   }
   Particle p;
   p.position = t.transformPoint(offset);
-  p.velocity = t.rotation() * dir * finiteOr(startSpeed, 0.0f);
+  p.speed = 1.0f - std::clamp(finiteOr(speedSpread, 0.0f), 0.0f, 1.0f) * random01();
+  p.velocity = t.rotation() * dir * (finiteOr(startSpeed, 0.0f) * p.speed);
   p.age = 0.0f;
   p.lifetime = std::max(finiteOr(startLifetime, 0.0f), 1e-3f);
   p.size = finiteOr(startSize, 0.0f);
@@ -115,6 +116,7 @@ void ParticleSystem::simulate(float dt) {
     p.position += p.velocity * dt;
     float k = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
     p.color = startColor + (endColor - startColor) * k;
+    if (endSize >= 0.0f) p.size = finiteOr(startSize, 0.0f) + (finiteOr(endSize, 0.0f) - finiteOr(startSize, 0.0f)) * k;
   }
   particles_.erase(std::remove_if(particles_.begin(), particles_.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
                    particles_.end());
@@ -193,6 +195,8 @@ ENGINE_TYPE(ParticleSystem) {
   t.field("startLifetime", &ParticleSystem::startLifetime);
   t.field("startSpeed", &ParticleSystem::startSpeed);
   t.field("startSize", &ParticleSystem::startSize);
+  t.field("endSize", &ParticleSystem::endSize);
+  t.field("speedSpread", &ParticleSystem::speedSpread);
   t.field("startColor", &ParticleSystem::startColor);
   t.field("endColor", &ParticleSystem::endColor);
   t.field("shape", &ParticleSystem::shape);

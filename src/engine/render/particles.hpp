@@ -27,6 +27,8 @@ class ParticleSystem : public Renderer {
   float startLifetime = 5.0f;
   float startSpeed = 5.0f;
   float startSize = 1.0f;
+  float endSize = -1.0f;      // size at the end of its life (negative: stays startSize)
+  float speedSpread = 0.0f;   // 0..1: each particle's speed is startSpeed x (1 - spread x random)
   Color startColor = colors::white;
   Color endColor = colors::white;  // colour at the end of its life
   EmitterShape shape = EmitterShape::Cone;
@@ -41,7 +43,8 @@ class ParticleSystem : public Renderer {
     glm::vec3 velocity;
     float age;
     float lifetime;
-    float size;
+    float size;   // current
+    float speed;  // its start speed as a share of startSpeed
     Color color;  // current
   };
 

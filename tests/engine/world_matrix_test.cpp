@@ -1,0 +1,85 @@
+// World matrices are kept once worked out: after every kind of change to a
+// pose or a parent link, each transform of a chain still answers exactly the
+// product of its parents' local poses and its own, as if worked out afresh.
+#include <functional>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "core_support.hpp"
+
+using namespace engine;
+
+namespace {
+
+glm::mat4 fromLocals(const Transform& t) {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                glm::scale(glm::mat4(1.0f), t.localScale());
+  return t.parent() ? fromLocals(*t.parent()) * m : m;
+}
+
+glm::quat rotationFromLocals(const Transform& t) {
+  return t.parent() ? glm::normalize(rotationFromLocals(*t.parent()) * t.localRotation()) : t.localRotation();
+}
+
+void expectFresh(const Transform& t, const std::string& step) {
+  const glm::mat4 m = fromLocals(t);
+  EXPECT_EQ(t.localToWorldMatrix(), m) << step << ": " << t.gameObject().name();
+  EXPECT_EQ(t.worldToLocalMatrix(), glm::inverse(m)) << step << ": " << t.gameObject().name();
+  EXPECT_EQ(t.rotation(), rotationFromLocals(t)) << step << ": " << t.gameObject().name();
+  const glm::vec3 p = t.parent() ? glm::vec3(fromLocals(*t.parent()) * glm::vec4(t.localPosition(), 1.0f))
+                                 : t.localPosition();
+  EXPECT_EQ(t.position(), p) << step << ": " << t.gameObject().name();
+}
+
+}  // namespace
+
+TEST_F(EngineTest, WorldMatricesFollowEveryChangeOfAPoseOrAParent) {
+  GameObject* root = world.createObject("root");
+  GameObject* mid = world.createObject("mid");
+  GameObject* leaf = world.createObject("leaf");
+  GameObject* other = world.createObject("other");
+  mid->transform().setParent(&root->transform());
+  leaf->transform().setParent(&mid->transform());
+  mid->transform().setLocalPosition({1, 2, 3});
+  leaf->transform().setLocalPosition({0, 0, 2});
+  Transform& r = root->transform();
+  Transform& m = mid->transform();
+  Transform& l = leaf->transform();
+  GameObject* copy = nullptr;
+
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"built", [] {}},
+      {"the root moved", [&] { r.setLocalPosition({5, 0, -1}); }},
+      {"the root turned", [&] { r.setLocalEulerAngles({0, 90, 0}); }},
+      {"the middle scaled", [&] { m.setLocalScale({2, 2, 2}); }},
+      {"the middle placed in world space", [&] { m.setPosition({-3, 1, 4}); }},
+      {"the middle turned in world space", [&] { m.setRotation(eulerToQuat({10, 20, 30})); }},
+      {"the middle translated and rotated", [&] {
+         m.translate({1, 0, 0});
+         m.rotate({0, 45, 0});
+       }},
+      {"the middle turned around a point", [&] { m.rotateAround({0, 0, 0}, {0, 1, 0}, 30); }},
+      {"the middle looking at a point", [&] { m.lookAt({10, 0, 10}); }},
+      {"the leaf moved to another parent, keeping its world pose", [&] { l.setParent(&other->transform()); }},
+      {"that parent moved", [&] { other->transform().setLocalPosition({0, 7, 0}); }},
+      {"the leaf back under the middle, keeping its local pose", [&] { l.setParent(&m, false); }},
+      {"the leaf made a root", [&] { l.setParent(nullptr); }},
+      {"the leaf under the middle again", [&] { l.setParent(&m); }},
+      {"a copy of the root, placed elsewhere",
+       [&] { copy = world.instantiate(*root, {2, 2, 2}, eulerToQuat({0, 180, 0})); }},
+      {"the original root moved after the copy", [&] { r.setLocalPosition({-5, 0, 0}); }},
+  };
+  for (const auto& [name, change] : steps) {
+    // Read every matrix first, so that a stale one would be what is kept.
+    for (const Transform* t : {&r, &m, &l}) {
+      (void)t->localToWorldMatrix();
+      (void)t->worldToLocalMatrix();
+      (void)t->rotation();
+    }
+    change();
+    for (const Transform* t : {&r, &m, &l, &other->transform()}) expectFresh(*t, name);
+    if (copy)
+      for (const Transform* t = &copy->transform(); t; t = t->childCount() ? t->child(0) : nullptr) expectFresh(*t, name);
+  }
+}

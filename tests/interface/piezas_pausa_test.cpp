@@ -1,0 +1,228 @@
+// The pause's small pieces: the race clock and the blinking label in the real
+// stage, the orientation lock, the panel placements, the shared scene buttons
+// and the route marker's looks.
+#include <ctime>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "../ajustes_propios.hpp"
+#include "../stages/corrida_etapa.hpp"
+#include "engine/input.hpp"
+#include "engine/render.hpp"
+#include "engine/screen.hpp"
+#include "engine/ui/widgets.hpp"
+#include "interface/horaActual.hpp"
+#include "interface/menuPausa.hpp"
+#include "interface/menutodos.hpp"
+#include "interface/posicionarCanvas.hpp"
+#include "interface/rotarPantallaNivel.hpp"
+#include "ship/class_nave.hpp"
+
+namespace {
+
+struct EtapaReal {
+  prueba::AjustesPropios ajustes{"piezas_pausa"};
+  CorridaEtapa corrida;
+  class_nave* nave = nullptr;
+  explicit EtapaReal(const char* escena = "asteroides") {
+    engine::settings().setString("IdiomaElegido", "en");
+    EXPECT_TRUE(corrida.cargar(escena, 4));
+    pasos(3);
+    nave = class_nave::deEscena();
+  }
+  ~EtapaReal() {
+    horaActual::reloj = nullptr;
+    engine::Time::setTimeScale(1.0f);
+  }
+  void pasos(int n) {
+    for (int i = 0; i < n; ++i) corrida.world.step(0.02);
+  }
+  void tecla(engine::Key k) {
+    engine::Input::setKey(k, true);
+    pasos(1);
+    engine::Input::setKey(k, false);
+    pasos(1);
+  }
+  std::string texto(const char* nombre) {
+    engine::GameObject* o = corrida.world.find(nombre, true);
+    auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
+    return t ? t->text : std::string("<no label>");
+  }
+};
+
+std::tm hora(int h, int m, int s) {
+  std::tm t{};
+  t.tm_hour = h;
+  t.tm_min = m;
+  t.tm_sec = s;
+  return t;
+}
+
+}  // namespace
+
+// The clock on the pause page shows the local time at every whole second of
+// play, and stands still while the game is paused.
+TEST(PiezasPausa, ElRelojDeCarrera) {
+  EtapaReal e;
+  ASSERT_TRUE(e.nave);
+  horaActual::reloj = [] { return hora(13, 5, 9); };
+  e.pasos(55);
+  EXPECT_EQ(e.texto("horaActualMenuPausa"), "COUNTDOWN TO RACE: 13:05:09");
+  e.tecla(engine::Key::P);
+  ASSERT_TRUE(e.nave->pausaMenu);
+  horaActual::reloj = [] { return hora(7, 0, 0); };
+  e.pasos(120);
+  EXPECT_EQ(e.texto("horaActualMenuPausa"), "COUNTDOWN TO RACE: 13:05:09");
+  e.tecla(engine::Key::P);
+  e.pasos(55);
+  EXPECT_EQ(e.texto("horaActualMenuPausa"), "COUNTDOWN TO RACE: 07:00:00");
+}
+
+// The HUD's pause hint blinks off as the game pauses, and once off it gets no
+// frames, so it stays off for the rest of the stage.
+TEST(PiezasPausa, LaEtiquetaQueTitilaSeApagaYNoVuelve) {
+  EtapaReal e;
+  ASSERT_TRUE(e.nave);
+  engine::GameObject* etiqueta = e.corrida.world.find("pausaTitilar", true);
+  ASSERT_TRUE(etiqueta);
+  e.pasos(30);
+  EXPECT_TRUE(etiqueta->activeInHierarchy()) << "shown while playing";
+  EXPECT_EQ(e.texto("pausaTitilar"), "P  PAUSE");
+  e.tecla(engine::Key::P);
+  ASSERT_TRUE(e.nave->pausaMenu);
+  EXPECT_FALSE(etiqueta->activeSelf()) << "off as the pause opens";
+  e.tecla(engine::Key::P);
+  e.pasos(30);
+  e.tecla(engine::Key::P);
+  e.pasos(30);
+  EXPECT_FALSE(etiqueta->activeSelf()) << "it gets no frames once off";
+}
+
+TEST(PiezasPausa, ElBloqueoDeOrientacionColocaElJoystick) {
+  struct Caso {
+    const char* nombre;
+    bool horizontal, conObjeto;
+    glm::vec3 posicion;
+  } casos[] = {{"landscape", true, true, {90.0f, 80.0f, 0.0f}},
+               {"portrait only", false, true, {1.0f, 2.0f, 3.0f}},
+               {"no object", true, false, {0.0f, 0.0f, 0.0f}}};
+  for (const Caso& c : casos) {
+    engine::World w;
+    w.createScene("etapa");
+    engine::GameObject* jy = c.conObjeto ? w.createObject("moverJoystick") : nullptr;
+    if (jy) jy->transform().setPosition({1.0f, 2.0f, 3.0f});
+    engine::GameObject* o = w.build(engine::Json::parse(
+        std::string(R"({"name":"r","components":[{"type":"rotarPantallaNivel","rotarHorizontalmente":)") +
+        (c.horizontal ? "true" : "false") + R"(,"rotarVerticalmente":true}]})"));
+    ASSERT_TRUE(o) << c.nombre;
+    w.step(0.02);
+    if (jy) {
+      EXPECT_EQ(jy->transform().position(), c.posicion) << c.nombre;
+    }
+  }
+}
+
+TEST(PiezasPausa, LasCincoColocacionesDePaneles) {
+  struct Caso {
+    const char* nombre;
+    void (posicionarCanvas::*op)();
+    const char* panel;
+    const char* lienzo;
+    glm::vec3 local;
+    bool giroRepuesto;
+  } casos[] = {
+      {"combinations to the lab", &posicionarCanvas::ubicarCanvasopcionesCombinaciones, "combinaciones", "lab",
+       {-600, -250, 0}, true},
+      {"status to the lab", &posicionarCanvas::ubicarCanvasopcionesStatus, "status", "lab", {-80, 70, 0}, true},
+      {"combinations to the pause", &posicionarCanvas::ubicarCanvasopcionesCombinacionesPausa, "combinaciones",
+       "graficas", {-430, -260, 0}, false},
+      {"status to the pause", &posicionarCanvas::ubicarCanvasopcionesStatusPausa, "status", "graficas", {80, 50, 0},
+       true},
+      {"status to the save room", &posicionarCanvas::ubicarCanvasopcionesStatusLoadSave, "status", "salvar",
+       {0, 70, 0}, true},
+  };
+  for (const Caso& c : casos) {
+    engine::World w;
+    w.createScene("mapa");
+    auto* pc = w.createObject("colocador")->addComponent<posicionarCanvas>();
+    engine::GameObject* combinaciones = w.createObject("combinaciones");
+    engine::GameObject* status = w.createObject("status");
+    for (engine::GameObject* p : {combinaciones, status}) {
+      p->transform().setLocalScale({3.0f, 3.0f, 3.0f});
+      p->transform().setLocalRotation(glm::quat(glm::vec3(0.0f, 0.0f, 0.5f)));
+    }
+    pc->opcionesCombinaciones = combinaciones;
+    pc->opcionesStatus = status;
+    pc->CanvasInventarioLabs = w.createObject("lab");
+    pc->menuOpcionesGraficas = w.createObject("graficas");
+    pc->salvarCargar = w.createObject("salvar");
+    pc->menuOpcionesGraficas->transform().setPosition({10.0f, 0.0f, 0.0f});
+    (pc->*c.op)();
+    engine::GameObject* panel = w.find(c.panel);
+    ASSERT_TRUE(panel && panel->transform().parent()) << c.nombre;
+    EXPECT_EQ(panel->transform().parent()->gameObject().name(), c.lienzo) << c.nombre;
+    EXPECT_EQ(panel->transform().localPosition(), c.local) << c.nombre;
+    EXPECT_EQ(panel->transform().localScale(), glm::vec3(1.0f)) << c.nombre;
+    const bool girado = std::abs(panel->transform().localRotation().w) < 0.9999f;
+    EXPECT_EQ(girado, !c.giroRepuesto) << c.nombre;
+  }
+  // Without its panel set, a placement changes nothing.
+  engine::World w;
+  w.createScene("mapa");
+  auto* pc = w.createObject("colocador")->addComponent<posicionarCanvas>();
+  pc->CanvasInventarioLabs = w.createObject("lab");
+  pc->ubicarCanvasopcionesStatus();
+  EXPECT_EQ(pc->CanvasInventarioLabs->transform().childCount(), 0u);
+}
+
+TEST(PiezasPausa, LosBotonesCompartidos) {
+  prueba::AjustesPropios ajustes{"menutodos"};
+  engine::setLogQuiet(true);
+  engine::World w;
+  w.createScene("etapa");
+  auto* m = w.createObject("botones")->addComponent<menutodos>();
+  engine::Screen::requestQuit(false);
+  m->irSalirJuego();
+  EXPECT_TRUE(engine::Screen::quitRequested());
+  engine::Screen::requestQuit(false);
+  m->irMenuPlanetario();
+  w.step(0.02);
+  ASSERT_TRUE(w.activeScene());
+  EXPECT_EQ(w.activeScene()->name(), "mapa_planetario");
+}
+
+// While paused the route marker takes the looks of its three sprites in turn,
+// one every 2 frames.
+TEST(PiezasPausa, ElPuntoDeLaRutaCambiaCadaDosCuadros) {
+  EtapaReal e("planeta");
+  ASSERT_TRUE(e.nave);
+  menuPausa* menu = menuPausa::deCamara();
+  ASSERT_TRUE(menu);
+  ASSERT_TRUE(menu->puntoActual && menu->puntoEntradaSalida_0 && menu->puntoEntradaSalida_1 &&
+              menu->puntoEntradaSalida_2);
+  auto color = [](engine::GameObject* o) { return o->getComponent<engine::MeshRenderer>()->drawMaterial().color; };
+  const engine::Color looks[] = {color(menu->puntoEntradaSalida_0.get()), color(menu->puntoEntradaSalida_1.get()),
+                                 color(menu->puntoEntradaSalida_2.get())};
+  EXPECT_NE(looks[0], looks[1]);
+  EXPECT_NE(looks[1], looks[2]);
+  e.tecla(engine::Key::P);
+  ASSERT_TRUE(e.nave->pausaMenu);
+  std::vector<engine::Color> vistos;
+  for (int i = 0; i < 12; ++i) {
+    e.pasos(1);
+    vistos.push_back(color(menu->puntoActual.get()));
+  }
+  // Each look holds two frames, then the next one, round and round.
+  int cambios = 0;
+  for (size_t i = 1; i < vistos.size(); ++i)
+    if (vistos[i] != vistos[i - 1]) {
+      ++cambios;
+      size_t k = 0;
+      while (k < 3 && !(looks[k] == vistos[i - 1])) ++k;
+      ASSERT_LT(k, 3u);
+      EXPECT_EQ(vistos[i], looks[(k + 1) % 3]) << i;
+    }
+  EXPECT_GE(cambios, 5);
+  EXPECT_LE(cambios, 6);
+}
