@@ -282,11 +282,17 @@ TEST(EtapaAsteroides, EveryPlanetOfTheMapHasItsOwnBackdrop) {
   for (const std::string& planeta : planetas) {
     SCOPED_TRACE(planeta);
     CorridaEtapa c;
-    const int avisos = engine::logCount(engine::LogLevel::Warning) + engine::logCount(engine::LogLevel::Error);
+    // Test processes share one save folder, so a copy running beside this one may
+    // hold its lock; that says nothing about the stage and is left out.
+    std::vector<std::string> avisos;
+    engine::setLogListener([&](engine::LogLevel nivel, std::string_view texto) {
+      if (nivel != engine::LogLevel::Info && texto.find("holds the save") == std::string_view::npos)
+        avisos.emplace_back(texto);
+    });
+    struct Soltar { ~Soltar() { engine::setLogListener(nullptr); } } soltar;
     ASSERT_TRUE(c.cargar("asteroides", 3, [&](entradasPorDefecto::Entradas& e) { e.planeta = planeta; }));
     c.world.runFor(0.5);
-    EXPECT_EQ(engine::logCount(engine::LogLevel::Warning) + engine::logCount(engine::LogLevel::Error), avisos)
-        << engine::lastLogLine();
+    EXPECT_TRUE(avisos.empty()) << (avisos.empty() ? std::string() : avisos.front());
     auto* fondo = c.world.findObjectOfType<moverFondoPlanetasEnAsteroides>();
     ASSERT_TRUE(fondo && fondo->planetaSeleccionado);
     engine::GameObject* p = fondo->planetaSeleccionado.get();
