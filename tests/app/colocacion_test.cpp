@@ -31,8 +31,6 @@ struct Apartado {
 // Behaviours that no scene carries on purpose.
 const Apartado kApartados[] = {
     {"cargadorDeNivelesJuegos", "every move between scenes goes through the loading scene"},
-    {"moverFondoPlanetas", "the stages open their landing pads themselves"},
-    {"entrarAPlaneta", "the stages open their landing pads themselves"},
     {"CharacterController", "the map cabin flies through open space and moves itself inside its box"},
     {"clickEnPlanetaLadoNorte", "the close-up's route tracer is clickEnObjeto; this older tap tracer has no poles"},
     {"posicionarCanvas", "the lab, the pause options and the save room keep their own status and combinations panels"},
