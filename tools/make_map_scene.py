@@ -291,7 +291,13 @@ def planet(name, pos, s, col, col2, ringc):
     comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
              place_info(False, 4),
              {"type": "coloresDelPlaneta", "colorPlaneta1": c32(col), "colorPlaneta2": c32(col2)}]
-    return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=[cuerpo, zona])
+    return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=[cuerpo, zona, solid_hull(0.4)])
+
+
+def solid_hull(radius):
+    # What the cabin cannot fly through: a solid sphere inside the place's trigger,
+    # so the place is touched (and its ENTER arrow shows) before the hull is met.
+    return obj("cascoSolido", comps=[{"type": "SphereCollider", "isTrigger": False, "radius": radius}])
 
 
 def spinning(o, station_name):
@@ -309,7 +315,7 @@ def station(name, tag, pos, s, body, accent, extra_kids=()):
             obj("torre", pos=(0, 0.45, 0), scale=[0.12, 0.5, 0.12], comps=mesh("cylinder", accent)),
             obj("antena", pos=(0, 0.78, 0), scale=0.09, comps=mesh("sphere", "#FFFFFF", "unlit")),
             spinning(ring("anilloEstacion", 0.7, 28, 0.08, accent, shader="lit"), name)]
-    kids += list(extra_kids)
+    kids += list(extra_kids) + [solid_hull(0.55)]
     comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.2}, place_info(True, 10)]
     return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=kids)
 
@@ -415,9 +421,10 @@ def cabin():
         {"type": "Camera", "enabled": False, "fieldOfView": 60, "nearClipPlane": 1, "farClipPlane": 2500,
          "depth": 3, "rect": [0.72, 0.62, 0.26, 0.34], "backgroundColor": [0.0, 0.02, 0.06, 1]}])
     cab = "/FPSController/FirstPersonCharacter/cabinaNave/"
+    # The cabin moves by its character controller: it slides along the solid hulls of
+    # the planets and stations, and its capsule is the body the places' triggers feel.
     return obj("FPSController", tag="navecapsula", pos=(0, 0, 0), comps=[
-        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-        {"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
+        {"type": "CharacterController", "radius": 1.0, "height": 2.0, "skinWidth": 0.08},
         {"type": "AudioSource", "clip": "turbo", "loop": True, "playOnAwake": False},
         {"type": "FirstPersonController", "m_WalkSpeed": 14, "m_RunSpeed": 45,
          "Limite": {"xMin": -150, "xMax": 150, "yMin": -80, "yMax": 80, "zMin": -80, "zMax": 400},

@@ -577,11 +577,17 @@ def ending():
               comps=[{"type": "finJuegoContinuara", "idioma": "en"}]),
         plate("placaReliquias", (0, -62), (420, 64), "#06021299", "#B388FF60"),
         obj("reliquias", pos=(0, -62, 0), comps=[{"type": "RectTransform", "sizeDelta": [400, 60]}], children=relics),
-        halo("haloTitulo", (0, -162), (336, 80), "#2A9E55"),
+        halo("haloTitulo", (0, -162), (296, 80), "#2A9E55"),
         # The way back to the title first lets go of the carried planet and its carrier.
-        styled(boton("botonTitulo", "to title", (0, -162), (320, 64),
+        styled(boton("botonTitulo", "to title", (0, -162), (280, 64),
                      [call("/borrarObjetos", "borradoGameobjectInnecesarios"), call("/salirAplicacion", "irMenuMain")],
                      color=GREEN, font=26, label_name="totitle"), "#9CFFB8"),
+        # The shared buttons: straight back to the galaxy map (the ship as the wormhole
+        # flight saved it), and out of the game.
+        styled(boton("botonMapa", "TO THE GALAXY", (-300, -162), (250, 56), [call("/menutodos", "irMenuPlanetario")],
+                     color=BLUE, font=20, label_comps=[en_idioma(en="TO THE GALAXY", es="A LA GALAXIA")]), "#9FD3FF"),
+        styled(boton("botonSalirJuego", "EXIT GAME", (300, -162), (250, 56), [call("/menutodos", "irSalirJuego")],
+                     color="#8E1B1BE6", font=20, label_comps=[en_idioma(en="EXIT GAME", es="SALIR DEL JUEGO")]), "#FF9E9E"),
         obj("sonido", pos=(410, -205, 0), comps=[
             {"type": "RectTransform", "sizeDelta": [64, 64]}, {"type": "Image", "sprite": "imagenes/sonidoOn"},
             {"type": "Button", "onClick": [call("/canvasFinal/sonido", "Sonido")]},
@@ -599,6 +605,7 @@ def ending():
         obj("pasarParametrosObjetosIdiomas", comps=[{"type": "pasarParametrosObjetosIdiomas", "languaje": ""}]),
         obj("salirAplicacion", comps=[{"type": "salirAplicacion"}]),
         obj("borrarObjetos", comps=[{"type": "borrarObjetosInnesarios"}]),
+        obj("menutodos", comps=[{"type": "menutodos"}]),
         cam,
         *title_lights(),
         deep_space(17, [((0, 5, 150), 130, "#7C4DFF26"), ((-70, -30, 170), 100, "#F5005718"),
