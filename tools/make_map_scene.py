@@ -108,6 +108,11 @@ def bilingual(label, es):
     return label
 
 
+def bilingual_button(b, es):
+    bilingual(b["children"][0], es)
+    return b
+
+
 def panel(name, anchor, pos, size, color, children=None, active=True, pivot=(0.5, 0.5), extra=None):
     comps = [rect(anchor, pos, size, pivot), {"type": "Image", "color": rgba(color)}]
     if extra:
@@ -488,8 +493,12 @@ def map_canvas():
 def pause_menu():
     resume = [call("/FPSController", "setPausaManual", False), call("/canvasPausaMapa", "setActive", False),
               call("/canvasPlanetario", "setActive", True), call("/DualTouchControls_nuevos", "setActive", True)]
-    status = panel("opcionesStatus", (0.5, 0.5), (0, -20), (760, 480), "#0B1E33E6", children=[
+    # The status panel is shared: the pause's DETAILS, the lab's and the command room's STATUS
+    # buttons each move it onto their own canvas (posicionarCanvas) and show it.
+    status = panel("opcionesStatus", (0.5, 0.5), (80, 50), (660, 400), "#0B1E33F2", children=[
         text("status", "STATUS", (0.5, 1), (0, -18), (300, 30), 22, "#9FD3FF", pivot=(0.5, 1)),
+        button("cerrarStatus", "X", (1, 1), (-26, -24), (40, 36), [call(PAUSE + "/opcionesStatus", "setActive", False)],
+               color="#B71C1CE6", font=20),
         text("tituloHabilidades", "SKILLS", (0, 1), (24, -56), (300, 24), 17, "#FFE082", "MiddleLeft", pivot=(0, 1)),
         obj("listaHabilidades", comps=[rect((0.5, 0.5), (0, -10), (10, 10)),
                                        {"type": "skillsPowerUpsLista"},
@@ -509,6 +518,13 @@ def pause_menu():
 
 
 PAUSE = "/canvasPausaMapa"
+PLACER = "/posicionarCanvas"
+
+
+def show_status(placement):
+    """Moves the shared status panel onto a canvas (by its placement) and shows it."""
+    return [call(PLACER, placement), call(PAUSE + "/opcionesStatus", "setActive", True),
+            call(PAUSE + "/opcionesStatus/listaHabilidades", "posicionarEnStats")]
 GRAPHICS = [("stars", "revisaEstrellas"), ("lights", "revisaSol"), ("cockpit", "revisaCabina"),
             ("polvo_cosmic", "revisaPolvoCosmico"), ("fog", "revisaNeblina"), ("pointer", "revisaPointer")]
 
@@ -546,7 +562,7 @@ def pause_extras():
     show = lambda a, b: [call(PAUSE + "/" + a, "setActive", True), call(PAUSE + "/" + b, "setActive", False)]
     return [
         button("botonStatus", "DETAILS", (0.5, 1), (-130, -88), (200, 40),
-               show("opcionesStatus", "opcionesGraficas") +
+               [call(PLACER, "ubicarCanvasopcionesStatusPausa")] + show("opcionesStatus", "opcionesGraficas") +
                [call(PAUSE + "/opcionesStatus/listaHabilidades", "posicionarEnStats")],
                label_name="info"),
         button("botonGraficos", "GRAPHICS", (0.5, 1), (130, -88), (200, 40), show("opcionesGraficas", "opcionesStatus"),
@@ -612,6 +628,9 @@ def command_room():
             call("/CanvasLibreria", "ponerEnLayer", 17), call(MANDO, "setActive", False)],
                color="#6A1B9AE6", font=24, label_name="libreria"),
         relic_shelf(),
+        bilingual_button(button("botonStatusMando", "STATUS", (1, 1), (-120, -34), (190, 44),
+                                show_status("ubicarCanvasopcionesStatusLoadSave"), color="#00838FE6", font=20),
+                         "ESTADO"),
         button("salirMando", "BACK TO SPACE", (0.5, 0), (0, 60), (260, 56), [
             call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
             call("/FPSController/Main Camera", "desactivarModelosTemporalmente", True),
@@ -803,6 +822,9 @@ def lab_canvas():
     sell = button("menuVender", "SELL", (0.5, 1), (175, -95), (150, 44), [call(LAB, "mostrarVender")],
                   color="#EF6C00E6", font=20, label_name="textoMenuVender")
     bilingual(sell["children"][0], "VENDER")
+    status = button("botonStatusLab", "STATUS", (0.5, 1), (-260, -95), (150, 44),
+                    show_status("ubicarCanvasopcionesStatus"), color="#00838FE6", font=20)
+    bilingual(status["children"][0], "ESTADO")
     kids = [
         panel("marcoLab", (0.5, 0.5), (150, -10), (740, 600), "#00000066"),
         text("infoCombinatoriaPowerups", "", (0.5, 1), (150, -16), (600, 40), 28, "#FFB74D", pivot=(0.5, 1)),
@@ -819,7 +841,7 @@ def lab_canvas():
             "contenidoPowerupsComb1": ref(LAB + "/Scroll View/contenidoPowerupsComb1"),
             "contenidoPowerupsComb2": ref(LAB + "/Scroll View/contenidoPowerupsComb2"),
             "contenidoPowerupsComb3": ref(LAB + "/Scroll View/contenidoPowerupsComb3")}]),
-    ] + pager + [sell, scroll, sell_page(), yes_no, specials, capacity,
+    ] + pager + [sell, status, scroll, sell_page(), yes_no, specials, capacity,
                  notice("aviso", "faltan", [call(LAB + "/dialogoSiNo", "incompletoOk")]),
                  button("salirLab", "BACK TO SPACE", (1, 0), (-140, 40), (240, 52), [
                      call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
@@ -881,6 +903,12 @@ def scene():
         library_camera(),
         obj("iniciarJuegoMapa", comps=[{"type": "iniciarJuegoPrimeraVez"}, sound("sonidoNoHay")]),
         obj("salirAplicacion", comps=[{"type": "salirAplicacion"}]),
+        # The shared status panel's placer: onto the lab, the pause options or the command room.
+        obj("posicionarCanvas", comps=[{"type": "posicionarCanvas",
+                                        "opcionesStatus": ref(PAUSE + "/opcionesStatus"),
+                                        "CanvasInventarioLabs": ref(LAB),
+                                        "menuOpcionesGraficas": ref(PAUSE),
+                                        "salvarCargar": ref(MANDO)}]),
     ]
     return {"objects": objects}
 

@@ -584,9 +584,9 @@ def ending():
                      color=GREEN, font=26, label_name="totitle"), "#9CFFB8"),
         # The shared buttons: straight back to the galaxy map (the ship as the wormhole
         # flight saved it), and out of the game.
-        styled(boton("botonMapa", "TO THE GALAXY", (-300, -162), (250, 56), [call("/menutodos", "irMenuPlanetario")],
+        styled(boton("botonMapa", "TO THE GALAXY", (-270, -162), (210, 56), [call("/menutodos", "irMenuPlanetario")],
                      color=BLUE, font=20, label_comps=[en_idioma(en="TO THE GALAXY", es="A LA GALAXIA")]), "#9FD3FF"),
-        styled(boton("botonSalirJuego", "EXIT GAME", (300, -162), (250, 56), [call("/menutodos", "irSalirJuego")],
+        styled(boton("botonSalirJuego", "EXIT GAME", (270, -162), (210, 56), [call("/menutodos", "irSalirJuego")],
                      color="#8E1B1BE6", font=20, label_comps=[en_idioma(en="EXIT GAME", es="SALIR DEL JUEGO")]), "#FF9E9E"),
         obj("sonido", pos=(410, -205, 0), comps=[
             {"type": "RectTransform", "sizeDelta": [64, 64]}, {"type": "Image", "sprite": "imagenes/sonidoOn"},

@@ -32,7 +32,6 @@ struct Apartado {
 const Apartado kApartados[] = {
     {"cargadorDeNivelesJuegos", "every move between scenes goes through the loading scene"},
     {"clickEnPlanetaLadoNorte", "the close-up's route tracer is clickEnObjeto; this older tap tracer has no poles"},
-    {"posicionarCanvas", "the lab, the pause options and the save room keep their own status and combinations panels"},
 };
 
 std::string leer(const fs::path& p) {
