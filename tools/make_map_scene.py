@@ -451,7 +451,7 @@ def map_canvas():
         bilingual(text("ayudaMapa", HELP_EN, (0.5, 0), (0, 14), (1200, 28), 16, "#B0BEC5", pivot=(0.5, 0)), HELP_ES),
         button("botonEntrar", "ENTER", (1, 0), (-110, 60), (170, 56),
                [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24, active=False),
-        panel("infoPlanetaVentana", (1, 1), (-200, -90), (360, 150), "#00354ACC", active=False, children=[
+        panel("infoPlanetaVentana", (1, 1), (-264, -100), (360, 150), "#00354ACC", active=False, children=[
             text("textoHolograma", "", (0.5, 0.5), (0, 0), (340, 136), 16, "#B2EBF2", "MiddleLeft")]),
         text("infoNavePantalla", "", (1, 0), (-20, 100), (260, 54), 15, "#69F0AE", "LowerRight", pivot=(1, 0)),
         # The turbo button waits off screen until the ship owns TURBO I.
