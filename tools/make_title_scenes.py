@@ -19,6 +19,7 @@ SCENES = os.path.join(ROOT, "resources", "scenes")
 GOLD = "#FFC947"
 BLUE = "#1E5FA8E6"
 DARK = "#050A1AE0"
+MODAL = "#050A1AFA"  # a panel that opens over the menu hides what lies under it
 PLATE = "#040A1CB8"
 EDGE = "#6FA8DC80"
 GREEN = "#1F7A3AF0"
@@ -374,7 +375,7 @@ def language_panel():
 
 def dialog():
     return obj("DisplayDialog", pos=(0, 0, 0), active=False, comps=[
-        {"type": "RectTransform", "sizeDelta": [640, 300]}, {"type": "Image", "color": rgba("#1A0A0AF0")},
+        {"type": "RectTransform", "sizeDelta": [640, 300]}, {"type": "Image", "color": rgba("#1A0A0AFA")},
         {"type": "destruirObjeto"}], children=[
         *frame(640, 300, "#FF704399"),
         label("DialogTitulo", "WARNING!", (0, 110), (600, 40), 26, "#FF7043", comps=[en_idioma(clave="mensajeTitulo")]),
@@ -399,7 +400,7 @@ def toggle(name, y, calls=None):
 
 def options_panel():
     return obj("menuOpciones", pos=(-1500, 0, 0), comps=[
-        {"type": "RectTransform", "sizeDelta": [560, 360]}, {"type": "Image", "color": rgba(DARK)},
+        {"type": "RectTransform", "sizeDelta": [560, 360]}, {"type": "Image", "color": rgba(MODAL)},
         {"type": "moverMenuOpciones"}], children=[
         *frame(560, 360, EDGE),
         label("tituloOpciones", "OPTIONS", (0, 135), (500, 40), 28, GOLD, comps=[en_idioma(clave="Opciones")]),
@@ -421,7 +422,7 @@ CREDITOS_ES = ("Diseño, código y arte: el equipo de Astrovoyage\nMotor: el nue
 
 def credits_panel():
     return obj("panelCreditos", pos=(-1500, 0, 0), comps=[
-        {"type": "RectTransform", "sizeDelta": [620, 400]}, {"type": "Image", "color": rgba(DARK)},
+        {"type": "RectTransform", "sizeDelta": [620, 400]}, {"type": "Image", "color": rgba(MODAL)},
         {"type": "creditosLetras"}], children=[
         *frame(620, 400, EDGE),
         label("tituloCreditos", "ASTROVOYAGE", (0, 150), (560, 40), 30, GOLD),

@@ -169,6 +169,17 @@ def lathe(profile, sides, colors, sx=1.0, sy=1.0, axis="z", phase=0.0):
     return m
 
 
+def tube(p0, p1, radii, cols, sides=6, sx=1.0, sy=1.0):
+    """A tapered limb or pipe from p0 to p1: the radii run evenly along it, one colour per band."""
+    d = sub(p1, p0)
+    L = math.sqrt(dot(d, d))
+    prof = [(L * i / (len(radii) - 1), r) for i, r in enumerate(radii)]
+    m = lathe(prof, sides, cols, sx, sy)
+    pitch = -math.degrees(math.asin(max(-1.0, min(1.0, d[1] / L))))
+    yaw = math.degrees(math.atan2(d[0], d[2]))
+    return m.transformed(chain(rot_x(pitch), rot_y(yaw), move(*p0)))
+
+
 def slab(poly, thickness, color, edge=None, plane="xz", bevel=0.0, thin=False):
     """A flat plate: the polygon poly [(u, v), ...] (convex, any order of turn) extruded by
     thickness. plane "xz" lays it flat (thickness along y), "xy" upright facing z, "yz" a fin.
