@@ -102,9 +102,10 @@ class class_nave : public engine::Behaviour,
   void cargaActual(int carga) override { capacidadActual = carga; }
   int capacidadDeCarga() const override { return capacidad; }
   std::array<int, 10> stockEspeciales() const override { return cantidadEspeciales; }
-  std::vector<int> pesosEspeciales() const override;
   float escalaFueraDePausa() const override { return nivelAumentado ? 0.3f : 1.0f; }
   bool bajoAnuncio() const override { return anuncioEnPantalla_; }
+  // The special weights of the ship profile on the map carrier (handed to the pause menu).
+  std::vector<int> pesosEspeciales() const;
 
   // --- Profile values -------------------------------------------------------
   int score = 0;
