@@ -18,6 +18,7 @@
 #include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
 #include "core/cuadrado.hpp"
+#include "core/dano.hpp"
 #include "core/agitarCamara.hpp"
 #include "core/escena.hpp"
 #include "ship/nave_rules.hpp"
@@ -415,6 +416,14 @@ class class_nave : public engine::Behaviour,
   bool BalasPerforantes() const { return balasPerforantes; }
   bool BalasElectricas() const { return balasElectricas; }
   bool BalasFrias() const { return balasFrias; }
+  // The bullet skills and their extras, as the damage rules read them.
+  dano::Balas balasDano() const {
+    return {balasPerforantes, balasFrias, balasElectricas, QUITAR_BALA_PERFORANTE, QUITAR_BALA_FRIO, QUITAR_BALA_ELECTRICA};
+  }
+  // A shot of this ship on an enemy, a boss or an asteroid (the roll made by the caller).
+  dano::Golpe golpeDisparo(int tirada) const {
+    return dano::golpe(tirada, Hit_critical, dano::doble(Hit_critical), potenciaDisparo);
+  }
   bool VisionNocturna() const { return visionNocturna; }
   bool RalentizarMundo() const { return ralentizarMundo; }
   bool EmisionDaninaI() const { return emisionDaninaI; }
