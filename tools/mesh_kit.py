@@ -63,8 +63,17 @@ class Model:
         return self
 
     def transformed(self, fn):
-        m = Model()
-        return m.add(self, fn)
+        """The model moved by fn; a mirroring fn keeps the faces turned outward."""
+        m = Model().add(self, fn)
+        o = fn((0.0, 0.0, 0.0))
+        x, y, z = [sub(fn(e), o) for e in ((1.0, 0.0, 0.0), (0.0, 1.0, 0.0), (0.0, 0.0, 1.0))]
+        det = (x[0] * (y[1] * z[2] - y[2] * z[1]) - x[1] * (y[0] * z[2] - y[2] * z[0]) +
+               x[2] * (y[0] * z[1] - y[1] * z[0]))
+        if det < 0:
+            for i in range(0, len(m.v) - 2, 3):
+                m.v[i + 1], m.v[i + 2] = m.v[i + 2], m.v[i + 1]
+                m.c[i + 1], m.c[i + 2] = m.c[i + 2], m.c[i + 1]
+        return m
 
     def json(self, name):
         r = lambda x: round(x, 4)
