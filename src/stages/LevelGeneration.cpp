@@ -180,6 +180,8 @@ void LevelGeneration::awake() {
 
   lago = buscar("lago", true);
   materialLaguna = materialDeSuperficie(lago.get(), 0);
+  // Hidden until the ground comes in over it (see mostrarAguasBajoSuelo).
+  if (lago) lago->setActive(false);
   charcoLava = buscar("charcoLava", true);
   charco = buscar("charco", true);
   if (entradas) aplicarAguas(terreno::waterPlanFor(entradas->tipoMundo));
@@ -216,8 +218,9 @@ void LevelGeneration::aplicarAguas(const terreno::WaterPlan& plan) {
 }
 
 void LevelGeneration::charcosVisiles(bool charcoLavaB, bool charcoB) {
-  if (charcoLavaB && charcoLava) charcoLava->setActive(true);
-  if (charcoB && charco) charco->setActive(true);
+  // Shown once the ground covers them (mostrarAguasBajoSuelo).
+  conCharcoLava_ = conCharcoLava_ || charcoLavaB;
+  conCharco_ = conCharco_ || charcoB;
 }
 
 void LevelGeneration::start() {

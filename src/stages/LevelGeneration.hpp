@@ -187,6 +187,7 @@ class LevelGeneration : public engine::Behaviour {
   void ajustarClimaMundo(bool b);
   void quitarTejaPrimera(engine::GameObject* g);
   void moverLaguna();
+  void mostrarAguasBajoSuelo();
   void capturarLuces();
   void cargarMusicaBoss();
   // Waits 10 s of real time, then the boss entry and the ship's "idle".
@@ -228,6 +229,8 @@ class LevelGeneration : public engine::Behaviour {
   bool cuidadoMostrado_ = false;
   engine::Ref<engine::GameObject> boss_;
   std::vector<engine::Ref<engine::GameObject>> tejasDeFondo_;
+  long long pasosAguas_ = 0;  // steps, for the water surfaces' ground check every fifth
+  bool conCharco_ = false, conCharcoLava_ = false;  // the pools the world's water plan shows
   // A passed tile goes to the far end of its column; false when the grid has no size yet.
   bool reciclarTeja(engine::GameObject& teja);
   void aplicarAguas(const terreno::WaterPlan& plan);

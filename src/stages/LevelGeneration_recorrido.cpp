@@ -85,6 +85,7 @@ void LevelGeneration::fixedUpdate() {
       ++i;
     }
     moverLaguna();
+    if (++pasosAguas_ % 5 == 0) mostrarAguasBajoSuelo();
   }
   if (tope && llegadaMapa && !llegadaMapa->activeSelf()) llegadaMapa->setActive(true);
   // Progress slider, from the last tile while one is left.
@@ -286,6 +287,33 @@ bool LevelGeneration::reciclarTeja(GameObject& teja) {
 
 void LevelGeneration::quitarTejaPrimera(GameObject* g) {
   if (g) escena::mundo().destroy(g);
+}
+
+// The lake and the pools show through the ground's low places: with no ground
+// over them (the stage's first seconds, before the terrain has come in under the
+// ship) their surfaces would float alone in space, so each shows only while a
+// tile covers it (and a pool only when the world's water plan has it).
+void LevelGeneration::mostrarAguasBajoSuelo() {
+  auto cubierto = [&](const GameObject& agua) {
+    const glm::vec3 c = agua.transform().position();
+    for (auto& ref : todasLasTejas) {
+      GameObject* teja = ref.get();
+      if (!teja || !teja->activeInHierarchy()) continue;
+      const auto* r = teja->getComponent<engine::MeshRenderer>();
+      if (!r) continue;
+      const engine::Bounds b = r->bounds();
+      if (std::fabs(c.x - b.center.x) <= b.extents.x && std::fabs(c.z - b.center.z) <= b.extents.z) return true;
+    }
+    return false;
+  };
+  auto mostrar = [&](GameObject* agua, bool enElPlan) {
+    if (!agua) return;
+    const bool ver = enElPlan && cubierto(*agua);
+    if (agua->activeSelf() != ver) agua->setActive(ver);
+  };
+  mostrar(lago.get(), true);
+  mostrar(charco.get(), conCharco_);
+  mostrar(charcoLava.get(), conCharcoLava_);
 }
 
 void LevelGeneration::moverLaguna() {
