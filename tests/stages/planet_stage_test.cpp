@@ -87,17 +87,27 @@ TEST_F(PlanetStageTest, GridOfTilesNamedByIndexWithThePlanetSeedsAndBands) {
 TEST_F(PlanetStageTest, LakesPoolsAndWeatherFollowTheClimateCodes) {
   LevelGeneration* lg = loadStage({.climates = {1, 4}});
   ASSERT_NE(lg, nullptr);
-  engine::GameObject* lago = world.find("lago");
+  engine::GameObject* lago = world.find("lago", true);
   ASSERT_TRUE(lago);
   EXPECT_EQ(lago->transform().localPosition(), glm::vec3(-8.5f, -18.3f, -9.0f));
   EXPECT_EQ(lago->transform().child(1)->localPosition(), glm::vec3(0, 0.5f, 0));
-  EXPECT_TRUE(world.find("charco"));
-  EXPECT_TRUE(world.find("charcoLava"));
   EXPECT_TRUE(world.find("particulasCalor"));
   for (const char* off : {"particulasFrio", "particulasArenisca", "particulasTormentoso", "particulasElectrico",
                           "particulasNeblina", "particulasRadiacion"})
     EXPECT_FALSE(world.find(off)) << off;
   EXPECT_FALSE(world.find("entradaMundo"));
+  // The waters lie under the ground: before it has come in none of them shows
+  // (it would float alone in space); once the ground covers them the lake and
+  // both pools of these codes show.
+  EXPECT_FALSE(world.find("lago"));
+  EXPECT_FALSE(world.find("charco"));
+  EXPECT_FALSE(world.find("charcoLava"));
+  for (int i = 0; i < 3000 && !(world.find("lago") && world.find("charco") && world.find("charcoLava")); ++i)
+    world.step(0.02);
+  EXPECT_TRUE(lg->mundoCreado);
+  EXPECT_TRUE(world.find("lago"));
+  EXPECT_TRUE(world.find("charco"));
+  EXPECT_TRUE(world.find("charcoLava"));
 }
 
 TEST_F(PlanetStageTest, TheLakeKeepsTheMaterialItScrollsLavaWithClimateFour) {
@@ -154,7 +164,7 @@ TEST_F(PlanetStageTest, TheWorldMusicIsThePauseMenusAndFollowsTheWorldNumber) {
 TEST_F(PlanetStageTest, NoClimateCodeLeavesLakeAndPoolsAlone) {
   LevelGeneration* lg = loadStage({.climates = {0, 0}});
   ASSERT_NE(lg, nullptr);
-  EXPECT_EQ(world.find("lago")->transform().localPosition(), glm::vec3(-8.5f, -17.6f, -9.0f));
+  EXPECT_EQ(world.find("lago", true)->transform().localPosition(), glm::vec3(-8.5f, -17.6f, -9.0f));
   EXPECT_FALSE(world.find("charco"));
   EXPECT_FALSE(world.find("charcoLava"));
   EXPECT_FALSE(world.find("particulasCalor"));
