@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "galaxy_map/ajustesMapa.hpp"
+
 namespace ruta {
 
 Espaciado espaciado(float d, float minimo, float maximo) {
@@ -30,7 +32,7 @@ float anguloSegmento(const glm::vec3& a, const glm::vec3& b) {
 }
 
 float mezclaLongitud(float d) {
-  float t = (d - 0.5f) / (2.0f - 0.5f);
+  float t = (d - ajustesMapa::TRAMO_CORTO) / (ajustesMapa::TRAMO_LARGO - ajustesMapa::TRAMO_CORTO);
   if (std::isnan(t)) return 0.0f;
   return std::clamp(t, 0.0f, 1.0f);
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/widgets.hpp"
 #include "interface/menuPausa.hpp"
 #include "ship/class_nave_apoyo.hpp"
+#include "ship/ajustesNave.hpp"
 
 using engine::GameObject;
 using engine::Ref;
@@ -158,7 +159,7 @@ void class_nave::start() {
   escaladaNave = transform().lossyScale();
 
   // Invincible start.
-  topetiempoInvencibilidadTexto = tiempoInvencibilidad * 59.5f;
+  topetiempoInvencibilidadTexto = tiempoInvencibilidad * ajustesNave::PASOS_VENTANA_POR_SEGUNDO;
   conteotiempoInvencibilidadTexto = 1.0f;
   invencible = true;
 
