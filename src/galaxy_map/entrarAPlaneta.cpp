@@ -1,6 +1,5 @@
 #include "galaxy_map/entrarAPlaneta.hpp"
 
-#include "engine/audio.hpp"
 #include "engine/log.hpp"
 #include "ship/class_nave.hpp"
 
@@ -12,13 +11,7 @@ void entrarAPlaneta::start() {
 void entrarAPlaneta::mostrarMenuScore() {
   class_nave* nave = objNave.get();
   if (!nave) return;
-  nave->MoverSololandingShip(nave->gameObject().transform().position());
-  nave->aterrizarNavePlaneta = true;
-  nave->invencible = true;
-  nave->desestirarTurbo();
-  nave->moverSolo = true;
-  if (engine::AudioSource* a = nave->fxTurbo.get()) a->stop();
-  nave->inabilitarTurbo = false;
+  nave->aterrizarDondeEsta();
   engine::logInfo("un toque aqui no mas");
 }
 
