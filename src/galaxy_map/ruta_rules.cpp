@@ -19,6 +19,16 @@ std::string conRestantes(const std::string& texto, const std::string& toques, in
   return texto + toques + std::to_string(restantes);
 }
 
+std::optional<std::string> rechazoEspaciado(float d, float minimo, float maximo, const std::string& cerca,
+                                            const std::string& lejos, const std::string& toques, int restantes) {
+  switch (espaciado(d, minimo, maximo)) {
+    case Espaciado::Cerca: return conRestantes(cerca, toques, restantes);
+    case Espaciado::Lejos: return conRestantes(lejos, toques, restantes);
+    case Espaciado::Aceptado: break;
+  }
+  return std::nullopt;
+}
+
 Entrada entrada(bool norte, bool sur) {
   if (norte && sur) return Entrada::Entrar;
   if (!sur) return Entrada::FaltaSur;
