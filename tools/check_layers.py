@@ -11,7 +11,7 @@ import sys
 
 # From the bottom floor up: a folder may include itself and the folders before it.
 FLOORS = ["engine", "core", "interface", "ship", "weapons", "lab", "enemies", "stages",
-          "galaxy_map", "pilots", "app"]
+          "galaxy_map", "title", "pilots", "app"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 

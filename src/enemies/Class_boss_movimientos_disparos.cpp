@@ -9,6 +9,7 @@
 #include "enemies/boss_rules.hpp"
 #include "enemies/proyectilBoss.hpp"
 #include "ship/class_nave.hpp"
+#include "enemies/ajustesEnemigos.hpp"
 
 using engine::GameObject;
 
@@ -37,7 +38,7 @@ void Class_boss_movimientos_disparos::start() {
 void Class_boss_movimientos_disparos::fixedUpdate() {
   float ahora = engine::Time::timef();
   if (ahora < deltatiempo) return;
-  deltatiempo = ahora + 0.02f;
+  deltatiempo = ahora + ajustesEnemigos::PASO_MOVIMIENTO_BOSS;
   if (tipoBoss >= 1 && tipoBoss <= 6 && ahora >= tiempoMovimientos) variarMovimientosBoss();
   if (tipoBoss == 6) {
     if (ahora >= deltaDisparos) deltaDisparos = ahora + tiempoCadaDisparo;

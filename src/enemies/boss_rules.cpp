@@ -5,17 +5,18 @@
 #include <limits>
 
 #include "core/cuentas.hpp"
+#include "enemies/ajustesEnemigos.hpp"
 #include "engine/engine.hpp"
 #include "ship/class_nave.hpp"
 
 namespace boss_rules {
 
-int vidaBoss(int base, int tipo) { return cuentas::aInt(static_cast<int64_t>(base) + static_cast<int64_t>(base) * tipo / 5); }
+int vidaBoss(int base, int tipo) { return cuentas::aInt(static_cast<int64_t>(base) + static_cast<int64_t>(base) * tipo / ajustesEnemigos::DIVISOR_VIDA_POR_TIPO); }
 
-int monedasBoss(int vida) { return vida > 0 ? vida / 10 : 0; }
+int monedasBoss(int vida) { return vida > 0 ? vida / ajustesEnemigos::DIVISOR_MONEDAS_BOSS : 0; }
 
 int experienciaBoss(int tipo, int base) {
-  return cuentas::aInt(static_cast<int64_t>(tipo) * base * 148 / 100);
+  return cuentas::aInt(static_cast<int64_t>(tipo) * base * ajustesEnemigos::EXPERIENCIA_BOSS_CENTESIMAS / 100);
 }
 
 NombreBoss nombreBoss(int tipo) {
@@ -26,7 +27,7 @@ NombreBoss nombreBoss(int tipo) {
   return {engine::toUpper(kNombres[tipo - 1][0]), engine::toUpper(kNombres[tipo - 1][1])};
 }
 
-float holdEstado(int estado) { return estado == 0 ? 6.0f : 2.0f; }
+float holdEstado(int estado) { return estado == 0 ? ajustesEnemigos::ESPERA_ESTADO_INICIAL : ajustesEnemigos::ESPERA_ENTRE_ESTADOS; }
 
 int siguienteEstado(int actual, const std::function<int()>& sortear) {
   for (int i = 0; i < 64; ++i) {

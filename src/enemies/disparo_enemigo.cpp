@@ -5,6 +5,7 @@
 #include "ship/class_nave.hpp"
 #include "weapons/mover_disparoRetorno.hpp"
 #include "interface/quemonazoResistencia.hpp"
+#include "enemies/ajustesEnemigos.hpp"
 
 using engine::GameObject;
 
@@ -44,7 +45,10 @@ const glm::quat kGiro90 = engine::eulerToQuat({90.0f, 0.0f, 0.0f});
 const engine::Color kCian{0.0f, 1.0f, 1.0f, 1.0f};
 }  // namespace
 
-disparo_enemigo::disparo_enemigo() : quitarConRelampago(10), quitarConFuego(6), quitarConhielo(4) {}
+disparo_enemigo::disparo_enemigo()
+    : quitarConRelampago(ajustesEnemigos::QUITAR_CON_RELAMPAGO),
+      quitarConFuego(ajustesEnemigos::QUITAR_CON_FUEGO),
+      quitarConhielo(ajustesEnemigos::QUITAR_CON_HIELO) {}
 
 void disparo_enemigo::awake() { rb = gameObject().getComponent<engine::Rigidbody>(); }
 

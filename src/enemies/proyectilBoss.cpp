@@ -11,6 +11,7 @@
 #include "enemies/boss_rules.hpp"
 #include "ship/class_nave.hpp"
 #include "interface/quemonazoResistencia.hpp"
+#include "enemies/ajustesEnemigos.hpp"
 
 namespace {
 constexpr float kGrados = 57.29578f;
@@ -43,7 +44,7 @@ void proyectilBoss::apuntar() {
 
 void proyectilBoss::calibrarAngulo() {
   apuntar();
-  velocidadProyectil = 0.02f;
+  velocidadProyectil = ajustesEnemigos::VELOCIDAD_PROYECTIL_BOSS;
 }
 
 void proyectilBoss::start() {

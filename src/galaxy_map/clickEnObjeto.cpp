@@ -79,8 +79,7 @@ void clickEnObjeto::trazar(glm::vec2 pantalla) {
 
 void clickEnObjeto::trazarImpacto(const engine::RaycastHit* impacto) {
   engine::GameObject* tocado = impacto && impacto->collider ? &impacto->collider->gameObject() : nullptr;
-  recalcularLineas* portador = tocado ? tocado->getComponent<recalcularLineas>() : nullptr;
-  engine::LineRenderer* linea = portador ? portador->renderizadoLineas.get() : nullptr;
+  engine::LineRenderer* linea = recalcularLineas::lineaDe(tocado);
   if (!linea || linea->positionCount() >= indiceCoordenadasMax) {
     setMensaje(std::string(textoDe(tocado ? "noPuntosRuta" : "infoPresionaPlaneta")));
     return;
@@ -91,15 +90,10 @@ void clickEnObjeto::trazarImpacto(const engine::RaycastHit* impacto) {
   const glm::vec3 punto = impacto->point;
   if (indiceCoordenada > 0) {
     const float d = glm::distance(punto, linea->getPosition(indiceCoordenada - 1));
-    switch (ruta::espaciado(d, puntoMin, puntoMax)) {
-      case ruta::Espaciado::Cerca:
-        setMensaje(ruta::conRestantes(textoDe("puntocerca"), textoDe("toquesRestantes"), restantes()));
-        return;
-      case ruta::Espaciado::Lejos:
-        setMensaje(ruta::conRestantes(textoDe("puntolejos"), textoDe("toquesRestantes"), restantes()));
-        return;
-      case ruta::Espaciado::Aceptado:
-        break;
+    if (auto rechazo = ruta::rechazoEspaciado(d, puntoMin, puntoMax, textoDe("puntocerca"), textoDe("puntolejos"),
+                                              textoDe("toquesRestantes"), restantes())) {
+      setMensaje(*rechazo);
+      return;
     }
   }
 

@@ -39,8 +39,7 @@ void clickEnPlanetaLadoNorte::lateUpdate() {
 
 void clickEnPlanetaLadoNorte::tocarImpacto(const engine::RaycastHit* impacto) {
   engine::GameObject* tocado = impacto && impacto->collider ? &impacto->collider->gameObject() : nullptr;
-  recalcularLineas* portador = tocado ? tocado->getComponent<recalcularLineas>() : nullptr;
-  engine::LineRenderer* linea = portador ? portador->renderizadoLineas.get() : nullptr;
+  engine::LineRenderer* linea = recalcularLineas::lineaDe(tocado);
   if (!linea || linea->positionCount() >= indiceCoordenadasMax) {
     setMensaje(std::string(textoDe(tocado ? "noPuntosRuta" : "infoPresionaPlaneta")));
     return;
@@ -48,15 +47,10 @@ void clickEnPlanetaLadoNorte::tocarImpacto(const engine::RaycastHit* impacto) {
   const int restantes = indiceCoordenadasMax - indiceCoordenada;
   if (indiceCoordenada > 0 && indiceCoordenada - 1 < linea->positionCount()) {
     const float d = glm::distance(impacto->point, linea->getPosition(indiceCoordenada - 1));
-    switch (ruta::espaciado(d, puntoMin, puntoMax)) {
-      case ruta::Espaciado::Cerca:
-        setMensaje(ruta::conRestantes(textoDe("puntocerca"), textoDe("toquesRestantes"), restantes));
-        return;
-      case ruta::Espaciado::Lejos:
-        setMensaje(ruta::conRestantes(textoDe("puntolejos"), textoDe("toquesRestantes"), restantes));
-        return;
-      case ruta::Espaciado::Aceptado:
-        break;
+    if (auto rechazo = ruta::rechazoEspaciado(d, puntoMin, puntoMax, textoDe("puntocerca"), textoDe("puntolejos"),
+                                              textoDe("toquesRestantes"), restantes)) {
+      setMensaje(*rechazo);
+      return;
     }
   }
   linea->setPositionCount(indiceCoordenada + 1);

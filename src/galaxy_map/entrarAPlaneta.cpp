@@ -1,6 +1,5 @@
 #include "galaxy_map/entrarAPlaneta.hpp"
 
-#include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "ship/class_nave.hpp"
@@ -27,13 +26,7 @@ void entrarAPlaneta::update() {
 void entrarAPlaneta::mostrarMenuScore() {
   class_nave* nave = objNave.get();
   if (!nave) return;
-  nave->MoverSololandingShip(nave->gameObject().transform().position());
-  nave->aterrizarNavePlaneta = true;
-  nave->invencible = true;
-  nave->desestirarTurbo();
-  nave->moverSolo = true;
-  if (engine::AudioSource* a = nave->fxTurbo.get()) a->stop();
-  nave->inabilitarTurbo = false;
+  nave->aterrizarDondeEsta();
   engine::logInfo("un toque aqui no mas");
 }
 

@@ -13,6 +13,11 @@ void recalcularLineas::limpiarLineas() {
   if (engine::LineRenderer* l = renderizadoLineas.get()) l->setPositionCount(1);
 }
 
+engine::LineRenderer* recalcularLineas::lineaDe(engine::GameObject* tocado) {
+  recalcularLineas* portador = tocado ? tocado->getComponent<recalcularLineas>() : nullptr;
+  return portador ? portador->renderizadoLineas.get() : nullptr;
+}
+
 ENGINE_TYPE(recalcularLineas) {
   t.field("renderizadoLineas", &recalcularLineas::renderizadoLineas, engine::NotStored);
   t.op("limpiarLineas", &recalcularLineas::limpiarLineas);

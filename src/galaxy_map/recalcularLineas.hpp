@@ -12,4 +12,6 @@ class recalcularLineas : public engine::Behaviour {
   void awake() override;
   // Back to one point (the next first point overwrites it).
   void limpiarLineas();
+  // The route line a touched object reaches: its holder's line, null when it is no route holder.
+  static engine::LineRenderer* lineaDe(engine::GameObject* tocado);
 };

@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "galaxy_map/ajustesMapa.hpp"
+
 namespace ruta {
 
 Espaciado espaciado(float d, float minimo, float maximo) {
@@ -15,6 +17,16 @@ Espaciado espaciado(float d, float minimo, float maximo) {
 
 std::string conRestantes(const std::string& texto, const std::string& toques, int restantes) {
   return texto + toques + std::to_string(restantes);
+}
+
+std::optional<std::string> rechazoEspaciado(float d, float minimo, float maximo, const std::string& cerca,
+                                            const std::string& lejos, const std::string& toques, int restantes) {
+  switch (espaciado(d, minimo, maximo)) {
+    case Espaciado::Cerca: return conRestantes(cerca, toques, restantes);
+    case Espaciado::Lejos: return conRestantes(lejos, toques, restantes);
+    case Espaciado::Aceptado: break;
+  }
+  return std::nullopt;
 }
 
 Entrada entrada(bool norte, bool sur) {
@@ -30,7 +42,7 @@ float anguloSegmento(const glm::vec3& a, const glm::vec3& b) {
 }
 
 float mezclaLongitud(float d) {
-  float t = (d - 0.5f) / (2.0f - 0.5f);
+  float t = (d - ajustesMapa::TRAMO_CORTO) / (ajustesMapa::TRAMO_LARGO - ajustesMapa::TRAMO_CORTO);
   if (std::isnan(t)) return 0.0f;
   return std::clamp(t, 0.0f, 1.0f);
 }

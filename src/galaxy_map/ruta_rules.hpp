@@ -1,6 +1,7 @@
 #pragma once
 // The pure rules of route tracing on the planet close-up: point spacing, the
 // message pieces, the entry check and the route seed values.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@ Espaciado espaciado(float d, float minimo, float maximo);
 
 // A message with the count of points still allowed: texto + toques + restantes.
 std::string conRestantes(const std::string& texto, const std::string& toques, int restantes);
+// A new route point at distance d from the last one: the refusal to show (`cerca` or `lejos` with the touches
+// left), or nothing when the spacing is accepted.
+std::optional<std::string> rechazoEspaciado(float d, float minimo, float maximo, const std::string& cerca,
+                                            const std::string& lejos, const std::string& toques, int restantes);
 
 // The entry check: both poles are needed; the south one is named first.
 enum class Entrada { Entrar, FaltaSur, FaltaNorte };

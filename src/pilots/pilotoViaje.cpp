@@ -14,7 +14,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/widgets.hpp"
 #include "galaxy_map/FollowTargetPlaneta.hpp"
-#include "galaxy_map/iniciarJuegoPrimeraVez.hpp"
+#include "title/iniciarJuegoPrimeraVez.hpp"
 #include "interface/class_idiomas.hpp"
 #include "lab/habilidades_rules.hpp"
 #include "stages/coloresDelPlaneta.hpp"

@@ -350,12 +350,8 @@ class class_nave : public engine::Behaviour,
   std::array<engine::Ref<engine::GameObject>, 3> motoresTurbina;
   engine::Ref<class_variables> variables;
   // HUD.
-  engine::Ref<engine::GameObject> gameOverTexto, cuidado, conteoDetienePlanetas, MenuScoreLlegadaAsteroide,
-      recuperacionInvencibilidad, energiaTexto, vidaTexto, scoreTexto, misilesTexto, bombasTexto, turboTexto,
-      Armadura, experienciaTexto, nivelTexto, proxNivelTexto, continuandoTexto, hitCriticalTexto, Suerte,
-      maxDisparos, maxshield, maxturbo, capacidadNave, maxspeed, SpecialSeleccionado, continuar, yes, no,
-      dimantePadre, velocidadNave, kills, world, cash, velocidadActualSlider, TurboMarcador, MisilesMarcador,
-      BombaMarcador, detienePlanetasToggle, quitaClimasToggle;
+  engine::Ref<engine::GameObject> gameOverTexto, cuidado, MenuScoreLlegadaAsteroide, recuperacionInvencibilidad,
+      SpecialSeleccionado, continuar, yes, no, dimantePadre, velocidadNave, kills, world, cash, velocidadActualSlider;
   // The game-over prompt's panel, and the house ad's panel shown over everything while an ad runs.
   engine::Ref<engine::GameObject> panelGameOver, panelAnuncio;
   // Shows the house ad's panel while a full-screen ad is shown, with its seconds left.
@@ -493,6 +489,15 @@ class class_nave : public engine::Behaviour,
   float getPositionZ() const;
   int totalPtsMaximoTrazadoRuta() const;
   void desabilitarControles(bool v) { moverSolo = v; }
+  // Landing: the turbo's look goes, and the ship takes no more hits and no more
+  // controls while it flies itself onto the landing ship.
+  void detenerParaAterrizar();
+  // The stage's land-here button: the ship lands from where it is, its turbo silent and off.
+  void aterrizarDondeEsta();
+  // Taking off after a landing stop: the controls come back and the landing's
+  // invincibility ends, leaving the window's second count full as a window that
+  // runs out does; the turbo is silent and off.
+  void despegar();
   void detenerNave();
   void playTurboSalidaPlaneta() { sonarTurbo(true); }
   void actualizarNivelesVacios();

@@ -19,6 +19,7 @@
 #include "ship/class_nave.hpp"
 #include "ship/class_nave_apoyo.hpp"
 #include "ship/portadores.hpp"
+#include "ship/ajustesNave.hpp"
 
 using engine::GameObject;
 using engine::Time;
@@ -113,7 +114,7 @@ void class_nave::continuarMundoII() {
   energia = MAXENERGIA;
   conteotiempoInvencibilidadTexto = 1.0f;
   conteotiempoInvencibilidad = tiempoInvencibilidad;
-  topetiempoInvencibilidadTexto = tiempoInvencibilidad * 59.5f;
+  topetiempoInvencibilidadTexto = tiempoInvencibilidad * ajustesNave::PASOS_VENTANA_POR_SEGUNDO;
   activar(recuperacionInvencibilidad, true);
   invencible = true;
   vidas = 2;

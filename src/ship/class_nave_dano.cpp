@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.hpp"
 #include "interface/quemonazoResistencia.hpp"
 #include "ship/class_nave_apoyo.hpp"
+#include "ship/ajustesNave.hpp"
 
 using engine::GameObject;
 using engine::Ref;
@@ -72,7 +73,7 @@ void class_nave::muerteNave() {
   conteotiempoInvencibilidadTexto = 1.0f;
   ++muertesSeguidas;
   ++conteoMuertesNave;
-  topetiempoInvencibilidadTexto = tiempoInvencibilidad * 59.5f;
+  topetiempoInvencibilidadTexto = tiempoInvencibilidad * ajustesNave::PASOS_VENTANA_POR_SEGUNDO;
   activar(recuperacionInvencibilidad, true);
   conteoShield = MAXSHIELD;
   energia = MAXENERGIA;
@@ -130,7 +131,7 @@ void class_nave::verficiarGameOver(int v) {
 
 void class_nave::volverInvencible() {
   invencible = true;
-  topetiempoInvencibilidadTexto = tiempoInvencibilidad * 59.5f;
+  topetiempoInvencibilidadTexto = tiempoInvencibilidad * ajustesNave::PASOS_VENTANA_POR_SEGUNDO;
   conteotiempoInvencibilidadTexto = 1.0f;
   activar(recuperacionInvencibilidad, true);
 }

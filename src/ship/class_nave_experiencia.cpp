@@ -7,6 +7,7 @@
 #include "engine/text.hpp"
 #include "interface/quemonazoResistencia.hpp"
 #include "ship/class_nave_apoyo.hpp"
+#include "ship/ajustesNave.hpp"
 
 using engine::GameObject;
 using engine::Ref;
@@ -25,7 +26,7 @@ void class_nave::setExperiencia(int x) {
     proximoNivel = nave_rules::umbralNivel(nivels, NEXTLEVEL);
     nivelAumentado = true;
     Time::setTimeScale(nave_rules::escalaAlSubirNivel(Time::timeScale()));
-    nivelAumentadoTime = Time::timef() + 1.0f;
+    nivelAumentadoTime = Time::timef() + ajustesNave::DURACION_NIVEL_AUMENTADO;
   }
 }
 

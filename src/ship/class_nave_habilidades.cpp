@@ -9,6 +9,7 @@
 #include "engine/render/light.hpp"
 #include "interface/menuPausa.hpp"
 #include "ship/class_nave_apoyo.hpp"
+#include "ship/ajustesNave.hpp"
 
 using engine::GameObject;
 using engine::Ref;
@@ -61,7 +62,7 @@ void class_nave::habilitarSkillsExternamente() {
     engine::logWarning("class_nave: the skill table has ", std::min(nombreHabilidades.size(), cantidadHabilidades.size()),
                        " of its 40 slots; the missing ones count as not owned");
   for (const auto& f : kHabilidades) this->*f.flag = buscarSkills(f.es, f.en);
-  if (ralentizarMundo) contadorDetienePlanetas += 2.0f;
+  if (ralentizarMundo) contadorDetienePlanetas += ajustesNave::EXTRA_DETIENE_PLANETAS;
   if (emisionDaninaII) expandirRadioDaninaII();
   if (imantadorII) expandirRadioImantadorII();
   if (!emisionDaninaI)
@@ -83,9 +84,9 @@ namespace {
 void doblarAura(const char* nombre, bool conLuz) {
   GameObject* aura = buscar(nombre);
   if (!aura) return;
-  if (auto* c = aura->getComponent<engine::CapsuleCollider>()) c->radius *= 2.0f;
+  if (auto* c = aura->getComponent<engine::CapsuleCollider>()) c->radius *= ajustesNave::FACTOR_AURA_II;
   if (conLuz)
-    for (auto* l : aura->getComponentsInChildren<engine::Light>(true)) l->range *= 2.0f;
+    for (auto* l : aura->getComponentsInChildren<engine::Light>(true)) l->range *= ajustesNave::FACTOR_AURA_II;
 }
 }  // namespace
 
@@ -157,7 +158,7 @@ void class_nave::ajustarPowerUp5DetienePlanetas() {
   engine::logInfo("powerUps5: ", powerUps5 ? "True" : "False");
   sonarToggle("detienePlanetas");
   if (menuPausa* menu = m_MainCamera ? m_MainCamera->getComponent<menuPausa>() : nullptr)
-    if (engine::AudioSource* musica = menu->fuenteMusica()) musica->pitch = 0.9f;
+    if (engine::AudioSource* musica = menu->fuenteMusica()) musica->pitch = ajustesNave::TONO_MUSICA_DETENIDA;
   powerUps5 = true;
 }
 

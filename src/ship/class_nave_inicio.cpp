@@ -15,6 +15,7 @@
 #include "engine/ui/widgets.hpp"
 #include "interface/menuPausa.hpp"
 #include "ship/class_nave_apoyo.hpp"
+#include "ship/ajustesNave.hpp"
 
 using engine::GameObject;
 using engine::Ref;
@@ -73,27 +74,8 @@ void class_nave::start() {
 
   gameOverTexto = buscar("GAME OVER");
   cuidado = buscar("WARNING");
-  conteoDetienePlanetas = buscar("conteoDetienePlanetas");
   MenuScoreLlegadaAsteroide = buscar("MenuScoreLlegadaAsteroide");
   recuperacionInvencibilidad = buscar("recuperacionInvencibilidad");
-  energiaTexto = buscar("Energia");
-  vidaTexto = buscar("Vida");
-  scoreTexto = buscar("Score");
-  misilesTexto = buscar("Misiles");
-  bombasTexto = buscar("Bombas");
-  turboTexto = buscar("Turbo");
-  Armadura = buscar("Escudo");
-  experienciaTexto = buscar("Experiencia");
-  nivelTexto = buscar("Nivel");
-  proxNivelTexto = buscar("ProxNivel");
-  continuandoTexto = buscar("continuando");
-  hitCriticalTexto = buscar("HitCritical");
-  Suerte = buscar("suerte");
-  maxDisparos = buscar("maxDisparos");
-  maxshield = buscar("maxshield");
-  maxturbo = buscar("maxturbo");
-  capacidadNave = buscar("capacidad");
-  maxspeed = buscar("Maxvelocidad");
   SpecialSeleccionado = buscar("SpecialSeleccionado");
   continuar = buscar("continuar");
   yes = buscar("yes");
@@ -135,11 +117,6 @@ void class_nave::start() {
   cargarListaNombreDeElementos();
   construirMatrizElementos();
 
-  TurboMarcador = buscar("TurboMarcador");
-  MisilesMarcador = buscar("MisilesMarcador");
-  BombaMarcador = buscar("BombaMarcador");
-  detienePlanetasToggle = buscar("detienePlanetas");
-  quitaClimasToggle = buscar("quitaClimas");
   aparcar(velocidadTurboAire, buscar("velocidadTurboAire"));
   aparcar(chispas, buscar("chispass"));
 
@@ -158,7 +135,7 @@ void class_nave::start() {
   escaladaNave = transform().lossyScale();
 
   // Invincible start.
-  topetiempoInvencibilidadTexto = tiempoInvencibilidad * 59.5f;
+  topetiempoInvencibilidadTexto = tiempoInvencibilidad * ajustesNave::PASOS_VENTANA_POR_SEGUNDO;
   conteotiempoInvencibilidadTexto = 1.0f;
   invencible = true;
 

@@ -238,6 +238,29 @@ std::string class_nave::obtenerItemsAleatoriosMenuLLegada(int n) {
   return texto;
 }
 
+void class_nave::detenerParaAterrizar() {
+  desestirarTurbo();
+  aterrizarNavePlaneta = true;
+  invencible = true;
+  moverSolo = true;
+}
+
+void class_nave::aterrizarDondeEsta() {
+  MoverSololandingShip(transform().position());
+  detenerParaAterrizar();
+  if (fxTurbo) fxTurbo->stop();
+  inabilitarTurbo = false;
+}
+
+void class_nave::despegar() {
+  aterrizarNavePlaneta = false;
+  invencible = false;
+  conteotiempoInvencibilidad = tiempoInvencibilidad;
+  moverSolo = false;
+  if (fxTurbo) fxTurbo->stop();
+  inabilitarTurbo = false;
+}
+
 void class_nave::cantidadBonosADar(float totalPorcentajeGanado) {
   totalElementosADar = tablero::bonosPorRanking(totalPorcentajeGanado);
 }

@@ -8,6 +8,7 @@
 #include "engine/input.hpp"
 #include "engine/settings.hpp"
 #include "ship/class_nave_apoyo.hpp"
+#include "ship/ajustesNave.hpp"
 
 using engine::GameObject;
 using engine::Ref;
@@ -47,7 +48,7 @@ void class_nave::fixedUpdate() {
     }
     if (naveSinVelocidad) direccionNave = Dirx + Dirz;
     Velocidad = velocidadDelSlider();
-    if (conarena || connieve) Velocidad /= 2.0f;
+    if (conarena || connieve) Velocidad /= ajustesNave::DIVISOR_VELOCIDAD_CLIMA;
     if (naveSinVelocidad) velocidadCuerpo = Velocidad * direccionNave;
     ajustarPosicion();
     if (entrada.flechas) {
@@ -106,7 +107,7 @@ void class_nave::lanzarBombasYMisiles(double ahora) {
     } else {
       proximaBomba = static_cast<float>(ahora + frecuenciaBomba);
       if (GameObject* b = engine::instantiate(engine::Template{"bombas"}, canon, kGiroDisparo))
-        engine::destroy(b, tiempoAutoDestrucionBomba + (bombExpansivaI ? 3.0f : 0.0f));
+        engine::destroy(b, tiempoAutoDestrucionBomba + (bombExpansivaI ? ajustesNave::VIDA_EXTRA_BOMBA_EXPANSIVA : 0.0f));
       --bombas;
     }
   }
@@ -121,7 +122,7 @@ void class_nave::lanzarBombasYMisiles(double ahora) {
       misilPorDerecha = !misilPorDerecha;
       GameObject* m = engine::instantiate(engine::Template{"misiles"}, direccionMisiles, kGiroDisparo);
       if (fuegoAlDisparoMisil) fuegoAlDisparoMisil->transform().setPosition(direccionMisiles);
-      float vida = variables ? variables->TiempoAutoDestrucionMisil() : 15.0f;
+      float vida = variables ? variables->TiempoAutoDestrucionMisil() : ajustesNave::VIDA_MISIL_SIN_AJUSTES;
       if (m) engine::destroy(m, vida);
       --misiles;
     }

@@ -6,6 +6,7 @@
 
 #include "core/cuentas.hpp"
 #include "engine/text.hpp"
+#include "ship/ajustesNave.hpp"
 
 namespace nave_rules {
 
@@ -39,7 +40,9 @@ glm::vec3 ajustarAlLimite(const glm::vec3& p, const cuadrado& l) {
 
 float anguloInclinacion(float vx) { return vx * -3.1f - 180.0f; }
 
-float desplazamientoMisil(bool porDerecha) { return porDerecha ? -2.0f : 2.0f; }
+float desplazamientoMisil(bool porDerecha) {
+  return porDerecha ? -ajustesNave::DESPLAZAMIENTO_MISIL : ajustesNave::DESPLAZAMIENTO_MISIL;
+}
 
 std::string plantillaTexturaPlaneta(int m) {
   static const char* nombres[] = {"texturaCrac", "texturaFrotstz", "texturaSand",
@@ -109,7 +112,7 @@ bool hayFuria(float gap, int muertesSeguidas) { return gap < VENTANA_FURIA && mu
 int muertesTrasGap(float gap, int muertesSeguidas) { return gap >= VENTANA_FURIA ? 0 : muertesSeguidas; }
 
 void abrirVentana(VentanaInvencible& w) {
-  w.topetiempoInvencibilidadTexto = w.tiempoInvencibilidad * 59.5f;
+  w.topetiempoInvencibilidadTexto = w.tiempoInvencibilidad * ajustesNave::PASOS_VENTANA_POR_SEGUNDO;
   w.conteotiempoInvencibilidadTexto = 1.0f;
 }
 
@@ -129,19 +132,19 @@ bool contarVentana(VentanaInvencible& w, bool enSegundo) {
 std::string textoVentana(float valorTemporal) { return engine::formatNumber(valorTemporal, "F0") + "%"; }
 
 int umbralNivel(int n, int nextLevel) {
-  if (n > 8) return 999999;
+  if (n > ajustesNave::NIVEL_UMBRAL_TOPE) return ajustesNave::UMBRAL_TRAS_TOPE;
   return cuentas::aInt(static_cast<int64_t>(n) * n * nextLevel);
 }
 
 namespace {
 void pasoBase(StatsNivel& s, const HabilidadesNivel& h, const ConstantesNivel& k) {
   int b = s.quitarResistenciaBombazo;
-  s.quitarResistenciaBombazo = cuentas::aInt(static_cast<int64_t>(b) + k.CONST_ATAQUE + truncar(static_cast<float>(b) * 0.3f));
+  s.quitarResistenciaBombazo = cuentas::aInt(static_cast<int64_t>(b) + k.CONST_ATAQUE + truncar(static_cast<float>(b) * ajustesNave::CRECIMIENTO_BOMBA));
   s.potenciaDisparo = cuentas::aInt(static_cast<int64_t>(s.potenciaDisparo) + k.CONST_ATAQUE);
   s.Hit_critical = cuentas::aInt(static_cast<int64_t>(s.Hit_critical) + (h.danoCriticoI ? 2 * k.CONST_CRITICO : k.CONST_CRITICO));
   int m = s.quitarResistenciaMisilazo;
-  s.quitarResistenciaMisilazo = cuentas::aInt(static_cast<int64_t>(m) + k.CONST_ATAQUE + truncar(static_cast<float>(m) * 0.4f));
-  s.proporcion_experiencia_alcanzada += 1.1f;
+  s.quitarResistenciaMisilazo = cuentas::aInt(static_cast<int64_t>(m) + k.CONST_ATAQUE + truncar(static_cast<float>(m) * ajustesNave::CRECIMIENTO_MISIL));
+  s.proporcion_experiencia_alcanzada += ajustesNave::CRECIMIENTO_DIVISOR_EXPERIENCIA;
 }
 }  // namespace
 
@@ -160,7 +163,7 @@ bool ajustarNivel(StatsNivel& s, const HabilidadesNivel& h, const ConstantesNive
   s.MAXTURBO = cuentas::aInt(static_cast<int64_t>(t) + k.CONST_TURBO + (h.turboII ? t / 3 : 0));
   s.MAXSHIELD = cuentas::aInt(static_cast<int64_t>(s.MAXSHIELD) + static_cast<int64_t>(n + 1) * k.CONST_ARMADURA);
   s.velocidadDisparos = cuentas::aInt(static_cast<int64_t>(s.velocidadDisparos) + k.CONST_VELOCIDAD_DISPARO);
-  if (h.repararEscudoI) s.MAXSHIELD = cuentas::aInt(static_cast<int64_t>(s.MAXSHIELD) + truncar(static_cast<float>(s.MAXSHIELD) * 0.1f));
+  if (h.repararEscudoI) s.MAXSHIELD = cuentas::aInt(static_cast<int64_t>(s.MAXSHIELD) + truncar(static_cast<float>(s.MAXSHIELD) * ajustesNave::REPARACION_ESCUDO_POR_NIVEL));
   s.capacidad = cuentas::aInt(static_cast<int64_t>(s.capacidad) + k.CONST_CAPACIDAD);
   s.MAXENERGIA = cuentas::aInt(static_cast<int64_t>(s.energiaInicial_) + static_cast<int64_t>(n + 1) * k.CONST_ENERGIA);
   s.Velocidad = s.MAXVELOCIDAD;

@@ -128,17 +128,7 @@ void LevelGeneration::mostrarLlegada() {
 }
 
 void LevelGeneration::soltarNave() {
-  class_nave* nave = objNave.get();
-  if (!nave) return;
-  nave->aterrizarNavePlaneta = false;
-  // The landing's window ends here, and like a window that runs out it leaves
-  // its second count full: one left half counted would cut short the window of
-  // the next death.
-  nave->invencible = false;
-  nave->conteotiempoInvencibilidad = nave->tiempoInvencibilidad;
-  nave->moverSolo = false;
-  if (nave->fxTurbo) nave->fxTurbo->stop();
-  nave->inabilitarTurbo = false;
+  if (class_nave* nave = objNave.get()) nave->despegar();
 }
 
 void LevelGeneration::habilitarMovimientoMapaLlegada() {

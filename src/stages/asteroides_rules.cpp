@@ -4,12 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "stages/ajustesEtapas.hpp"
+
 namespace asteroides {
 
-std::pair<float, float> rangoTamano(int mundo) { return {1.5f, static_cast<float>(mundo / 10) * 0.5f}; }
+std::pair<float, float> rangoTamano(int mundo) { return {ajustesEtapas::ASTEROIDE_TAMANO_MIN, static_cast<float>(mundo / 10) * ajustesEtapas::ASTEROIDE_TAMANO_POR_PLANETA}; }
 
 int resistencia(float s) {
-  float r = s * 6.5f;
+  float r = s * ajustesEtapas::RESISTENCIA_POR_TAMANO;
   if (!std::isfinite(r)) return 3;
   return static_cast<int>(std::clamp(r, -1e9f, 1e9f));
 }

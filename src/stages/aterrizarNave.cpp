@@ -26,7 +26,7 @@ void aterrizarNave::aterrizar(class_nave& nave) {
   nave.activarAnimacion("aterrizarEnTerreno");
   nave.MoverSololandingShip(nave.posicionCuerpo());
   transform().setLocalPosition(moverFueraPantalla);
-  detenerNaveAterrizando(nave);
+  nave.detenerParaAterrizar();
   if (nave.fxTurbo) nave.fxTurbo->stop();
   nave.inabilitarTurbo = true;
   aterrizadoEn_ = engine::Time::time();

@@ -30,7 +30,7 @@ void aterrizarNaveAsteroides::fixedUpdate() {
 void aterrizarNaveAsteroides::aterrizar(class_nave& nave) {
   if (!objNave) objNave = &nave;
   // The ship is flown onto the pad: it takes no more hits and no more controls.
-  detenerNaveAterrizando(nave);
+  nave.detenerParaAterrizar();
   nave.colocarCuerpo(glm::vec3(transform().position().x, nave.posicionCuerpo().y, transform().position().z));
   // The ship's own approach takes it from here onto the landing ship, where its
   // landing animation shows the summary board.

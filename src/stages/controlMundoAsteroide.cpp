@@ -6,6 +6,7 @@
 #include "core/datosEnEscenas.hpp"
 #include "ship/portadores.hpp"
 #include "stages/etapas_rules.hpp"
+#include "stages/ajustesEtapas.hpp"
 
 using engine::GameObject;
 
@@ -36,18 +37,18 @@ void controlMundoAsteroide::start() {
 }
 
 engine::Sequence controlMundoAsteroide::generarAsteroides() {
-  co_await engine::waitSeconds(5.0);
+  co_await engine::waitSeconds(ajustesEtapas::ESPERA_PRIMER_ASTEROIDE);
   while (creados_ < totalCantidadAsteroides) {
     const bool detenido = !objNave || objNave->GameOver() || objNave->powerUps5;
     if (!detenido) {
       numeroAsteroide = engine::Random::range(0, 9);
       nombreAsteroide = "astre_" + std::to_string(numeroAsteroide);
-      const int x = engine::Random::range(-20, 5);
-      asteroide = engine::instantiate(engine::Template{nombreAsteroide}, glm::vec3(static_cast<float>(x), 0.0f, 27.0f),
+      const int x = engine::Random::range(ajustesEtapas::ASTEROIDE_X_MIN, ajustesEtapas::ASTEROIDE_X_MAX);
+      asteroide = engine::instantiate(engine::Template{nombreAsteroide}, glm::vec3(static_cast<float>(x), 0.0f, ajustesEtapas::ASTEROIDE_Z_ENTRADA),
                                       transform().rotation());
       ++creados_;
     }
-    co_await engine::waitSeconds(1.0);
+    co_await engine::waitSeconds(ajustesEtapas::INTERVALO_ASTEROIDES);
   }
   activarPortal = true;
 }

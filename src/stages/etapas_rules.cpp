@@ -5,6 +5,7 @@
 
 #include "engine/text.hpp"
 #include "core/cuentas.hpp"
+#include "stages/ajustesEtapas.hpp"
 
 namespace etapas {
 
@@ -16,9 +17,9 @@ bool abrePortal(bool activarPortal, int meteorosVivos, bool segundoEntero) {
   return activarPortal && meteorosVivos == 0 && segundoEntero;
 }
 
-float intervaloTejas(float base, bool turbo) { return turbo ? base * 0.5f : base * 2.0f; }
+float intervaloTejas(float base, bool turbo) { return turbo ? base * ajustesEtapas::FACTOR_TEJAS_TURBO : base * ajustesEtapas::FACTOR_TEJAS_NORMAL; }
 
-float velocidadCharco(bool turbo) { return turbo ? 0.025f : 0.018f; }
+float velocidadCharco(bool turbo) { return turbo ? ajustesEtapas::VELOCIDAD_CHARCO_TURBO : ajustesEtapas::VELOCIDAD_CHARCO; }
 
 bool cuentaComoPasada(std::string_view nombre, int filas) {
   if (nombre.empty() || nombre.front() == ' ' || nombre.back() == ' ') return false;

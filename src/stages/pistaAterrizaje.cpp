@@ -28,9 +28,3 @@ void pistaAterrizaje::alTocar(GameObject& otro) {
   aterrizar(*nave);
 }
 
-void pistaAterrizaje::detenerNaveAterrizando(class_nave& nave) {
-  nave.desestirarTurbo();
-  nave.aterrizarNavePlaneta = true;
-  nave.invencible = true;
-  nave.moverSolo = true;
-}

@@ -31,8 +31,6 @@ class pistaAterrizaje : public engine::Behaviour {
   float inicioPosZ = 0.0f;
   glm::vec3 moverFueraPantalla{-100.0f};
 
-  // The ship's landing state: no more hits, controls or turbo.
-  static void detenerNaveAterrizando(class_nave& nave);
 
  protected:
   // The pad's own link to the ship (each pad keeps it under its own name).

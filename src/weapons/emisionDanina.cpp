@@ -4,11 +4,12 @@
 #include "engine/physics/collider.hpp"
 #include "ship/class_nave.hpp"
 #include "weapons/tabla_objetivos.hpp"
+#include "weapons/ajustesArmas.hpp"
 
 namespace emision {
 
 void pasoLuz(float& nivel, float& direccion) {
-  nivel += direccion * 0.25f;
+  nivel += direccion * ajustesArmas::PASO_LUZ_EMISION;
   if (nivel >= 1.0f || nivel <= 0.0f) direccion = -direccion;
 }
 
@@ -23,7 +24,7 @@ bool emisionDanina::tieneHabilidad() const { return obj_Nave && obj_Nave->Emisio
 
 void emisionDanina::fixedUpdate() {
   if (!tieneHabilidad() || !FXLuzAlternaNave) return;
-  if (!pasaTick(tiempoLuzNave, engine::Time::time(), 0.1)) return;
+  if (!pasaTick(tiempoLuzNave, engine::Time::time(), ajustesArmas::TICK_LUZ_EMISION)) return;
   emision::pasoLuz(colorLuzNave, colorAlterno);
   if (engine::Light* l = luzNave.get()) l->color = {colorLuzNave, colorLuzNave, contadorColor.b, contadorColor.a};
 }

@@ -7,6 +7,7 @@
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
 #include "weapons/autoDesactivarSpecial.hpp"
+#include "weapons/ajustesArmas.hpp"
 
 ReglasEspecial reglasEnigma() {
   ReglasEspecial r;
@@ -81,7 +82,7 @@ void espEnigma::aplicarForma(int forma) {
       if (espadaSpecialEnigma) espadaSpecialEnigma->setActive(true);
       colorear(centroPunto.get(), colorEspada);
       mostrarCampo(false);
-      totalQuitarSpecial = 30;
+      totalQuitarSpecial = ajustesArmas::DANO_ESPADA_ENIGMA;
       desactivar = false;
       break;
     default:

@@ -7,6 +7,7 @@
 #include "core/class_variables.hpp"
 #include "interface/quemonazoResistencia.hpp"
 #include "weapons/tabla_objetivos.hpp"
+#include "weapons/ajustesArmas.hpp"
 
 void fragmentoBomba::iniciar(float x, float z) {
   rb = gameObject().getComponent<engine::Rigidbody>();
@@ -20,7 +21,7 @@ void fragmentoBomba::start() {
 }
 
 bool fragmentoBomba::fueraDeLimite(const glm::vec3& p, const cuadrado& l) {
-  return p.z > l.zMax || p.z < 2.0f * l.zMin || p.x < l.xMin || p.x > l.xMax;
+  return p.z > l.zMax || p.z < ajustesArmas::FACTOR_LIMITE_TRASERO * l.zMin || p.x < l.xMin || p.x > l.xMax;
 }
 
 void fragmentoBomba::fixedUpdate() {

@@ -9,6 +9,7 @@
 #include "core/class_variables.hpp"
 #include "ship/nave_rules.hpp"
 #include "weapons/tabla_objetivos.hpp"
+#include "weapons/ajustesArmas.hpp"
 
 glm::vec3 velocidadAngularHoming(const glm::vec3& misil, const glm::vec3& objetivo, const glm::vec3& arriba,
                                  float rotateSpeed) {
@@ -22,7 +23,7 @@ glm::vec3 velocidadAngularHoming(const glm::vec3& misil, const glm::vec3& objeti
 
 BusquedaHoming buscarEnemigoHoming(const std::vector<CandidatoHoming>& enemigos) {
   BusquedaHoming b;
-  if (enemigos.size() > 10)
+  if (enemigos.size() > ajustesArmas::HOMING_MAS_DE)
     for (size_t i = 0; i < enemigos.size(); ++i)
       if (!enemigos[i].marcado) {
         b.indice = static_cast<int>(i);

@@ -3,6 +3,7 @@
 #include "engine/registry.hpp"
 #include "ship/class_nave.hpp"
 #include "weapons/tabla_objetivos.hpp"
+#include "weapons/ajustesArmas.hpp"
 
 void mover_disparo::awake() {
   rb = gameObject().getComponent<engine::Rigidbody>();
@@ -18,7 +19,7 @@ void mover_disparo::start() {
 }
 
 bool mover_disparo::fueraDeLimite(const glm::vec3& p, const cuadrado& l) {
-  return p.z > l.zMax || p.z < 2.0f * l.zMin || p.x < l.xMin || p.x > l.xMax;
+  return p.z > l.zMax || p.z < ajustesArmas::FACTOR_LIMITE_TRASERO * l.zMin || p.x < l.xMin || p.x > l.xMax;
 }
 
 void mover_disparo::fixedUpdate() {

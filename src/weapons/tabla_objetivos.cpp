@@ -6,6 +6,7 @@
 #include "engine/text.hpp"
 #include "engine/world.hpp"
 #include "ship/class_nave.hpp"
+#include "weapons/ajustesArmas.hpp"
 
 namespace {
 
@@ -114,18 +115,18 @@ bool esHito(std::string_view tag) {
 }
 
 FilaObjetivo filaDeTag(std::string_view tag) {
-  if (tag == "meteoro") return {ClaseObjetivo::Asteroide, 0, 10};
+  if (tag == "meteoro") return {ClaseObjetivo::Asteroide, 0, ajustesArmas::PUNTOS_ASTEROIDE};
   if (tag.size() > 7 && tag.substr(0, 7) == "enemigo") {
     auto n = engine::parseInt32(tag.substr(7));
     // Only the plain spellings "enemigo1" ... "enemigo10".
-    if (n && *n >= 1 && *n <= 10 && std::to_string(*n) == tag.substr(7)) return {ClaseObjetivo::Enemigo, *n, 10 * *n};
+    if (n && *n >= 1 && *n <= 10 && std::to_string(*n) == tag.substr(7)) return {ClaseObjetivo::Enemigo, *n, ajustesArmas::PUNTOS_POR_TIPO_ENEMIGO * *n};
     return {};
   }
-  if (tag == "levelTile") return {ClaseObjetivo::Terreno, 0, 5};
-  if (esFlora(tag)) return {ClaseObjetivo::Flora, 0, 25};
-  if (tag == "volcan" || tag == "piramide") return {ClaseObjetivo::VolcanPiramide, 0, 15};
-  if (tag == "monolito") return {ClaseObjetivo::Monolito, 0, 15};
-  if (tag == "ectoplasma" || tag == "castillo" || tag == "ruedaGigante") return {ClaseObjetivo::Monumento, 0, 15};
+  if (tag == "levelTile") return {ClaseObjetivo::Terreno, 0, ajustesArmas::PUNTOS_TEJA};
+  if (esFlora(tag)) return {ClaseObjetivo::Flora, 0, ajustesArmas::PUNTOS_FLORA};
+  if (tag == "volcan" || tag == "piramide") return {ClaseObjetivo::VolcanPiramide, 0, ajustesArmas::PUNTOS_HITO};
+  if (tag == "monolito") return {ClaseObjetivo::Monolito, 0, ajustesArmas::PUNTOS_HITO};
+  if (tag == "ectoplasma" || tag == "castillo" || tag == "ruedaGigante") return {ClaseObjetivo::Monumento, 0, ajustesArmas::PUNTOS_HITO};
   if (tag == "golpeCabezaBoss") return {ClaseObjetivo::CabezaBoss, 0, 0};
   if (tag == "golpeCuerpoBoss" || tag == "golpeColaBoss" || tag == "corazaBoss") return {ClaseObjetivo::CuerpoBoss, 0, 0};
   if (tag == "disparar_enemigo") return {ClaseObjetivo::DisparoEnemigo, 0, 0};

@@ -30,6 +30,20 @@ TEST(RutaReglas, EspaciadoAceptaLosDosExtremos) {
   for (const auto& c : casos) EXPECT_EQ(ruta::espaciado(c.d, 0.5f, 2.0f), c.esperado) << c.d;
 }
 
+TEST(RutaReglas, UnPuntoRechazadoDiceSiQuedaCercaOLejosYLosToquesRestantes) {
+  struct {
+    float d;
+    const char* mensaje;  // null: accepted
+  } casos[] = {{0.2f, "close, left 7"}, {0.5f, nullptr}, {2.0f, nullptr}, {2.5f, "far, left 7"}, {NAN, "far, left 7"}};
+  for (const auto& c : casos) {
+    auto r = ruta::rechazoEspaciado(c.d, 0.5f, 2.0f, "close", "far", ", left ", 7);
+    if (c.mensaje)
+      EXPECT_EQ(r.value_or("(accepted)"), c.mensaje) << c.d;
+    else
+      EXPECT_FALSE(r.has_value()) << c.d;
+  }
+}
+
 TEST(RutaReglas, EntradaPideLosDosPolosYNombraPrimeroElSur) {
   struct {
     bool norte, sur;

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas.hpp"
 #include "galaxy_map/bienvenidoZembrio.hpp"
 #include "galaxy_map/clickEnObjeto.hpp"
-#include "galaxy_map/iniciarJuegoPrimeraVez.hpp"
+#include "title/iniciarJuegoPrimeraVez.hpp"
 #include "galaxy_map/palancaTutorial.hpp"
 #include "galaxy_map/tutorial_rules.hpp"
 #include "interface/class_idiomas.hpp"

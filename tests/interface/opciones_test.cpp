@@ -10,7 +10,7 @@
 #include "engine/audio.hpp"
 #include "engine/ui/widgets.hpp"
 #include "galaxy_map/cheats.hpp"
-#include "galaxy_map/nowLoading.hpp"
+#include "title/nowLoading.hpp"
 #include "interface/activarAudio.hpp"
 #include "interface/cargarBanner.hpp"
 #include "interface/class_idiomas.hpp"

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../ajustes_propios.hpp"
-#include "../stages/corrida_etapa.hpp"
+#include "../etapa_real.hpp"
 #include "engine/input.hpp"
 #include "engine/render.hpp"
 #include "engine/screen.hpp"
@@ -21,34 +20,11 @@
 
 namespace {
 
-struct EtapaReal {
-  prueba::AjustesPropios ajustes{"piezas_pausa"};
-  CorridaEtapa corrida;
-  class_nave* nave = nullptr;
-  explicit EtapaReal(const char* escena = "asteroides") {
-    engine::settings().setString("IdiomaElegido", "en");
-    EXPECT_TRUE(corrida.cargar(escena, 4));
-    pasos(3);
-    nave = class_nave::deEscena();
-  }
-  ~EtapaReal() {
-    horaActual::reloj = nullptr;
-    engine::Time::setTimeScale(1.0f);
-  }
-  void pasos(int n) {
-    for (int i = 0; i < n; ++i) corrida.world.step(0.02);
-  }
-  void tecla(engine::Key k) {
-    engine::Input::setKey(k, true);
-    pasos(1);
-    engine::Input::setKey(k, false);
-    pasos(1);
-  }
-  std::string texto(const char* nombre) {
-    engine::GameObject* o = corrida.world.find(nombre, true);
-    auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
-    return t ? t->text : std::string("<no label>");
-  }
+// The real stage in English; the clock goes back to the real one afterwards.
+struct EtapaReal : prueba::EtapaReal {
+  explicit EtapaReal(const char* escena = "asteroides")
+      : prueba::EtapaReal("piezas_pausa", 4, 3, escena, prueba::enIngles) {}
+  ~EtapaReal() { horaActual::reloj = nullptr; }
 };
 
 std::tm hora(int h, int m, int s) {

@@ -1,8 +1,7 @@
 // The pause menu on the main camera pausing a bare stage.
 #include <gtest/gtest.h>
 
-#include "../ajustes_propios.hpp"
-#include "../stages/corrida_etapa.hpp"
+#include "../etapa_real.hpp"
 #include "engine/input.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/canvas.hpp"
@@ -21,7 +20,7 @@ struct EtapaConMenu : EtapaPrueba {
   EtapaConMenu() {
     menu = world.find("Main Camera")->addComponent<menuPausa>();
     pasos(1);
-    menu->objNave = nave;
+    menu->servirNave(*nave, nave->pesosEspeciales());
   }
   void teclaP() {
     engine::Input::setKey(engine::Key::P, true);
@@ -32,38 +31,14 @@ struct EtapaConMenu : EtapaPrueba {
   bool menuVisible() { return world.find("canvasMenuJuego", true)->activeSelf(); }
 };
 
-// The real asteroid stage, started as from the map, in a 1280x720 screen, with
-// its own settings file.
-struct EtapaReal {
-  prueba::AjustesPropios ajustes{"pausa"};
-  CorridaEtapa corrida;
-  class_nave* nave = nullptr;
-  explicit EtapaReal(const char* escena = "asteroides") {
-    engine::Screen::setSize(1280, 720);
-    engine::settings().setString("IdiomaElegido", "en");
-    EXPECT_TRUE(corrida.cargar(escena, 3));
-    pasos(5);
-    nave = class_nave::deEscena();
-  }
-  ~EtapaReal() {
-    soltar();
-    engine::Time::setTimeScale(1.0f);
-  }
-  engine::World& world() { return corrida.world; }
-  void pasos(int n) {
-    for (int i = 0; i < n; ++i) corrida.world.step(0.02);
-  }
-  void tecla(engine::Key k) {
-    engine::Input::setKey(k, true);
-    pasos(1);
-    engine::Input::setKey(k, false);
-    pasos(1);
-  }
-  std::string texto(const char* nombre) {
-    engine::GameObject* o = world().find(nombre, true);
-    auto* t = o ? o->getComponent<engine::ui::Text>() : nullptr;
-    return t ? t->text : std::string("<no label ") + nombre + ">";
-  }
+// The real asteroid stage, started as from the map, in English in a 1280x720 screen.
+struct EtapaReal : prueba::EtapaReal {
+  explicit EtapaReal(const char* escena = "asteroides")
+      : prueba::EtapaReal("pausa", 3, 5, escena, [] {
+          engine::Screen::setSize(1280, 720);
+          prueba::enIngles();
+        }) {}
+  ~EtapaReal() { soltar(); }
   // The screen point at the middle of an interface object.
   glm::vec2 centro(const char* nombre) {
     engine::GameObject* o = world().find(nombre, true);

@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../ajustes_propios.hpp"
-#include "../stages/corrida_etapa.hpp"
+#include "../etapa_real.hpp"
 #include "engine/ads.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
@@ -31,24 +30,8 @@ struct Registro {
   ~Registro() { engine::setLogListener(nullptr); }
 };
 
-struct Asteroides {
-  prueba::AjustesPropios ajustes{"piezas_nave"};
-  CorridaEtapa corrida;
-  class_nave* nave = nullptr;
-  Asteroides() {
-    EXPECT_TRUE(corrida.cargar("asteroides", 5));
-    pasos(3);
-    nave = class_nave::deEscena();
-  }
-  void pasos(int n) {
-    for (int i = 0; i < n; ++i) corrida.world.step(0.02);
-  }
-  void tecla(engine::Key k) {
-    engine::Input::setKey(k, true);
-    pasos(1);
-    engine::Input::setKey(k, false);
-    pasos(1);
-  }
+struct Asteroides : prueba::EtapaReal {
+  Asteroides() : prueba::EtapaReal("piezas_nave", 5, 3) {}
 };
 
 }  // namespace

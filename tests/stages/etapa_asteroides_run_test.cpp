@@ -16,7 +16,7 @@
 #include "stages/controlMundoAsteroide.hpp"
 #include "stages/etapas_rules.hpp"
 #include "stages/moverFondoPlanetasEnAsteroides.hpp"
-#include "galaxy_map/nowLoading.hpp"
+#include "title/nowLoading.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
-#include "galaxy_map/nowLoading.hpp"
+#include "title/nowLoading.hpp"
 #include "interface/numeroEnCanvasFlotando.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"

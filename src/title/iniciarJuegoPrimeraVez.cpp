@@ -1,4 +1,4 @@
-#include "galaxy_map/iniciarJuegoPrimeraVez.hpp"
+#include "title/iniciarJuegoPrimeraVez.hpp"
 
 #include "core/datosEnEscenas.hpp"
 #include "core/escena.hpp"

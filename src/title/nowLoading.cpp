@@ -1,4 +1,4 @@
-#include "galaxy_map/nowLoading.hpp"
+#include "title/nowLoading.hpp"
 
 #include <limits>
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
-#include "galaxy_map/cargadorDeNivelesJuegos.hpp"
+#include "title/cargadorDeNivelesJuegos.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "galaxy_map/cargadorDeNivelesJuegos.hpp"
+#include "title/cargadorDeNivelesJuegos.hpp"
 
 #include "core/escena.hpp"
 
