@@ -500,6 +500,7 @@ void GameObject::attach(std::unique_ptr<Component> c, bool wake) {
   if (!c->typeInfo_) c->typeInfo_ = Registry::find(std::type_index(typeid(*c)));
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  if (world_) world_->componentAttached(*raw);
   changes::hierarchyChanged();
   if (raw->isBehaviour()) hooks_ |= static_cast<Behaviour*>(raw)->hooks();
   if (!wake || !created_) return;

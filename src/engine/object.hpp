@@ -28,6 +28,7 @@ class Scene;
 class GameObject;
 class Transform;
 class Collider;
+class ComponentIndex;
 struct TypeInfo;
 
 // Liveness shared between an object and every Ref to it.
@@ -210,7 +211,11 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
 
  private:
+  friend class ComponentIndex;
   const TypeInfo* typeInfo_ = nullptr;
+  // Where the world's index by type files this component (see component_index.hpp).
+  void* indexBucket_ = nullptr;
+  uint64_t indexSeq_ = 0;
 };
 
 class SequenceRunner;

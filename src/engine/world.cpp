@@ -70,6 +70,7 @@ World::~World() {
     for (auto& c : o->components_)
       if (c->isBehaviour()) static_cast<Behaviour*>(c.get())->sequences_.clear();
   retiredSequences_.clear();
+  typeIndex_.clear();
   // Children first so no transform points at a deleted parent while it goes.
   while (!objects_.empty()) objects_.pop_back();
   systems_.clear();
@@ -375,7 +376,7 @@ GameObject* World::find(std::string_view path, bool includeInactive) const {
 }
 
 GameObject* World::findWithTag(std::string_view tag, bool includeInactive) const {
-  auto it = tagIndex_.find(std::string(tag));
+  auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return nullptr;
   for (GameObject* o : it->second)
     if (!o->destroyPending_ && o->created_ && (includeInactive || o->activeInHierarchy())) return o;
@@ -384,25 +385,36 @@ GameObject* World::findWithTag(std::string_view tag, bool includeInactive) const
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag, bool includeInactive) const {
   std::vector<GameObject*> out;
-  auto it = tagIndex_.find(std::string(tag));
+  auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return out;
   for (GameObject* o : it->second)
     if (!o->destroyPending_ && o->created_ && (includeInactive || o->activeInHierarchy())) out.push_back(o);
   return out;
 }
 
+namespace {
+bool bySerial(const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); }
+// Takes o out of a list kept in serial order.
+void eraseBySerial(std::vector<GameObject*>& v, GameObject& o) {
+  auto pos = std::lower_bound(v.begin(), v.end(), &o, bySerial);
+  if (pos != v.end() && *pos == &o)
+    v.erase(pos);
+  else
+    std::erase(v, &o);
+}
+}  // namespace
+
 void World::tagChanged(GameObject& o, const std::string& oldTag) {
   auto it = tagIndex_.find(oldTag);
-  if (it != tagIndex_.end()) std::erase(it->second, &o);
+  if (it != tagIndex_.end()) eraseBySerial(it->second, o);
   auto& v = tagIndex_[o.tag_];
   // Keep creation order so lookups answer the same object every time.
-  auto pos = std::lower_bound(v.begin(), v.end(), &o, [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
-  v.insert(pos, &o);
+  v.insert(std::lower_bound(v.begin(), v.end(), &o, bySerial), &o);
 }
 
 void World::removeFromTagIndex(GameObject& o) {
   auto it = tagIndex_.find(o.tag_);
-  if (it != tagIndex_.end()) std::erase(it->second, &o);
+  if (it != tagIndex_.end()) eraseBySerial(it->second, o);
 }
 
 void World::destroy(GameObject* obj, double delay) {
@@ -441,7 +453,10 @@ void World::flushDestroyed() {
       safeCall(c, "destroy", [&] { c->onRemoved(); });
       for (auto& s : systems_) s->componentDestroyed(*c);
       auto it2 = std::find_if(o.components_.begin(), o.components_.end(), [&](auto& p) { return p.get() == c; });
-      if (it2 != o.components_.end()) o.components_.erase(it2);
+      if (it2 != o.components_.end()) {
+        typeIndex_.remove(*c);
+        o.components_.erase(it2);
+      }
     }
     auto queue = std::move(destroyQueue_);
     destroyQueue_.clear();
@@ -463,8 +478,10 @@ void World::flushDestroyed() {
     }
     std::unordered_set<GameObject*> dead(doomed.begin(), doomed.end());
     for (GameObject* g : doomed) {
-      for (auto& c : g->components_)
+      for (auto& c : g->components_) {
         for (auto& s : systems_) s->componentDestroyed(*c);
+        typeIndex_.remove(*c);
+      }
       for (auto& s : systems_) s->objectDestroyed(*g);
       removeFromTagIndex(*g);
       bySerial_.erase(g->serial_);
