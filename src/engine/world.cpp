@@ -456,6 +456,7 @@ void World::flushDestroyed() {
       if (it2 != o.components_.end()) {
         typeIndex_.remove(*c);
         o.components_.erase(it2);
+        o.transform_.markLayoutUp();
       }
     }
     auto queue = std::move(destroyQueue_);
@@ -662,6 +663,7 @@ GameObject* World::newNodeObject(Transform* parent, Scene* scene, BuildState& st
   if (parent) {
     o->transform_.parent_ = parent;
     parent->children_.push_back(&o->transform_);
+    o->transform_.markLayoutUp();
     changes::placementChanged();
     o->scene_ = parent->gameObject().scene_;
   }
@@ -970,6 +972,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
   if (parent) {
     o->transform_.parent_ = parent;
     parent->children_.push_back(&o->transform_);
+    o->transform_.markLayoutUp();
     changes::placementChanged();
     o->scene_ = parent->gameObject().scene_;
   }
