@@ -510,7 +510,11 @@ void GameObject::attach(std::unique_ptr<Component> c, bool wake) {
   if (world_) world_->componentAttached(*raw);
   changes::hierarchyChanged();
   transform_.markLayoutUp();
-  if (raw->isBehaviour()) hooks_ |= static_cast<Behaviour*>(raw)->hooks();
+  if (raw->isBehaviour()) {
+    const uint16_t before = hooks_;
+    hooks_ |= static_cast<Behaviour*>(raw)->hooks();
+    if (world_ && hooks_ != before) world_->hooksAdded(*this, before);
+  }
   if (!wake || !created_) return;
   world_->safeCall(raw, "attach", [&] { raw->onAttach(); });
   if (activeInHierarchy()) world_->safeCall(raw, "activation", [&] { raw->onActiveChanged(true); });

@@ -228,6 +228,8 @@ class World {
   // --- Internal hooks used by objects ----------------------------------------
   void tagChanged(GameObject& o, const std::string& oldTag);
   void componentAttached(Component& c) { typeIndex_.add(c); }
+  // An object's behaviours now take part in more passes (hooks::*) than `before`.
+  void hooksAdded(GameObject& o, uint16_t before);
   void queueStart(Behaviour* b);
   void scheduleInvoke(Behaviour* b, std::string op, double seconds);
   // Runs a callback on a behaviour, logging (never propagating) its exceptions.
@@ -262,7 +264,9 @@ class World {
       return dynamic_cast<T*>(c);
   }
   void fixedStep();
-  void callBehaviours(const char* what, void (Behaviour::*fn)(), uint16_t hook, size_t count);
+  // Calls fn on the behaviours taking part in one pass, on the objects made
+  // before the object with serial `until`.
+  void callBehaviours(const char* what, void (Behaviour::*fn)(), uint16_t hook, uint64_t until);
   void frame();
   void runStarts();
   void resumeSequences(WaitKind phase);
@@ -303,6 +307,13 @@ class World {
   };
   std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagIndex_;
   mutable ComponentIndex typeIndex_;
+  // The objects some behaviour of which takes part in each pass (fixedUpdate,
+  // update, lateUpdate, onGui), in creation order, and a count of the changes
+  // to each list (a pass that sees it move finds its place again).
+  static constexpr int kPasses = 4;
+  std::vector<GameObject*> passObjects_[kPasses];
+  uint64_t passChanges_[kPasses] = {};
+  std::vector<SequenceRunner*> resumeScratch_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   std::vector<Ref<Behaviour>> pendingStarts_;
