@@ -1,4 +1,4 @@
-// Engine core: the fixed step over many objects, and tag lookups among them.
+// Engine core: the fixed step over many objects, and tag, type and name lookups among them.
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.hpp"
@@ -12,6 +12,9 @@ class Spinner : public engine::Behaviour {
     transform().setLocalPosition(transform().localPosition() + glm::vec3(0.01f, 0, 0));
   }
 };
+
+// A component most objects do not have.
+class Rare : public engine::Behaviour {};
 
 void populate(engine::World& w, int n) {
   for (int i = 0; i < n; ++i) {
@@ -52,3 +55,26 @@ static void BM_FindByName(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(w.find("nave"));
 }
 BENCHMARK(BM_FindByName)->Unit(benchmark::kMicrosecond);
+
+static void BM_FindObjectsOfType20Of2000(benchmark::State& state) {
+  engine::World w;
+  populate(w, 2000);
+  for (int i = 0; i < 2000; i += 100) w.allObjects()[static_cast<size_t>(i)]->addComponent<Rare>();
+  for (auto _ : state) benchmark::DoNotOptimize(w.findObjectsOfType<Rare>());
+}
+BENCHMARK(BM_FindObjectsOfType20Of2000)->Unit(benchmark::kMicrosecond);
+
+// A frame over 2000 objects of which only 20 have a behaviour with an update.
+static void BM_FrameWith20Of2000Behaving(benchmark::State& state) {
+  engine::World w;
+  for (int i = 0; i < 2000; ++i) {
+    auto* o = w.createObject(std::string("o").append(std::to_string(i)));
+    if (i % 100 == 0)
+      o->addComponent<Spinner>();
+    else
+      o->addComponent<Rare>();
+  }
+  w.step(0.02);
+  for (auto _ : state) w.step(0.02);
+}
+BENCHMARK(BM_FrameWith20Of2000Behaving)->Unit(benchmark::kMicrosecond);

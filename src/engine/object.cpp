@@ -118,9 +118,9 @@ bool sameBits(const V& a, const V& b) {
 }
 }  // namespace
 
-void Transform::setLocalRotation(const glm::quat& q) { changes::place(localRotation_, glm::normalize(q)); }
+void Transform::setLocalRotation(const glm::quat& q) { place(localRotation_, glm::normalize(q)); }
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& d) { changes::place(localRotation_, eulerToQuat(d)); }
+void Transform::setLocalEulerAngles(const glm::vec3& d) { place(localRotation_, eulerToQuat(d)); }
 
 glm::mat4 Transform::localToWorldMatrix() const {
   MatrixEntry* e = &matrixSlot(this);
@@ -159,7 +159,7 @@ glm::vec3 Transform::position() const {
   return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
 }
 void Transform::setPosition(const glm::vec3& p) {
-  changes::place(localPosition_, parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
+  place(localPosition_, parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 glm::quat Transform::rotation() const {
   if (!parent_) return localRotation_;
@@ -167,7 +167,7 @@ glm::quat Transform::rotation() const {
   return g_worldRotation.keep(this, glm::normalize(parent_->rotation() * localRotation_));
 }
 void Transform::setRotation(const glm::quat& q) {
-  changes::place(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
+  place(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
 }
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
@@ -194,7 +194,7 @@ void Transform::rotate(const glm::vec3& euler, bool worldSpace) {
   if (worldSpace)
     setRotation(q * rotation());
   else
-    changes::place(localRotation_, glm::normalize(localRotation_ * q));
+    place(localRotation_, glm::normalize(localRotation_ * q));
 }
 void Transform::rotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {
   if (glm::length(axis) < 1e-8f) return;
@@ -231,6 +231,7 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
   }
   parent_ = p;
   changes::hierarchyChanged();
+  markLayoutUp();
   if (p) {
     p->children_.push_back(this);
     if (p->owner_->scene_ != owner_->scene_) {
@@ -250,8 +251,14 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
     localScale_ = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
                             ps.z != 0 ? ws.z / ps.z : ws.z);
     changes::placementChanged();
+    markLayout();
   }
   owner_->propagateActive(wasActive);
+}
+
+void Transform::markLayoutUp() {
+  layoutMarked_ = true;
+  for (Transform* p = parent_; p && !p->layoutMarked_; p = p->parent_) p->layoutMarked_ = true;
 }
 
 Transform* Transform::root() {
@@ -500,8 +507,14 @@ void GameObject::attach(std::unique_ptr<Component> c, bool wake) {
   if (!c->typeInfo_) c->typeInfo_ = Registry::find(std::type_index(typeid(*c)));
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  if (world_) world_->componentAttached(*raw);
   changes::hierarchyChanged();
-  if (raw->isBehaviour()) hooks_ |= static_cast<Behaviour*>(raw)->hooks();
+  transform_.markLayoutUp();
+  if (raw->isBehaviour()) {
+    const uint16_t before = hooks_;
+    hooks_ |= static_cast<Behaviour*>(raw)->hooks();
+    if (world_ && hooks_ != before) world_->hooksAdded(*this, before);
+  }
   if (!wake || !created_) return;
   world_->safeCall(raw, "attach", [&] { raw->onAttach(); });
   if (activeInHierarchy()) world_->safeCall(raw, "activation", [&] { raw->onActiveChanged(true); });

@@ -16,6 +16,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 
@@ -28,6 +29,7 @@ class Scene;
 class GameObject;
 class Transform;
 class Collider;
+class ComponentIndex;
 struct TypeInfo;
 
 // Liveness shared between an object and every Ref to it.
@@ -116,11 +118,11 @@ class Transform {
 
   // Local values, relative to the parent.
   glm::vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(const glm::vec3& p) { changes::place(localPosition_, p); }
+  void setLocalPosition(const glm::vec3& p) { place(localPosition_, p); }
   glm::quat localRotation() const { return localRotation_; }
   void setLocalRotation(const glm::quat& q);
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(const glm::vec3& s) { changes::place(localScale_, s); }
+  void setLocalScale(const glm::vec3& s) { place(localScale_, s); }
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);
 
@@ -164,9 +166,43 @@ class Transform {
   void setAsFirstSibling();
   bool isChildOf(const Transform& other) const;
 
+  // The layout mark of the UI: set when this transform is placed, given a new
+  // parent or a new child, or its object gains or loses a component, and on
+  // every parent up to the first marked one (so a marked transform has marked
+  // parents). A UI layout pass walks only marked branches and clears them.
+  bool layoutMarked() const { return layoutMarked_; }
+  void markLayout() {
+    if (!layoutMarked_) markLayoutUp();
+  }
+  // Marks this transform and its parents up to the first marked one, even when
+  // this one is marked already (after a change of parent).
+  void markLayoutUp();
+  void clearLayoutMark() { layoutMarked_ = false; }
+  // What the last layout pass gave the children (their parent's layout size
+  // and pivot); true when it is the same as before, and keeps the new one.
+  bool sameLayoutGiven(glm::vec2 size, glm::vec2 pivot) {
+    const bool same = layoutGivenKnown_ && layoutGivenSize_ == size && layoutGivenPivot_ == pivot;
+    layoutGivenSize_ = size;
+    layoutGivenPivot_ = pivot;
+    layoutGivenKnown_ = true;
+    return same;
+  }
+
  private:
   friend class World;
   friend class GameObject;
+  // Stores v in dst, counting a placement change and marking the layout when the bits differ.
+  template <class V>
+  void place(V& dst, const V& v) {
+    if (std::memcmp(&dst, &v, sizeof(V)) == 0) return;
+    dst = v;
+    ++changes::placement;
+    markLayout();
+  }
+  bool layoutMarked_ = true;
+  bool layoutGivenKnown_ = false;
+  glm::vec2 layoutGivenSize_{0.0f};
+  glm::vec2 layoutGivenPivot_{0.0f};
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -210,7 +246,11 @@ class Component : public Object {
   GameObject* gameObject_ = nullptr;
 
  private:
+  friend class ComponentIndex;
   const TypeInfo* typeInfo_ = nullptr;
+  // Where the world's index by type files this component (see component_index.hpp).
+  void* indexBucket_ = nullptr;
+  uint64_t indexSeq_ = 0;
 };
 
 class SequenceRunner;

@@ -3,6 +3,7 @@
 #include "engine/field_limits.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <unordered_set>
@@ -70,6 +71,7 @@ World::~World() {
     for (auto& c : o->components_)
       if (c->isBehaviour()) static_cast<Behaviour*>(c.get())->sequences_.clear();
   retiredSequences_.clear();
+  typeIndex_.clear();
   // Children first so no transform points at a deleted parent while it goes.
   while (!objects_.empty()) objects_.pop_back();
   systems_.clear();
@@ -185,20 +187,61 @@ void World::runStarts() {
 
 void World::queueStart(Behaviour* b) { pendingStarts_.push_back(b); }
 
+namespace {
+bool bySerial(const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); }
+// Takes o out of a list kept in serial order.
+void eraseBySerial(std::vector<GameObject*>& v, GameObject& o) {
+  auto pos = std::lower_bound(v.begin(), v.end(), &o, bySerial);
+  if (pos != v.end() && *pos == &o)
+    v.erase(pos);
+  else
+    std::erase(v, &o);
+}
+// The list of a pass's objects: hooks::FixedUpdate, Update, LateUpdate, OnGui -> 0..3.
+int passOf(uint16_t hook) { return std::countr_zero(hook); }
+}  // namespace
+
+void World::hooksAdded(GameObject& o, uint16_t before) {
+  for (int k = 0; k < kPasses; ++k) {
+    const uint16_t bit = static_cast<uint16_t>(1u << k);
+    if (!(o.hooks_ & bit) || (before & bit)) continue;
+    auto& v = passObjects_[k];
+    if (v.empty() || v.back()->serial_ < o.serial_)
+      v.push_back(&o);
+    else
+      v.insert(std::upper_bound(v.begin(), v.end(), &o, bySerial), &o);
+    ++passChanges_[k];
+  }
+}
+
 // Calls one lifecycle operation on every enabled, started behaviour of the
-// active objects that existed when the pass began (objects made during it wait).
-void World::callBehaviours(const char* what, void (Behaviour::*fn)(), uint16_t hook, size_t count) {
-  count = std::min(count, objects_.size());
-  for (size_t i = 0; i < count && i < objects_.size(); ++i) {
-    GameObject* o = objects_[i].get();
-    // Behaviours that do not override the hook are left out: calling them does nothing.
-    if (!(o->hooks_ & hook) || o->destroyPending_ || !o->created_ || !o->activeInHierarchy()) continue;
-    for (size_t k = 0; k < o->components_.size(); ++k) {
-      Component* c = o->components_[k].get();
-      if (!c->isBehaviour()) continue;
-      auto* b = static_cast<Behaviour*>(c);
-      if (!(b->hooks_ & hook) || !b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
-      safeCall(b, what, [&] { (b->*fn)(); });
+// active objects that existed when the pass began (objects made during it wait),
+// in creation order. Only the objects with a behaviour that overrides the hook
+// are visited: calling the others would do nothing.
+void World::callBehaviours(const char* what, void (Behaviour::*fn)(), uint16_t hook, uint64_t until) {
+  const int k = passOf(hook);
+  const std::vector<GameObject*>& list = passObjects_[k];
+  for (size_t i = 0; i < list.size();) {
+    GameObject* o = list[i];
+    const uint64_t serial = o->serial_;
+    if (serial >= until) break;
+    const uint64_t seen = passChanges_[k];
+    if (!o->destroyPending_ && o->created_ && o->activeInHierarchy()) {
+      for (size_t c = 0; c < o->components_.size(); ++c) {
+        Component* comp = o->components_[c].get();
+        if (!comp->isBehaviour()) continue;
+        auto* b = static_cast<Behaviour*>(comp);
+        if (!(b->hooks_ & hook) || !b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
+        safeCall(b, what, [&] { (b->*fn)(); });
+      }
+    }
+    // The list moved under the call: go on after this object's place.
+    if (passChanges_[k] != seen) {
+      auto after = std::upper_bound(list.begin(), list.end(), serial,
+                                    [](uint64_t s, const GameObject* g) { return s < g->serial_; });
+      i = static_cast<size_t>(after - list.begin());
+    } else {
+      ++i;
     }
   }
 }
@@ -207,7 +250,7 @@ void World::fixedStep() {
   inFixedStep_ = true;
   ++ticks_;
   runStarts();
-  callBehaviours("fixedUpdate", &Behaviour::fixedUpdate, hooks::FixedUpdate, objects_.size());
+  callBehaviours("fixedUpdate", &Behaviour::fixedUpdate, hooks::FixedUpdate, nextSerial_);
   for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->fixedStep();
   resumeSequences(WaitKind::NextFixedStep);
   inFixedStep_ = false;
@@ -218,7 +261,7 @@ void World::frame() {
   ++frameCount_;
   processTimers();
   runStarts();
-  size_t n = objects_.size();
+  const uint64_t n = nextSerial_;
   auto each = [&](const char* what, void (Behaviour::*fn)(), uint16_t hook) { callBehaviours(what, fn, hook, n); };
   each("update", &Behaviour::update, hooks::Update);
   resumeSequences(WaitKind::NextFrame);
@@ -254,15 +297,19 @@ void World::frame() {
 void World::processTimers() {
   int64_t now = gameMicros();
   if (!delayedDestroys_.empty()) {
-    auto list = std::move(delayedDestroys_);
-    delayedDestroys_.clear();
-    for (auto& [at, ref] : list) {
+    // Due ones are taken out first (destroy() may add more), then destroyed in order.
+    std::vector<GameObject*> due;
+    size_t keep = 0;
+    for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
+      auto& [at, ref] = delayedDestroys_[i];
       if (!ref) continue;
       if (now >= at)
-        destroy(ref.get());
+        due.push_back(ref.get());
       else
-        delayedDestroys_.push_back({at, ref});
+        delayedDestroys_[keep++] = std::move(delayedDestroys_[i]);
     }
+    delayedDestroys_.resize(keep);
+    for (GameObject* g : due) destroy(g);
   }
   if (!invokes_.empty()) {
     auto list = std::move(invokes_);
@@ -297,7 +344,11 @@ void World::freeRetiredSequences() {
 }
 
 void World::resumeSequences(WaitKind phase) {
-  auto list = sequences_;
+  if (sequences_.empty()) return freeRetiredSequences();
+  // A copy (a sequence may start or end others); the outermost call reuses one buffer.
+  std::vector<SequenceRunner*> nested;
+  std::vector<SequenceRunner*>& list = resumeDepth_ == 0 ? resumeScratch_ : nested;
+  list.assign(sequences_.begin(), sequences_.end());
   ++resumeDepth_;
   for (SequenceRunner* r : list) {
     if (std::find(sequences_.begin(), sequences_.end(), r) == sequences_.end()) continue;
@@ -375,7 +426,7 @@ GameObject* World::find(std::string_view path, bool includeInactive) const {
 }
 
 GameObject* World::findWithTag(std::string_view tag, bool includeInactive) const {
-  auto it = tagIndex_.find(std::string(tag));
+  auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return nullptr;
   for (GameObject* o : it->second)
     if (!o->destroyPending_ && o->created_ && (includeInactive || o->activeInHierarchy())) return o;
@@ -384,7 +435,7 @@ GameObject* World::findWithTag(std::string_view tag, bool includeInactive) const
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag, bool includeInactive) const {
   std::vector<GameObject*> out;
-  auto it = tagIndex_.find(std::string(tag));
+  auto it = tagIndex_.find(tag);
   if (it == tagIndex_.end()) return out;
   for (GameObject* o : it->second)
     if (!o->destroyPending_ && o->created_ && (includeInactive || o->activeInHierarchy())) out.push_back(o);
@@ -393,16 +444,15 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag, bool includ
 
 void World::tagChanged(GameObject& o, const std::string& oldTag) {
   auto it = tagIndex_.find(oldTag);
-  if (it != tagIndex_.end()) std::erase(it->second, &o);
+  if (it != tagIndex_.end()) eraseBySerial(it->second, o);
   auto& v = tagIndex_[o.tag_];
   // Keep creation order so lookups answer the same object every time.
-  auto pos = std::lower_bound(v.begin(), v.end(), &o, [](GameObject* a, GameObject* b) { return a->serial_ < b->serial_; });
-  v.insert(pos, &o);
+  v.insert(std::lower_bound(v.begin(), v.end(), &o, bySerial), &o);
 }
 
 void World::removeFromTagIndex(GameObject& o) {
   auto it = tagIndex_.find(o.tag_);
-  if (it != tagIndex_.end()) std::erase(it->second, &o);
+  if (it != tagIndex_.end()) eraseBySerial(it->second, o);
 }
 
 void World::destroy(GameObject* obj, double delay) {
@@ -441,7 +491,11 @@ void World::flushDestroyed() {
       safeCall(c, "destroy", [&] { c->onRemoved(); });
       for (auto& s : systems_) s->componentDestroyed(*c);
       auto it2 = std::find_if(o.components_.begin(), o.components_.end(), [&](auto& p) { return p.get() == c; });
-      if (it2 != o.components_.end()) o.components_.erase(it2);
+      if (it2 != o.components_.end()) {
+        typeIndex_.remove(*c);
+        o.components_.erase(it2);
+        o.transform_.markLayoutUp();
+      }
     }
     auto queue = std::move(destroyQueue_);
     destroyQueue_.clear();
@@ -463,10 +517,17 @@ void World::flushDestroyed() {
     }
     std::unordered_set<GameObject*> dead(doomed.begin(), doomed.end());
     for (GameObject* g : doomed) {
-      for (auto& c : g->components_)
+      for (auto& c : g->components_) {
         for (auto& s : systems_) s->componentDestroyed(*c);
+        typeIndex_.remove(*c);
+      }
       for (auto& s : systems_) s->objectDestroyed(*g);
       removeFromTagIndex(*g);
+      for (int k = 0; k < kPasses; ++k)
+        if (g->hooks_ & (1u << k)) {
+          eraseBySerial(passObjects_[k], *g);
+          ++passChanges_[k];
+        }
       bySerial_.erase(g->serial_);
       Transform* p = g->transform_.parent_;
       if (p && !dead.count(&p->gameObject())) std::erase(p->children_, &g->transform_);
@@ -645,6 +706,7 @@ GameObject* World::newNodeObject(Transform* parent, Scene* scene, BuildState& st
   if (parent) {
     o->transform_.parent_ = parent;
     parent->children_.push_back(&o->transform_);
+    o->transform_.markLayoutUp();
     changes::placementChanged();
     o->scene_ = parent->gameObject().scene_;
   }
@@ -953,6 +1015,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
   if (parent) {
     o->transform_.parent_ = parent;
     parent->children_.push_back(&o->transform_);
+    o->transform_.markLayoutUp();
     changes::placementChanged();
     o->scene_ = parent->gameObject().scene_;
   }

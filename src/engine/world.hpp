@@ -1,6 +1,7 @@
 #pragma once
 // The world: every loaded scene and object, the fixed-step loop, time, finds,
 // instantiate / destroy and scene loading.
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/component_index.hpp"
 #include "engine/json.hpp"
 #include "engine/object.hpp"
 #include "engine/sequence.hpp"
@@ -119,21 +121,42 @@ class World {
   GameObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
   std::vector<GameObject*> allObjects(bool includeInactive = true) const;
+  // The first / every component that converts to T on the objects (active
+  // ones unless asked), in creation order: by object, then by component. They
+  // walk only the components of the types that match.
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
-    for (auto& o : objects_)
-      if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy()))
-        if (auto* c = o->getComponent<T>()) return c;
-    return nullptr;
+    const ComponentIndex::Entry* best = nullptr;
+    for (const ComponentIndex::Bucket* b : typeIndex_.bucketsFor<T>())
+      for (const ComponentIndex::Entry& e : b->entries) {
+        if (best && !(e < *best)) break;
+        if (findable(*e.object, includeInactive)) {
+          best = &e;
+          break;
+        }
+      }
+    return best ? castFound<T>(best->component) : nullptr;
   }
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (auto& o : objects_)
-      if (!o->destroyPending_ && (includeInactive || o->activeInHierarchy()))
-        for (auto* c : o->getComponents<T>()) out.push_back(c);
+    const auto& buckets = typeIndex_.bucketsFor<T>();
+    if (buckets.size() == 1) {
+      for (const ComponentIndex::Entry& e : buckets.front()->entries)
+        if (findable(*e.object, includeInactive)) out.push_back(castFound<T>(e.component));
+      return out;
+    }
+    std::vector<const ComponentIndex::Entry*> found;
+    for (const ComponentIndex::Bucket* b : buckets)
+      for (const ComponentIndex::Entry& e : b->entries)
+        if (findable(*e.object, includeInactive)) found.push_back(&e);
+    std::sort(found.begin(), found.end(), [](const auto* a, const auto* b) { return *a < *b; });
+    out.reserve(found.size());
+    for (const auto* e : found) out.push_back(castFound<T>(e->component));
     return out;
   }
+  // The index behind the finds by type (tests).
+  const ComponentIndex& typeIndex() const { return typeIndex_; }
   size_t objectCount() const { return objects_.size(); }
 
   // Creates a copy of a template or of a live object; awake runs at once.
@@ -204,6 +227,9 @@ class World {
 
   // --- Internal hooks used by objects ----------------------------------------
   void tagChanged(GameObject& o, const std::string& oldTag);
+  void componentAttached(Component& c) { typeIndex_.add(c); }
+  // An object's behaviours now take part in more passes (hooks::*) than `before`.
+  void hooksAdded(GameObject& o, uint16_t before);
   void queueStart(Behaviour* b);
   void scheduleInvoke(Behaviour* b, std::string op, double seconds);
   // Runs a callback on a behaviour, logging (never propagating) its exceptions.
@@ -226,8 +252,21 @@ class World {
  private:
   struct BuildState;
   void addSystem(std::type_index key, std::unique_ptr<System> s);
+  static bool findable(const GameObject& o, bool includeInactive) {
+    return !o.destroyPending() && (includeInactive || o.activeInHierarchy());
+  }
+  // A found component as T: its type is known to convert.
+  template <class T>
+  static T* castFound(Component* c) {
+    if constexpr (requires { static_cast<T*>(c); })
+      return static_cast<T*>(c);
+    else
+      return dynamic_cast<T*>(c);
+  }
   void fixedStep();
-  void callBehaviours(const char* what, void (Behaviour::*fn)(), uint16_t hook, size_t count);
+  // Calls fn on the behaviours taking part in one pass, on the objects made
+  // before the object with serial `until`.
+  void callBehaviours(const char* what, void (Behaviour::*fn)(), uint16_t hook, uint64_t until);
   void frame();
   void runStarts();
   void resumeSequences(WaitKind phase);
@@ -261,7 +300,20 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::unordered_map<uint64_t, GameObject*> bySerial_;
-  std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
+  // Objects by tag, each list in creation (serial) order.
+  struct TagHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagIndex_;
+  mutable ComponentIndex typeIndex_;
+  // The objects some behaviour of which takes part in each pass (fixedUpdate,
+  // update, lateUpdate, onGui), in creation order, and a count of the changes
+  // to each list (a pass that sees it move finds its place again).
+  static constexpr int kPasses = 4;
+  std::vector<GameObject*> passObjects_[kPasses];
+  uint64_t passChanges_[kPasses] = {};
+  std::vector<SequenceRunner*> resumeScratch_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   std::vector<Ref<Behaviour>> pendingStarts_;

@@ -177,7 +177,7 @@ bool pilotoViaje::tocarEn(glm::vec2 p) {
 // Taps the named button where the screen shows it: a point of its rectangle
 // whose topmost graphic belongs to that button (not to a control inside it).
 bool pilotoViaje::tocarBoton(engine::World& w, const char* nombre) {
-  GameObject* o = w.find(nombre);
+  GameObject* o = buscar(w, nombre);
   if (!dibujado(o)) return false;
   auto* boton = o->getComponent<engine::ui::Selectable>();
   auto* rt = o->getComponent<engine::ui::RectTransform>();
@@ -198,6 +198,29 @@ bool pilotoViaje::tocarBoton(engine::World& w, const char* nombre) {
   return false;
 }
 
+GameObject* pilotoViaje::buscar(engine::World& w, const std::string& nombre) {
+  // A scene loaded beside the others may bring another object of the same name.
+  if (const size_t escenas = w.loadedScenes().size(); escenas != escenasCargadas_) {
+    hallados_.clear();
+    escenasCargadas_ = escenas;
+  }
+  auto it = hallados_.find(nombre);
+  if (it != hallados_.end() && it->second.unico) {
+    GameObject* o = it->second.objeto.get();
+    if (o && !o->destroyPending() && o->name() == nombre) return o->activeInHierarchy() ? o : nullptr;
+    hallados_.erase(it);  // gone: look again
+    it = hallados_.end();
+  }
+  if (it != hallados_.end()) return w.find(nombre);  // not the only one of its name
+  GameObject* o = w.find(nombre);
+  if (o) {
+    int mismos = 0;
+    for (GameObject* g : w.allObjects(true)) mismos += g->name() == nombre ? 1 : 0;
+    hallados_.emplace(nombre, Hallado{o, mismos == 1});
+  }
+  return o;
+}
+
 // --- The voyage ------------------------------------------------------------------
 
 void pilotoViaje::observar(engine::World& w) {
@@ -205,6 +228,7 @@ void pilotoViaje::observar(engine::World& w) {
   const std::string nombre = s ? s->name() : std::string();
   if (nombre != escena_) {
     escena_ = nombre;
+    hallados_.clear();
     nuevas_.push_back(nombre);
     ++escenas_;
     entradaEscena_ = reloj_;
@@ -281,7 +305,7 @@ void pilotoViaje::pilotarTitulo(engine::World& w) {
     return;
   }
   // NEW GAME over a save that cannot be loaded asks first: yes.
-  if (dibujado(w.find("DisplayDialog")) && tocarBoton(w, "DialogYes")) return;
+  if (dibujado(buscar(w, "DisplayDialog")) && tocarBoton(w, "DialogYes")) return;
   // The language: English for even seeds, Spanish for odd ones.
   if (tocarBoton(w, semilla_ % 2 ? "botonEspanol" : "botonIngles")) return;
   // A returning player continues the saved game; a new one starts a new game.
@@ -313,7 +337,8 @@ void pilotoViaje::pilotarEtapa(engine::World& w) {
     return;
   }
   // (On the planet stage the stops' continue is the stage pilot's press.)
-  if (GameObject* tablero = w.find("MenuScoreLlegadaAsteroide"); escena_ == "asteroides" && dibujado(tablero)) {
+  if (GameObject* tablero = escena_ == "asteroides" ? buscar(w, "MenuScoreLlegadaAsteroide") : nullptr;
+      dibujado(tablero)) {
     etapa_->soltar();
     if (reloj_ >= proximaAccion_) {
       proximaAccion_ = reloj_ + kEsperaMenu;
@@ -352,7 +377,7 @@ void pilotoViaje::pilotarEtapa(engine::World& w) {
 // once the place is the map's selection.
 bool pilotoViaje::volarHacia(engine::World& w, GameObject& lugar) {
   FollowTargetPlaneta* control = FollowTargetPlaneta::buscar();
-  GameObject* cabina = w.find("FPSController");
+  GameObject* cabina = buscar(w, "FPSController");
   if (!control || !cabina) return false;
   if (control->planetaSeleccionadoAEntrar.get() == &lugar) {
     Input::setAxis("Horizontal3", 0.0f);
@@ -449,10 +474,10 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
   int mundo = std::clamp(hechos + 1, 1, 6);
   const Habilidad habilidad = habilidadDelMundo(mundo);
   const bool falta = !habilidad.vacia() && !tiene(*perfil, habilidad);
-  GameObject* sala = w.find("baseArmasRoom");
+  GameObject* sala = buscar(w, "baseArmasRoom");
   if (sala && sala->activeInHierarchy()) {
     recado_ = "in the weapons lab (step " + std::to_string(fase_) + ", tries " + std::to_string(intentos_) +
-              (dibujado(w.find("salirLab")) ? ", exit shown" : ", no exit") + ")";
+              (dibujado(buscar(w, "salirLab")) ? ", exit shown" : ", no exit") + ")";
     return pilotarLaboratorio(w);
   }
   if (falta && laboratorioHecho_ && repeticiones_ >= kRepeticionesMax) {
@@ -463,9 +488,9 @@ void pilotoViaje::pilotarMapa(engine::World& w) {
     return;
   }
   if (falta) mundo = 1;
-  GameObject* destino = falta && !laboratorioHecho_ ? w.find("baseArmas") : w.find(planetaDelMundo(mundo));
+  GameObject* destino = buscar(w, falta && !laboratorioHecho_ ? "baseArmas" : planetaDelMundo(mundo));
   if (!destino) return;
-  GameObject* cerca = w.find("planetaSeleccionadoAJugar");
+  GameObject* cerca = buscar(w, "planetaSeleccionadoAJugar");
   recado_ = std::string("flying to ") + destino->name() + (cerca && cerca->activeInHierarchy() ? " (close-up)" : "");
   if (cerca && cerca->activeInHierarchy()) {
     Input::setButton("entrarMundo", false);
@@ -512,7 +537,7 @@ void pilotoViaje::pilotarLaboratorio(engine::World& w) {
   const Habilidad habilidad = habilidadDelMundo(std::clamp(hechos + 1, 1, 6));
   if (fase_ < 100 && perfil && !habilidad.vacia() && !tiene(*perfil, habilidad)) {
     // The dialog asks to confirm: yes.
-    if (GameObject* d = w.find("dialogoSiNo"); d && d->activeInHierarchy()) {
+    if (GameObject* d = buscar(w, "dialogoSiNo"); d && d->activeInHierarchy()) {
       if (fase_ >= 50 && ++intentos_ > 12) {
         // The dialog does not go: close it and give up the craft.
         tocarBoton(w, "no");
@@ -529,7 +554,7 @@ void pilotoViaje::pilotarLaboratorio(engine::World& w) {
     }
     // Turn to the page that lists the skill, then tap its row.
     for (int pagina = 1; pagina <= 5; ++pagina) {
-      GameObject* contenido = w.find("contenidoPowerupsComb" + std::to_string(pagina));
+      GameObject* contenido = buscar(w, "contenidoPowerupsComb" + std::to_string(pagina));
       if (!contenido || !contenido->activeInHierarchy()) continue;
       engine::Transform* fila = contenido->transform().find(habilidad.en);
       if (!fila) fila = contenido->transform().find(habilidad.es);

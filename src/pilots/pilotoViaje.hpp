@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -72,6 +73,9 @@ class pilotoViaje {
  private:
   // One tap: a finger down at a screen point, lifted a step later.
   bool tocarBoton(engine::World& w, const char* nombre);
+  // World::find(nombre) as the pilot asks it every step: an object that is the
+  // only one of its name is looked up once a scene and held by a Ref after that.
+  engine::GameObject* buscar(engine::World& w, const std::string& nombre);
   bool tocarEn(glm::vec2 p);
   void avanzarToque();
   void pilotarTitulo(engine::World& w);
@@ -120,6 +124,12 @@ class pilotoViaje {
   std::vector<glm::vec2> trazo_;
   size_t trazoIndice_ = 0;
   std::unique_ptr<pilotoAutomatico> etapa_;
+  struct Hallado {
+    engine::Ref<engine::GameObject> objeto;
+    bool unico = false;  // the only object of its name when it was looked up
+  };
+  std::unordered_map<std::string, Hallado> hallados_;
+  size_t escenasCargadas_ = 0;  // loaded scenes when hallados_ was filled
   // The last stage ship's figures (the map shows only the profile).
   int score_ = 0, nivel_ = 0, reliquias_ = 0;
   long long dinero_ = 0;

@@ -48,7 +48,10 @@ glm::vec2 layoutPivot(const Transform& t) {
 namespace {
 // One step of layoutTree: lays t out from its parent's layout size and pivot,
 // then its children from t's own. `canvasAbove`: a canvas sits on a parent of t.
-void layoutBranch(Transform& t, bool canvasAbove, bool hasParent, glm::vec2 parentSize, glm::vec2 parentPivot) {
+// `all`: every child is laid out; else only the marked ones, and all of them
+// when t's own layout size or pivot changed. The marks are cleared on the way back.
+void layoutBranch(Transform& t, bool canvasAbove, bool hasParent, glm::vec2 parentSize, glm::vec2 parentPivot,
+                  bool all) {
   static const TypeInfo* canvasInfo = Registry::find(std::type_index(typeid(Canvas)));
   static const TypeInfo* rectInfo = Registry::find(std::type_index(typeid(RectTransform)));
   Canvas* canvas = nullptr;
@@ -70,11 +73,13 @@ void layoutBranch(Transform& t, bool canvasAbove, bool hasParent, glm::vec2 pare
   } else if (hasParent) {
     size = parentSize;
   }
-  for (Transform* ch : t.children()) layoutBranch(*ch, canvasAbove || canvas, true, size, pivot);
+  const bool childrenAll = !t.sameLayoutGiven(size, pivot) || all;
+  for (Transform* ch : t.children())
+    if (childrenAll || ch->layoutMarked()) layoutBranch(*ch, canvasAbove || canvas, true, size, pivot, childrenAll);
+  t.clearLayoutMark();
 }
-}  // namespace
 
-void layoutTree(Transform& t) {
+void layoutFrom(Transform& t, bool all) {
   if (!canvasInfoKnown()) {
     // Unregistered types (never in the engine): the plain walk.
     if (Canvas* c = exactComponent<Canvas>(t.gameObject()); c && c->isRootCanvas()) c->placeRoot();
@@ -87,8 +92,13 @@ void layoutTree(Transform& t) {
     canvasAbove = exactComponent<Canvas>(p->gameObject()) != nullptr;
   const Transform* parent = t.parent();
   layoutBranch(t, canvasAbove, parent != nullptr, parent ? layoutSize(*parent) : glm::vec2(0.0f),
-               parent ? layoutPivot(*parent) : glm::vec2(0.5f));
+               parent ? layoutPivot(*parent) : glm::vec2(0.5f), all);
 }
+}  // namespace
+
+void layoutTree(Transform& t) { layoutFrom(t, true); }
+
+void layoutChanged(Transform& t) { layoutFrom(t, false); }
 
 std::array<glm::vec2, 4> layoutCorners(const Transform& t) {
   if (const auto* rt = exactComponent<RectTransform>(t.gameObject()); rt && !rootCanvasOn(t)) return rt->worldCorners();
@@ -183,6 +193,7 @@ void RectTransform::setPivot(glm::vec2 p) {
 void RectTransform::layout() {
   if (!gameObject_) return;
   Transform& t = transform();
+  t.markLayout();  // its children follow at the next pass
   if (Canvas* c = exactComponent<Canvas>(gameObject()); c && c->isRootCanvas()) {
     c->placeRoot();
     return;

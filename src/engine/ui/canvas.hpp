@@ -17,7 +17,11 @@
 //
 // Layout runs when a RectTransform is created or its setters are used, and for
 // every canvas at the start of each frame and after lateUpdate (UiSystem), so
-// screen size changes and direct field writes are taken in there.
+// screen size and scaler changes are taken in there. That pass lays out only
+// what changed since the last one: transforms placed or given a new parent,
+// objects that gained or lost a component, and rects whose setters or layout()
+// ran (after writing a RectTransform's fields directly, call its layout()),
+// with everything below a rect whose size or pivot came out different.
 #include <array>
 
 #include <glm/vec2.hpp>
@@ -102,6 +106,9 @@ glm::vec2 layoutSize(const Transform& t);
 glm::vec2 layoutPivot(const Transform& t);
 // Lays out every RectTransform below (and on) t, parents first.
 void layoutTree(Transform& t);
+// The same for what changed below t since the last pass (see above); t itself
+// is always laid out.
+void layoutChanged(Transform& t);
 // The layout rect of any transform under a canvas, in screen pixels
 // (bottom-left, top-left, top-right, bottom-right), and a hit test on it.
 std::array<glm::vec2, 4> layoutCorners(const Transform& t);

@@ -94,7 +94,7 @@ void UiSystem::layoutAll() {
   std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
   auto list = canvases_;
   for (auto& r : list)
-    if (Canvas* c = r.get(); c && c->isRootCanvas()) layoutTree(c->transform());
+    if (Canvas* c = r.get(); c && c->isRootCanvas()) layoutChanged(c->transform());
 }
 
 void UiSystem::beginStep() {

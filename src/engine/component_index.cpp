@@ -1,0 +1,81 @@
+#include "engine/component_index.hpp"
+
+#include <algorithm>
+#include <atomic>
+
+namespace engine {
+
+size_t ComponentIndex::nextQueryId() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
+void ComponentIndex::add(Component& c) {
+  auto& slot = buckets_[std::type_index(typeid(c))];
+  if (!slot) {
+    slot = std::make_unique<Bucket>();
+    bucketList_.push_back(slot.get());
+  }
+  Bucket& b = *slot;
+  Entry e{c.gameObject().serial(), ++seq_, &c, &c.gameObject()};
+  c.indexBucket_ = &b;
+  c.indexSeq_ = e.seq;
+  // Nearly always the newest: it goes last.
+  if (b.entries.empty() || b.entries.back() < e)
+    b.entries.push_back(e);
+  else
+    b.entries.insert(std::upper_bound(b.entries.begin(), b.entries.end(), e), e);
+  ++count_;
+  if (b.tested < queryOrder_.size()) resolve(b, c);
+}
+
+void ComponentIndex::remove(Component& c) {
+  auto* b = static_cast<Bucket*>(c.indexBucket_);
+  if (!b) return;
+  c.indexBucket_ = nullptr;
+  Entry key{c.gameObject().serial(), c.indexSeq_, &c, &c.gameObject()};
+  auto it = std::lower_bound(b->entries.begin(), b->entries.end(), key);
+  if (it != b->entries.end() && it->component == &c) {
+    b->entries.erase(it);
+    --count_;
+    return;
+  }
+  // Not where its key says (never expected): look for it.
+  auto again = std::find_if(b->entries.begin(), b->entries.end(), [&](const Entry& x) { return x.component == &c; });
+  if (again != b->entries.end()) {
+    b->entries.erase(again);
+    --count_;
+  }
+}
+
+void ComponentIndex::clear() {
+  for (Bucket* b : bucketList_)
+    for (Entry& e : b->entries) e.component->indexBucket_ = nullptr;
+  buckets_.clear();
+  bucketList_.clear();
+  for (Query& q : queries_) q.buckets.clear();
+  queries_.clear();
+  queryOrder_.clear();
+  count_ = 0;
+}
+
+void ComponentIndex::makeQuery(size_t id, bool (*matches)(Component*)) {
+  if (id >= queries_.size()) queries_.resize(id + 1);
+  Query& q = queries_[id];
+  q.made = true;
+  q.matches = matches;
+  q.buckets.clear();
+  queryOrder_.push_back(id);
+  // A type with no component now is asked when its next one comes.
+  for (Bucket* b : bucketList_)
+    if (!b->entries.empty()) resolve(*b, *b->entries.front().component);
+}
+
+void ComponentIndex::resolve(Bucket& b, Component& sample) {
+  for (; b.tested < queryOrder_.size(); ++b.tested) {
+    Query& q = queries_[queryOrder_[b.tested]];
+    if (q.matches(&sample)) q.buckets.push_back(&b);
+  }
+}
+
+}  // namespace engine
