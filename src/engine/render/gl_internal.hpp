@@ -53,12 +53,42 @@ struct GpuTexture {
   uint64_t lastUsed = 0;
 };
 
+// One drawn copy of a mesh: its matrices and the material values that differ
+// between copies. Copies that share a mesh, a texture and a shader go out in
+// one instanced draw.
+struct Instance {
+  glm::mat4 model;
+  glm::vec3 normalMat[3];  // columns of the inverse transpose of the model's 3 x 3 part
+  glm::vec4 color;
+  glm::vec3 emission;
+  glm::vec4 texST;  // texture scale (xy) and offset (zw)
+};
+
+// What one instanced draw shares; two copies with equal keys can be drawn together.
+struct MeshKey {
+  GpuMesh* mesh = nullptr;
+  GLuint texture = 0;
+  bool lit = false;
+  Blend blend = Blend::Opaque;
+  bool mirrored = false;  // a negative scale turns the winding around
+  bool operator==(const MeshKey&) const = default;
+};
+
+// A run of instances in the frame's instance buffer drawn with one call.
+struct MeshDraw {
+  MeshKey key;
+  size_t first = 0;
+  GLsizei count = 0;
+};
+
 }  // namespace gl
 
 struct GlRenderer::Impl {
   gl::Program meshProgram;
   gl::Program flatProgram;  // sprites, lines, particles, UI, text
   GLuint flatVao = 0, flatVbo = 0;
+  GLuint instanceVbo = 0;
+  std::vector<gl::Instance> instances;  // this camera's copies, uploaded once before drawing
   GLuint whiteTexture = 0, softDotTexture = 0, fontTexture = 0;
   Font font;
   std::unordered_map<const Mesh*, gl::GpuMesh> meshes;
@@ -87,6 +117,8 @@ struct GlRenderer::Impl {
   void flatTriangle(const gl::Vertex& a, const gl::Vertex& b, const gl::Vertex& c);
   void flatFlush();
 
+  // Points the instance attributes of the bound mesh at the run and draws it.
+  void drawMeshes(const gl::MeshDraw& d);
   void drawScene(World& world);
   void drawUi(World& world);
 };

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
@@ -32,10 +34,13 @@ layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+// One instance of the mesh: where it stands and what its material says.
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMat;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec3 iEmission;
+layout(location = 13) in vec4 iTexST;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
-uniform vec4 uTexST;
 uniform int uLit;
 uniform vec3 uAmbient;
 uniform int uDirCount;
@@ -48,13 +53,17 @@ uniform float uPointRange[8];
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
+flat out vec4 vTint;
+flat out vec3 vEmission;
 void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
-  vUv = aUv * uTexST.xy + uTexST.zw;
+  vec4 w = iModel * vec4(aPos, 1.0);
+  vUv = aUv * iTexST.xy + iTexST.zw;
   vColor = aColor;
+  vTint = iColor;
+  vEmission = iEmission;
   vec3 light = vec3(1.0);
   if (uLit == 1) {
-    vec3 n = normalize(uNormalMat * aNormal);
+    vec3 n = normalize(iNormalMat * aNormal);
     light = uAmbient;
     for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
     for (int i = 0; i < uPointCount; ++i) {
@@ -74,13 +83,13 @@ const char* kMeshFs = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLight;
-uniform vec4 uColor;
+flat in vec4 vTint;
+flat in vec3 vEmission;
 uniform sampler2D uTex;
-uniform vec3 uEmission;
 out vec4 fragColor;
 void main() {
-  vec4 base = uColor * vColor * texture(uTex, vUv);
-  fragColor = vec4(base.rgb * vLight + uEmission, base.a);
+  vec4 base = vTint * vColor * texture(uTex, vUv);
+  fragColor = vec4(base.rgb * vLight + vEmission, base.a);
 }
 )";
 
@@ -183,6 +192,11 @@ bool GlRenderer::Impl::init(std::string& error) {
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
   glBindVertexArray(0);
+  glGenBuffers(1, &instanceVbo);
+  glUseProgram(meshProgram.id);
+  glUniform3f(meshProgram.at("uAmbient"), 0.28f, 0.28f, 0.32f);
+  glUniform1i(meshProgram.at("uTex"), 0);
+  glUseProgram(0);
 
   const uint8_t white[4] = {255, 255, 255, 255};
   whiteTexture = gl::makeTexture(1, 1, white, true, true);
@@ -216,6 +230,7 @@ GLuint GlRenderer::Impl::texture(const std::shared_ptr<Texture>& t) {
     if (e.id) glDeleteTextures(1, &e.id);
     e.id = gl::makeTexture(t->width(), t->height(), t->rgba().data(), t->repeat, t->pointFilter);
     e.version = t->version();
+    ++stats.textureUploads;
   }
   e.lastUsed = frame;
   return e.id;
@@ -246,6 +261,13 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
     glGenVertexArrays(1, &e.vao);
     glGenBuffers(1, &e.vbo);
     glGenBuffers(1, &e.ibo);
+    // The per-copy attributes (4 to 13) step once per instance; drawMeshes points them.
+    glBindVertexArray(e.vao);
+    for (GLuint loc = 4; loc <= 13; ++loc) {
+      glEnableVertexAttribArray(loc);
+      glVertexAttribDivisor(loc, 1);
+    }
+    glBindVertexArray(0);
   }
   if (e.version != m->version()) {
     // Interleaved: position, normal, uv, colour.
@@ -278,6 +300,7 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
     glBindVertexArray(0);
     e.indexCount = static_cast<GLsizei>(m->triangles().size());
     e.version = m->version();
+    ++stats.meshUploads;
   }
   e.lastUsed = frame;
   return &e;
@@ -420,6 +443,30 @@ LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camP
 
 }  // namespace
 
+void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
+  glBindVertexArray(d.key.mesh->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+  const GLsizei stride = sizeof(gl::Instance);
+  auto at = [&](size_t offset) { return reinterpret_cast<void*>(d.first * sizeof(gl::Instance) + offset); };
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, model) + c * sizeof(glm::vec4)));
+  for (GLuint c = 0; c < 3; ++c)
+    glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, normalMat) + c * sizeof(glm::vec3)));
+  glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, color)));
+  glVertexAttribPointer(12, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, emission)));
+  glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, texST)));
+  glUseProgram(meshProgram.id);
+  glUniform1i(meshProgram.at("uLit"), d.key.lit ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, d.key.texture);
+  glFrontFace(d.key.mirrored ? GL_CCW : GL_CW);
+  glDrawElementsInstanced(GL_TRIANGLES, d.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr, d.count);
+  glBindVertexArray(0);
+  ++stats.drawCalls;
+  stats.meshes += d.count;
+  stats.triangles += static_cast<long long>(d.key.mesh->indexCount / 3) * d.count;
+}
+
 void GlRenderer::Impl::drawScene(World& world) {
   RenderSystem& rs = world.system<RenderSystem>();
   std::vector<Camera*> cams = Camera::allCameras();
@@ -463,29 +510,95 @@ void GlRenderer::Impl::drawScene(World& world) {
       else blended.push_back({r, d});
     }
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-
-    auto drawMesh = [&](MeshRenderer* mr) {
+    // The copy of a mesh renderer as an instance, with what its draw shares (false when nothing is drawn).
+    auto instanceOf = [&](MeshRenderer* mr, Blend blend, gl::MeshKey& key, gl::Instance& inst) {
       auto* filter = mr->gameObject().getComponent<MeshFilter>();
-      if (!filter) return;
+      if (!filter) return false;
       gl::GpuMesh* gm = mesh(filter->sharedMesh);
-      if (!gm) return;
+      if (!gm) return false;
       const Material& mat = mr->drawMaterial();
-      glm::mat4 model = mr->transform().localToWorldMatrix();
-      glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
+      inst.model = mr->transform().localToWorldMatrix();
+      const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(inst.model));
+      for (int c = 0; c < 3; ++c) inst.normalMat[c] = normalMat[c];
+      inst.color = mat.color;
+      inst.emission = glm::vec3(mat.emission());
+      inst.texST = glm::vec4(mat.mainTextureScale, mat.mainTextureOffset);
+      key.mesh = gm;
+      key.texture = texture(mat.mainTexture);
+      key.lit = mat.shader == ShaderKind::Lit || mat.shader == ShaderKind::Transparent;
+      key.blend = blend;
+      key.mirrored = glm::determinant(glm::mat3(inst.model)) < 0;
+      return true;
+    };
+
+    // Opaque meshes: copies of one mesh with one texture and shader go out together,
+    // front to back within the draw, the draws by their nearest copy.
+    instances.clear();
+    std::vector<gl::MeshDraw> opaqueDraws;
+    {
+      std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+      std::vector<std::vector<gl::Instance>> groups;
+      std::unordered_map<const gl::GpuMesh*, std::vector<size_t>> byMesh;  // draws of each mesh
+      for (auto& it : opaque) {
+        gl::MeshKey key;
+        gl::Instance inst;
+        if (!instanceOf(static_cast<MeshRenderer*>(it.r), Blend::Opaque, key, inst)) continue;
+        auto& candidates = byMesh[key.mesh];
+        size_t g = groups.size();
+        for (size_t c : candidates)
+          if (opaqueDraws[c].key == key) g = c;
+        if (g == groups.size()) {
+          candidates.push_back(g);
+          opaqueDraws.push_back({key, 0, 0});
+          groups.emplace_back();
+        }
+        groups[g].push_back(inst);
+      }
+      for (size_t g = 0; g < groups.size(); ++g) {
+        opaqueDraws[g].first = instances.size();
+        opaqueDraws[g].count = static_cast<GLsizei>(groups[g].size());
+        instances.insert(instances.end(), groups[g].begin(), groups[g].end());
+      }
+    }
+
+    // Everything blended, by sorting order, then back to front; meshes next to each
+    // other in that order with one mesh, texture and shader go out together.
+    std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
+      if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
+      return a.distance > b.distance;
+    });
+    std::vector<gl::MeshDraw> blendedDraws;
+    std::vector<int> blendedDrawAt(blended.size(), -1);  // the draw that starts at this item
+    {
+      int open = -1;  // the run the next mesh may join
+      for (size_t i = 0; i < blended.size(); ++i) {
+        auto* mr = dynamic_cast<MeshRenderer*>(blended[i].r);
+        if (!mr) {
+          open = -1;
+          continue;
+        }
+        Blend blend = blendOf(mr->drawMaterial());
+        if (blend == Blend::Opaque) blend = Blend::Alpha;
+        gl::MeshKey key;
+        gl::Instance inst;
+        if (!instanceOf(mr, blend, key, inst)) continue;
+        if (open >= 0 && blendedDraws[static_cast<size_t>(open)].key == key) {
+          ++blendedDraws[static_cast<size_t>(open)].count;
+        } else {
+          open = static_cast<int>(blendedDraws.size());
+          blendedDraws.push_back({key, instances.size(), 1});
+          blendedDrawAt[i] = open;
+        }
+        instances.push_back(inst);
+      }
+    }
+
+    if (!instances.empty()) {
+      glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(gl::Instance)), instances.data(),
+                   GL_STREAM_DRAW);
       glUseProgram(meshProgram.id);
-      glUniformMatrix4fv(meshProgram.at("uModel"), 1, GL_FALSE, glm::value_ptr(model));
       glUniformMatrix4fv(meshProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-      glUniformMatrix3fv(meshProgram.at("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normalMat));
-      glUniform4f(meshProgram.at("uTexST"), mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
-                  mat.mainTextureOffset.y);
-      glUniform4fv(meshProgram.at("uColor"), 1, glm::value_ptr(mat.color));
-      bool lit = mat.shader == ShaderKind::Lit || mat.shader == ShaderKind::Transparent;
-      glUniform1i(meshProgram.at("uLit"), lit ? 1 : 0);
-      glm::vec3 em = glm::vec3(mat.emission());
-      glUniform3fv(meshProgram.at("uEmission"), 1, glm::value_ptr(em));
-      glUniform3f(meshProgram.at("uAmbient"), 0.28f, 0.28f, 0.32f);
       glUniform1i(meshProgram.at("uDirCount"), lights.dirs);
       if (lights.dirs) {
         glUniform3fv(meshProgram.at("uDirDir"), lights.dirs, glm::value_ptr(lights.dirDir[0]));
@@ -497,40 +610,28 @@ void GlRenderer::Impl::drawScene(World& world) {
         glUniform3fv(meshProgram.at("uPointColor"), lights.points, glm::value_ptr(lights.pointColor[0]));
         glUniform1fv(meshProgram.at("uPointRange"), lights.points, lights.pointRange);
       }
-      glUniform1i(meshProgram.at("uTex"), 0);
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, texture(mat.mainTexture));
-      // Mirrored objects turn their winding around.
-      glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-      glBindVertexArray(gm->vao);
-      glDrawElements(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr);
-      glBindVertexArray(0);
-      ++stats.drawCalls;
-      ++stats.meshes;
-    };
+    }
 
-    // Opaque meshes, front to back.
-    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     setBlend(Blend::Opaque);
-    for (auto& it : opaque) drawMesh(static_cast<MeshRenderer*>(it.r));
+    for (const gl::MeshDraw& d : opaqueDraws) drawMeshes(d);
 
-    // Everything blended, by sorting order, then back to front.
-    std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
-      if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
-      return a.distance > b.distance;
-    });
-    for (auto& it : blended) {
-      Renderer* r = it.r;
+    for (size_t i = 0; i < blended.size(); ++i) {
+      Renderer* r = blended[i].r;
       const Material& mat = r->drawMaterial();
       Blend blend = blendOf(mat);
       if (blend == Blend::Opaque) blend = Blend::Alpha;
-      if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+      if (dynamic_cast<MeshRenderer*>(r)) {
+        // Drawn with the run that starts at its first mesh.
+        if (blendedDrawAt[i] < 0) continue;
+        const gl::MeshDraw& d = blendedDraws[static_cast<size_t>(blendedDrawAt[i])];
         flatFlush();
         glEnable(GL_CULL_FACE);
-        setBlend(blend);
-        drawMesh(mr);
+        setBlend(d.key.blend);
+        drawMeshes(d);
         continue;
       }
       glDisable(GL_CULL_FACE);
