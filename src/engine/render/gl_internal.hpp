@@ -84,7 +84,7 @@ struct MeshDraw {
 }  // namespace gl
 
 struct GlRenderer::Impl {
-  gl::Program meshProgram;
+  gl::Program litProgram, unlitProgram;  // meshes
   gl::Program flatProgram;  // sprites, lines, particles, UI, text
   GLuint flatVao = 0, flatVbo = 0;
   GLuint instanceVbo = 0;

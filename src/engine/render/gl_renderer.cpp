@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <unordered_map>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <stb_image_write.h>
@@ -29,7 +31,9 @@ namespace {
 
 // Lighting is worked out per vertex (the game's shapes are low-poly), which
 // keeps software GL fast at full-screen sizes.
-const char* kMeshVs = R"(#version 330 core
+// Built twice: with LIT defined for the lit shaders, without it for the others,
+// which then fetch no normals and run no light loop.
+const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -41,7 +45,6 @@ layout(location = 11) in vec4 iColor;
 layout(location = 12) in vec3 iEmission;
 layout(location = 13) in vec4 iTexST;
 uniform mat4 uViewProj;
-uniform int uLit;
 uniform vec3 uAmbient;
 uniform int uDirCount;
 uniform vec3 uDirDir[4];
@@ -62,24 +65,24 @@ void main() {
   vTint = iColor;
   vEmission = iEmission;
   vec3 light = vec3(1.0);
-  if (uLit == 1) {
-    vec3 n = normalize(iNormalMat * aNormal);
-    light = uAmbient;
-    for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
-      vec3 L = uPointPos[i] - w.xyz;
-      float d = length(L);
-      float r = max(uPointRange[i], 0.001);
-      float att = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
-      light += uPointColor[i] * max(dot(n, L / max(d, 0.0001)), 0.0) * att * att;
-    }
+#ifdef LIT
+  vec3 n = normalize(iNormalMat * aNormal);
+  light = uAmbient;
+  for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 L = uPointPos[i] - w.xyz;
+    float d = length(L);
+    float r = max(uPointRange[i], 0.001);
+    float att = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
+    light += uPointColor[i] * max(dot(n, L / max(d, 0.0001)), 0.0) * att * att;
   }
+#endif
   vLight = light;
   gl_Position = uViewProj * w;
 }
 )";
 
-const char* kMeshFs = R"(#version 330 core
+const char* kMeshFs = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLight;
@@ -120,9 +123,10 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum kind, const char* src, std::string& error) {
+GLuint compile(GLenum kind, const char* src, std::string& error, const char* defines = "") {
   GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &src, nullptr);
+  const char* parts[] = {std::strncmp(src, "#version", 8) == 0 ? "" : "#version 330 core\n", defines, src};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -136,10 +140,10 @@ GLuint compile(GLenum kind, const char* src, std::string& error) {
   return s;
 }
 
-bool link(Program& p, const char* vs, const char* fs, std::string& error) {
-  GLuint v = compile(GL_VERTEX_SHADER, vs, error);
+bool link(Program& p, const char* vs, const char* fs, std::string& error, const char* defines = "") {
+  GLuint v = compile(GL_VERTEX_SHADER, vs, error, defines);
   if (!v) return false;
-  GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
+  GLuint f = compile(GL_FRAGMENT_SHADER, fs, error, defines);
   if (!f) return false;
   p.id = glCreateProgram();
   glAttachShader(p.id, v);
@@ -179,7 +183,8 @@ using gl::Blend;
 using gl::Vertex;
 
 bool GlRenderer::Impl::init(std::string& error) {
-  if (!gl::link(meshProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
+  if (!gl::link(litProgram, gl::kMeshVs, gl::kMeshFs, error, "#define LIT 1\n")) return false;
+  if (!gl::link(unlitProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
   if (!gl::link(flatProgram, gl::kFlatVs, gl::kFlatFs, error)) return false;
   glGenVertexArrays(1, &flatVao);
   glGenBuffers(1, &flatVbo);
@@ -193,9 +198,11 @@ bool GlRenderer::Impl::init(std::string& error) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
   glBindVertexArray(0);
   glGenBuffers(1, &instanceVbo);
-  glUseProgram(meshProgram.id);
-  glUniform3f(meshProgram.at("uAmbient"), 0.28f, 0.28f, 0.32f);
-  glUniform1i(meshProgram.at("uTex"), 0);
+  for (gl::Program* p : {&litProgram, &unlitProgram}) {
+    glUseProgram(p->id);
+    glUniform3f(p->at("uAmbient"), 0.28f, 0.28f, 0.32f);
+    glUniform1i(p->at("uTex"), 0);
+  }
   glUseProgram(0);
 
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -441,6 +448,20 @@ LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camP
   return s;
 }
 
+// How far (in pixels) the outline of a small unlit sphere drawn at coarser detail may
+// stray from the full sphere's: below the pixel grid, so the picture stays the same.
+constexpr float kSphereOutlinePixels = 0.05f;
+
+// The coarsest sphere detail whose outline strays at most kSphereOutlinePixels from a
+// true circle of this radius on screen.
+size_t sphereDetailFor(float radiusPixels) {
+  const auto& segments = Mesh::sphereDetailSegments();
+  for (size_t i = 0; i + 1 < segments.size(); ++i)
+    if (radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(segments[i]))) <= kSphereOutlinePixels)
+      return i;
+  return segments.size() - 1;
+}
+
 }  // namespace
 
 void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
@@ -455,8 +476,7 @@ void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
   glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, color)));
   glVertexAttribPointer(12, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, emission)));
   glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, texST)));
-  glUseProgram(meshProgram.id);
-  glUniform1i(meshProgram.at("uLit"), d.key.lit ? 1 : 0);
+  glUseProgram(d.key.lit ? litProgram.id : unlitProgram.id);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, d.key.texture);
   glFrontFace(d.key.mirrored ? GL_CCW : GL_CW);
@@ -510,14 +530,29 @@ void GlRenderer::Impl::drawScene(World& world) {
       else blended.push_back({r, d});
     }
 
+    // Pixels per world unit one unit in front of the camera (perspective) or anywhere (orthographic).
+    const float pixelsPerUnit = cam->orthographic
+                                    ? static_cast<float>(vh) / (2.0f * std::max(cam->orthographicSize, 1e-6f))
+                                    : static_cast<float>(vh) / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f));
+    const std::shared_ptr<Mesh>& fullSphere = Mesh::primitive(PrimitiveType::Sphere);
+
     // The copy of a mesh renderer as an instance, with what its draw shares (false when nothing is drawn).
-    auto instanceOf = [&](MeshRenderer* mr, Blend blend, gl::MeshKey& key, gl::Instance& inst) {
+    // A small unlit, untextured built-in sphere is drawn at the coarsest detail that keeps its outline.
+    auto instanceOf = [&](MeshRenderer* mr, float distance, Blend blend, gl::MeshKey& key, gl::Instance& inst) {
       auto* filter = mr->gameObject().getComponent<MeshFilter>();
       if (!filter) return false;
-      gl::GpuMesh* gm = mesh(filter->sharedMesh);
-      if (!gm) return false;
       const Material& mat = mr->drawMaterial();
+      const bool lit = mat.shader == ShaderKind::Lit || mat.shader == ShaderKind::Transparent;
       inst.model = mr->transform().localToWorldMatrix();
+      gl::GpuMesh* gm = nullptr;
+      if (filter->sharedMesh == fullSphere && !lit && !mat.mainTexture) {
+        float radius = 0.5f * std::max({glm::length(glm::vec3(inst.model[0])), glm::length(glm::vec3(inst.model[1])),
+                                        glm::length(glm::vec3(inst.model[2]))});
+        float depth = cam->orthographic ? 1.0f : distance - radius;
+        if (depth > cam->nearClipPlane) gm = mesh(Mesh::sphereDetail(sphereDetailFor(radius * pixelsPerUnit / depth)));
+      }
+      if (!gm) gm = mesh(filter->sharedMesh);
+      if (!gm) return false;
       const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(inst.model));
       for (int c = 0; c < 3; ++c) inst.normalMat[c] = normalMat[c];
       inst.color = mat.color;
@@ -525,7 +560,7 @@ void GlRenderer::Impl::drawScene(World& world) {
       inst.texST = glm::vec4(mat.mainTextureScale, mat.mainTextureOffset);
       key.mesh = gm;
       key.texture = texture(mat.mainTexture);
-      key.lit = mat.shader == ShaderKind::Lit || mat.shader == ShaderKind::Transparent;
+      key.lit = lit;
       key.blend = blend;
       key.mirrored = glm::determinant(glm::mat3(inst.model)) < 0;
       return true;
@@ -542,7 +577,7 @@ void GlRenderer::Impl::drawScene(World& world) {
       for (auto& it : opaque) {
         gl::MeshKey key;
         gl::Instance inst;
-        if (!instanceOf(static_cast<MeshRenderer*>(it.r), Blend::Opaque, key, inst)) continue;
+        if (!instanceOf(static_cast<MeshRenderer*>(it.r), it.distance, Blend::Opaque, key, inst)) continue;
         auto& candidates = byMesh[key.mesh];
         size_t g = groups.size();
         for (size_t c : candidates)
@@ -581,7 +616,7 @@ void GlRenderer::Impl::drawScene(World& world) {
         if (blend == Blend::Opaque) blend = Blend::Alpha;
         gl::MeshKey key;
         gl::Instance inst;
-        if (!instanceOf(mr, blend, key, inst)) continue;
+        if (!instanceOf(mr, blended[i].distance, blend, key, inst)) continue;
         if (open >= 0 && blendedDraws[static_cast<size_t>(open)].key == key) {
           ++blendedDraws[static_cast<size_t>(open)].count;
         } else {
@@ -597,18 +632,21 @@ void GlRenderer::Impl::drawScene(World& world) {
       glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(gl::Instance)), instances.data(),
                    GL_STREAM_DRAW);
-      glUseProgram(meshProgram.id);
-      glUniformMatrix4fv(meshProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-      glUniform1i(meshProgram.at("uDirCount"), lights.dirs);
+      glUseProgram(unlitProgram.id);
+      glUniformMatrix4fv(unlitProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+      gl::Program& lp = litProgram;
+      glUseProgram(lp.id);
+      glUniformMatrix4fv(lp.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniform1i(lp.at("uDirCount"), lights.dirs);
       if (lights.dirs) {
-        glUniform3fv(meshProgram.at("uDirDir"), lights.dirs, glm::value_ptr(lights.dirDir[0]));
-        glUniform3fv(meshProgram.at("uDirColor"), lights.dirs, glm::value_ptr(lights.dirColor[0]));
+        glUniform3fv(lp.at("uDirDir"), lights.dirs, glm::value_ptr(lights.dirDir[0]));
+        glUniform3fv(lp.at("uDirColor"), lights.dirs, glm::value_ptr(lights.dirColor[0]));
       }
-      glUniform1i(meshProgram.at("uPointCount"), lights.points);
+      glUniform1i(lp.at("uPointCount"), lights.points);
       if (lights.points) {
-        glUniform3fv(meshProgram.at("uPointPos"), lights.points, glm::value_ptr(lights.pointPos[0]));
-        glUniform3fv(meshProgram.at("uPointColor"), lights.points, glm::value_ptr(lights.pointColor[0]));
-        glUniform1fv(meshProgram.at("uPointRange"), lights.points, lights.pointRange);
+        glUniform3fv(lp.at("uPointPos"), lights.points, glm::value_ptr(lights.pointPos[0]));
+        glUniform3fv(lp.at("uPointColor"), lights.points, glm::value_ptr(lights.pointColor[0]));
+        glUniform1fv(lp.at("uPointRange"), lights.points, lights.pointRange);
       }
     }
 

@@ -57,6 +57,11 @@ class Mesh {
 
   // The shared, read-only built-in primitive (never change it: take a copy).
   static std::shared_ptr<Mesh> primitive(PrimitiveType t);
+  // The built-in sphere at coarser detail, shared and read-only, for drawing small
+  // copies: level i has sphereDetailSegments()[i] segments around (and two thirds
+  // as many rings); the last level is primitive(Sphere) itself.
+  static const std::vector<int>& sphereDetailSegments();
+  static std::shared_ptr<Mesh> sphereDetail(size_t level);
   // A new primitive mesh of one's own.
   static std::shared_ptr<Mesh> createPrimitive(PrimitiveType t);
   // A flat grid on the x-z plane centred on the origin, facing +y:
