@@ -27,7 +27,11 @@ struct Vertex {
   glm::vec3 pos;
   glm::vec2 uv;
   glm::vec4 color;
+  float slot = 0;  // in a shared-texture batch: the texture unit (plus kSharedTextures for the font)
 };
+
+// Textures one UI draw may mix.
+constexpr int kSharedTextures = 8;
 
 enum class Blend { Opaque, Alpha, Additive };
 
@@ -85,7 +89,8 @@ struct MeshDraw {
 
 struct GlRenderer::Impl {
   gl::Program litProgram, unlitProgram;  // meshes
-  gl::Program flatProgram;  // sprites, lines, particles, UI, text
+  gl::Program flatProgram;        // sprites, lines, particles: one texture a draw
+  gl::Program sharedFlatProgram;  // UI and text: up to kSharedTextures textures a draw
   GLuint flatVao = 0, flatVbo = 0;
   GLuint instanceVbo = 0;
   std::vector<gl::Instance> instances;  // this camera's copies, uploaded once before drawing
@@ -97,9 +102,13 @@ struct GlRenderer::Impl {
   Stats stats;
   int width = 1, height = 1;
 
-  // Flat batch: triangles with one texture and blend mode.
+  // Flat batch: triangles with one blend mode and one texture (or, shared, up to
+  // kSharedTextures of them, each vertex naming its own).
   std::vector<gl::Vertex> batch;
-  GLuint batchTexture = 0;
+  GLuint batchTextures[gl::kSharedTextures] = {};
+  int batchTextureCount = 0;
+  float batchSlot = 0;
+  bool batchShared = false;
   bool batchAlphaOnly = false;
   gl::Blend batchBlend = gl::Blend::Alpha;
   glm::mat4 batchViewProj{1.0f};
@@ -111,7 +120,9 @@ struct GlRenderer::Impl {
   void setBlend(gl::Blend b);
 
   // Flat drawing: starts a batch (flushing the old one when its state differs).
-  void flatBegin(const glm::mat4& viewProj, GLuint tex, gl::Blend blend, bool alphaOnly = false);
+  // Shared batches (the UI) mix textures: they flush only on a blend, a projection,
+  // or a texture past kSharedTextures.
+  void flatBegin(const glm::mat4& viewProj, GLuint tex, gl::Blend blend, bool alphaOnly = false, bool shared = false);
   void flatQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const glm::vec4& color);
   void flatQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const glm::vec4 (&colors)[4]);
   void flatTriangle(const gl::Vertex& a, const gl::Vertex& b, const gl::Vertex& c);

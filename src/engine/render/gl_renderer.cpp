@@ -96,31 +96,59 @@ void main() {
 }
 )";
 
-const char* kFlatVs = R"(#version 330 core
+// Built twice: as it stands (one texture a draw: sprites, lines, particles) and with
+// SHARED defined for the UI, whose quads and glyphs of up to kSharedTextures
+// textures go out in one draw, each vertex naming its texture unit (plus
+// kSharedTextures for the font's one-channel atlas).
+const char* kFlatVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSlot;
 uniform mat4 uViewProj;
 out vec2 vUv;
 out vec4 vColor;
+flat out int vSlot;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vSlot = int(aSlot + 0.5);
   gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
-const char* kFlatFs = R"(#version 330 core
+const char* kFlatFs = R"(
 in vec2 vUv;
 in vec4 vColor;
+flat in int vSlot;
+out vec4 fragColor;
+#ifdef SHARED
+uniform sampler2D uTexs[8];
+void main() {
+  // Sampled at the top level: the textures have no smaller levels, so this is
+  // the picture texture() gives.
+  int unit = vSlot & 7;
+  vec4 t;
+  if (unit == 0) t = textureLod(uTexs[0], vUv, 0.0);
+  else if (unit == 1) t = textureLod(uTexs[1], vUv, 0.0);
+  else if (unit == 2) t = textureLod(uTexs[2], vUv, 0.0);
+  else if (unit == 3) t = textureLod(uTexs[3], vUv, 0.0);
+  else if (unit == 4) t = textureLod(uTexs[4], vUv, 0.0);
+  else if (unit == 5) t = textureLod(uTexs[5], vUv, 0.0);
+  else if (unit == 6) t = textureLod(uTexs[6], vUv, 0.0);
+  else t = textureLod(uTexs[7], vUv, 0.0);
+  if (vSlot >= 8) t = vec4(1.0, 1.0, 1.0, t.r);
+  fragColor = vColor * t;
+}
+#else
 uniform sampler2D uTex;
 uniform int uAlphaOnly;
-out vec4 fragColor;
 void main() {
   vec4 t = texture(uTex, vUv);
   if (uAlphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.r);
   fragColor = vColor * t;
 }
+#endif
 )";
 
 GLuint compile(GLenum kind, const char* src, std::string& error, const char* defines = "") {
@@ -186,6 +214,11 @@ bool GlRenderer::Impl::init(std::string& error) {
   if (!gl::link(litProgram, gl::kMeshVs, gl::kMeshFs, error, "#define LIT 1\n")) return false;
   if (!gl::link(unlitProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
   if (!gl::link(flatProgram, gl::kFlatVs, gl::kFlatFs, error)) return false;
+  if (!gl::link(sharedFlatProgram, gl::kFlatVs, gl::kFlatFs, error, "#define SHARED 1\n")) return false;
+  glUseProgram(sharedFlatProgram.id);
+  const GLint units[gl::kSharedTextures] = {0, 1, 2, 3, 4, 5, 6, 7};
+  glUniform1iv(sharedFlatProgram.at("uTexs"), gl::kSharedTextures, units);
+  glUseProgram(0);
   glGenVertexArrays(1, &flatVao);
   glGenBuffers(1, &flatVbo);
   glBindVertexArray(flatVao);
@@ -196,6 +229,8 @@ bool GlRenderer::Impl::init(std::string& error) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, slot)));
   glBindVertexArray(0);
   glGenBuffers(1, &instanceVbo);
   for (gl::Program* p : {&litProgram, &unlitProgram}) {
@@ -349,19 +384,32 @@ void GlRenderer::Impl::setBlend(Blend b) {
 
 // ---- Flat batches ------------------------------------------------------------------
 
-void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend blend, bool alphaOnly) {
-  if (!batch.empty() && (tex != batchTexture || blend != batchBlend || alphaOnly != batchAlphaOnly || viewProj != batchViewProj))
-    flatFlush();
-  batchTexture = tex;
+void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend blend, bool alphaOnly, bool shared) {
+  if (!tex) tex = whiteTexture;
+  if (!batch.empty()) {
+    bool same = blend == batchBlend && viewProj == batchViewProj && shared == batchShared;
+    if (same && !shared) same = tex == batchTextures[0] && alphaOnly == batchAlphaOnly;
+    if (same && shared) {
+      const bool known = std::find(batchTextures, batchTextures + batchTextureCount, tex) != batchTextures + batchTextureCount;
+      same = known || batchTextureCount < gl::kSharedTextures;
+    }
+    if (!same) flatFlush();
+  }
+  if (batch.empty()) batchTextureCount = 0;
+  int unit = static_cast<int>(std::find(batchTextures, batchTextures + batchTextureCount, tex) - batchTextures);
+  if (unit == batchTextureCount) batchTextures[batchTextureCount++] = tex;
   batchBlend = blend;
   batchAlphaOnly = alphaOnly;
+  batchShared = shared;
   batchViewProj = viewProj;
+  batchSlot = static_cast<float>(shared ? unit + (alphaOnly ? gl::kSharedTextures : 0) : 0);
 }
 
 void GlRenderer::Impl::flatTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-  batch.push_back(a);
-  batch.push_back(b);
-  batch.push_back(c);
+  for (const Vertex* v : {&a, &b, &c}) {
+    batch.push_back(*v);
+    batch.back().slot = batchSlot;
+  }
 }
 
 void GlRenderer::Impl::flatQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4], const glm::vec4 (&c)[4]) {
@@ -378,12 +426,17 @@ void GlRenderer::Impl::flatQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4
 
 void GlRenderer::Impl::flatFlush() {
   if (batch.empty()) return;
-  glUseProgram(flatProgram.id);
-  glUniformMatrix4fv(flatProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(batchViewProj));
-  glUniform1i(flatProgram.at("uTex"), 0);
-  glUniform1i(flatProgram.at("uAlphaOnly"), batchAlphaOnly ? 1 : 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, batchTexture ? batchTexture : whiteTexture);
+  gl::Program& p = batchShared ? sharedFlatProgram : flatProgram;
+  glUseProgram(p.id);
+  glUniformMatrix4fv(p.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(batchViewProj));
+  if (!batchShared) {
+    glUniform1i(p.at("uTex"), 0);
+    glUniform1i(p.at("uAlphaOnly"), batchAlphaOnly ? 1 : 0);
+  }
+  for (int i = batchTextureCount - 1; i >= 0; --i) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+    glBindTexture(GL_TEXTURE_2D, batchTextures[i]);
+  }
   setBlend(batchBlend == Blend::Opaque ? Blend::Alpha : batchBlend);
   glBindVertexArray(flatVao);
   glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
@@ -392,6 +445,7 @@ void GlRenderer::Impl::flatFlush() {
   glBindVertexArray(0);
   ++stats.drawCalls;
   batch.clear();
+  batchTextureCount = 0;
 }
 
 // ---- Scene --------------------------------------------------------------------------
@@ -446,20 +500,6 @@ LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camP
     ++s.points;
   }
   return s;
-}
-
-// How far (in pixels) the outline of a small unlit sphere drawn at coarser detail may
-// stray from the full sphere's: below the pixel grid, so the picture stays the same.
-constexpr float kSphereOutlinePixels = 0.05f;
-
-// The coarsest sphere detail whose outline strays at most kSphereOutlinePixels from a
-// true circle of this radius on screen.
-size_t sphereDetailFor(float radiusPixels) {
-  const auto& segments = Mesh::sphereDetailSegments();
-  for (size_t i = 0; i + 1 < segments.size(); ++i)
-    if (radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(segments[i]))) <= kSphereOutlinePixels)
-      return i;
-  return segments.size() - 1;
 }
 
 }  // namespace
@@ -549,7 +589,7 @@ void GlRenderer::Impl::drawScene(World& world) {
         float radius = 0.5f * std::max({glm::length(glm::vec3(inst.model[0])), glm::length(glm::vec3(inst.model[1])),
                                         glm::length(glm::vec3(inst.model[2]))});
         float depth = cam->orthographic ? 1.0f : distance - radius;
-        if (depth > cam->nearClipPlane) gm = mesh(Mesh::sphereDetail(sphereDetailFor(radius * pixelsPerUnit / depth)));
+        if (depth > cam->nearClipPlane) gm = mesh(Mesh::sphereDetail(Mesh::sphereDetailFor(radius * pixelsPerUnit / depth)));
       }
       if (!gm) gm = mesh(filter->sharedMesh);
       if (!gm) return false;

@@ -331,6 +331,20 @@ const std::vector<int>& Mesh::sphereDetailSegments() {
   return segments;
 }
 
+float Mesh::sphereOutlineError(size_t level, float radiusPixels) {
+  const auto& segments = sphereDetailSegments();
+  const int n = segments[std::min(level, segments.size() - 1)];
+  return radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(n)));
+}
+
+size_t Mesh::sphereDetailFor(float radiusPixels) {
+  const size_t full = sphereDetailSegments().size() - 1;
+  if (!(radiusPixels >= 0.0f)) return full;
+  for (size_t i = 0; i < full; ++i)
+    if (sphereOutlineError(i, radiusPixels) <= kSphereOutlinePixels) return i;
+  return full;
+}
+
 std::shared_ptr<Mesh> Mesh::sphereDetail(size_t level) {
   const auto& segments = sphereDetailSegments();
   if (level + 1 >= segments.size()) return primitive(PrimitiveType::Sphere);
