@@ -30,6 +30,9 @@ struct Vertex {
   float slot = 0;  // in a shared-texture batch: the texture unit (plus kSharedTextures for the font)
 };
 
+// The outline drawn for particles of the soft round dot (corners of its square cut off).
+extern const glm::vec2 kSoftDotOutline[8];
+
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
 

@@ -190,6 +190,16 @@ bool link(Program& p, const char* vs, const char* fs, std::string& error, const 
   return true;
 }
 
+}  // namespace
+
+// The soft dot's octagon on its square (-1..1 across): the corners are cut where
+// |u| + |v| = 1.48, a texel and a half past the circle where the dot's alpha ends,
+// so bilinear sampling finds nothing but clear texels beyond the cut.
+const glm::vec2 kSoftDotOutline[8] = {{1.0f, 0.48f},  {0.48f, 1.0f},  {-0.48f, 1.0f},  {-1.0f, 0.48f},
+                                      {-1.0f, -0.48f}, {-0.48f, -1.0f}, {0.48f, -1.0f}, {1.0f, -0.48f}};
+
+namespace {
+
 GLuint makeTexture(int w, int h, const uint8_t* rgba, bool repeat, bool point, GLenum format = GL_RGBA) {
   GLuint id = 0;
   glGenTextures(1, &id);
@@ -789,8 +799,21 @@ void GlRenderer::Impl::drawScene(World& world) {
         const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         for (const auto& p : ps->particles()) {
           glm::vec3 rx = camRight * (p.size * 0.5f), uy = camUp * (p.size * 0.5f);
+          const glm::vec4 colour = p.color * mat.color;
+          if (tex == softDotTexture) {
+            // The soft dot is clear outside its circle: an octagon around the circle
+            // leaves the same picture and spares the corners' pixels (big clouds fill the screen).
+            const glm::vec2* corners = gl::kSoftDotOutline;
+            const Vertex centre{p.position, {0.5f, 0.5f}, colour};
+            for (int k = 0; k < 8; ++k) {
+              const glm::vec2 a = corners[k], b = corners[(k + 1) % 8];
+              flatTriangle(centre, Vertex{p.position + rx * a.x + uy * a.y, (a + 1.0f) * 0.5f, colour},
+                           Vertex{p.position + rx * b.x + uy * b.y, (b + 1.0f) * 0.5f, colour});
+            }
+            continue;
+          }
           const glm::vec3 q[4] = {p.position - rx - uy, p.position - rx + uy, p.position + rx + uy, p.position + rx - uy};
-          flatQuad(q, uv, p.color * mat.color);
+          flatQuad(q, uv, colour);
         }
         stats.particles += ps->particleCount();
         continue;
