@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -129,8 +128,11 @@ TEST(CopiasJuntas, CadaCopiaConservaSuColorYElOrdenDeLoTransparente) {
   cerca(en(img, 3.2f, -2), {64, 0, 128});
 
   // 5 cubes + 31 spheres + 4 see-through cubes, in far fewer calls than copies.
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(salida, m, std::regex(R"(, (\d+) draw calls, (\d+) meshes)"))) << salida;
-  EXPECT_EQ(std::stoi(m[2]), 40);
-  EXPECT_LE(std::stoi(m[1]), 8) << "one call per mesh, texture and shader, plus the line and the see-through order";
+  const size_t at = salida.find(" draw calls, ");
+  ASSERT_NE(at, std::string::npos) << salida;
+  const size_t from = salida.rfind(", ", at);
+  ASSERT_NE(from, std::string::npos) << salida;
+  const int llamadas = std::atoi(salida.c_str() + from + 2), mallas = std::atoi(salida.c_str() + at + 13);
+  EXPECT_EQ(mallas, 40);
+  EXPECT_LE(llamadas, 8) << "one call per mesh, texture and shader, plus the line and the see-through order";
 }

@@ -27,8 +27,10 @@ TEST(SphereDetail, EveryLevelIsTheSameClosedSphereWithFewerTriangles) {
     float worst = 0;
     for (const glm::vec3& v : m->vertices()) worst = std::max(worst, std::fabs(glm::length(v) - 0.5f));
     EXPECT_LT(worst, 1e-5f) << "on the sphere of diameter 1";
-    EXPECT_NEAR(m->bounds().size().x, 1.0f, 1e-4f);
+    // Pole to pole exactly 1; across, the polygon reaches at least cos(pi / segments) of it.
     EXPECT_NEAR(m->bounds().size().y, 1.0f, 1e-4f);
+    EXPECT_LE(m->bounds().size().x, 1.0f + 1e-4f);
+    EXPECT_GE(m->bounds().size().x, std::cos(3.14159265f / static_cast<float>(segments[level])) - 1e-4f);
     // Clockwise front faces point outward, as on the full sphere.
     int inward = 0;
     const auto& v = m->vertices();
@@ -64,7 +66,9 @@ TEST(SphereDetail, PicksTheCoarsestLevelThatKeepsTheOutline) {
       continue;
     }
     EXPECT_LE(Mesh::sphereOutlineError(level, r), Mesh::kSphereOutlinePixels);
-    if (level > 0) EXPECT_GT(Mesh::sphereOutlineError(level - 1, r), Mesh::kSphereOutlinePixels);
+    if (level > 0) {
+      EXPECT_GT(Mesh::sphereOutlineError(level - 1, r), Mesh::kSphereOutlinePixels);
+    }
   }
   // A radius that is no number (a camera at the object, a broken scale) keeps the full sphere.
   EXPECT_EQ(Mesh::sphereDetailFor(std::nanf("")), full);
