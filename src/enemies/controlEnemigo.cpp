@@ -95,6 +95,23 @@ void controlEnemigoComun::fixedUpdate() {
   if (res.eliminar) engine::destroy(&gameObject());
 }
 
+std::vector<glm::vec3> controlEnemigoComun::rumboPrevisto(int pasos, glm::vec3 nave) const {
+  std::vector<glm::vec3> ruta;
+  if (!moverEnemigo || yaEstaMuerto || pasos <= 0) return ruta;
+  const class_variables* v = variablesActuales();
+  const float S = v ? v->ENEMIGO_SPEED() : 0.0f;
+  const int P = v ? v->PasadasEnemigas() : 0;
+  const std::function<float(float, float)> medio = [](float lo, float hi) { return 0.5f * (lo + hi); };
+  enemigos::Trayectoria t = leerTrayectoria();
+  ruta.reserve(static_cast<size_t>(pasos));
+  for (int i = 0; i < pasos; ++i) {
+    const enemigos::ResultadoPaso r = enemigos::pasoTrayectoria(tipoEnemigo, t, S, P, Limite.zMax, nave.x, nave.z, medio);
+    if (r.pasadaTerminada) break;
+    ruta.emplace_back(r.x, 0.0f, r.z);
+  }
+  return ruta;
+}
+
 void controlEnemigoComun::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }
 
 void controlEnemigoComun::alTocar(GameObject& otro) {

@@ -9,6 +9,8 @@
 #include "core/cuadrado.hpp"
 #include "engine/physics/rigidbody.hpp"
 
+#include <vector>
+
 class controlEnemigoComun : public class_base_Enemigo {
  public:
   explicit controlEnemigoComun(int tipo = 1);
@@ -25,6 +27,11 @@ class controlEnemigoComun : public class_base_Enemigo {
   void animarExplotar();
   // Weapons reach the kind through the target tag table.
   void recibirImpacto(PuntoEntrada entrada, const Impacto& impacto) override;
+  // Where the kind's path takes it over the next `pasos` steps with the ship at
+  // `nave`, from a copy of its path state (it moves nothing and draws no random
+  // number; a random pick counts as the middle of its range). Shorter when the
+  // pass ends first or the kind stands still.
+  std::vector<glm::vec3> rumboPrevisto(int pasos, glm::vec3 nave) const;
 
   // ---- Fields of the kinds, in declaration order ------------------------------------
   engine::Template explosion;

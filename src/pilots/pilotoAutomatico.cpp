@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <numeric>
+#include <string_view>
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/input.hpp"
@@ -10,6 +12,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/physics/rigidbody.hpp"
 #include "ship/class_nave.hpp"
+#include "enemies/controlEnemigo.hpp"
 #include "stages/LevelGeneration.hpp"
 #include "stages/aterrizarNave.hpp"
 #include "stages/aterrizarNaveAsteroides.hpp"
@@ -50,6 +53,27 @@ bool cieloDespejado(engine::World& w, glm::vec3 p) {
       if (std::fabs(d.x) < 4.5f && d.z > -3.0f && d.z < 9.0f) return false;
     }
   return true;
+}
+
+bool esDisparo(const char* tag) {
+  const std::string_view t(tag);
+  return t == "disparar_enemigo" || t == "aguijon" || t == "misilBoss";
+}
+
+// How near a threat's centre may come before it touches the ship (its collider's
+// size across the ground plane plus the ship's), with a margin for what the look
+// ahead cannot know.
+constexpr float kHorizonte = 1.1f;      // game seconds the pilot looks ahead
+constexpr float kMargenDisparo = 0.45f;  // berth kept from a shot beyond the touch
+constexpr float kMargenCuerpo = 0.8f;    // and from a foe body
+float radioDe(const GameObject& o, bool disparo) {
+  constexpr float kRadioNave = 1.0f;
+  float r = disparo ? 0.4f : 1.0f;
+  if (const auto* c = o.getComponent<engine::Collider>()) {
+    const engine::Bounds b = c->bounds();
+    r = std::max(r, std::max(b.extents.x, b.extents.z));
+  }
+  return kRadioNave + std::min(r, 6.0f) + (disparo ? kMargenDisparo : kMargenCuerpo);
 }
 
 // The boss's reward cube, once it shows.
@@ -179,62 +203,40 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   }
   glm::vec3 rumbo = objetivo - p;
   rumbo.y = 0.0f;
-  // Dodge: push away from every threat close ahead.
-  glm::vec3 huida(0.0f);
+  // What may hit the ship soon: every shot and foe body near, where it is, how it
+  // moves (a shot's own velocity, a body's motion since the last step) and how
+  // near its centre may come before it touches the ship.
+  std::vector<Amenaza> amenazas;
   int cercanos = 0, cuerposCerca = 0;
-  // Shots: where each passes closest to the ship in the next second and a bit;
-  // step sideways out of its line while there is time.
-  for (const char* tag : {"disparar_enemigo", "aguijon", "misilBoss"})
-    for (GameObject* o : world.findAllWithTag(tag)) {
-      auto* rb = o->getComponent<engine::Rigidbody>();
-      glm::vec3 v = rb ? rb->velocity : glm::vec3(0.0f);
-      v.y = 0.0f;
-      glm::vec3 r = o->transform().position() - p;
-      r.y = 0.0f;
-      const float v2 = glm::dot(v, v);
-      if (v2 < 1e-4f) continue;
-      const float tc = std::clamp(-glm::dot(r, v) / v2, 0.0f, 1.3f);
-      if (tc <= 0.0f) continue;
-      glm::vec3 paso = -(r + v * tc);  // from the closest point to the ship
-      const float fallo = std::sqrt(glm::dot(paso, paso));
-      if (fallo > 2.4f) continue;
-      if (fallo < 1e-3f) paso = glm::vec3(-v.z, 0.0f, v.x);
-      paso = glm::normalize(paso);
-      huida += paso * ((2.4f - fallo) * 0.6f / (tc + 0.25f));
-      ++cercanos;
-    }
-  // Bodies: away from each one near, more so from one whose course (its
-  // motion since the last step) passes close to the ship soon.
   std::unordered_map<const GameObject*, glm::vec3> ahoraEn;
   const float dt = static_cast<float>(std::max(1e-3, world.fixedStepMicros() * 1e-6));
-  for (const char* tag : kAmenazas)
+  for (const char* tag : kAmenazas) {
+    const bool disparo = esDisparo(tag);
     for (GameObject* o : world.findAllWithTag(tag)) {
       const glm::vec3 q = o->transform().position();
       ahoraEn[o] = q;
       glm::vec3 d = p - q;
       d.y = 0.0f;
       const float dist = std::sqrt(d.x * d.x + d.z * d.z);
-      if (dist > 9.0f || dist < 1e-3f) continue;
-      if (dist < 6.5f && q.z > p.z - 4.0f) {
-        huida += d / (dist * dist) * (dist < 4.0f ? 2.0f : 1.0f);
-        ++cercanos;
+      if (dist > 16.0f) continue;
+      glm::vec3 v(0.0f);
+      if (auto* rb = o->getComponent<engine::Rigidbody>(); rb && glm::dot(rb->velocity, rb->velocity) > 1e-4f) {
+        v = rb->velocity;
+      } else if (auto antes = posiciones_.find(o); antes != posiciones_.end()) {
+        v = (q - antes->second) / dt;
+        if (glm::dot(v, v) > 2500.0f) v = glm::vec3(0.0f);  // a jump, not a motion
       }
-      if (dist < 5.5f && tag[0] == 'e') ++cuerposCerca;
-      auto antes = posiciones_.find(o);
-      if (antes == posiciones_.end()) continue;
-      glm::vec3 v = (q - antes->second) / dt;
       v.y = 0.0f;
-      const float v2 = glm::dot(v, v);
-      if (v2 < 0.25f || v2 > 2500.0f) continue;
-      const float tc = std::clamp(glm::dot(d, v) / v2, 0.0f, 1.5f);
-      if (tc <= 0.0f) continue;
-      glm::vec3 paso = d - v * tc;
-      const float fallo = std::sqrt(glm::dot(paso, paso));
-      if (fallo > 3.0f) continue;
-      if (fallo < 1e-3f) paso = glm::vec3(-v.z, 0.0f, v.x);
-      huida += glm::normalize(paso) * ((3.0f - fallo) * 0.5f / (tc + 0.25f));
-      ++cercanos;
+      if (dist < 6.5f && q.z > p.z - 4.0f) ++cercanos;
+      if (dist < 5.5f && tag[0] == 'e') ++cuerposCerca;
+      Amenaza a{glm::vec3(q.x, 0.0f, q.z), v, radioDe(*o, disparo), {}};
+      // A regular kind's path is known: where it goes, step by step (a player
+      // learns the patterns).
+      if (auto* e = o->getComponent<controlEnemigoComun>())
+        a.ruta = e->rumboPrevisto(static_cast<int>(kHorizonte / dt) + 2, nave->transform().position());
+      amenazas.push_back(std::move(a));
     }
+  }
   posiciones_.swap(ahoraEn);
   // Keep off the high ground: look down on a grid around and ahead of the ship
   // (the ground comes from +z) and steer toward the column with the least high
@@ -268,12 +270,14 @@ void pilotoAutomatico::pilotar(engine::World& world) {
       }
     }
   }
-  huida += huidaTerreno_;
-  glm::vec3 mando = rumbo * 0.25f + huida * 9.0f;
-  Input::setKey(Key::Right, mando.x > 0.3f);
-  Input::setKey(Key::Left, mando.x < -0.3f);
-  Input::setKey(Key::Up, mando.z > 0.3f);
-  Input::setKey(Key::Down, mando.z < -0.3f);
+  // The way the pilot wants to go, then the move that keeps a safe berth from
+  // everything flying at the ship over the next second.
+  const glm::vec3 deseo = rumbo * 0.25f + huidaTerreno_ * 9.0f;
+  const glm::ivec2 movimiento = elegirMovimiento(*nave, p, deseo, amenazas, dt);
+  Input::setKey(Key::Right, movimiento.x > 0);
+  Input::setKey(Key::Left, movimiento.x < 0);
+  Input::setKey(Key::Up, movimiento.y > 0);
+  Input::setKey(Key::Down, movimiento.y < 0);
 
   // Fire all the time; bombs and missiles now and then when foes are near.
   Input::setButton("gun", true);
@@ -283,6 +287,55 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   Input::setButton("bomba", foes && nave->cargaBombas() > 0 && tirada(azar_) < (cuerposCerca ? 30 : 8));
   Input::setButton("misil", foes && nave->cargaMisiles() > 0 && tirada(azar_) < (cuerposCerca ? 50 : 10));
   Input::setButton("turbo", tirada(azar_) < 2);
+}
+
+// Each of the nine moves (the arrows held, or none) held for the whole look
+// ahead, the ship kept inside its field: the narrowest berth it leaves from every
+// threat (a later moment counts a little less: there is time to turn), capped at
+// a safe berth; among moves that keep a safe berth, the one nearest the wanted way.
+glm::ivec2 pilotoAutomatico::elegirMovimiento(const class_nave& nave, glm::vec3 p, glm::vec3 deseo,
+                                              const std::vector<Amenaza>& amenazas, float paso) const {
+  constexpr float kPaso = 0.05f, kHolgura = 1.5f;
+  const cuadrado& l = nave.Limite;
+  const float velocidad = std::max(1.0f, nave.getVelocidad());
+  const float largo = std::sqrt(deseo.x * deseo.x + deseo.z * deseo.z);
+  glm::ivec2 elegido(0, 0);
+  float mejor = -1e9f;
+  for (int dz = -1; dz <= 1; ++dz)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const glm::vec3 dir(static_cast<float>(dx), 0.0f, static_cast<float>(dz));
+      float holgura = kHolgura;
+      for (float t = kPaso; t <= kHorizonte + 1e-4f && holgura > -10.0f; t += kPaso) {
+        glm::vec3 s = p + dir * (velocidad * t);
+        s.x = std::clamp(s.x, l.xMin, l.xMax);
+        s.z = std::clamp(s.z, l.zMin, l.zMax);
+        for (const Amenaza& a : amenazas) {
+          glm::vec3 q;
+          if (!a.ruta.empty()) {
+            const size_t k = static_cast<size_t>(std::max(0.0f, std::round(t / paso) - 1.0f));
+            if (k >= a.ruta.size()) continue;  // its pass ends before then
+            q = a.ruta[k];
+          } else {
+            q = a.posicion + a.velocidad * t;
+          }
+          const float d = std::sqrt((q.x - s.x) * (q.x - s.x) + (q.z - s.z) * (q.z - s.z)) - a.radio;
+          holgura = std::min(holgura, d + t * 0.6f);
+        }
+      }
+      float acuerdo;
+      if (dx != 0 || dz != 0) {
+        const glm::vec3 u = glm::normalize(dir);
+        acuerdo = largo > 0.3f ? (u.x * deseo.x + u.z * deseo.z) / largo : -0.2f;
+      } else {
+        acuerdo = largo > 0.3f ? 0.0f : 0.3f;
+      }
+      const float puntaje = std::min(holgura, kHolgura) * 4.0f + acuerdo;
+      if (puntaje > mejor + 1e-4f) {
+        mejor = puntaje;
+        elegido = glm::ivec2(dx, dz);
+      }
+    }
+  return elegido;
 }
 
 Fin pilotoAutomatico::fin(engine::World& world) const {

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/world.hpp"
@@ -53,6 +54,17 @@ class pilotoAutomatico {
 
  private:
   glm::vec3 elegirDestino(const class_nave& nave);
+  // A shot or foe body that may hit the ship: where it is on the ground plane,
+  // how it moves, and how near its centre may come.
+  struct Amenaza {
+    glm::vec3 posicion;
+    glm::vec3 velocidad;
+    float radio;
+    std::vector<glm::vec3> ruta;  // a foe's own path, step by step, when its kind tells it
+  };
+  // The arrow keys to hold (x: right +1 / left -1, y: up +1 / down -1).
+  glm::ivec2 elegirMovimiento(const class_nave& nave, glm::vec3 p, glm::vec3 deseo,
+                              const std::vector<Amenaza>& amenazas, float paso) const;
   // The stage's scene objects the pilot asks about every step, looked up once
   // per ship (a new ship is a new stage) and held by safe reference.
   void mirarEscena(engine::World& world, class_nave* nave) const;

@@ -143,7 +143,7 @@ fs::path firstWorldDir(const std::string& idioma) {
 // lose a voyage; the road after the boss is what these tests follow). Even seeds
 // pick English on the title, odd ones Spanish.
 std::vector<int> seedsFor(const std::string& idioma) {
-  return idioma == "en" ? std::vector<int>{2, 4, 8} : std::vector<int>{3, 1, 7};
+  return idioma == "en" ? std::vector<int>{4, 8, 2} : std::vector<int>{3, 1, 7};
 }
 
 // A new player plays the first world from the title and quits back on the map.

@@ -536,3 +536,34 @@ TEST(Asteroids, MissilesAndBombsEachDealTheirOwnDamage) {
   }
 }
 
+
+// The path a kind foretells is the one it then flies, step by step, for every
+// kind (kind 9 steers after the ship, which stands still here), and foretelling
+// it moves nothing and draws no random number.
+TEST(Enemies, EveryKindForetellsThePathItFlies) {
+  Arena a;
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(k);
+    auto* e = a.enemigo(k, {-7, 0, 8});
+    ASSERT_NE(e, nullptr);
+    e->MoverEnemigo(true);
+    a.pasos(2);
+    const glm::vec3 antes = e->transform().position();
+    engine::Random::seed(77);
+    const std::vector<glm::vec3> ruta = e->rumboPrevisto(30, a.nave->transform().position());
+    const float sorteo = engine::Random::value();
+    engine::Random::seed(77);
+    EXPECT_EQ(sorteo, engine::Random::value()) << "no number drawn";
+    EXPECT_EQ(e->transform().position(), antes) << "nothing moved";
+    ASSERT_FALSE(ruta.empty());
+    for (size_t i = 0; i < ruta.size(); ++i) {
+      a.pasos(1);
+      if (!e->gameObject().activeInHierarchy() || e->gameObject().destroyPending()) break;
+      const glm::vec3 q = e->transform().position();
+      ASSERT_NEAR(q.x, ruta[i].x, 1e-3f) << "step " << i;
+      ASSERT_NEAR(q.z, ruta[i].z, 1e-3f) << "step " << i;
+    }
+    engine::destroy(&e->gameObject());
+    a.pasos(1);
+  }
+}
