@@ -13,6 +13,11 @@ import json
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from mesh_kit import Model, box, lathe, mix, move, slab, tube
+from mesh_kit import ring as torus  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 OUT = os.path.join(ROOT, "resources", "scenes", "mapa_planetario.json")
@@ -106,6 +111,11 @@ def bilingual(label, es):
     text_comp = next(c for c in label["components"] if c["type"] == "Text")
     label["components"].append({"type": "etiquetaIdioma", "en": text_comp["text"], "es": es})
     return label
+
+
+def bilingual_button(b, es):
+    bilingual(b["children"][0], es)
+    return b
 
 
 def panel(name, anchor, pos, size, color, children=None, active=True, pivot=(0.5, 0.5), extra=None):
@@ -291,7 +301,13 @@ def planet(name, pos, s, col, col2, ringc):
     comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
              place_info(False, 4),
              {"type": "coloresDelPlaneta", "colorPlaneta1": c32(col), "colorPlaneta2": c32(col2)}]
-    return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=[cuerpo, zona])
+    return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=[cuerpo, zona, solid_hull(0.4)])
+
+
+def solid_hull(radius):
+    # What the cabin cannot fly through: a solid sphere inside the place's trigger,
+    # so the place is touched (and its ENTER arrow shows) before the hull is met.
+    return obj("cascoSolido", comps=[{"type": "SphereCollider", "isTrigger": False, "radius": radius}])
 
 
 def spinning(o, station_name):
@@ -309,7 +325,7 @@ def station(name, tag, pos, s, body, accent, extra_kids=()):
             obj("torre", pos=(0, 0.45, 0), scale=[0.12, 0.5, 0.12], comps=mesh("cylinder", accent)),
             obj("antena", pos=(0, 0.78, 0), scale=0.09, comps=mesh("sphere", "#FFFFFF", "unlit")),
             spinning(ring("anilloEstacion", 0.7, 28, 0.08, accent, shader="lit"), name)]
-    kids += list(extra_kids)
+    kids += list(extra_kids) + [solid_hull(0.55)]
     comps = [{"type": "SphereCollider", "isTrigger": True, "radius": 1.2}, place_info(True, 10)]
     return obj(name, tag=tag, pos=pos, scale=s, comps=comps, children=kids)
 
@@ -415,9 +431,10 @@ def cabin():
         {"type": "Camera", "enabled": False, "fieldOfView": 60, "nearClipPlane": 1, "farClipPlane": 2500,
          "depth": 3, "rect": [0.72, 0.62, 0.26, 0.34], "backgroundColor": [0.0, 0.02, 0.06, 1]}])
     cab = "/FPSController/FirstPersonCharacter/cabinaNave/"
+    # The cabin moves by its character controller: it slides along the solid hulls of
+    # the planets and stations, and its capsule is the body the places' triggers feel.
     return obj("FPSController", tag="navecapsula", pos=(0, 0, 0), comps=[
-        {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
-        {"type": "SphereCollider", "isTrigger": True, "radius": 1.0},
+        {"type": "CharacterController", "radius": 1.0, "height": 2.0, "skinWidth": 0.08},
         {"type": "AudioSource", "clip": "turbo", "loop": True, "playOnAwake": False},
         {"type": "FirstPersonController", "m_WalkSpeed": 14, "m_RunSpeed": 45,
          "Limite": {"xMin": -150, "xMax": 150, "yMin": -80, "yMax": 80, "zMin": -80, "zMax": 400},
@@ -446,7 +463,7 @@ def map_canvas():
         bilingual(text("ayudaMapa", HELP_EN, (0.5, 0), (0, 14), (1200, 28), 16, "#B0BEC5", pivot=(0.5, 0)), HELP_ES),
         button("botonEntrar", "ENTER", (1, 0), (-110, 60), (170, 56),
                [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24, active=False),
-        panel("infoPlanetaVentana", (1, 1), (-200, -90), (360, 150), "#00354ACC", active=False, children=[
+        panel("infoPlanetaVentana", (1, 1), (-264, -100), (360, 150), "#00354ACC", active=False, children=[
             text("textoHolograma", "", (0.5, 0.5), (0, 0), (340, 136), 16, "#B2EBF2", "MiddleLeft")]),
         text("infoNavePantalla", "", (1, 0), (-20, 100), (260, 54), 15, "#69F0AE", "LowerRight", pivot=(1, 0)),
         # The turbo button waits off screen until the ship owns TURBO I.
@@ -481,8 +498,12 @@ def map_canvas():
 def pause_menu():
     resume = [call("/FPSController", "setPausaManual", False), call("/canvasPausaMapa", "setActive", False),
               call("/canvasPlanetario", "setActive", True), call("/DualTouchControls_nuevos", "setActive", True)]
-    status = panel("opcionesStatus", (0.5, 0.5), (0, -20), (760, 480), "#0B1E33E6", children=[
+    # The status panel is shared: the pause's DETAILS, the lab's and the command room's STATUS
+    # buttons each move it onto their own canvas (posicionarCanvas) and show it.
+    status = panel("opcionesStatus", (0.5, 0.5), (80, 50), (660, 330), "#0B1E33F2", children=[
         text("status", "STATUS", (0.5, 1), (0, -18), (300, 30), 22, "#9FD3FF", pivot=(0.5, 1)),
+        button("cerrarStatus", "X", (1, 1), (-26, -24), (40, 36), [call(PAUSE + "/opcionesStatus", "setActive", False)],
+               color="#B71C1CE6", font=20),
         text("tituloHabilidades", "SKILLS", (0, 1), (24, -56), (300, 24), 17, "#FFE082", "MiddleLeft", pivot=(0, 1)),
         obj("listaHabilidades", comps=[rect((0.5, 0.5), (0, -10), (10, 10)),
                                        {"type": "skillsPowerUpsLista"},
@@ -502,6 +523,13 @@ def pause_menu():
 
 
 PAUSE = "/canvasPausaMapa"
+PLACER = "/posicionarCanvas"
+
+
+def show_status(placement):
+    """Moves the shared status panel onto a canvas (by its placement) and shows it."""
+    return [call(PLACER, placement), call(PAUSE + "/opcionesStatus", "setActive", True),
+            call(PAUSE + "/opcionesStatus/listaHabilidades", "posicionarEnStats")]
 GRAPHICS = [("stars", "revisaEstrellas"), ("lights", "revisaSol"), ("cockpit", "revisaCabina"),
             ("polvo_cosmic", "revisaPolvoCosmico"), ("fog", "revisaNeblina"), ("pointer", "revisaPointer")]
 
@@ -538,11 +566,11 @@ def graphics_options():
 def pause_extras():
     show = lambda a, b: [call(PAUSE + "/" + a, "setActive", True), call(PAUSE + "/" + b, "setActive", False)]
     return [
-        button("botonStatus", "DETAILS", (0.5, 1), (-130, -88), (200, 40),
-               show("opcionesStatus", "opcionesGraficas") +
+        button("botonStatus", "DETAILS", (0.5, 1), (-130, -112), (200, 40),
+               [call(PLACER, "ubicarCanvasopcionesStatusPausa")] + show("opcionesStatus", "opcionesGraficas") +
                [call(PAUSE + "/opcionesStatus/listaHabilidades", "posicionarEnStats")],
                label_name="info"),
-        button("botonGraficos", "GRAPHICS", (0.5, 1), (130, -88), (200, 40), show("opcionesGraficas", "opcionesStatus"),
+        button("botonGraficos", "GRAPHICS", (0.5, 1), (130, -112), (200, 40), show("opcionesGraficas", "opcionesStatus"),
                label_name="graficos"),
         button("botonIrMenuMain", "TO TITLE", (0, 0), (130, 70), (220, 52), [call("/salirAplicacion", "irMenuMain")],
                color="#B71C1CE6", label_name="irMenuMain"),
@@ -557,23 +585,150 @@ def plated(comps, tiles):
     return comps
 
 
+# The lab's furniture is modelled as low-poly meshes with a colour per vertex
+# (tools/mesh_kit.py, written to resources/meshes/lab_*.json).
+STEEL, DSTEEL, TRIM, WARN = (0.55, 0.6, 0.66), (0.22, 0.25, 0.3), (1.0, 0.55, 0.12), (0.95, 0.78, 0.1)
+SCREEN, SCREEN_HI = (0.03, 0.12, 0.2), (0.25, 0.9, 1.0)
+
+
+def lab_mesh(name, model, pos, rot=None, shader="lit", color="#FFFFFF", scale=None, comps=()):
+    return obj(name, pos=pos, rot=rot, scale=scale,
+               comps=mesh({"file": model.write("lab_" + name)}, color, shader) + list(comps))
+
+
+def workbench():
+    m = Model()
+    m.add(box(0, 1.0, 0, 10, 0.25, 3, DSTEEL)).add(box(0, 1.14, 0, 9.8, 0.04, 2.8, STEEL))
+    m.add(box(0, 1.0, -1.52, 10.1, 0.3, 0.06, TRIM))
+    for x in (-4.7, 4.7):
+        for z in (-1.3, 1.3):
+            m.add(box(x, 0.45, z, 0.25, 0.9, 0.25, DSTEEL))
+    m.add(box(0, 0.25, 0, 9.4, 0.08, 2.6, DSTEEL))
+    for x in (-3.2, 3.2):  # drawers
+        m.add(box(x, 0.7, -1.25, 2.4, 0.45, 0.5, STEEL)).add(box(x, 0.7, -1.52, 0.6, 0.08, 0.05, TRIM))
+    m.add(lathe([(0, 0.9), (0.15, 0.9), (0.2, 0.7), (0.3, 0.0)], 16, [DSTEEL, STEEL, (0.2, 0.8, 1.0)], axis="y")
+          .transformed(move(0, 1.16, 0)))  # the hologram projector
+    return m
+
+
+def canister():
+    m = lathe([(0, 0.34), (0.2, 0.34), (0.25, 0.26), (2.0, 0.26), (2.05, 0.34), (2.3, 0.34), (2.4, 0.0)], 10,
+              [DSTEEL, STEEL, (0.7, 0.8, 0.85), STEEL, DSTEEL, TRIM], axis="y")
+    for k in range(3):  # the cage round the glass
+        a = 2 * math.pi * k / 3
+        m.add(box(0.3 * math.cos(a), 1.15, 0.3 * math.sin(a), 0.05, 1.8, 0.05, DSTEEL))
+    return m
+
+
+def fabricator():
+    m = Model()
+    m.add(box(0, 2.4, 0, 4.2, 4.8, 3.0, DSTEEL)).add(box(0, 4.95, 0, 4.4, 0.3, 3.2, TRIM))
+    m.add(box(0, 2.6, -1.52, 3.0, 2.4, 0.05, (0.1, 0.1, 0.12)))  # window frame
+    m.add(box(0, 0.6, -1.6, 3.6, 1.0, 0.2, STEEL))
+    for k in range(4):  # vents
+        m.add(box(-1.2 + 0.8 * k, 4.3, -1.52, 0.5, 0.12, 0.04, (0.1, 0.1, 0.1)))
+    for x in (-1.5, 0.0, 1.5):  # pipes up into the ceiling
+        m.add(tube((x, 5.1, 0.6), (x, 11.0, 0.6), [0.25, 0.25], [(0.32, 0.35, 0.4)], sides=8))
+        m.add(torus(0.3, 0.06, 10, 3, TRIM).transformed(move(x, 6.5, 0.6)))
+    m.add(tube((2.1, 1.5, -0.6), (3.6, 1.5, 1.8), [0.22, 0.22], [STEEL], sides=8))
+    return m
+
+
+def glow_panel(w, h, seed, bars=True):
+    """A screen face: a dark glass with a glowing chart (bars or a trace) and a header line."""
+    rnd = random.Random(seed)
+    m = Model().add(box(0, 0, 0, w + 0.3, h + 0.3, 0.2, DSTEEL)).add(box(0, 0, -0.11, w, h, 0.02, SCREEN))
+    m.add(box(0, h / 2 - 0.25, -0.13, w * 0.85, 0.08, 0.02, SCREEN_HI))
+    n = 9 if bars else 14
+    for k in range(n):
+        x = -w / 2 + w * (k + 0.5) / n * 0.9 + w * 0.05
+        if bars:
+            bh = rnd.uniform(0.2, h * 0.6)
+            m.add(box(x, -h / 2 + 0.2 + bh / 2, -0.13, w / n * 0.55, bh, 0.02, mix((0.2, 0.6, 1.0), TRIM, k / n)))
+        else:
+            y = rnd.uniform(-h / 4, h / 6)
+            m.add(box(x, y, -0.13, w / n * 0.9, 0.07, 0.02, (0.3, 1.0, 0.5)))
+    return m
+
+
+def missile_rack():
+    m = Model()
+    m.add(box(0, 0, 0.2, 5.0, 6.0, 0.3, DSTEEL))
+    for y in (-2.2, -0.6, 1.0, 2.6):
+        m.add(box(0, y, -0.2, 5.0, 0.15, 0.9, STEEL))
+    for y in (-1.9, -0.3, 1.3):
+        for k in range(2):
+            x = -1.1 + 2.2 * k
+            body = lathe([(-1.0, 0.0), (-0.75, 0.16), (0.7, 0.16), (0.9, 0.1)], 8,
+                         [(0.9, 0.2, 0.15), (0.85, 0.87, 0.9), DSTEEL], axis="x")
+            fins = slab([(0.55, 0.0), (0.9, 0.35), (0.95, 0.0)], 0.03, TRIM, plane="xy")
+            body.add(fins).add(fins.transformed(lambda p: (p[0], -p[1], p[2])))
+            m.add(body.transformed(move(x, y + 0.25, -0.25)))
+    return m
+
+
+def crates():
+    m = Model()
+    for (x, y, z, s, c) in ((0, 0.6, 0, 1.2, (0.45, 0.5, 0.3)), (1.35, 0.6, 0.2, 1.2, (0.4, 0.45, 0.5)),
+                            (0.6, 1.8, 0.1, 1.2, (0.45, 0.5, 0.3)), (-0.9, 0.45, -1.1, 0.9, (0.55, 0.4, 0.25))):
+        m.add(box(x, y, z, s, s, s, c)).add(box(x, y, z - s / 2 - 0.01, s * 0.7, s * 0.12, 0.02, WARN))
+    return m
+
+
+def hazard_floor():
+    m = Model()
+    for k in range(10):
+        m.add(slab([(-2.5 + 0.5 * k, 0), (-2.2 + 0.5 * k, 0), (-2.0 + 0.5 * k, 0.6), (-2.3 + 0.5 * k, 0.6)], 0.02,
+                   WARN if k % 2 == 0 else (0.1, 0.1, 0.1)))
+    return m
+
+
+def reactor():
+    m = lathe([(0, 1.4), (0.5, 1.4), (0.7, 1.0), (5.8, 1.0), (6.0, 1.4), (6.5, 1.4), (6.6, 0.0)], 14,
+              [DSTEEL, STEEL, (0.35, 0.4, 0.45), STEEL, DSTEEL, TRIM], axis="y")
+    for k in range(4):
+        m.add(torus(1.08, 0.1, 16, 4, TRIM).transformed(move(0, 1.5 + 1.2 * k, 0)))
+    return m
+
+
 def lab_room():
     floor = obj("suelo", pos=(0, -2, 0), scale=[30, 0.2, 30], comps=plated(mesh("cube", "#78909C"), (8, 8)))
     back = obj("paredFondo", pos=(0, 4, 12), scale=[30, 12, 0.4], comps=plated(mesh("cube", "#546E7A"), (8, 3)))
     left = obj("paredIzquierda", pos=(-14, 4, 0), scale=[0.4, 12, 30], comps=plated(mesh("cube", "#5D6F78"), (8, 3)))
     right = obj("paredDerecha", pos=(14, 4, 0), scale=[0.4, 12, 30], comps=plated(mesh("cube", "#5D6F78"), (8, 3)))
-    bench = obj("mesaTrabajo", pos=(0, -0.8, 6), scale=[10, 0.4, 3], comps=mesh("cube", "#6D4C41"))
-    kids = [floor, back, left, right, bench]
+    kids = [floor, back, left, right,
+            lab_mesh("mesaTrabajo", workbench(), (0, -1.9, 6)),
+            obj("holograma", pos=(0, 0.6, 6), scale=0.55, comps=mesh({"file": "meshes/nave"}, "#4FC3F7B0", "additive")
+                + [{"type": "girarSuPropioEje", "girarY": True, "velocidadGiro": 0.6}]),
+            obj("hazHolograma", pos=(0, -0.3, 6), scale=[1.2, 1.4, 1.2], comps=mesh("cylinder", "#29B6F630", "additive")),
+            lab_mesh("fabricador", fabricator(), (-10, -1.9, 5), rot=(0, 35, 0)),
+            obj("ventanaFabricador", pos=(-10, -1.9, 5), rot=(0, 35, 0), children=[
+                obj("brillo", pos=(0, 2.6, -1.56), scale=[2.8, 2.2, 0.02], comps=mesh("cube", "#FF8A3D", "unlit"))]),
+            lab_mesh("cajas", crates(), (-11.5, -1.9, -1.5), rot=(0, 20, 0)),
+            lab_mesh("franjasPeligro", hazard_floor(), (-9.2, -1.88, 1.4), rot=(0, 35, 0)),
+            lab_mesh("reactor", reactor(), (10, -1.9, 6)),
+            obj("nucleoReactor", pos=(10, 1.4, 6), scale=[1.7, 5.0, 1.7], comps=mesh("cylinder", "#7CFFB0", "unlit")),
+            obj("auraReactor", pos=(10, 1.4, 6), scale=[3.2, 6.4, 3.2], comps=mesh("sphere", "#3DFF9A30", "additive")),
+            lab_mesh("pantallaGrande", glow_panel(7, 3.4, 1), (0, 5.2, 11.7), shader="unlit"),
+            lab_mesh("pantallaIzq", glow_panel(3.4, 2.2, 2, bars=False), (-6.5, 4.6, 11.7), shader="unlit"),
+            lab_mesh("pantallaDer", glow_panel(3.4, 2.2, 3), (6.5, 4.6, 11.7), shader="unlit"),
+            lab_mesh("pantallaLateral", glow_panel(4.5, 2.6, 4, bars=False), (-13.7, 3.4, 3.5), rot=(0, -90, 0),
+                     shader="unlit")]
     for i, c in enumerate(["#FF7043", "#42A5F5", "#66BB6A", "#FFCA28", "#AB47BC"]):
-        kids.append(obj("tubo%d" % i, pos=(-4 + 2 * i, 0.6, 6), scale=[0.5, 1.6, 0.5],
-                        comps=mesh("cylinder", c, "lit", emission=c)))
+        kids.append(obj("tubo%d" % i, pos=(-4 + 2 * i, -0.75, 6.6), children=[
+            obj("marco", comps=mesh({"file": canister().write("lab_canister")}, "#FFFFFF")),
+            obj("liquido", pos=(0, 1.15, 0), scale=[0.42, 0.85, 0.42], comps=mesh("cylinder", c, "unlit"))]))
     for x in (-9, 9):
-        kids.append(obj("estante%d" % (x > 0), pos=(x, 1.5, 10), scale=[5, 6, 1.2], comps=mesh("cube", "#455A64")))
-        for k in range(3):
-            kids.append(obj("misilExpuesto%d%d" % (x > 0, k), pos=(x - 1.5 + 1.5 * k, 2.5, 9.3), rot=(0, 0, 90),
-                            scale=[0.3, 0.9, 0.3], comps=mesh("capsule", "#CFD8DC")))
+        kids.append(lab_mesh("estante%d" % (x > 0), missile_rack(), (x, 1.2, 10.8)))
+    for x in (-6, 0, 6):
+        kids.append(obj("lampara%d" % (x // 6 + 1), pos=(x, 9.4, 3), scale=[4, 0.15, 0.6],
+                        comps=mesh("cube", "#FFF3D6", "unlit")))
     kids.append(obj("lamparaLab", pos=(0, 7, 2), comps=[
         {"type": "Light", "lightType": "point", "color": [1, 0.9, 0.8, 1], "intensity": 1.6, "range": 30}]))
+    kids.append(obj("luzReactor", pos=(9, 1.5, 4), comps=[
+        {"type": "Light", "lightType": "point", "color": [0.4, 1, 0.7, 1], "intensity": 1.0, "range": 9}]))
+    kids.append(obj("luzFabricador", pos=(-8.5, 1.0, 2.5), comps=[
+        {"type": "Light", "lightType": "point", "color": [1, 0.6, 0.3, 1], "intensity": 1.0, "range": 8}]))
     kids.append(obj("CameraRoomLabs", pos=(0, 3, -8), rot=(12, 0, 0), comps=[
         {"type": "Camera", "enabled": False, "fieldOfView": 60, "depth": -2, "farClipPlane": 200,
          "backgroundColor": [0.05, 0.06, 0.08, 1]}]))
@@ -605,6 +760,9 @@ def command_room():
             call("/CanvasLibreria", "ponerEnLayer", 17), call(MANDO, "setActive", False)],
                color="#6A1B9AE6", font=24, label_name="libreria"),
         relic_shelf(),
+        bilingual_button(button("botonStatusMando", "STATUS", (1, 1), (-120, -34), (190, 44),
+                                show_status("ubicarCanvasopcionesStatusLoadSave"), color="#00838FE6", font=20),
+                         "ESTADO"),
         button("salirMando", "BACK TO SPACE", (0.5, 0), (0, 60), (260, 56), [
             call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
             call("/FPSController/Main Camera", "desactivarModelosTemporalmente", True),
@@ -796,6 +954,9 @@ def lab_canvas():
     sell = button("menuVender", "SELL", (0.5, 1), (175, -95), (150, 44), [call(LAB, "mostrarVender")],
                   color="#EF6C00E6", font=20, label_name="textoMenuVender")
     bilingual(sell["children"][0], "VENDER")
+    status = button("botonStatusLab", "STATUS", (0.5, 1), (-260, -95), (150, 44),
+                    show_status("ubicarCanvasopcionesStatus"), color="#00838FE6", font=20)
+    bilingual(status["children"][0], "ESTADO")
     kids = [
         panel("marcoLab", (0.5, 0.5), (150, -10), (740, 600), "#00000066"),
         text("infoCombinatoriaPowerups", "", (0.5, 1), (150, -16), (600, 40), 28, "#FFB74D", pivot=(0.5, 1)),
@@ -812,7 +973,7 @@ def lab_canvas():
             "contenidoPowerupsComb1": ref(LAB + "/Scroll View/contenidoPowerupsComb1"),
             "contenidoPowerupsComb2": ref(LAB + "/Scroll View/contenidoPowerupsComb2"),
             "contenidoPowerupsComb3": ref(LAB + "/Scroll View/contenidoPowerupsComb3")}]),
-    ] + pager + [sell, scroll, sell_page(), yes_no, specials, capacity,
+    ] + pager + [sell, status, scroll, sell_page(), yes_no, specials, capacity,
                  notice("aviso", "faltan", [call(LAB + "/dialogoSiNo", "incompletoOk")]),
                  button("salirLab", "BACK TO SPACE", (1, 0), (-140, 40), (240, 52), [
                      call("/FPSController/Main Camera", "retornarControlMenuPlanetas"),
@@ -874,6 +1035,12 @@ def scene():
         library_camera(),
         obj("iniciarJuegoMapa", comps=[{"type": "iniciarJuegoPrimeraVez"}, sound("sonidoNoHay")]),
         obj("salirAplicacion", comps=[{"type": "salirAplicacion"}]),
+        # The shared status panel's placer: onto the lab, the pause options or the command room.
+        obj("posicionarCanvas", comps=[{"type": "posicionarCanvas",
+                                        "opcionesStatus": ref(PAUSE + "/opcionesStatus"),
+                                        "CanvasInventarioLabs": ref(LAB),
+                                        "menuOpcionesGraficas": ref(PAUSE),
+                                        "salvarCargar": ref(MANDO)}]),
     ]
     return {"objects": objects}
 

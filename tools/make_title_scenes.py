@@ -19,6 +19,7 @@ SCENES = os.path.join(ROOT, "resources", "scenes")
 GOLD = "#FFC947"
 BLUE = "#1E5FA8E6"
 DARK = "#050A1AE0"
+MODAL = "#050A1AFA"  # a panel that opens over the menu hides what lies under it
 PLATE = "#040A1CB8"
 EDGE = "#6FA8DC80"
 GREEN = "#1F7A3AF0"
@@ -374,7 +375,7 @@ def language_panel():
 
 def dialog():
     return obj("DisplayDialog", pos=(0, 0, 0), active=False, comps=[
-        {"type": "RectTransform", "sizeDelta": [640, 300]}, {"type": "Image", "color": rgba("#1A0A0AF0")},
+        {"type": "RectTransform", "sizeDelta": [640, 300]}, {"type": "Image", "color": rgba("#1A0A0AFA")},
         {"type": "destruirObjeto"}], children=[
         *frame(640, 300, "#FF704399"),
         label("DialogTitulo", "WARNING!", (0, 110), (600, 40), 26, "#FF7043", comps=[en_idioma(clave="mensajeTitulo")]),
@@ -399,7 +400,7 @@ def toggle(name, y, calls=None):
 
 def options_panel():
     return obj("menuOpciones", pos=(-1500, 0, 0), comps=[
-        {"type": "RectTransform", "sizeDelta": [560, 360]}, {"type": "Image", "color": rgba(DARK)},
+        {"type": "RectTransform", "sizeDelta": [560, 360]}, {"type": "Image", "color": rgba(MODAL)},
         {"type": "moverMenuOpciones"}], children=[
         *frame(560, 360, EDGE),
         label("tituloOpciones", "OPTIONS", (0, 135), (500, 40), 28, GOLD, comps=[en_idioma(clave="Opciones")]),
@@ -421,7 +422,7 @@ CREDITOS_ES = ("Diseño, código y arte: el equipo de Astrovoyage\nMotor: el nue
 
 def credits_panel():
     return obj("panelCreditos", pos=(-1500, 0, 0), comps=[
-        {"type": "RectTransform", "sizeDelta": [620, 400]}, {"type": "Image", "color": rgba(DARK)},
+        {"type": "RectTransform", "sizeDelta": [620, 400]}, {"type": "Image", "color": rgba(MODAL)},
         {"type": "creditosLetras"}], children=[
         *frame(620, 400, EDGE),
         label("tituloCreditos", "ASTROVOYAGE", (0, 150), (560, 40), 30, GOLD),
@@ -577,11 +578,17 @@ def ending():
               comps=[{"type": "finJuegoContinuara", "idioma": "en"}]),
         plate("placaReliquias", (0, -62), (420, 64), "#06021299", "#B388FF60"),
         obj("reliquias", pos=(0, -62, 0), comps=[{"type": "RectTransform", "sizeDelta": [400, 60]}], children=relics),
-        halo("haloTitulo", (0, -162), (336, 80), "#2A9E55"),
+        halo("haloTitulo", (0, -162), (296, 80), "#2A9E55"),
         # The way back to the title first lets go of the carried planet and its carrier.
-        styled(boton("botonTitulo", "to title", (0, -162), (320, 64),
+        styled(boton("botonTitulo", "to title", (0, -162), (280, 64),
                      [call("/borrarObjetos", "borradoGameobjectInnecesarios"), call("/salirAplicacion", "irMenuMain")],
                      color=GREEN, font=26, label_name="totitle"), "#9CFFB8"),
+        # The shared buttons: straight back to the galaxy map (the ship as the wormhole
+        # flight saved it), and out of the game.
+        styled(boton("botonMapa", "TO THE GALAXY", (-270, -162), (210, 56), [call("/menutodos", "irMenuPlanetario")],
+                     color=BLUE, font=20, label_comps=[en_idioma(en="TO THE GALAXY", es="A LA GALAXIA")]), "#9FD3FF"),
+        styled(boton("botonSalirJuego", "EXIT GAME", (270, -162), (210, 56), [call("/menutodos", "irSalirJuego")],
+                     color="#8E1B1BE6", font=20, label_comps=[en_idioma(en="EXIT GAME", es="SALIR DEL JUEGO")]), "#FF9E9E"),
         obj("sonido", pos=(410, -205, 0), comps=[
             {"type": "RectTransform", "sizeDelta": [64, 64]}, {"type": "Image", "sprite": "imagenes/sonidoOn"},
             {"type": "Button", "onClick": [call("/canvasFinal/sonido", "Sonido")]},
@@ -599,6 +606,7 @@ def ending():
         obj("pasarParametrosObjetosIdiomas", comps=[{"type": "pasarParametrosObjetosIdiomas", "languaje": ""}]),
         obj("salirAplicacion", comps=[{"type": "salirAplicacion"}]),
         obj("borrarObjetos", comps=[{"type": "borrarObjetosInnesarios"}]),
+        obj("menutodos", comps=[{"type": "menutodos"}]),
         cam,
         *title_lights(),
         deep_space(17, [((0, 5, 150), 130, "#7C4DFF26"), ((-70, -30, 170), 100, "#F5005718"),

@@ -63,8 +63,17 @@ class Model:
         return self
 
     def transformed(self, fn):
-        m = Model()
-        return m.add(self, fn)
+        """The model moved by fn; a mirroring fn keeps the faces turned outward."""
+        m = Model().add(self, fn)
+        o = fn((0.0, 0.0, 0.0))
+        x, y, z = [sub(fn(e), o) for e in ((1.0, 0.0, 0.0), (0.0, 1.0, 0.0), (0.0, 0.0, 1.0))]
+        det = (x[0] * (y[1] * z[2] - y[2] * z[1]) - x[1] * (y[0] * z[2] - y[2] * z[0]) +
+               x[2] * (y[0] * z[1] - y[1] * z[0]))
+        if det < 0:
+            for i in range(0, len(m.v) - 2, 3):
+                m.v[i + 1], m.v[i + 2] = m.v[i + 2], m.v[i + 1]
+                m.c[i + 1], m.c[i + 2] = m.c[i + 2], m.c[i + 1]
+        return m
 
     def json(self, name):
         r = lambda x: round(x, 4)
@@ -167,6 +176,17 @@ def lathe(profile, sides, colors, sx=1.0, sy=1.0, axis="z", phase=0.0):
     if axis == "y":
         return m.transformed(lambda p: (p[0], p[2], -p[1]))
     return m
+
+
+def tube(p0, p1, radii, cols, sides=6, sx=1.0, sy=1.0):
+    """A tapered limb or pipe from p0 to p1: the radii run evenly along it, one colour per band."""
+    d = sub(p1, p0)
+    L = math.sqrt(dot(d, d))
+    prof = [(L * i / (len(radii) - 1), r) for i, r in enumerate(radii)]
+    m = lathe(prof, sides, cols, sx, sy)
+    pitch = -math.degrees(math.asin(max(-1.0, min(1.0, d[1] / L))))
+    yaw = math.degrees(math.atan2(d[0], d[2]))
+    return m.transformed(chain(rot_x(pitch), rot_y(yaw), move(*p0)))
 
 
 def slab(poly, thickness, color, edge=None, plane="xz", bevel=0.0, thin=False):

@@ -3,6 +3,7 @@
 #include "interface/class_idiomas.hpp"
 #include "ship/class_nave.hpp"
 #include "core/cuentas.hpp"
+#include "core/dano.hpp"
 #include "core/resistencia.hpp"
 #include "core/class_variables.hpp"
 #include "interface/quemonazoResistencia.hpp"
@@ -63,18 +64,14 @@ void class_base_Enemigo::validarStatusEnemigo(GameObject* disparo, const Templat
   if (yaEstaMuerto || !objNave) return;
   glm::vec3 P = enPlano(t);
   engine::instantiate(Template{kChispasImpacto}, disparo ? disparo->transform().position() : P, glm::quat(1, 0, 0, 0));
-  int r = engine::Random::range(0, 100);
-  if (r < objNave->Hit_critical) {
-    quitarAEnemigo = 2 * objNave->Hit_critical;
-    resistencia::sumar(contResistencia, quitarAEnemigo);
-    debilContraDisparo(objNave, P);
+  const dano::Golpe g = objNave->golpeDisparo(dano::tirada());
+  quitarAEnemigo = g.dano;
+  resistencia::sumar(contResistencia, quitarAEnemigo);
+  debilContraDisparo(objNave, P);
+  if (g.critico)
     mostrarCadenaEn(textoCritico(objNave) + " " + std::to_string(quitarAEnemigo), P, engine::colors::white, 1.0);
-  } else {
-    resistencia::sumar(contResistencia, objNave->potenciaDisparo);
-    quitarAEnemigo = objNave->potenciaDisparo;
-    debilContraDisparo(objNave, P);
+  else
     mostrarDanioEn(quitarAEnemigo, P, engine::colors::red);
-  }
   resistencia::morirSiAgotada(contResistencia, Resistencia, disparo, [&] { animarExplotar(explosion, t, objNave); });
 }
 
@@ -121,49 +118,12 @@ void class_base_Enemigo::muerteEspecial(const Template& explosion, Transform& t,
 
 void class_base_Enemigo::debilContraDisparo(class_nave* nave, const glm::vec3& P) {
   if (!nave) return;
-  int extra = 0;
-  const char* efecto = nullptr;
-  float escala = 1.0f;
-  switch (debilContra) {
-    case 0:
-      if (nave->balasPerforantes) {
-        extra = nave->QUITAR_BALA_PERFORANTE;
-        efecto = "fuego";
-      } else if (nave->balasFrias) {
-        extra = nave->QUITAR_BALA_FRIO;
-        efecto = "fuegoFrio2";
-      } else if (nave->balasElectricas) {
-        extra = nave->QUITAR_BALA_ELECTRICA;
-        efecto = "relampago";
-      }
-      break;
-    case 1:
-      if (nave->balasPerforantes) {
-        extra = Resistencia / 2;
-        efecto = "fuego";
-        escala = 7.0f;
-      }
-      break;
-    case 2:
-      if (nave->balasFrias) {
-        extra = Resistencia / 2;
-        efecto = "fuegoFrio2";
-      }
-      break;
-    case 3:
-      if (nave->balasElectricas) {
-        extra = Resistencia / 2;
-        efecto = "relampago";
-      }
-      break;
-    default:
-      break;
-  }
-  if (!efecto) return;
-  resistencia::sumar(contResistencia, extra);
-  quitarAEnemigo = sumar(quitarAEnemigo, extra);
-  if (GameObject* f = engine::instantiate(Template{efecto}, P, transform().rotation())) {
-    if (escala != 1.0f) f->transform().setLocalScale(glm::vec3(escala));
+  const dano::ExtraBala e = dano::extraBala(debilContra, Resistencia, nave->balasDano());
+  if (!e.efecto) return;
+  resistencia::sumar(contResistencia, e.extra);
+  quitarAEnemigo = sumar(quitarAEnemigo, e.extra);
+  if (GameObject* f = engine::instantiate(Template{e.efecto}, P, transform().rotation())) {
+    if (e.escala != 1.0f) f->transform().setLocalScale(glm::vec3(e.escala));
     fuego = f;
   }
 }

@@ -1,5 +1,6 @@
 #include "enemies/golpeCabezaBossColores.hpp"
 
+#include "core/dano.hpp"
 #include "core/escena.hpp"
 #include "core/pintar.hpp"
 #include "engine/physics/collider.hpp"
@@ -113,16 +114,19 @@ void golpeCabezaBossColores::validarStatusBoss(GameObject* disparo, engine::Tran
   if (muerto || !nave) return;
   glm::vec3 p = t.position();
   glm::vec3 P{p.x, 0.0f, p.z};
-  int r = engine::Random::range(0, 100);
-  if (extra == 0 && r < nave->getCritical()) {
-    int c = cuentas::sumarInt(nave->getCritical(), nave->getCritical());
-    contResistencia = cuentas::sumarInt(contResistencia, c);
-    mostrarCadenaEn(textoCritico(nave) + " " + std::to_string(c), P, engine::colors::white, 1.0);
+  // Every hit rolls; only a plain shot (no extra) can be critical, not a returned shot, a bomb or a missile.
+  const int r = dano::tirada();
+  const int critico = nave->getCritical();
+  const dano::Golpe g = dano::golpe(r, extra == 0 ? critico : 0, dano::doble(critico),
+                                    cuentas::sumarInt(extra, nave->potenciaDisparo));
+  if (g.critico) {
+    contResistencia = cuentas::sumarInt(contResistencia, g.dano);
+    mostrarCadenaEn(textoCritico(nave) + " " + std::to_string(g.dano), P, engine::colors::white, 1.0);
   } else {
-    int q = cuentas::sumarInt(extra, nave->potenciaDisparo);
+    const int q = g.dano;
     contResistencia = cuentas::sumarInt(contResistencia, q);
     if (nave->BalasPerforantes()) {
-      contResistencia = cuentas::sumarInt(contResistencia, nave->QUITAR_BALA_PERFORANTE);
+      contResistencia = cuentas::sumarInt(contResistencia, dano::extraPerforante(nave->balasDano()));
       engine::instantiate(engine::Template{"fuego"}, P, engine::eulerToQuat({90, 0, 0}));
     }
     mostrarDanioEn(q, P, engine::colors::red);

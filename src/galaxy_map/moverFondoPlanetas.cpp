@@ -39,6 +39,9 @@ void moverFondoPlanetas::colocarObjetoPlaneta(float distancia, float angulo) {
 void moverFondoPlanetas::fixedUpdate() {
   class_nave* nave = objNave.get();
   if (!nave || nave->Limite.pausaControl != 1 || nave->pausaMenu) return;
+  // Not placed yet (no distance): a step would pull the platform to the origin
+  // and open its pad, ending the approach, before the level has placed it.
+  if (distanciaInicial < 0.0f) return;
   if (nave->mundoActual == 10)
     movimientoFondoAsteroides();
   else if (nave->mundoActual == 11 && planeta == 1)

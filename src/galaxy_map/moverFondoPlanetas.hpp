@@ -3,7 +3,8 @@
 // the ship (`colocarObjetoPlaneta`) steps toward the arrival marker while the
 // ship's flight rectangle has `pausaControl` 1; once it has arrived in x and z
 // it switches the landing object on (in the planet variant that also ends the
-// approach by setting `pausaControl` to 0).
+// approach by setting `pausaControl` to 0). Until it is placed it stays where
+// the scene put it.
 #include <cstdint>
 
 #include <glm/vec3.hpp>

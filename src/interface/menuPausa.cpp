@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "core/datosEnEscenas.hpp"
 #include "core/escena.hpp"
@@ -91,11 +92,8 @@ void menuPausa::start() {
   alPulsar("aGalaxia", &menuPausa::salirAlEspacio, this);
   alPulsar("alMenu", &menuPausa::salirAlTitulo, this);
   alPulsar("salirJuego", &menuPausa::salirJuego, this);
-  // The special weights of the profile and the load carried from the start.
-  if (NaveDelMenu* n = nave()) {
-    pesosDeEspeciales = n->pesosEspeciales();
-    calcularCapacidad();
-  }
+  // The load carried from the start (the ship handed its weights when it registered).
+  if (nave()) calcularCapacidad();
   std::string pausa = engine::toUpper(textoTabla("pausa"));
   if (!pausa.empty()) ponerTexto(pausaTexto.get(), pausa);
   std::string unaMano = engine::toUpper(textoTabla("onehand"));
@@ -235,10 +233,15 @@ void menuPausa::titilarPunto() {
 
 void menuPausa::quitarMenu() { menuSpecial = false; }
 
+void menuPausa::servirNave(engine::Behaviour& n, std::vector<int> pesos) {
+  objNave = &n;
+  pesosDeEspeciales = std::move(pesos);
+  calcularCapacidad();
+}
+
 int menuPausa::calcularCapacidad() {
   NaveDelMenu* n = nave();
   if (!n) return 0;
-  if (pesosDeEspeciales.empty()) pesosDeEspeciales = n->pesosEspeciales();
   const std::array<int, 10> stock = n->stockEspeciales();
   int64_t carga = static_cast<int64_t>(n->cargaMisiles()) + n->cargaBombas();
   for (size_t k = 0; k < stock.size() && k < pesosDeEspeciales.size(); ++k)

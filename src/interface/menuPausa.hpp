@@ -10,7 +10,7 @@
 #include "engine/engine.hpp"
 
 // What the pause menu needs of the stage's ship. The ship registers itself
-// (`menuPausa::objNave`) before its first frame.
+// (`menuPausa::servirNave`, with its special weights) before its first frame.
 class NaveDelMenu {
  public:
   virtual ~NaveDelMenu() = default;
@@ -26,8 +26,6 @@ class NaveDelMenu {
   virtual int cargaMisiles() const = 0;
   virtual int cargaBombas() const = 0;
   virtual std::array<int, 10> stockEspeciales() const = 0;  // `cantidadEspeciales`
-  // The special weights of the ship profile on the map carrier.
-  virtual std::vector<int> pesosEspeciales() const = 0;
   // The time scale play runs at outside the pause (1, or the level-up slow motion).
   virtual float escalaFueraDePausa() const = 0;
   // True while a full-screen ad is shown: the menu leaves the pause alone under it.
@@ -43,7 +41,7 @@ class menuPausa : public engine::Behaviour {
   engine::Ref<engine::GameObject> canvasMenu;   // the pause menu canvas "canvasMenuJuego"
   engine::Ref<engine::GameObject> pausaTexto;   // the blinking pause label
   engine::Ref<engine::GameObject> capacidadActual;  // the label "capacidad"
-  std::vector<int> pesosDeEspeciales;               // the special weights of the ship profile
+  std::vector<int> pesosDeEspeciales;               // the special weights of the ship profile (the ship hands them)
   // The pause map's route marker and the three looks it cycles through (every 2 frames while paused).
   engine::Ref<engine::GameObject> puntoActual;
   engine::Ref<engine::GameObject> puntoEntradaSalida_0, puntoEntradaSalida_1, puntoEntradaSalida_2;
@@ -75,6 +73,9 @@ class menuPausa : public engine::Behaviour {
   void salirJuego();
   // Closes the specials panel (the ship calls it at game over).
   void quitarMenu();
+  // The stage's ship registers itself with the special weights of its profile;
+  // the carried load is counted at once.
+  void servirNave(engine::Behaviour& nave, std::vector<int> pesos);
   // The ship's carried load: missiles, bombs and every special in stock by its
   // weight, written into the ship's `CapacidadActual` and returned.
   int calcularCapacidad();

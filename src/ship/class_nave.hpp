@@ -18,6 +18,7 @@
 #include "engine/ui/widgets.hpp"
 #include "engine/world.hpp"
 #include "core/cuadrado.hpp"
+#include "core/dano.hpp"
 #include "core/agitarCamara.hpp"
 #include "core/escena.hpp"
 #include "ship/nave_rules.hpp"
@@ -102,9 +103,10 @@ class class_nave : public engine::Behaviour,
   void cargaActual(int carga) override { capacidadActual = carga; }
   int capacidadDeCarga() const override { return capacidad; }
   std::array<int, 10> stockEspeciales() const override { return cantidadEspeciales; }
-  std::vector<int> pesosEspeciales() const override;
   float escalaFueraDePausa() const override { return nivelAumentado ? 0.3f : 1.0f; }
   bool bajoAnuncio() const override { return anuncioEnPantalla_; }
+  // The special weights of the ship profile on the map carrier (handed to the pause menu).
+  std::vector<int> pesosEspeciales() const;
 
   // --- Profile values -------------------------------------------------------
   int score = 0;
@@ -414,6 +416,14 @@ class class_nave : public engine::Behaviour,
   bool BalasPerforantes() const { return balasPerforantes; }
   bool BalasElectricas() const { return balasElectricas; }
   bool BalasFrias() const { return balasFrias; }
+  // The bullet skills and their extras, as the damage rules read them.
+  dano::Balas balasDano() const {
+    return {balasPerforantes, balasFrias, balasElectricas, QUITAR_BALA_PERFORANTE, QUITAR_BALA_FRIO, QUITAR_BALA_ELECTRICA};
+  }
+  // A shot of this ship on an enemy, a boss or an asteroid (the roll made by the caller).
+  dano::Golpe golpeDisparo(int tirada) const {
+    return dano::golpe(tirada, Hit_critical, dano::doble(Hit_critical), potenciaDisparo);
+  }
   bool VisionNocturna() const { return visionNocturna; }
   bool RalentizarMundo() const { return ralentizarMundo; }
   bool EmisionDaninaI() const { return emisionDaninaI; }

@@ -187,13 +187,8 @@ void class_nave::start() {
 
   if (nivels > 1) calibrarNivelActualBase();
 
-  // The pause menu on the main camera serves this ship.
-  if (menuPausa* menu = menuPausa::deCamara()) {
-    menu->objNave = this;
-    // The profile's special weights and the load carried from the start.
-    menu->pesosDeEspeciales = pesosEspeciales();
-    menu->calcularCapacidad();
-  }
+  // The pause menu on the main camera serves this ship, with the profile's special weights.
+  if (menuPausa* menu = menuPausa::deCamara()) menu->servirNave(*this, pesosEspeciales());
   pintarEstatus();
 }
 

@@ -7,6 +7,10 @@
 
 void aterrizarNave::fixedUpdate() {
   pistaAterrizaje::fixedUpdate();
+  // A landing by the stage's land-here button does not touch the pad: the
+  // continue waits for it all the same, from the moment the ship set down.
+  if (aterrizadoEn_ < 0 && obj_Nave && obj_Nave->aterrizarNavePlaneta && !obj_Nave->GameOver())
+    aterrizadoEn_ = engine::Time::time();
   // The continue press once the ship stands on the pad.
   if (aterrizadoEn_ >= 0 && engine::Time::time() - aterrizadoEn_ > 0.5 &&
       (engine::Input::getKeyDown(engine::Key::Return) || engine::Input::getButtonDown("continuar"))) {

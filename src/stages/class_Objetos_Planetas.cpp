@@ -1,5 +1,6 @@
 #include "stages/class_Objetos_Planetas.hpp"
 
+#include "core/dano.hpp"
 #include "core/resistencia.hpp"
 #include "lab/explosionObjetos.hpp"
 #include "lab/rebotarElementoPantalla.hpp"
@@ -73,7 +74,7 @@ void class_Objetos_Planetas::validarStatusBombazo(GameObject* bomba, const engin
 void class_Objetos_Planetas::validarStatusMisilazo(GameObject* misil, const engine::Template&, engine::Transform& t,
                                                    class_nave* nave) {
   if (destruido_ || !nave || !nave->DestruyeFloras()) return;
-  sumar(nave->quitarResistenciaMisilazo);
+  sumar(dano::misil(nave->quitarResistenciaMisilazo));
   resistencia::morirSiAgotada(contResistencia, totalResistencia, misil, [&] {
     animarExplotar(misil);
     soltarVarias(t.position());

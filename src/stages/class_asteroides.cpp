@@ -1,5 +1,6 @@
 #include "stages/class_asteroides.hpp"
 
+#include "core/dano.hpp"
 #include "core/escena.hpp"
 #include "engine/physics/collider.hpp"
 #include "engine/physics/rigidbody.hpp"
@@ -138,18 +139,15 @@ void class_asteroides::validarStatusAsteroides(GameObject* disparo, const Templa
   glm::vec3 p = t.position();
   glm::vec3 P(p.x, 0.0f, p.z);
   engine::instantiate(Template{kChispasImpacto}, disparo ? disparo->transform().position() : P, glm::quat(1, 0, 0, 0));
-  int r = engine::Random::range(0, 100);
-  if (r < nave->Hit_critical) {
-    sumarDano(cuentas::sumarInt(nave->Hit_critical, nave->Hit_critical));
-    // The caption keeps the text table's case.
-    mostrarCadenaEn(class_nave::textoIdioma("critical") + " " + std::to_string(cuentas::sumarInt(nave->Hit_critical, nave->Hit_critical)), P,
-                    engine::colors::white, 1.0, lienzoDeNumeros());
-  } else {
-    sumarDano(nave->potenciaDisparo);
-    mostrarDanioEn(nave->potenciaDisparo, P, kMagenta, std::nullopt, lienzoDeNumeros());
-  }
+  const dano::Golpe g = nave->golpeDisparo(dano::tirada());
+  sumarDano(g.dano);
+  if (g.critico)  // the caption keeps the text table's case
+    mostrarCadenaEn(class_nave::textoIdioma("critical") + " " + std::to_string(g.dano), P, engine::colors::white, 1.0,
+                    lienzoDeNumeros());
+  else
+    mostrarDanioEn(g.dano, P, kMagenta, std::nullopt, lienzoDeNumeros());
   if (nave->balasPerforantes) {
-    sumarDano(nave->QUITAR_BALA_PERFORANTE);
+    sumarDano(dano::extraPerforante(nave->balasDano()));
     quemonazoFuego();
   }
   resistencia::morirSiAgotada(cont_resist_asteroide, resist_asteroide, disparo, [&] { animarExplotar(); });
@@ -163,7 +161,7 @@ void class_asteroides::validarStatusEnemigoBombazo(GameObject* bomba, const Temp
 
 void class_asteroides::validarStatusEnemigoMisilazo(GameObject* misil, const Template&, Transform&, class_nave* nave) {
   if (muerto || !nave) return;
-  sumarDano(nave->quitarResistenciaMisilazo);
+  sumarDano(dano::misil(nave->quitarResistenciaMisilazo));
   resistencia::morirSiAgotada(cont_resist_asteroide, resist_asteroide, misil, [&] { animarExplotar(); });
 }
 

@@ -1,5 +1,6 @@
 #include "stages/class_terreno.hpp"
 
+#include "core/dano.hpp"
 #include "core/escena.hpp"
 #include "core/resistencia.hpp"
 #include "engine/physics/collider.hpp"
@@ -54,14 +55,14 @@ void class_terreno::validarStatusTerreno(GameObject* disparo, const engine::Temp
 void class_terreno::validarStatusTerrenoBombazo(GameObject* bomba, const engine::Template&, engine::Transform&,
                                                 class_nave* nave) {
   if (!nave) return;
-  sumar(terreno::danoBombaTeja(nave->quitarResistenciaBombazo));
+  sumar(dano::bomba(nave->quitarResistenciaBombazo));
   resistencia::morirSiAgotada(cont_resist_terreno, resist_terreno, bomba, [&] { hundir(bomba, true); });
 }
 
 void class_terreno::validarStatusTerrenoMisilazo(GameObject* misil, const engine::Template&, engine::Transform&,
                                                  class_nave* nave) {
   if (!nave) return;
-  sumar(nave->quitarResistenciaMisilazo);
+  sumar(dano::misil(nave->quitarResistenciaMisilazo));
   resistencia::morirSiAgotada(cont_resist_terreno, resist_terreno, misil, [&] { hundir(misil, true); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/dano.hpp"
 #include "core/cuentas.hpp"
 #include "engine/random.hpp"
 #include "engine/text.hpp"
@@ -11,14 +12,15 @@
 namespace terreno {
 
 int golpeDeDisparo(class_nave& nave, const glm::vec3& P) {
-  if (engine::Random::range(0, 100) < nave.getCritical()) {
-    const int d = cuentas::aInt(2LL * nave.potenciaDisparo);
-    mostrarCadenaEn(engine::toUpper(class_nave::textoIdioma("critical")) + " " + std::to_string(d), P,
+  // A surface target counts a critical hit as twice the shot power.
+  const dano::Golpe g =
+      dano::golpe(dano::tirada(), nave.getCritical(), dano::doble(nave.potenciaDisparo), nave.potenciaDisparo);
+  if (g.critico)
+    mostrarCadenaEn(engine::toUpper(class_nave::textoIdioma("critical")) + " " + std::to_string(g.dano), P,
                     engine::colors::white, 1.0);
-    return d;
-  }
-  mostrarDanioEn(nave.potenciaDisparo, P, engine::Color{1, 0, 1, 1});
-  return nave.potenciaDisparo;
+  else
+    mostrarDanioEn(g.dano, P, engine::Color{1, 0, 1, 1});
+  return g.dano;
 }
 
 }  // namespace terreno

@@ -18,13 +18,6 @@ int danoContacto(float s) {
   return static_cast<int>(d);
 }
 
-int danoBombaTeja(int q) {
-  const long long d = 3LL * q;
-  if (d > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (d < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(d);
-}
-
 std::vector<Vecino> vecinos(int t, int R, int columnas) {
   std::vector<Vecino> v;
   if (R <= 0 || columnas <= 0 || t < 0) return v;

@@ -10,8 +10,6 @@ namespace terreno {
 std::pair<int, int> rangoResistencia(int mundoActual);
 // Ship contact damage of a tile of local x scale s: int(s x 10), truncated (0 for a bad scale).
 int danoContacto(float escalaX);
-// Damage of one hit on a tile: crit 2 x shot power, else the shot power; a bomb 3 x its damage.
-int danoBombaTeja(int quitarResistenciaBombazo);
 
 // The neighbours of tile t that a cave-in lowers, in order: t + 1 (next row, same column),
 // t + R (next column), t - R (previous column), t - 1 (previous row). The rows t +/- 1

@@ -1,5 +1,6 @@
 #include "weapons/bombazo.hpp"
 
+#include "core/dano.hpp"
 #include "core/escena.hpp"
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
@@ -14,7 +15,7 @@ namespace {
 constexpr engine::Color kGris{0.6f, 0.6f, 0.6f, 1.0f};
 }
 
-int bombazo::numeroBombazo(int q) { return cuentas::aInt(cuentas::multiplicar(3, q)); }
+int bombazo::numeroBombazo(int q) { return dano::bomba(q); }
 
 bool bombazo::conFragmentos() const { return obj_Nave && obj_Nave->BombExpansivaI() && obj_Nave->BombExpansivaII(); }
 

@@ -1,5 +1,6 @@
 #include "weapons/disparadorEspecial.hpp"
 
+#include "core/dano.hpp"
 #include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "engine/registry.hpp"
@@ -47,8 +48,7 @@ void disparadorEspecial::shakeCamara(float /*tiempo*/) {
 }
 
 int disparadorEspecial::verificarDebilidadEnemigo(int debilContra, int hechoDe) const {
-  if (debilContra != hechoDe) return totalQuitarSpecial;
-  return cuentas::aInt(cuentas::multiplicar(totalQuitarSpecial, 2));
+  return dano::especial(totalQuitarSpecial, debilContra, hechoDe);
 }
 
 int disparadorEspecial::danoCabezaBoss() const {

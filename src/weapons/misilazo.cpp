@@ -1,5 +1,6 @@
 #include "weapons/misilazo.hpp"
 
+#include "core/dano.hpp"
 #include "core/escena.hpp"
 #include "engine/registry.hpp"
 #include "engine/world.hpp"
@@ -63,8 +64,8 @@ void misilazo::impacto() {
   if (terminado_) return;
   terminado_ = true;
   glm::vec3 p = transform().position();
-  int dano = obj_Nave ? obj_Nave->quitarResistenciaMisilazo : 0;
-  mostrarDanioEn(dano, {p.x, 0.0f, p.z}, engine::colors::white);
+  const int d = obj_Nave ? dano::misil(obj_Nave->quitarResistenciaMisilazo) : 0;
+  mostrarDanioEn(d, {p.x, 0.0f, p.z}, engine::colors::white);
   efectoFuego();
   engine::destroy(&gameObject());
 }

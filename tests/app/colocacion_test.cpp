@@ -31,12 +31,7 @@ struct Apartado {
 // Behaviours that no scene carries on purpose.
 const Apartado kApartados[] = {
     {"cargadorDeNivelesJuegos", "every move between scenes goes through the loading scene"},
-    {"moverFondoPlanetas", "the stages open their landing pads themselves"},
-    {"entrarAPlaneta", "the stages open their landing pads themselves"},
-    {"CharacterController", "the map cabin flies through open space and moves itself inside its box"},
     {"clickEnPlanetaLadoNorte", "the close-up's route tracer is clickEnObjeto; this older tap tracer has no poles"},
-    {"posicionarCanvas", "the lab, the pause options and the save room keep their own status and combinations panels"},
-    {"menutodos", "the title, the pause and the closing scene have their own exits to the map and out of the game"},
 };
 
 std::string leer(const fs::path& p) {

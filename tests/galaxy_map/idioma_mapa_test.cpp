@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../ingles_en_pantalla.hpp"
+#include <string>
+#include <vector>
+
 #include "engine/settings.hpp"
 #include "engine/ui/widgets.hpp"
 #include "mapa_prueba.hpp"
@@ -60,3 +63,91 @@ TEST_F(MapaPrueba, TheStatusPanelShowsOneColonAfterEachCaption) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where a label sits in the scene.
+std::string rutaDe(const engine::GameObject& o) {
+  std::string s = o.name();
+  for (const engine::Transform* t = o.transform().parent(); t; t = t->parent()) s = t->gameObject().name() + "/" + s;
+  return s;
+}
+
+// A label the player can see: active, and under no switched-off canvas.
+bool seVe(const engine::ui::Text& t) {
+  if (!t.gameObject().activeInHierarchy()) return false;
+  for (const engine::Transform* p = &t.gameObject().transform(); p; p = p->parent())
+    if (auto* c = p->gameObject().getComponent<engine::ui::Canvas>(); c && !c->enabled()) return false;
+  return true;
+}
+
+// The English pieces of every label on screen, "where: text has word".
+std::vector<std::string> inglesEnPantalla(engine::World& w, const std::string& pantalla) {
+  std::vector<std::string> out;
+  for (engine::ui::Text* t : w.findObjectsOfType<engine::ui::Text>(false)) {
+    if (!seVe(*t)) continue;
+    for (const std::string& palabra : prueba::inglesEn(t->text))
+      out.push_back(pantalla + ": " + rutaDe(t->gameObject()) + " \"" + t->text + "\" has \"" + palabra + "\"");
+  }
+  return out;
+}
+
+}  // namespace
+
+// A Spanish player walks through every room and page of the map: the weapons
+// lab's five recipe pages and its sell page, the command base, its library, the
+// map menu and its graphics page. No label on any of them reads English.
+TEST_F(MapaPrueba, EveryRoomAndPageOfTheMapSpeaksSpanish) {
+  engine::settings().setString("IdiomaElegido", "es");
+  cargar();
+  std::vector<std::string> malas;
+  auto mirar = [&](const std::string& pantalla) {
+    pasos(2);
+    for (auto& m : inglesEnPantalla(*mundo, pantalla)) malas.push_back(m);
+  };
+  auto boton = [&](const char* nombre) {
+    engine::GameObject* o = buscar(nombre);
+    auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr;
+    EXPECT_NE(b, nullptr) << nombre;
+    if (b) b->press();
+    pasos(1);
+  };
+  mirar("map");
+
+  tocar("baseArmas");
+  pulsarTecla(engine::Key::Return);
+  volarHastaLlegar();
+  ASSERT_TRUE(control->canvasLabweapons->enabled());
+  mirar("lab page 1");
+  for (int pagina = 2; pagina <= 5; ++pagina) {
+    boton("menuAdelante");
+    mirar("lab page " + std::to_string(pagina));
+  }
+  boton("menuVender");
+  mirar("lab sell page");
+  boton("menuPrimera");
+  boton("salirLab");
+  pasos(2);
+
+  alejar();
+  pasos(2);
+  tocar("baseDeComandos");
+  pulsarTecla(engine::Key::Return);
+  volarHastaLlegar();
+  mirar("command base");
+  boton("botonLibreria");
+  mirar("library");
+
+  cargar();
+  pulsarTecla(engine::Key::Escape);
+  mirar("map menu");
+  boton("botonGraficos");
+  mirar("graphics page");
+  boton("botonStatus");
+  mirar("details page");
+  EXPECT_TRUE(malas.empty()) << [&] {
+    std::string s;
+    for (auto& m : malas) s += m + "\n";
+    return s;
+  }();
+}

@@ -109,6 +109,31 @@ TEST_F(TextTable, EveryKeyIsRegisteredAndFilledInBothLanguages) {
   }
 }
 
+// The two language files, read as they are shipped: every key of one is in the
+// other, each holds a text, and the loading tips come in both languages, one
+// for one.
+TEST_F(TextTable, BothLanguageFilesHoldTheSameKeysAndTips) {
+  const engine::Json* en = engine::Resources::json("idiomas/en");
+  const engine::Json* es = engine::Resources::json("idiomas/es");
+  ASSERT_TRUE(en && en->is_object());
+  ASSERT_TRUE(es && es->is_object());
+  struct Par {
+    const engine::Json* uno;
+    const engine::Json* otro;
+    const char* falta;
+  } pares[] = {{en, es, "es.json lacks"}, {es, en, "en.json lacks"}};
+  for (const Par& p : pares)
+    for (auto it = p.uno->begin(); it != p.uno->end(); ++it) {
+      EXPECT_TRUE(p.otro->contains(it.key())) << p.falta << " \"" << it.key() << "\"";
+      EXPECT_TRUE(it.value().is_string() && !it.value().get<std::string>().empty()) << it.key();
+    }
+  EXPECT_EQ(en->size(), class_idiomas::claves().size());
+  const engine::Json* tips = engine::Resources::json("idiomas/consejos");
+  ASSERT_TRUE(tips && tips->contains("en") && tips->contains("es"));
+  EXPECT_EQ((*tips)["en"].size(), (*tips)["es"].size());
+  EXPECT_GT((*tips)["es"].size(), 0u);
+}
+
 // A letter the UI font lacks draws as "?": every text of both languages (the
 // new keys included) stays within the font's letters.
 TEST_F(TextTable, EveryTextDrawsWithTheLettersOfTheFont) {

@@ -9,6 +9,7 @@
 
 #include "../ajustes_propios.hpp"
 #include "../stages/corrida_etapa.hpp"
+#include "engine/ads.hpp"
 #include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/physics/collider.hpp"
@@ -130,4 +131,26 @@ TEST(PiezasNave, LasLineasDeDiagnostico) {
     e.nave->HandleOnAdFailedToLoad({"no fill"});
     EXPECT_EQ(r.lineas, std::vector<std::string>{"HandleFailedToReceiveAd event received with message: no fill"});
   }
+}
+
+// The ship's HandleOnAdFailedToLoad is subscribed to no ad: when both of the
+// stage's full-screen ads fail to load, their own handlers log the failures and
+// its line never shows.
+TEST(PiezasNave, ElManejadorDeAnuncioFallidoNoEstaSuscrito) {
+  engine::Ads::reloadConfig();
+  auto c = std::make_unique<engine::ScriptedAdsClient>();
+  c->defaultScript.fill = false;
+  c->defaultScript.error = "no fill";
+  engine::Ads::setClient(std::move(c));
+  {
+    Registro r("Handle");
+    Asteroides e;
+    ASSERT_TRUE(e.nave);
+    e.pasos(10);
+    auto tiene = [&](const std::string& l) { return std::find(r.lineas.begin(), r.lineas.end(), l) != r.lineas.end(); };
+    EXPECT_TRUE(tiene("HandleInterstitialFailedToLoad event received with message: no fill"));
+    EXPECT_TRUE(tiene("HandleRewardedAdFailedToLoad event received with message: no fill"));
+    for (const std::string& l : r.lineas) EXPECT_EQ(l.rfind("HandleFailedToReceiveAd", 0), std::string::npos) << l;
+  }
+  engine::Ads::setClient(nullptr);
 }

@@ -7,6 +7,7 @@
 #include "stages/LevelGeneration.hpp"
 #include "stages/class_Objetos_Planetas.hpp"
 #include "stages/class_terreno.hpp"
+#include "core/dano.hpp"
 #include "stages/terreno_rules.hpp"
 
 TEST(TerrenoReglas, FreshTileResistanceRangeNeverEmpty) {
@@ -18,7 +19,7 @@ TEST(TerrenoReglas, FreshTileResistanceRangeNeverEmpty) {
   EXPECT_EQ(terreno::danoContacto(2.37f), 23);
   EXPECT_EQ(terreno::danoContacto(-1.0f), 0);
   EXPECT_EQ(terreno::danoContacto(std::nanf("")), 0);
-  EXPECT_EQ(terreno::danoBombaTeja(4), 12);
+  EXPECT_EQ(dano::bomba(4), 12) << "a bomb on a tile";
 }
 
 TEST(TerrenoReglas, NeighboursNeverCrossAColumnBoundary) {
