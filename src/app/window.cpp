@@ -311,7 +311,7 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
   using Clock = std::chrono::steady_clock;
   const auto runStart = Clock::now();
   auto last = Clock::now();
-  double benchSeconds = 0, benchStepSeconds = 0;
+  double benchSeconds = 0, benchStepSeconds = 0, benchMeshUploads = 0, benchTextureUploads = 0;
   std::vector<double> benchFrameSeconds;  // whole frames: events, step, drawing and the swap
   bool running = true;
   for (int frame = 0; running && (frames < 0 || frame < frames); ++frame) {
@@ -351,6 +351,8 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
       benchFrameSeconds.push_back(std::chrono::duration<double>(end - frameStart).count());
       benchSeconds += benchFrameSeconds.back();
       benchStepSeconds += std::chrono::duration<double>(t1 - t0).count();
+      benchMeshUploads += renderer.lastFrameStats().meshUploads;
+      benchTextureUploads += renderer.lastFrameStats().textureUploads;
     }
   }
   if (opt.benchFrames > 0 && !benchFrameSeconds.empty()) {
@@ -362,10 +364,11 @@ int runWindow(const Options& opt, const std::string& scene, std::string& noDispl
                                             : 0.5 * (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]);
     std::printf("astrovoyage: %d frames of \"%s\" at %dx%d, whole frames with the swap: median %.3f ms, worst %.3f ms, "
                 "mean %.3f ms (%.3f ms game step, %.3f ms the rest), "
-                "%d draw calls, %d meshes, %d particles, %d UI items\n",
+                "%d draw calls, %d meshes (%lld triangles), %d particles, %d UI items, %.2f mesh and %.2f texture uploads a frame\n",
                 static_cast<int>(benchFrameSeconds.size()), scene.c_str(), dw, dh, median * 1000.0,
                 sorted.back() * 1000.0, benchSeconds * 1000.0 / n, benchStepSeconds * 1000.0 / n,
-                (benchSeconds - benchStepSeconds) * 1000.0 / n, st.drawCalls, st.meshes, st.particles, st.uiItems);
+                (benchSeconds - benchStepSeconds) * 1000.0 / n, st.drawCalls, st.meshes, st.triangles, st.particles, st.uiItems,
+                benchMeshUploads / n, benchTextureUploads / n);
   }
   if (opt.autopilot) {
     pilot.soltar();

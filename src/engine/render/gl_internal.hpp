@@ -27,7 +27,14 @@ struct Vertex {
   glm::vec3 pos;
   glm::vec2 uv;
   glm::vec4 color;
+  float slot = 0;  // in a shared-texture batch: the texture unit (plus kSharedTextures for the font)
 };
+
+// The outline drawn for particles of the soft round dot (corners of its square cut off).
+extern const glm::vec2 kSoftDotOutline[8];
+
+// Textures one UI draw may mix.
+constexpr int kSharedTextures = 8;
 
 enum class Blend { Opaque, Alpha, Additive };
 
@@ -53,12 +60,43 @@ struct GpuTexture {
   uint64_t lastUsed = 0;
 };
 
+// One drawn copy of a mesh: its matrices and the material values that differ
+// between copies. Copies that share a mesh, a texture and a shader go out in
+// one instanced draw.
+struct Instance {
+  glm::mat4 model;
+  glm::vec3 normalMat[3];  // columns of the inverse transpose of the model's 3 x 3 part
+  glm::vec4 color;
+  glm::vec3 emission;
+  glm::vec4 texST;  // texture scale (xy) and offset (zw)
+};
+
+// What one instanced draw shares; two copies with equal keys can be drawn together.
+struct MeshKey {
+  GpuMesh* mesh = nullptr;
+  GLuint texture = 0;
+  bool lit = false;
+  Blend blend = Blend::Opaque;
+  bool mirrored = false;  // a negative scale turns the winding around
+  bool operator==(const MeshKey&) const = default;
+};
+
+// A run of instances in the frame's instance buffer drawn with one call.
+struct MeshDraw {
+  MeshKey key;
+  size_t first = 0;
+  GLsizei count = 0;
+};
+
 }  // namespace gl
 
 struct GlRenderer::Impl {
-  gl::Program meshProgram;
-  gl::Program flatProgram;  // sprites, lines, particles, UI, text
+  gl::Program litProgram, unlitProgram;  // meshes
+  gl::Program flatProgram;        // sprites, lines, particles: one texture a draw
+  gl::Program sharedFlatProgram;  // UI and text: up to kSharedTextures textures a draw
   GLuint flatVao = 0, flatVbo = 0;
+  GLuint instanceVbo = 0;
+  std::vector<gl::Instance> instances;  // this camera's copies, uploaded once before drawing
   GLuint whiteTexture = 0, softDotTexture = 0, fontTexture = 0;
   Font font;
   std::unordered_map<const Mesh*, gl::GpuMesh> meshes;
@@ -67,9 +105,13 @@ struct GlRenderer::Impl {
   Stats stats;
   int width = 1, height = 1;
 
-  // Flat batch: triangles with one texture and blend mode.
+  // Flat batch: triangles with one blend mode and one texture (or, shared, up to
+  // kSharedTextures of them, each vertex naming its own).
   std::vector<gl::Vertex> batch;
-  GLuint batchTexture = 0;
+  GLuint batchTextures[gl::kSharedTextures] = {};
+  int batchTextureCount = 0;
+  float batchSlot = 0;
+  bool batchShared = false;
   bool batchAlphaOnly = false;
   gl::Blend batchBlend = gl::Blend::Alpha;
   glm::mat4 batchViewProj{1.0f};
@@ -81,12 +123,16 @@ struct GlRenderer::Impl {
   void setBlend(gl::Blend b);
 
   // Flat drawing: starts a batch (flushing the old one when its state differs).
-  void flatBegin(const glm::mat4& viewProj, GLuint tex, gl::Blend blend, bool alphaOnly = false);
+  // Shared batches (the UI) mix textures: they flush only on a blend, a projection,
+  // or a texture past kSharedTextures.
+  void flatBegin(const glm::mat4& viewProj, GLuint tex, gl::Blend blend, bool alphaOnly = false, bool shared = false);
   void flatQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const glm::vec4& color);
   void flatQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const glm::vec4 (&colors)[4]);
   void flatTriangle(const gl::Vertex& a, const gl::Vertex& b, const gl::Vertex& c);
   void flatFlush();
 
+  // Points the instance attributes of the bound mesh at the run and draws it.
+  void drawMeshes(const gl::MeshDraw& d);
   void drawScene(World& world);
   void drawUi(World& world);
 };

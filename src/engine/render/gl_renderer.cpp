@@ -1,7 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <unordered_map>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <stb_image_write.h>
@@ -27,16 +31,20 @@ namespace {
 
 // Lighting is worked out per vertex (the game's shapes are low-poly), which
 // keeps software GL fast at full-screen sizes.
-const char* kMeshVs = R"(#version 330 core
+// Built twice: with LIT defined for the lit shaders, without it for the others,
+// which then fetch no normals and run no light loop.
+const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+// One instance of the mesh: where it stands and what its material says.
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in mat3 iNormalMat;
+layout(location = 11) in vec4 iColor;
+layout(location = 12) in vec3 iEmission;
+layout(location = 13) in vec4 iTexST;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
-uniform vec4 uTexST;
-uniform int uLit;
 uniform vec3 uAmbient;
 uniform int uDirCount;
 uniform vec3 uDirDir[4];
@@ -48,72 +56,105 @@ uniform float uPointRange[8];
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
+flat out vec4 vTint;
+flat out vec3 vEmission;
 void main() {
-  vec4 w = uModel * vec4(aPos, 1.0);
-  vUv = aUv * uTexST.xy + uTexST.zw;
+  vec4 w = iModel * vec4(aPos, 1.0);
+  vUv = aUv * iTexST.xy + iTexST.zw;
   vColor = aColor;
+  vTint = iColor;
+  vEmission = iEmission;
   vec3 light = vec3(1.0);
-  if (uLit == 1) {
-    vec3 n = normalize(uNormalMat * aNormal);
-    light = uAmbient;
-    for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
-      vec3 L = uPointPos[i] - w.xyz;
-      float d = length(L);
-      float r = max(uPointRange[i], 0.001);
-      float att = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
-      light += uPointColor[i] * max(dot(n, L / max(d, 0.0001)), 0.0) * att * att;
-    }
+#ifdef LIT
+  vec3 n = normalize(iNormalMat * aNormal);
+  light = uAmbient;
+  for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 L = uPointPos[i] - w.xyz;
+    float d = length(L);
+    float r = max(uPointRange[i], 0.001);
+    float att = clamp(1.0 - (d * d) / (r * r), 0.0, 1.0);
+    light += uPointColor[i] * max(dot(n, L / max(d, 0.0001)), 0.0) * att * att;
   }
+#endif
   vLight = light;
   gl_Position = uViewProj * w;
 }
 )";
 
-const char* kMeshFs = R"(#version 330 core
+const char* kMeshFs = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLight;
-uniform vec4 uColor;
+flat in vec4 vTint;
+flat in vec3 vEmission;
 uniform sampler2D uTex;
-uniform vec3 uEmission;
 out vec4 fragColor;
 void main() {
-  vec4 base = uColor * vColor * texture(uTex, vUv);
-  fragColor = vec4(base.rgb * vLight + uEmission, base.a);
+  vec4 base = vTint * vColor * texture(uTex, vUv);
+  fragColor = vec4(base.rgb * vLight + vEmission, base.a);
 }
 )";
 
-const char* kFlatVs = R"(#version 330 core
+// Built twice: as it stands (one texture a draw: sprites, lines, particles) and with
+// SHARED defined for the UI, whose quads and glyphs of up to kSharedTextures
+// textures go out in one draw, each vertex naming its texture unit (plus
+// kSharedTextures for the font's one-channel atlas).
+const char* kFlatVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in float aSlot;
 uniform mat4 uViewProj;
 out vec2 vUv;
 out vec4 vColor;
+flat out int vSlot;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vSlot = int(aSlot + 0.5);
   gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
-const char* kFlatFs = R"(#version 330 core
+const char* kFlatFs = R"(
 in vec2 vUv;
 in vec4 vColor;
+flat in int vSlot;
+out vec4 fragColor;
+#ifdef SHARED
+uniform sampler2D uTexs[8];
+void main() {
+  // Sampled at the top level: the textures have no smaller levels, so this is
+  // the picture texture() gives.
+  int unit = vSlot & 7;
+  vec4 t;
+  if (unit == 0) t = textureLod(uTexs[0], vUv, 0.0);
+  else if (unit == 1) t = textureLod(uTexs[1], vUv, 0.0);
+  else if (unit == 2) t = textureLod(uTexs[2], vUv, 0.0);
+  else if (unit == 3) t = textureLod(uTexs[3], vUv, 0.0);
+  else if (unit == 4) t = textureLod(uTexs[4], vUv, 0.0);
+  else if (unit == 5) t = textureLod(uTexs[5], vUv, 0.0);
+  else if (unit == 6) t = textureLod(uTexs[6], vUv, 0.0);
+  else t = textureLod(uTexs[7], vUv, 0.0);
+  if (vSlot >= 8) t = vec4(1.0, 1.0, 1.0, t.r);
+  fragColor = vColor * t;
+}
+#else
 uniform sampler2D uTex;
 uniform int uAlphaOnly;
-out vec4 fragColor;
 void main() {
   vec4 t = texture(uTex, vUv);
   if (uAlphaOnly == 1) t = vec4(1.0, 1.0, 1.0, t.r);
   fragColor = vColor * t;
 }
+#endif
 )";
 
-GLuint compile(GLenum kind, const char* src, std::string& error) {
+GLuint compile(GLenum kind, const char* src, std::string& error, const char* defines = "") {
   GLuint s = glCreateShader(kind);
-  glShaderSource(s, 1, &src, nullptr);
+  const char* parts[] = {std::strncmp(src, "#version", 8) == 0 ? "" : "#version 330 core\n", defines, src};
+  glShaderSource(s, 3, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -127,10 +168,10 @@ GLuint compile(GLenum kind, const char* src, std::string& error) {
   return s;
 }
 
-bool link(Program& p, const char* vs, const char* fs, std::string& error) {
-  GLuint v = compile(GL_VERTEX_SHADER, vs, error);
+bool link(Program& p, const char* vs, const char* fs, std::string& error, const char* defines = "") {
+  GLuint v = compile(GL_VERTEX_SHADER, vs, error, defines);
   if (!v) return false;
-  GLuint f = compile(GL_FRAGMENT_SHADER, fs, error);
+  GLuint f = compile(GL_FRAGMENT_SHADER, fs, error, defines);
   if (!f) return false;
   p.id = glCreateProgram();
   glAttachShader(p.id, v);
@@ -148,6 +189,16 @@ bool link(Program& p, const char* vs, const char* fs, std::string& error) {
   }
   return true;
 }
+
+}  // namespace
+
+// The soft dot's octagon on its square (-1..1 across): the corners are cut where
+// |u| + |v| = 1.48, a texel and a half past the circle where the dot's alpha ends,
+// so bilinear sampling finds nothing but clear texels beyond the cut.
+const glm::vec2 kSoftDotOutline[8] = {{1.0f, 0.48f},  {0.48f, 1.0f},  {-0.48f, 1.0f},  {-1.0f, 0.48f},
+                                      {-1.0f, -0.48f}, {-0.48f, -1.0f}, {0.48f, -1.0f}, {1.0f, -0.48f}};
+
+namespace {
 
 GLuint makeTexture(int w, int h, const uint8_t* rgba, bool repeat, bool point, GLenum format = GL_RGBA) {
   GLuint id = 0;
@@ -170,8 +221,14 @@ using gl::Blend;
 using gl::Vertex;
 
 bool GlRenderer::Impl::init(std::string& error) {
-  if (!gl::link(meshProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
+  if (!gl::link(litProgram, gl::kMeshVs, gl::kMeshFs, error, "#define LIT 1\n")) return false;
+  if (!gl::link(unlitProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
   if (!gl::link(flatProgram, gl::kFlatVs, gl::kFlatFs, error)) return false;
+  if (!gl::link(sharedFlatProgram, gl::kFlatVs, gl::kFlatFs, error, "#define SHARED 1\n")) return false;
+  glUseProgram(sharedFlatProgram.id);
+  const GLint units[gl::kSharedTextures] = {0, 1, 2, 3, 4, 5, 6, 7};
+  glUniform1iv(sharedFlatProgram.at("uTexs"), gl::kSharedTextures, units);
+  glUseProgram(0);
   glGenVertexArrays(1, &flatVao);
   glGenBuffers(1, &flatVbo);
   glBindVertexArray(flatVao);
@@ -182,7 +239,16 @@ bool GlRenderer::Impl::init(std::string& error) {
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, slot)));
   glBindVertexArray(0);
+  glGenBuffers(1, &instanceVbo);
+  for (gl::Program* p : {&litProgram, &unlitProgram}) {
+    glUseProgram(p->id);
+    glUniform3f(p->at("uAmbient"), 0.28f, 0.28f, 0.32f);
+    glUniform1i(p->at("uTex"), 0);
+  }
+  glUseProgram(0);
 
   const uint8_t white[4] = {255, 255, 255, 255};
   whiteTexture = gl::makeTexture(1, 1, white, true, true);
@@ -216,6 +282,7 @@ GLuint GlRenderer::Impl::texture(const std::shared_ptr<Texture>& t) {
     if (e.id) glDeleteTextures(1, &e.id);
     e.id = gl::makeTexture(t->width(), t->height(), t->rgba().data(), t->repeat, t->pointFilter);
     e.version = t->version();
+    ++stats.textureUploads;
   }
   e.lastUsed = frame;
   return e.id;
@@ -246,6 +313,13 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
     glGenVertexArrays(1, &e.vao);
     glGenBuffers(1, &e.vbo);
     glGenBuffers(1, &e.ibo);
+    // The per-copy attributes (4 to 13) step once per instance; drawMeshes points them.
+    glBindVertexArray(e.vao);
+    for (GLuint loc = 4; loc <= 13; ++loc) {
+      glEnableVertexAttribArray(loc);
+      glVertexAttribDivisor(loc, 1);
+    }
+    glBindVertexArray(0);
   }
   if (e.version != m->version()) {
     // Interleaved: position, normal, uv, colour.
@@ -278,6 +352,7 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
     glBindVertexArray(0);
     e.indexCount = static_cast<GLsizei>(m->triangles().size());
     e.version = m->version();
+    ++stats.meshUploads;
   }
   e.lastUsed = frame;
   return &e;
@@ -319,19 +394,32 @@ void GlRenderer::Impl::setBlend(Blend b) {
 
 // ---- Flat batches ------------------------------------------------------------------
 
-void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend blend, bool alphaOnly) {
-  if (!batch.empty() && (tex != batchTexture || blend != batchBlend || alphaOnly != batchAlphaOnly || viewProj != batchViewProj))
-    flatFlush();
-  batchTexture = tex;
+void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend blend, bool alphaOnly, bool shared) {
+  if (!tex) tex = whiteTexture;
+  if (!batch.empty()) {
+    bool same = blend == batchBlend && viewProj == batchViewProj && shared == batchShared;
+    if (same && !shared) same = tex == batchTextures[0] && alphaOnly == batchAlphaOnly;
+    if (same && shared) {
+      const bool known = std::find(batchTextures, batchTextures + batchTextureCount, tex) != batchTextures + batchTextureCount;
+      same = known || batchTextureCount < gl::kSharedTextures;
+    }
+    if (!same) flatFlush();
+  }
+  if (batch.empty()) batchTextureCount = 0;
+  int unit = static_cast<int>(std::find(batchTextures, batchTextures + batchTextureCount, tex) - batchTextures);
+  if (unit == batchTextureCount) batchTextures[batchTextureCount++] = tex;
   batchBlend = blend;
   batchAlphaOnly = alphaOnly;
+  batchShared = shared;
   batchViewProj = viewProj;
+  batchSlot = static_cast<float>(shared ? unit + (alphaOnly ? gl::kSharedTextures : 0) : 0);
 }
 
 void GlRenderer::Impl::flatTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
-  batch.push_back(a);
-  batch.push_back(b);
-  batch.push_back(c);
+  for (const Vertex* v : {&a, &b, &c}) {
+    batch.push_back(*v);
+    batch.back().slot = batchSlot;
+  }
 }
 
 void GlRenderer::Impl::flatQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4], const glm::vec4 (&c)[4]) {
@@ -348,12 +436,17 @@ void GlRenderer::Impl::flatQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4
 
 void GlRenderer::Impl::flatFlush() {
   if (batch.empty()) return;
-  glUseProgram(flatProgram.id);
-  glUniformMatrix4fv(flatProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(batchViewProj));
-  glUniform1i(flatProgram.at("uTex"), 0);
-  glUniform1i(flatProgram.at("uAlphaOnly"), batchAlphaOnly ? 1 : 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, batchTexture ? batchTexture : whiteTexture);
+  gl::Program& p = batchShared ? sharedFlatProgram : flatProgram;
+  glUseProgram(p.id);
+  glUniformMatrix4fv(p.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(batchViewProj));
+  if (!batchShared) {
+    glUniform1i(p.at("uTex"), 0);
+    glUniform1i(p.at("uAlphaOnly"), batchAlphaOnly ? 1 : 0);
+  }
+  for (int i = batchTextureCount - 1; i >= 0; --i) {
+    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(i));
+    glBindTexture(GL_TEXTURE_2D, batchTextures[i]);
+  }
   setBlend(batchBlend == Blend::Opaque ? Blend::Alpha : batchBlend);
   glBindVertexArray(flatVao);
   glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
@@ -362,6 +455,7 @@ void GlRenderer::Impl::flatFlush() {
   glBindVertexArray(0);
   ++stats.drawCalls;
   batch.clear();
+  batchTextureCount = 0;
 }
 
 // ---- Scene --------------------------------------------------------------------------
@@ -420,6 +514,29 @@ LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camP
 
 }  // namespace
 
+void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
+  glBindVertexArray(d.key.mesh->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+  const GLsizei stride = sizeof(gl::Instance);
+  auto at = [&](size_t offset) { return reinterpret_cast<void*>(d.first * sizeof(gl::Instance) + offset); };
+  for (GLuint c = 0; c < 4; ++c)
+    glVertexAttribPointer(4 + c, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, model) + c * sizeof(glm::vec4)));
+  for (GLuint c = 0; c < 3; ++c)
+    glVertexAttribPointer(8 + c, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, normalMat) + c * sizeof(glm::vec3)));
+  glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, color)));
+  glVertexAttribPointer(12, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, emission)));
+  glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, texST)));
+  glUseProgram(d.key.lit ? litProgram.id : unlitProgram.id);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, d.key.texture);
+  glFrontFace(d.key.mirrored ? GL_CCW : GL_CW);
+  glDrawElementsInstanced(GL_TRIANGLES, d.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr, d.count);
+  glBindVertexArray(0);
+  ++stats.drawCalls;
+  stats.meshes += d.count;
+  stats.triangles += static_cast<long long>(d.key.mesh->indexCount / 3) * d.count;
+}
+
 void GlRenderer::Impl::drawScene(World& world) {
   RenderSystem& rs = world.system<RenderSystem>();
   std::vector<Camera*> cams = Camera::allCameras();
@@ -463,74 +580,146 @@ void GlRenderer::Impl::drawScene(World& world) {
       else blended.push_back({r, d});
     }
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
+    // Pixels per world unit one unit in front of the camera (perspective) or anywhere (orthographic).
+    const float pixelsPerUnit = cam->orthographic
+                                    ? static_cast<float>(vh) / (2.0f * std::max(cam->orthographicSize, 1e-6f))
+                                    : static_cast<float>(vh) / (2.0f * std::tan(glm::radians(cam->fieldOfView) * 0.5f));
+    const std::shared_ptr<Mesh>& fullSphere = Mesh::primitive(PrimitiveType::Sphere);
 
-    auto drawMesh = [&](MeshRenderer* mr) {
+    // The copy of a mesh renderer as an instance, with what its draw shares (false when nothing is drawn).
+    // A small unlit, untextured built-in sphere is drawn at the coarsest detail that keeps its outline.
+    auto instanceOf = [&](MeshRenderer* mr, float distance, Blend blend, gl::MeshKey& key, gl::Instance& inst) {
       auto* filter = mr->gameObject().getComponent<MeshFilter>();
-      if (!filter) return;
-      gl::GpuMesh* gm = mesh(filter->sharedMesh);
-      if (!gm) return;
+      if (!filter) return false;
       const Material& mat = mr->drawMaterial();
-      glm::mat4 model = mr->transform().localToWorldMatrix();
-      glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
-      glUseProgram(meshProgram.id);
-      glUniformMatrix4fv(meshProgram.at("uModel"), 1, GL_FALSE, glm::value_ptr(model));
-      glUniformMatrix4fv(meshProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-      glUniformMatrix3fv(meshProgram.at("uNormalMat"), 1, GL_FALSE, glm::value_ptr(normalMat));
-      glUniform4f(meshProgram.at("uTexST"), mat.mainTextureScale.x, mat.mainTextureScale.y, mat.mainTextureOffset.x,
-                  mat.mainTextureOffset.y);
-      glUniform4fv(meshProgram.at("uColor"), 1, glm::value_ptr(mat.color));
-      bool lit = mat.shader == ShaderKind::Lit || mat.shader == ShaderKind::Transparent;
-      glUniform1i(meshProgram.at("uLit"), lit ? 1 : 0);
-      glm::vec3 em = glm::vec3(mat.emission());
-      glUniform3fv(meshProgram.at("uEmission"), 1, glm::value_ptr(em));
-      glUniform3f(meshProgram.at("uAmbient"), 0.28f, 0.28f, 0.32f);
-      glUniform1i(meshProgram.at("uDirCount"), lights.dirs);
-      if (lights.dirs) {
-        glUniform3fv(meshProgram.at("uDirDir"), lights.dirs, glm::value_ptr(lights.dirDir[0]));
-        glUniform3fv(meshProgram.at("uDirColor"), lights.dirs, glm::value_ptr(lights.dirColor[0]));
+      const bool lit = mat.shader == ShaderKind::Lit || mat.shader == ShaderKind::Transparent;
+      inst.model = mr->transform().localToWorldMatrix();
+      gl::GpuMesh* gm = nullptr;
+      if (filter->sharedMesh == fullSphere && !lit && !mat.mainTexture) {
+        float radius = 0.5f * std::max({glm::length(glm::vec3(inst.model[0])), glm::length(glm::vec3(inst.model[1])),
+                                        glm::length(glm::vec3(inst.model[2]))});
+        float depth = cam->orthographic ? 1.0f : distance - radius;
+        if (depth > cam->nearClipPlane) gm = mesh(Mesh::sphereDetail(Mesh::sphereDetailFor(radius * pixelsPerUnit / depth)));
       }
-      glUniform1i(meshProgram.at("uPointCount"), lights.points);
-      if (lights.points) {
-        glUniform3fv(meshProgram.at("uPointPos"), lights.points, glm::value_ptr(lights.pointPos[0]));
-        glUniform3fv(meshProgram.at("uPointColor"), lights.points, glm::value_ptr(lights.pointColor[0]));
-        glUniform1fv(meshProgram.at("uPointRange"), lights.points, lights.pointRange);
-      }
-      glUniform1i(meshProgram.at("uTex"), 0);
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, texture(mat.mainTexture));
-      // Mirrored objects turn their winding around.
-      glFrontFace(glm::determinant(glm::mat3(model)) < 0 ? GL_CCW : GL_CW);
-      glBindVertexArray(gm->vao);
-      glDrawElements(GL_TRIANGLES, gm->indexCount, GL_UNSIGNED_INT, nullptr);
-      glBindVertexArray(0);
-      ++stats.drawCalls;
-      ++stats.meshes;
+      if (!gm) gm = mesh(filter->sharedMesh);
+      if (!gm) return false;
+      const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(inst.model));
+      for (int c = 0; c < 3; ++c) inst.normalMat[c] = normalMat[c];
+      inst.color = mat.color;
+      inst.emission = glm::vec3(mat.emission());
+      inst.texST = glm::vec4(mat.mainTextureScale, mat.mainTextureOffset);
+      key.mesh = gm;
+      key.texture = texture(mat.mainTexture);
+      key.lit = lit;
+      key.blend = blend;
+      key.mirrored = glm::determinant(glm::mat3(inst.model)) < 0;
+      return true;
     };
 
-    // Opaque meshes, front to back.
-    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    setBlend(Blend::Opaque);
-    for (auto& it : opaque) drawMesh(static_cast<MeshRenderer*>(it.r));
+    // Opaque meshes: copies of one mesh with one texture and shader go out together,
+    // front to back within the draw, the draws by their nearest copy.
+    instances.clear();
+    std::vector<gl::MeshDraw> opaqueDraws;
+    {
+      std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
+      std::vector<std::vector<gl::Instance>> groups;
+      std::unordered_map<const gl::GpuMesh*, std::vector<size_t>> byMesh;  // draws of each mesh
+      for (auto& it : opaque) {
+        gl::MeshKey key;
+        gl::Instance inst;
+        if (!instanceOf(static_cast<MeshRenderer*>(it.r), it.distance, Blend::Opaque, key, inst)) continue;
+        auto& candidates = byMesh[key.mesh];
+        size_t g = groups.size();
+        for (size_t c : candidates)
+          if (opaqueDraws[c].key == key) g = c;
+        if (g == groups.size()) {
+          candidates.push_back(g);
+          opaqueDraws.push_back({key, 0, 0});
+          groups.emplace_back();
+        }
+        groups[g].push_back(inst);
+      }
+      for (size_t g = 0; g < groups.size(); ++g) {
+        opaqueDraws[g].first = instances.size();
+        opaqueDraws[g].count = static_cast<GLsizei>(groups[g].size());
+        instances.insert(instances.end(), groups[g].begin(), groups[g].end());
+      }
+    }
 
-    // Everything blended, by sorting order, then back to front.
+    // Everything blended, by sorting order, then back to front; meshes next to each
+    // other in that order with one mesh, texture and shader go out together.
     std::stable_sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) {
       if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
       return a.distance > b.distance;
     });
-    for (auto& it : blended) {
-      Renderer* r = it.r;
+    std::vector<gl::MeshDraw> blendedDraws;
+    std::vector<int> blendedDrawAt(blended.size(), -1);  // the draw that starts at this item
+    {
+      int open = -1;  // the run the next mesh may join
+      for (size_t i = 0; i < blended.size(); ++i) {
+        auto* mr = dynamic_cast<MeshRenderer*>(blended[i].r);
+        if (!mr) {
+          open = -1;
+          continue;
+        }
+        Blend blend = blendOf(mr->drawMaterial());
+        if (blend == Blend::Opaque) blend = Blend::Alpha;
+        gl::MeshKey key;
+        gl::Instance inst;
+        if (!instanceOf(mr, blended[i].distance, blend, key, inst)) continue;
+        if (open >= 0 && blendedDraws[static_cast<size_t>(open)].key == key) {
+          ++blendedDraws[static_cast<size_t>(open)].count;
+        } else {
+          open = static_cast<int>(blendedDraws.size());
+          blendedDraws.push_back({key, instances.size(), 1});
+          blendedDrawAt[i] = open;
+        }
+        instances.push_back(inst);
+      }
+    }
+
+    if (!instances.empty()) {
+      glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(gl::Instance)), instances.data(),
+                   GL_STREAM_DRAW);
+      glUseProgram(unlitProgram.id);
+      glUniformMatrix4fv(unlitProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+      gl::Program& lp = litProgram;
+      glUseProgram(lp.id);
+      glUniformMatrix4fv(lp.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniform1i(lp.at("uDirCount"), lights.dirs);
+      if (lights.dirs) {
+        glUniform3fv(lp.at("uDirDir"), lights.dirs, glm::value_ptr(lights.dirDir[0]));
+        glUniform3fv(lp.at("uDirColor"), lights.dirs, glm::value_ptr(lights.dirColor[0]));
+      }
+      glUniform1i(lp.at("uPointCount"), lights.points);
+      if (lights.points) {
+        glUniform3fv(lp.at("uPointPos"), lights.points, glm::value_ptr(lights.pointPos[0]));
+        glUniform3fv(lp.at("uPointColor"), lights.points, glm::value_ptr(lights.pointColor[0]));
+        glUniform1fv(lp.at("uPointRange"), lights.points, lights.pointRange);
+      }
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    setBlend(Blend::Opaque);
+    for (const gl::MeshDraw& d : opaqueDraws) drawMeshes(d);
+
+    for (size_t i = 0; i < blended.size(); ++i) {
+      Renderer* r = blended[i].r;
       const Material& mat = r->drawMaterial();
       Blend blend = blendOf(mat);
       if (blend == Blend::Opaque) blend = Blend::Alpha;
-      if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
+      if (dynamic_cast<MeshRenderer*>(r)) {
+        // Drawn with the run that starts at its first mesh.
+        if (blendedDrawAt[i] < 0) continue;
+        const gl::MeshDraw& d = blendedDraws[static_cast<size_t>(blendedDrawAt[i])];
         flatFlush();
         glEnable(GL_CULL_FACE);
-        setBlend(blend);
-        drawMesh(mr);
+        setBlend(d.key.blend);
+        drawMeshes(d);
         continue;
       }
       glDisable(GL_CULL_FACE);
@@ -610,8 +799,21 @@ void GlRenderer::Impl::drawScene(World& world) {
         const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         for (const auto& p : ps->particles()) {
           glm::vec3 rx = camRight * (p.size * 0.5f), uy = camUp * (p.size * 0.5f);
+          const glm::vec4 colour = p.color * mat.color;
+          if (tex == softDotTexture) {
+            // The soft dot is clear outside its circle: an octagon around the circle
+            // leaves the same picture and spares the corners' pixels (big clouds fill the screen).
+            const glm::vec2* corners = gl::kSoftDotOutline;
+            const Vertex centre{p.position, {0.5f, 0.5f}, colour};
+            for (int k = 0; k < 8; ++k) {
+              const glm::vec2 a = corners[k], b = corners[(k + 1) % 8];
+              flatTriangle(centre, Vertex{p.position + rx * a.x + uy * a.y, (a + 1.0f) * 0.5f, colour},
+                           Vertex{p.position + rx * b.x + uy * b.y, (b + 1.0f) * 0.5f, colour});
+            }
+            continue;
+          }
           const glm::vec3 q[4] = {p.position - rx - uy, p.position - rx + uy, p.position + rx + uy, p.position + rx - uy};
-          flatQuad(q, uv, p.color * mat.color);
+          flatQuad(q, uv, colour);
         }
         stats.particles += ps->particleCount();
         continue;

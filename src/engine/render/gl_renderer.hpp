@@ -32,6 +32,9 @@ class GlRenderer {
     int meshes = 0;
     int particles = 0;
     int uiItems = 0;
+    long long triangles = 0;  // mesh triangles drawn
+    int meshUploads = 0;     // meshes sent to the GPU this frame (new or changed)
+    int textureUploads = 0;  // textures sent to the GPU this frame (new or changed)
   };
   const Stats& lastFrameStats() const;
 

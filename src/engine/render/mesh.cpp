@@ -226,15 +226,15 @@ void disc(Builder& b, float y, float radius, bool up, int segments) {
 constexpr int kSegments = 24;
 constexpr int kRings = 16;
 
-std::shared_ptr<Mesh> makeSphere() {
+std::shared_ptr<Mesh> makeSphere(int segments = kSegments, int rings = kRings) {
   Builder b;
   std::vector<ProfilePoint> prof;
-  for (int i = 0; i <= kRings; ++i) {
-    float phi = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(kRings);  // 0 at the bottom
+  for (int i = 0; i <= rings; ++i) {
+    float phi = glm::pi<float>() * static_cast<float>(i) / static_cast<float>(rings);  // 0 at the bottom
     float r = std::sin(phi) * 0.5f, y = -std::cos(phi) * 0.5f;
-    prof.push_back({r, y, {std::sin(phi), -std::cos(phi)}, static_cast<float>(i) / kRings});
+    prof.push_back({r, y, {std::sin(phi), -std::cos(phi)}, static_cast<float>(i) / static_cast<float>(rings)});
   }
-  revolve(b, prof, kSegments);
+  revolve(b, prof, segments);
   return b.finish("sphere");
 }
 
@@ -323,6 +323,34 @@ std::shared_ptr<Mesh> Mesh::primitive(PrimitiveType t) {
   static std::shared_ptr<Mesh> cache[6];
   auto& slot = cache[static_cast<int>(t)];
   if (!slot) slot = createPrimitive(t);
+  return slot;
+}
+
+const std::vector<int>& Mesh::sphereDetailSegments() {
+  static const std::vector<int> segments = {6, 9, 12, 18, kSegments};
+  return segments;
+}
+
+float Mesh::sphereOutlineError(size_t level, float radiusPixels) {
+  const auto& segments = sphereDetailSegments();
+  const int n = segments[std::min(level, segments.size() - 1)];
+  return radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(n)));
+}
+
+size_t Mesh::sphereDetailFor(float radiusPixels) {
+  const size_t full = sphereDetailSegments().size() - 1;
+  if (!(radiusPixels >= 0.0f)) return full;
+  for (size_t i = 0; i < full; ++i)
+    if (sphereOutlineError(i, radiusPixels) <= kSphereOutlinePixels) return i;
+  return full;
+}
+
+std::shared_ptr<Mesh> Mesh::sphereDetail(size_t level) {
+  const auto& segments = sphereDetailSegments();
+  if (level + 1 >= segments.size()) return primitive(PrimitiveType::Sphere);
+  static std::vector<std::shared_ptr<Mesh>> cache(segments.size());
+  auto& slot = cache[level];
+  if (!slot) slot = makeSphere(segments[level], segments[level] * kRings / kSegments);
   return slot;
 }
 

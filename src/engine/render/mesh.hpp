@@ -57,6 +57,19 @@ class Mesh {
 
   // The shared, read-only built-in primitive (never change it: take a copy).
   static std::shared_ptr<Mesh> primitive(PrimitiveType t);
+  // The built-in sphere at coarser detail, shared and read-only, for drawing small
+  // copies: level i has sphereDetailSegments()[i] segments around (and two thirds
+  // as many rings); the last level is primitive(Sphere) itself.
+  static const std::vector<int>& sphereDetailSegments();
+  static std::shared_ptr<Mesh> sphereDetail(size_t level);
+  // How far (in pixels) the outline of a sphere drawn at a detail level may stray from
+  // a true circle and still leave the picture as the full sphere draws it.
+  static constexpr float kSphereOutlinePixels = 0.05f;
+  // How far the outline of a level strays at this radius on screen (the sagitta of one segment).
+  static float sphereOutlineError(size_t level, float radiusPixels);
+  // The coarsest level whose outline strays at most kSphereOutlinePixels at this
+  // radius on screen (the full sphere when none does, or the radius is not a number).
+  static size_t sphereDetailFor(float radiusPixels);
   // A new primitive mesh of one's own.
   static std::shared_ptr<Mesh> createPrimitive(PrimitiveType t);
   // A flat grid on the x-z plane centred on the origin, facing +y:

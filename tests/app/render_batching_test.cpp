@@ -1,0 +1,138 @@
+// Draws a scene of many copies in a window (under Xvfb when there is no
+// display) and checks that drawing copies together keeps the picture: each
+// copy of one mesh keeps its own colour, tiny spheres still show, and
+// see-through things keep their order, also when a line lies between two copies
+// that could otherwise share a draw. The bench line of the same run says how
+// few draw calls it took.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/assets.hpp"
+#include "../captura_ventana.hpp"
+
+namespace fs = std::filesystem;
+using engine::Json;
+
+namespace {
+
+Json cube(const std::string& name, float x, float y, float size, Json color, int sortingOrder = 0) {
+  return {{"name", name},
+          {"position", {x, y, 0}},
+          {"scale", {size, size, size}},
+          {"components",
+           {{{"type", "MeshFilter"}, {"mesh", "cube"}},
+            {{"type", "MeshRenderer"},
+             {"sortingOrder", sortingOrder},
+             {"material", {{"color", std::move(color)}, {"shader", "unlit"}}}}}}};
+}
+
+Json sphere(const std::string& name, float x, float y, float size) {
+  Json o = cube(name, x, y, size, {1, 1, 1, 1});
+  o["components"][0]["mesh"] = "sphere";
+  return o;
+}
+
+// An orthographic camera 10 units tall: at 1280 x 720 a unit is 72 pixels and
+// the world's origin is the middle of the window.
+void escena(const fs::path& dir) {
+  captura::espejar(dir, {"scenes"});
+  Json objects = Json::array();
+  objects.push_back({{"name", "Main Camera"},
+                     {"tag", "MainCamera"},
+                     {"position", {0, 0, -10}},
+                     {"components",
+                      {{{"type", "Camera"},
+                        {"orthographic", true},
+                        {"orthographicSize", 5},
+                        {"backgroundColor", {0, 0, 0, 1}}}}}});
+  // Five opaque copies of the cube, each its own colour.
+  const Json colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {1, 0, 1, 1}};
+  for (int i = 0; i < 5; ++i) objects.push_back(cube("opaca" + std::to_string(i), -7.0f + 1.5f * i, 3, 1, colours[i]));
+  // Thirty stars of 1.4 pixels' radius and one large sphere.
+  for (int i = 0; i < 30; ++i) objects.push_back(sphere("estrella" + std::to_string(i), -7.5f + 0.5f * i, 1, 0.04f));
+  objects.push_back(sphere("grande", 5, 3, 2.5f));
+  // Half see-through: red, then a green line, then blue over both; and red then blue alone.
+  objects.push_back(cube("rojaA", -4, -2.5f, 2, {1, 0, 0, 0.5}, 0));
+  objects.push_back({{"name", "linea"},
+                     {"components",
+                      {{{"type", "LineRenderer"},
+                        {"sortingOrder", 1},
+                        {"positions", {{-6, -2.5, 0}, {-1, -2.5, 0}}},
+                        {"startWidth", 0.6},
+                        {"endWidth", 0.6},
+                        {"startColor", {0, 1, 0, 0.5}},
+                        {"endColor", {0, 1, 0, 0.5}},
+                        {"material", {{"shader", "transparent"}}}}}}});
+  objects.push_back(cube("azulB", -3.5f, -2.5f, 2, {0, 0, 1, 0.5}, 2));
+  objects.push_back(cube("rojaC", 3, -2.5f, 2, {1, 0, 0, 0.5}, 3));
+  objects.push_back(cube("azulD", 3.5f, -2.5f, 2, {0, 0, 1, 0.5}, 4));
+  std::ofstream(dir / "scenes" / "copiasJuntas.json") << Json{{"objects", objects}}.dump(1);
+}
+
+// The pixel of world point x, y.
+glm::ivec3 en(const captura::Imagen& img, float x, float y) {
+  return img.at(static_cast<int>(640 + x * 72), static_cast<int>(360 + y * 72));
+}
+
+void cerca(glm::ivec3 p, glm::ivec3 esperado, int margen = 3) {
+  EXPECT_NEAR(p.r, esperado.r, margen) << p.r << "," << p.g << "," << p.b;
+  EXPECT_NEAR(p.g, esperado.g, margen) << p.r << "," << p.g << "," << p.b;
+  EXPECT_NEAR(p.b, esperado.b, margen) << p.r << "," << p.g << "," << p.b;
+}
+
+}  // namespace
+
+TEST(CopiasJuntas, CadaCopiaConservaSuColorYElOrdenDeLoTransparente) {
+  const fs::path dir = fs::temp_directory_path() / ("astro_copias_juntas_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  escena(dir);
+  const fs::path shot = dir / "captura.png";
+  const captura::Resultado r = captura::tomar(dir, "copiasJuntas", 10, "--bench-frames 5", shot);
+  std::ifstream log(dir / "salida.txt");
+  const std::string salida((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
+  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  captura::Imagen img;
+  const bool leida = captura::leer(shot, img);
+  fs::remove_all(dir);
+  ASSERT_TRUE(leida);
+  ASSERT_EQ(img.w, 1280);
+  ASSERT_EQ(img.h, 720);
+
+  const glm::ivec3 colores[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    cerca(en(img, -7.0f + 1.5f * i, 3), colores[i]);
+  }
+  for (int i = 0; i < 30; ++i) {
+    SCOPED_TRACE(i);
+    cerca(en(img, -7.5f + 0.5f * i, 1), {255, 255, 255});
+    cerca(en(img, -7.5f + 0.5f * i, 1.1f), {0, 0, 0});  // 7 pixels above: only the background
+  }
+  cerca(en(img, 5, 3), {255, 255, 255});
+  cerca(en(img, 5, 4.4f), {0, 0, 0});
+  // Red alone, red under the line, and red, line and blue: drawn in their order.
+  cerca(en(img, -4.8f, -2), {128, 0, 0});
+  cerca(en(img, -4.8f, -2.5f), {64, 128, 0});
+  cerca(en(img, -3.5f, -2.5f), {32, 64, 128});
+  cerca(en(img, -3.5f, -2), {64, 0, 128});
+  // Blue over red.
+  cerca(en(img, 3.2f, -2), {64, 0, 128});
+
+  // 5 cubes + 31 spheres + 4 see-through cubes, in far fewer calls than copies.
+  const size_t at = salida.find(" draw calls, ");
+  ASSERT_NE(at, std::string::npos) << salida;
+  const size_t from = salida.rfind(", ", at);
+  ASSERT_NE(from, std::string::npos) << salida;
+  const int llamadas = std::atoi(salida.c_str() + from + 2), mallas = std::atoi(salida.c_str() + at + 13);
+  EXPECT_EQ(mallas, 40);
+  EXPECT_LE(llamadas, 8) << "one call per mesh, texture and shader, plus the line and the see-through order";
+}
