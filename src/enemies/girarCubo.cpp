@@ -142,12 +142,7 @@ void girarCubo::alTocar(GameObject& otro) {
   quitarHabilidadesTemporales();
   pasarVariablesMapaPrincipal();
   engine::logInfo("salir del nivel");
-  if (class_nave* s = nave()) {
-    s->inabilitarTurbo = true;
-    s->desestirarTurbo();
-    s->validarBooleanosReliquias();
-    s->aterrizarNavePlaneta = true;
-  }
+  if (class_nave* s = nave()) s->salirDelNivel();
 }
 
 ENGINE_TYPE(girarCubo) {

@@ -498,6 +498,11 @@ class class_nave : public engine::Behaviour,
   // invincibility ends, leaving the window's second count full as a window that
   // runs out does; the turbo is silent and off.
   void despegar();
+  // The turbo's sound stops; `encendido` says whether the turbo still runs (`inabilitarTurbo`).
+  void silenciarTurbo(bool encendido);
+  // The reward cube flies the ship out: the turbo runs with its look off, the
+  // relic flags are read again and the ship counts as landed.
+  void salirDelNivel();
   void detenerNave();
   void playTurboSalidaPlaneta() { sonarTurbo(true); }
   void actualizarNivelesVacios();

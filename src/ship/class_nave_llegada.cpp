@@ -248,8 +248,7 @@ void class_nave::detenerParaAterrizar() {
 void class_nave::aterrizarDondeEsta() {
   MoverSololandingShip(transform().position());
   detenerParaAterrizar();
-  if (fxTurbo) fxTurbo->stop();
-  inabilitarTurbo = false;
+  silenciarTurbo(false);
 }
 
 void class_nave::despegar() {
@@ -257,8 +256,19 @@ void class_nave::despegar() {
   invencible = false;
   conteotiempoInvencibilidad = tiempoInvencibilidad;
   moverSolo = false;
+  silenciarTurbo(false);
+}
+
+void class_nave::silenciarTurbo(bool encendido) {
   if (fxTurbo) fxTurbo->stop();
-  inabilitarTurbo = false;
+  inabilitarTurbo = encendido;
+}
+
+void class_nave::salirDelNivel() {
+  inabilitarTurbo = true;
+  desestirarTurbo();
+  validarBooleanosReliquias();
+  aterrizarNavePlaneta = true;
 }
 
 void class_nave::cantidadBonosADar(float totalPorcentajeGanado) {

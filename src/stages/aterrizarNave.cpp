@@ -27,8 +27,7 @@ void aterrizarNave::aterrizar(class_nave& nave) {
   nave.MoverSololandingShip(nave.posicionCuerpo());
   transform().setLocalPosition(moverFueraPantalla);
   nave.detenerParaAterrizar();
-  if (nave.fxTurbo) nave.fxTurbo->stop();
-  nave.inabilitarTurbo = true;
+  nave.silenciarTurbo(true);
   aterrizadoEn_ = engine::Time::time();
   engine::logInfo("un toque aqui no mas");
   startSequence(activarAterrizajeEmergencia());
