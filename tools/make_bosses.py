@@ -8,7 +8,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from mesh_kit import Model, blob, box, chain, lathe, mirror_x, move, ring, rot_x, shade, slab, tube  # noqa: E402
+from mesh_kit import Model, blob, box, chain, lathe, mirror_x, mirrored_x, move, ring, rot_x, shade, slab, tube  # noqa: E402
 
 R = "resources"
 
@@ -221,9 +221,9 @@ def boss1():
              empty("tornillo2", (0.6, 0.2, -1.4), children=[mesh_obj("pinza", claw, "boss1_pinzaDer"),
                                                           halo("brillo", (0.4, 0, -1.6), 0.9, g, 0.25)])]),
          empty("pinzaIzq", (-2.4, 0, -2.0), children=[
-             mesh_obj("brazo", arm.transformed(lambda p: (-p[0], p[1], p[2])), "boss1_brazoIzq"),
+             mesh_obj("brazo", mirrored_x(arm), "boss1_brazoIzq"),
              empty("tornillo", (-0.6, 0.2, -1.4), children=[
-                 mesh_obj("pinza", claw.transformed(lambda p: (-p[0], p[1], p[2])), "boss1_pinzaIzq"),
+                 mesh_obj("pinza", mirrored_x(claw), "boss1_pinzaIzq"),
                  halo("brillo", (-0.4, 0, -1.6), 0.9, g, 0.25)])]),
          empty("cola", (0, 0.6, 4.0), children=[
              mesh_obj("segmentos", tail, "boss1_cola"),
@@ -266,9 +266,9 @@ def boss2():
              mesh_obj("ala", wing, "boss2_alaDer", shader="transparent", alpha=0.55),
              mesh_obj("alaTrasera", rear_wing, "boss2_alaTraseraDer", shader="transparent", alpha=0.5)]),
          empty("alaIzq", (-0.8, 1.0, 0.6), children=[
-             mesh_obj("ala", wing.transformed(lambda p: (-p[0], p[1], p[2])), "boss2_alaIzq", shader="transparent",
+             mesh_obj("ala", mirrored_x(wing), "boss2_alaIzq", shader="transparent",
                       alpha=0.55),
-             mesh_obj("alaTrasera", rear_wing.transformed(lambda p: (-p[0], p[1], p[2])), "boss2_alaTraseraIzq",
+             mesh_obj("alaTrasera", mirrored_x(rear_wing), "boss2_alaTraseraIzq",
                       shader="transparent", alpha=0.5)]),
          empty("lanzaMisiles", (2.0, -0.2, -0.6), children=[mesh_obj("tubo", pod, "boss2_lanzador"),
                                                               glow_ball("boca", (0, 0, -1.05), 0.35, frost)]),
@@ -295,8 +295,8 @@ def boss3():
     for k in range(3):  # glowing seams along each wing
         seams.add(tube((1.4, 0.24, -0.8 + 1.1 * k), (5.6 - 0.6 * k, 0.24, 0.0 + 0.5 * k), [0.09, 0.07, 0.0], lava, 4))
     wing_r = Model().add(wing)
-    wing_l = wing.transformed(lambda p: (-p[0], p[1], p[2]))
-    seams_l = seams.transformed(lambda p: (-p[0], p[1], p[2]))
+    wing_l = mirrored_x(wing)
+    seams_l = mirrored_x(seams)
     horns = mirror_x(tube((0.8, 0.1, -1.4), (1.3, 0.2, -3.2), [0.35, 0.25, 0.0], [ash, lava]))  # cephalic fins
     tail = tube((0, 0, 3.0), (0, 0.2, 9.5), [0.45, 0.3, 0.2, 0.12, 0.0], [soot, ash, soot, lava], sides=5)
     head = blob(1, 1.0, (soot, ash), rough=0.15, seed=41, stretch=(1.4, 0.7, 1.0))
@@ -343,7 +343,7 @@ def boss4():
                       .add(tube((1.4, 1.2, -1.6), (1.9, 0.9, -3.2), [0.09, 0.06, 0.0], acid))))
     jaw = tube((0, 0, 0), (0.5, 0, -0.9), [0.42, 0.34], dvio).add(tube((0.5, 0, -0.9), (0.1, 0, -1.7), [0.34, 0.2, 0.0],
                                                                     [vio, acid]))
-    jaw_l = jaw.transformed(lambda p: (-p[0], p[1], p[2]))
+    jaw_l = mirrored_x(jaw)
     m = [mesh_obj("torax", thorax.add(waist), "boss4_torax"),
          mesh_obj("abdomen", abdomen, "boss4_abdomen"),
          mesh_obj("patas", legs, "boss4_patas"),
@@ -421,7 +421,7 @@ def boss6():
     m = [mesh_obj("manto", mantle, "boss6_manto"),
          empty("aletaDer", (0, 0.3, 0), children=[mesh_obj("aleta", fin, "boss6_aletaDer")]),
          empty("aletaIzq", (0, 0.3, 0), children=[
-             mesh_obj("aleta", fin.transformed(lambda p: (-p[0], p[1], p[2])), "boss6_aletaIzq")]),
+             mesh_obj("aleta", mirrored_x(fin), "boss6_aletaIzq")]),
          empty("tentaculos", (0, 0, 0), children=[mesh_obj("brazos", tentacles, "boss6_tentaculos")]),
          empty("ojo_der", (1.15, 0.9, -0.9), children=[glow_ball("ojo", (0, 0, 0), 0.8, (1.0, 0.15, 0.1)),
                                                        glow_ball("pupila", (0, 0.3, -0.1), 0.35, spark)]),

@@ -691,6 +691,25 @@ def reactor():
     return m
 
 
+def command_desk():
+    """The command base's desk: a curved console with a ring of glowing keys round the star chart."""
+    m = Model()
+    m.add(lathe([(0, 0.0), (0.1, 2.6), (1.0, 2.8), (1.1, 2.9), (1.2, 0.0)], 16,
+                [DSTEEL, DSTEEL, STEEL, TRIM], axis="y"))
+    for k in range(12):
+        a = 2 * math.pi * (k + 0.5) / 12
+        m.add(box(2.3 * math.cos(a), 1.22, 2.3 * math.sin(a), 0.45, 0.05, 0.3, (0.3, 0.8, 1.0) if k % 3 else TRIM))
+    return m
+
+
+def side_console():
+    m = Model().add(box(0, 0.6, 0, 2.4, 1.2, 1.2, DSTEEL)).add(box(0, 1.5, 0.25, 2.4, 0.9, 0.3, STEEL))
+    m.add(box(0, 1.55, 0.08, 2.0, 0.6, 0.04, SCREEN)).add(box(0, 1.55, 0.05, 1.6, 0.08, 0.02, SCREEN_HI))
+    for k in range(5):
+        m.add(box(-0.8 + 0.4 * k, 1.22, -0.3, 0.22, 0.05, 0.22, (0.3, 1.0, 0.5) if k % 2 else TRIM))
+    return m
+
+
 def lab_room():
     floor = obj("suelo", pos=(0, -2, 0), scale=[30, 0.2, 30], comps=plated(mesh("cube", "#78909C"), (8, 8)))
     back = obj("paredFondo", pos=(0, 4, 12), scale=[30, 12, 0.4], comps=plated(mesh("cube", "#546E7A"), (8, 3)))
@@ -740,8 +759,18 @@ MANDO = "/salaMando/CameraLoadSave/canvasMando"
 
 def command_room():
     kids = [obj("sueloMando", pos=(0, -2, 0), scale=[24, 0.2, 24], comps=plated(mesh("cube", "#607D8B"), (6, 6))),
-            obj("mesaMando", pos=(0, -0.5, 6), scale=[8, 1, 2], comps=mesh("cube", "#1565C0")),
-            obj("pantallaMando", pos=(0, 3, 10), scale=[12, 5, 0.3], comps=mesh("cube", "#0D47A1", "unlit")),
+            obj("paredMando", pos=(0, 4, 12), scale=[24, 12, 0.4], comps=plated(mesh("cube", "#455A64"), (6, 3))),
+            obj("paredMandoIzq", pos=(-12, 4, 0), scale=[0.4, 12, 24], comps=plated(mesh("cube", "#4E5F68"), (6, 3))),
+            obj("paredMandoDer", pos=(12, 4, 0), scale=[0.4, 12, 24], comps=plated(mesh("cube", "#4E5F68"), (6, 3))),
+            lab_mesh("mesaMando", command_desk(), (0, -1.9, 6)),
+            lab_mesh("pantallaMando", glow_panel(11, 4.6, 11, bars=False), (0, 4.4, 11.7), shader="unlit"),
+            lab_mesh("pantallaMandoIzq", glow_panel(3.6, 2.6, 12), (-8, 3.6, 11.7), shader="unlit"),
+            lab_mesh("pantallaMandoDer", glow_panel(3.6, 2.6, 13), (8, 3.6, 11.7), shader="unlit"),
+            obj("galaxiaMando", pos=(0, 0.9, 6), scale=[2.4, 0.08, 2.4],
+                comps=mesh("sphere", "#7E57C2A0", "additive") +
+                [{"type": "girarSuPropioEje", "girarY": True, "velocidadGiro": 0.3}]),
+            lab_mesh("consolaMandoIzq", side_console(), (-9.5, -1.9, 4), rot=(0, -60, 0)),
+            lab_mesh("consolaMandoDer", side_console(), (9.5, -1.9, 4), rot=(0, 60, 0)),
             obj("lamparaMando", pos=(0, 6, 2), comps=[
                 {"type": "Light", "lightType": "point", "color": [0.8, 0.9, 1, 1], "intensity": 1.4, "range": 30}])]
     cam = obj("CameraLoadSave", pos=(0, 3, -8), rot=(10, 0, 0), comps=[

@@ -128,14 +128,19 @@ def chain(*fns):
     return f
 
 
-def mirror_x(m):
-    """The model and its mirror image across x = 0."""
-    out = Model().add(m)
+def mirrored_x(m):
+    """The model's mirror image across x = 0 (its faces turned back outward)."""
+    out = Model()
     for i in range(0, len(m.v), 3):
         a, b, c = [(-p[0], p[1], p[2]) for p in m.v[i:i + 3]]
         out.v += [a, c, b]
         out.c += m.c[i:i + 3]
     return out
+
+
+def mirror_x(m):
+    """The model and its mirror image across x = 0."""
+    return Model().add(m).add(mirrored_x(m))
 
 
 # ---- Parts ---------------------------------------------------------------------------------

@@ -497,3 +497,34 @@ TEST(Boss, EveryTemplateFightsWithItsOwnAttacks) {
     EXPECT_GT(vistos, 0) << "its timeline fires";
   }
 }
+
+// Each boss's parts move on top of its attack's motion: a claw, a wing, a jaw,
+// a fin or the jellyfish's heart is found by its path and changes between two
+// looks a tenth of a second apart.
+TEST(Boss, EveryBossMovesItsPartsAsItFights) {
+  struct Caso {
+    int n;
+    const char* parte;
+    bool escala;
+  } casos[] = {{1, "modelo/pinzaDer", false},  {2, "modelo/alaDer", false},     {3, "modelo/alaDer", false},
+               {4, "modelo/mandibulaDer", false}, {5, "modelo/corazon", true}, {6, "modelo/aletaDer", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.n);
+    Arena a;
+    a.nave->invencible = true;
+    GameObject* b = a.world.instantiate(engine::Template{"enemigos/bosses/boss" + std::to_string(c.n)},
+                                        c.n == 1 ? glm::vec3(-44.3f, 0, -60) : glm::vec3(-10, 1, 4.7f),
+                                        engine::eulerToQuat({c.n >= 3 ? 90.0f : 0.0f, 0, 0}));
+    ASSERT_NE(b, nullptr);
+    engine::Transform* parte = b->transform().find(c.parte);
+    ASSERT_NE(parte, nullptr) << c.parte;
+    a.pasos(7);
+    const glm::quat giro = parte->localRotation();
+    const glm::vec3 escala = parte->localScale();
+    a.pasos(6);
+    if (c.escala)
+      EXPECT_GT(glm::length(parte->localScale() - escala), 1e-3f) << c.parte << " pulses";
+    else
+      EXPECT_LT(std::abs(glm::dot(parte->localRotation(), giro)), 0.99999f) << c.parte << " turns";
+  }
+}

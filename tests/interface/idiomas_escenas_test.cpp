@@ -1,6 +1,8 @@
 // Every scene a voyage passes through shows its labels in the language played:
 // no text only the other language holds, no bare text key, no label that stays
 // the same in both, and a pick on the title repaints it at once.
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -51,7 +53,8 @@ class IdiomaEnEscenas : public ::testing::Test {
   void SetUp() override {
     engine::setLogQuiet(true);
     file_ = std::filesystem::temp_directory_path() /
-            ("idiomas_escenas_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
+            ("idiomas_escenas_" + std::to_string(::getpid()) + "_" +
+             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".json");
     std::filesystem::remove(file_);
     engine::resetSettings(file_.string());
     engine::settings().setString("IdiomaElegido", "es");

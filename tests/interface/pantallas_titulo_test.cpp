@@ -3,12 +3,12 @@
 // new-game warning, the loading scene and the closing scene keep every label's
 // letters inside its own rectangle and the window, clear of the other labels
 // and of the buttons that are not their own. Stepped headless.
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "../ajustes_propios.hpp"
 #include "../letras_en_pantalla.hpp"
 #include "engine/engine.hpp"
 #include "engine/screen.hpp"
@@ -27,20 +27,11 @@ class PantallasTitulo : public ::testing::TestWithParam<Tamano> {
  protected:
   void SetUp() override {
     setLogQuiet(true);
-    file_ = std::filesystem::temp_directory_path() /
-            ("pantallas_titulo_" + std::to_string(GetParam().w) + "_" + std::to_string(::testing::UnitTest::GetInstance()
-                                                                                          ->current_test_info()
-                                                                                          ->line()) +
-             ".json");
-    std::filesystem::remove(file_);
-    resetSettings(file_.string());
     settings().setString("IdiomaElegido", "es");
     Screen::setSize(GetParam().w, GetParam().h);
   }
   void TearDown() override {
     Screen::setSize(1280, 720);
-    resetSettings();
-    std::filesystem::remove(file_);
     setLogQuiet(false);
   }
   void cargar(World& w, const char* escena) {
@@ -67,7 +58,7 @@ class PantallasTitulo : public ::testing::TestWithParam<Tamano> {
       return s;
     }();
   }
-  std::filesystem::path file_;
+  prueba::AjustesPropios ajustes{"titulo"};  // a settings file of its own
   std::vector<std::string> malas;
 };
 
