@@ -27,16 +27,24 @@ long picoKiB() {
   return kib;
 }
 
-}  // namespace
+// What one timed run played: its game time, its frames and how it ended.
+struct Corrida {
+  double juego = 0.0;
+  long long frames = 0;
+  std::string fin;
+};
 
-static void BM_VoyageFromTheTitle(benchmark::State& state) {
+// Times `correr(seed, state)` once per iteration, each on a fresh settings file
+// and the seed of the benchmark's argument, and reports game seconds, wall
+// seconds, their ratio, the frames and the process's peak memory.
+template <class F>
+void medir(benchmark::State& state, const std::string& nombre, F correr) {
   engine::setLogQuiet(true);
   const uint64_t seed = static_cast<uint64_t>(state.range(0));
   const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("astro_voyage_bench_" + std::to_string(seed) + ".json");
-  double juego = 0.0, real = 0.0;
-  long long frames = 0;
-  std::string fin;
+      std::filesystem::temp_directory_path() / ("astro_" + nombre + "_bench_" + std::to_string(seed) + ".json");
+  Corrida c;
+  double real = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove(file);
@@ -44,73 +52,60 @@ static void BM_VoyageFromTheTitle(benchmark::State& state) {
     engine::Random::seed(seed);
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
-    {
-      engine::World world;
-      world.loadScene("menuPrincipal");
-      piloto::pilotoViaje pilot(seed);
-      pilot.observar(world);
-      for (frames = 0; frames < 50LL * 60 * 60 && pilot.fin() == piloto::FinViaje::EnCurso; ++frames) {
-        pilot.pilotar(world);
-        world.step(world.fixedStepMicros() * 1e-6);
-        pilot.observar(world);
-      }
-      pilot.soltar();
-      juego = world.time();
-      piloto::ResumenViaje r;
-      pilot.rellenar(world, r);
-      fin = piloto::nombreFinViaje(r.fin);
-      state.counters["scenes"] = r.escenas;
-    }
+    c = correr(seed, state);
     real = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
   engine::resetSettings();
   std::filesystem::remove(file);
-  state.counters["game_s"] = juego;
+  state.counters["game_s"] = c.juego;
   state.counters["wall_s"] = real;
-  state.counters["game_per_wall"] = real > 0 ? juego / real : 0.0;
-  state.counters["frames"] = static_cast<double>(frames);
+  state.counters["game_per_wall"] = real > 0 ? c.juego / real : 0.0;
+  state.counters["frames"] = static_cast<double>(c.frames);
   state.counters["peak_MiB"] = static_cast<double>(picoKiB()) / 1024.0;
-  state.SetLabel("end=" + fin);
+  state.SetLabel("end=" + c.fin);
+}
+
+}  // namespace
+
+static void BM_VoyageFromTheTitle(benchmark::State& state) {
+  medir(state, "voyage", [](uint64_t seed, benchmark::State& st) {
+    Corrida c;
+    engine::World world;
+    world.loadScene("menuPrincipal");
+    piloto::pilotoViaje pilot(seed);
+    pilot.observar(world);
+    for (c.frames = 0; c.frames < 50LL * 60 * 60 && pilot.fin() == piloto::FinViaje::EnCurso; ++c.frames) {
+      pilot.pilotar(world);
+      world.step(world.fixedStepMicros() * 1e-6);
+      pilot.observar(world);
+    }
+    pilot.soltar();
+    c.juego = world.time();
+    piloto::ResumenViaje r;
+    pilot.rellenar(world, r);
+    c.fin = piloto::nombreFinViaje(r.fin);
+    st.counters["scenes"] = r.escenas;
+    return c;
+  });
 }
 BENCHMARK(BM_VoyageFromTheTitle)->Arg(1)->Arg(4)->Arg(5)->Unit(benchmark::kSecond)->Iterations(1);
 
 static void BM_PracticeStage(benchmark::State& state) {
-  engine::setLogQuiet(true);
-  const uint64_t seed = static_cast<uint64_t>(state.range(0));
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("astro_practice_bench_" + std::to_string(seed) + ".json");
-  double juego = 0.0, real = 0.0;
-  long long frames = 0;
-  std::string fin;
-  for (auto _ : state) {
-    state.PauseTiming();
-    std::filesystem::remove(file);
-    engine::resetSettings(file.string());
-    engine::Random::seed(seed);
-    state.ResumeTiming();
-    const auto t0 = std::chrono::steady_clock::now();
-    {
-      engine::World world;
-      world.loadScene("practica");
-      piloto::pilotoAutomatico pilot(seed);
-      piloto::Fin f = piloto::Fin::EnCurso;
-      for (frames = 0; frames < 50LL * 120 && f == piloto::Fin::EnCurso; ++frames) {
-        pilot.pilotar(world);
-        world.step(world.fixedStepMicros() * 1e-6);
-        f = pilot.fin(world);
-      }
-      pilot.soltar();
-      juego = world.time();
-      fin = piloto::nombreFin(f == piloto::Fin::EnCurso ? piloto::Fin::LimiteFrames : f);
+  medir(state, "practice", [](uint64_t seed, benchmark::State&) {
+    Corrida c;
+    engine::World world;
+    world.loadScene("practica");
+    piloto::pilotoAutomatico pilot(seed);
+    piloto::Fin f = piloto::Fin::EnCurso;
+    for (c.frames = 0; c.frames < 50LL * 120 && f == piloto::Fin::EnCurso; ++c.frames) {
+      pilot.pilotar(world);
+      world.step(world.fixedStepMicros() * 1e-6);
+      f = pilot.fin(world);
     }
-    real = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  }
-  engine::resetSettings();
-  std::filesystem::remove(file);
-  state.counters["game_s"] = juego;
-  state.counters["wall_s"] = real;
-  state.counters["game_per_wall"] = real > 0 ? juego / real : 0.0;
-  state.counters["frames"] = static_cast<double>(frames);
-  state.SetLabel("end=" + fin);
+    pilot.soltar();
+    c.juego = world.time();
+    c.fin = piloto::nombreFin(f == piloto::Fin::EnCurso ? piloto::Fin::LimiteFrames : f);
+    return c;
+  });
 }
 BENCHMARK(BM_PracticeStage)->Arg(1)->Arg(2)->Unit(benchmark::kSecond)->Iterations(1);
