@@ -12,6 +12,7 @@
 #include "lab/controlaMenusWeaponsLab.hpp"
 #include "lab/leerItemsLabxlsx.hpp"
 #include "mapa_prueba.hpp"
+#include "../tocar_pantalla.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/portadores.hpp"
 #include "ship/updateCash.hpp"
@@ -37,26 +38,7 @@ class VentaLab : public MapaPrueba {
     tabla = buscar("objetoIdioma")->getComponent<class_idiomas>();
     ASSERT_NE(tabla, nullptr);
   }
-  // Taps the object at the middle of where the screen shows it, after making
-  // sure that nothing else is drawn over it there.
-  void tocarEnPantalla(engine::GameObject* o) {
-    ASSERT_NE(o, nullptr);
-    ASSERT_TRUE(o->activeInHierarchy()) << o->name();
-    auto* uis = mundo->findSystem<engine::ui::UiSystem>();
-    ASSERT_NE(uis, nullptr);
-    uis->layoutAll();
-    const glm::vec2 p = o->getComponent<engine::ui::RectTransform>()->worldRect().center();
-    engine::ui::Graphic* g = uis->raycast(p);
-    ASSERT_NE(g, nullptr) << o->name() << ": nothing to tap at " << p.x << "," << p.y;
-    bool suyo = false;
-    for (engine::Transform* t = &g->gameObject().transform(); t && !suyo; t = t->parent()) suyo = t == &o->transform();
-    ASSERT_TRUE(suyo) << o->name() << " is covered by " << g->gameObject().name();
-    engine::Input::setMousePosition(p);
-    engine::Input::setMouseButton(0, true);
-    pasos(1);
-    engine::Input::setMouseButton(0, false);
-    pasos(1);
-  }
+  void tocarEnPantalla(engine::GameObject* o) { prueba::tocarEnPantalla(*mundo, o); }
   void tocarEnPantalla(const std::string& nombre) { tocarEnPantalla(buscar(nombre)); }
   void teclear(const std::string& s) {
     if (s.empty()) return;
