@@ -52,107 +52,40 @@ glm::vec3 quatToEuler(const glm::quat& qIn) {
 
 // ---- Transform --------------------------------------------------------------
 
-namespace {
-// Inverse world matrices and world rotations as last computed, in a
-// direct-mapped table by transform: an entry holds while the placement count
-// it was computed at is current (every write to a local pose or a parent link
-// counts one, and so does every new object, so an entry never outlives its
-// transform's memory).
-template <class V>
-struct WorldCache {
-  struct Entry {
-    const Transform* owner = nullptr;
-    uint64_t at = 0;
-    V value;
-  };
-  static constexpr size_t kBits = 12;
-  Entry entries[size_t(1) << kBits];
-  Entry& slot(const Transform* t) {
-    const uint64_t h = (reinterpret_cast<uintptr_t>(t) >> 4) * 0x9E3779B97F4A7C15ull;
-    return entries[h >> (64 - kBits)];
-  }
-  // The cached value for t, or null when it has to be worked out again.
-  const V* find(const Transform* t) {
-    Entry& e = slot(t);
-    return e.owner == t && e.at == changes::placement ? &e.value : nullptr;
-  }
-  const V& keep(const Transform* t, const V& v) {
-    Entry& e = slot(t);
-    e.owner = t;
-    e.at = changes::placement;
-    e.value = v;
-    return e.value;
-  }
-};
-WorldCache<glm::mat4> g_worldInverse;
-WorldCache<glm::quat> g_worldRotation;
-
-// World matrices, kept across frames: an entry holds the local pose and the
-// parent it was worked out from and the number of the parent's entry it used,
-// so a transform that did not move under parents that did not move answers its
-// matrix without a product, even while other objects move (a whole static
-// terrain under a moving ship). Checked at most once per placement count.
-struct MatrixEntry {
-  const Transform* owner = nullptr;
-  const Transform* parent = nullptr;
-  glm::vec3 position{0.0f};
-  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 scale{1.0f};
-  uint64_t number = 0;        // this entry's working-out, counted over all entries
-  uint64_t parentNumber = 0;  // the parent entry's number it was worked out from
-  uint64_t checkedAt = 0;     // the placement count it was last found good at
-  glm::mat4 matrix{1.0f};
-};
-constexpr size_t kMatrixBits = 14;
-MatrixEntry g_worldMatrix[size_t(1) << kMatrixBits];
-uint64_t g_matrixNumber = 0;
-
-MatrixEntry& matrixSlot(const Transform* t) {
-  const uint64_t h = (reinterpret_cast<uintptr_t>(t) >> 4) * 0x9E3779B97F4A7C15ull;
-  return g_worldMatrix[h >> (64 - kMatrixBits)];
+void Transform::poseChanged() {
+  movedAt_ = ++changes::moves;
+  // A root answers its rotation without keeping it, so its children are
+  // always visited.
+  kept_ = 0;
+  for (Transform* c : children_) c->dropWorldValues();
 }
 
-template <class V>
-bool sameBits(const V& a, const V& b) {
-  return std::memcmp(&a, &b, sizeof(V)) == 0;
+// A child's kept value is worked out from its parent's, which is then kept
+// too (below the root), so a transform with nothing kept has nothing kept
+// below it either.
+void Transform::dropWorldValues() {
+  if (!kept_) return;
+  kept_ = 0;
+  for (Transform* c : children_) c->dropWorldValues();
 }
-}  // namespace
 
 void Transform::setLocalRotation(const glm::quat& q) { place(localRotation_, glm::normalize(q)); }
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
 void Transform::setLocalEulerAngles(const glm::vec3& d) { place(localRotation_, eulerToQuat(d)); }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  MatrixEntry* e = &matrixSlot(this);
-  if (e->owner == this && e->checkedAt == changes::placement) return e->matrix;
-  // The parent's first (it may take this entry's slot while it is worked out).
-  glm::mat4 parentMatrix(1.0f);
-  uint64_t parentNumber = 0;
-  if (parent_) {
-    parentMatrix = parent_->localToWorldMatrix();
-    parentNumber = matrixSlot(parent_).owner == parent_ ? matrixSlot(parent_).number : 0;
-  }
-  e = &matrixSlot(this);
-  if (!(e->owner == this && e->parent == parent_ && e->parentNumber == parentNumber &&
-        sameBits(e->position, localPosition_) &&
-        sameBits(e->rotation, localRotation_) && sameBits(e->scale, localScale_))) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1.0f), localScale_);
-    e->owner = this;
-    e->parent = parent_;
-    e->position = localPosition_;
-    e->rotation = localRotation_;
-    e->scale = localScale_;
-    e->number = ++g_matrixNumber;
-    e->parentNumber = parentNumber;
-    e->matrix = parent_ ? parentMatrix * m : m;
-  }
-  e->checkedAt = changes::placement;
-  return e->matrix;
+  if (kept_ & kWorldMatrix) return worldMatrix_;
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                glm::scale(glm::mat4(1.0f), localScale_);
+  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+  kept_ |= kWorldMatrix;
+  return worldMatrix_;
 }
 glm::mat4 Transform::worldToLocalMatrix() const {
-  if (const glm::mat4* known = g_worldInverse.find(this)) return *known;
-  return g_worldInverse.keep(this, glm::inverse(localToWorldMatrix()));
+  if (kept_ & kWorldInverse) return worldInverse_;
+  worldInverse_ = glm::inverse(localToWorldMatrix());
+  kept_ |= kWorldInverse;
+  return worldInverse_;
 }
 
 glm::vec3 Transform::position() const {
@@ -163,8 +96,10 @@ void Transform::setPosition(const glm::vec3& p) {
 }
 glm::quat Transform::rotation() const {
   if (!parent_) return localRotation_;
-  if (const glm::quat* known = g_worldRotation.find(this)) return *known;
-  return g_worldRotation.keep(this, glm::normalize(parent_->rotation() * localRotation_));
+  if (kept_ & kWorldRotation) return worldRotation_;
+  worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
+  kept_ |= kWorldRotation;
+  return worldRotation_;
 }
 void Transform::setRotation(const glm::quat& q) {
   place(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
@@ -232,6 +167,7 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
   parent_ = p;
   changes::hierarchyChanged();
   markLayoutUp();
+  poseChanged();
   if (p) {
     p->children_.push_back(this);
     if (p->owner_->scene_ != owner_->scene_) {
@@ -252,6 +188,7 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
                             ps.z != 0 ? ws.z / ps.z : ws.z);
     changes::placementChanged();
     markLayout();
+    poseChanged();
   }
   owner_->propagateActive(wasActive);
 }

@@ -93,6 +93,7 @@ inline uint64_t placement = 1;
 inline uint64_t hierarchy = 1;
 inline uint64_t activity = 1;  // any object switched on or off, re-parented, made or deleted
 inline void activityChanged() { ++activity; }
+inline uint64_t moves = 0;  // the last stamp given to a moved transform
 inline void placementChanged() { ++placement; }
 // Stores v in dst and counts a placement change when the bits differ.
 template <class V>
@@ -141,6 +142,13 @@ class Transform {
 
   glm::mat4 localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;
+  // A number that moves on whenever this transform's world pose may have
+  // changed (its own local pose or parent link, or those of a parent).
+  uint64_t worldStamp() const {
+    uint64_t s = movedAt_;
+    for (const Transform* t = parent_; t; t = t->parent_) s = t->movedAt_ > s ? t->movedAt_ : s;
+    return s;
+  }
   glm::vec3 transformPoint(const glm::vec3& p) const;
   glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
   glm::vec3 transformDirection(const glm::vec3& d) const;
@@ -198,7 +206,19 @@ class Transform {
     dst = v;
     ++changes::placement;
     markLayout();
+    poseChanged();
   }
+  // After a change of this transform's local pose or parent: its stamp moves
+  // on and the world values kept here and below are dropped.
+  void poseChanged();
+  void dropWorldValues();
+  // The world values kept since last worked out (bits of kWorld*).
+  enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldRotation = 4 };
+  mutable uint8_t kept_ = 0;
+  mutable glm::mat4 worldMatrix_{1.0f};
+  mutable glm::mat4 worldInverse_{1.0f};
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  uint64_t movedAt_ = 0;
   bool layoutMarked_ = true;
   bool layoutGivenKnown_ = false;
   glm::vec2 layoutGivenSize_{0.0f};

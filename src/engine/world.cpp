@@ -708,6 +708,7 @@ GameObject* World::newNodeObject(Transform* parent, Scene* scene, BuildState& st
     parent->children_.push_back(&o->transform_);
     o->transform_.markLayoutUp();
     changes::placementChanged();
+    o->transform_.poseChanged();
     o->scene_ = parent->gameObject().scene_;
   }
   st.created.push_back(o);
@@ -746,6 +747,7 @@ void World::readNodeTransform(const NodeSource& src, Transform& t) {
   }
   if (auto s = src.vec("scale")) t.localScale_ = *s;
   changes::placementChanged();
+  t.poseChanged();
 }
 
 // Each component entry: its type from the registry (a template instance
@@ -1017,6 +1019,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
     parent->children_.push_back(&o->transform_);
     o->transform_.markLayoutUp();
     changes::placementChanged();
+    o->transform_.poseChanged();
     o->scene_ = parent->gameObject().scene_;
   }
   st.created.push_back(o);
@@ -1028,6 +1031,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
   o->transform_.localRotation_ = g.transform_.localRotation_;
   o->transform_.localScale_ = g.transform_.localScale_;
   changes::placementChanged();
+  o->transform_.poseChanged();
   for (auto& src : g.components_) {
     const TypeInfo* ti = src->typeInfo();
     if (!ti) continue;

@@ -1,4 +1,5 @@
 #include "physics_support.hpp"
+#include <functional>
 
 using namespace engine;
 
@@ -272,4 +273,49 @@ TEST_F(PhysicsTest, SceneFilesAndClonesCarryColliderFieldsAndTheSwitch) {
   cc->setEnabled(true);
   EXPECT_TRUE(cc->participates());
   EXPECT_FALSE(c->participates());
+}
+
+// Colliders that did not move keep their measured shape from step to step;
+// every kind of change to a collider, its object or a parent is seen.
+TEST_F(PhysicsTest, AMovedOrReshapedColliderFindsItsPairAtTheNextStep) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& holder, GameObject& shot)> change;
+  };
+  // The shot (a body, radius 0.5) sits under a holder at the origin, at x =
+  // -2.5; the target (a trigger, radius 0.5) waits at x = 3.
+  const Case cases[] = {
+      {"the shot moved", [](GameObject&, GameObject& s) { s.transform().setLocalPosition({2.5f, 0, 0}); }},
+      {"its holder moved", [](GameObject& h, GameObject&) { h.transform().setPosition({5.5f, 0, 0}); }},
+      {"its holder turned", [](GameObject& h, GameObject&) { h.transform().setEulerAngles({0, 180, 0}); }},
+      {"it grew", [](GameObject&, GameObject& s) { s.transform().setLocalScale({12, 12, 12}); }},
+      {"its radius grew", [](GameObject&, GameObject& s) { s.getComponent<SphereCollider>()->radius = 6.0f; }},
+      {"its centre moved", [](GameObject&, GameObject& s) { s.getComponent<SphereCollider>()->center = {5.5f, 0, 0}; }},
+      {"it moved to another holder", [](GameObject&, GameObject& s) {
+         GameObject* near = s.world().createObject("near");
+         near->transform().setPosition({5.5f, 0, 0});
+         s.transform().setParent(&near->transform(), false);
+       }},
+  };
+  for (const Case& c : cases) {
+    World w;
+    ContactLog::journal().clear();
+    GameObject* holder = w.createObject("holder");
+    holder->transform().setPosition({0, 0, 0});
+    GameObject* shot = w.createObject("shot");
+    shot->transform().setParent(&holder->transform());
+    shot->transform().setLocalPosition({-2.5f, 0, 0});
+    shot->addComponent<SphereCollider>()->radius = 0.5f;
+    shot->addComponent<Rigidbody>();
+    shot->addComponent<ContactLog>();
+    GameObject* target = w.createObject("target");
+    target->transform().setPosition({3, 0, 0});
+    target->addComponent<SphereCollider>()->isTrigger = true;
+    target->addComponent<ContactLog>();
+    for (int i = 0; i < 3; ++i) w.step(0.02);
+    EXPECT_EQ(ContactLog::journal(), Journal{}) << c.what;
+    c.change(*holder, *shot);
+    w.step(0.02);
+    EXPECT_EQ(ContactLog::journal(), (Journal{"enter shot-target", "enter target-shot"})) << c.what;
+  }
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -227,6 +228,49 @@ TEST_F(CameraTest, VisibilityFollowsCullingMaskFrustumAndEnabled) {
   EXPECT_FALSE(seen->isVisible());
   EXPECT_TRUE(LayerMask::contains(LayerMask::everything, 31));
   EXPECT_FALSE(LayerMask::contains(LayerMask::everything, 32));
+}
+
+// Visibility is worked out again each frame for a renderer once it was asked
+// for: whatever moved (the camera, the object, a parent) shows at the next frame.
+TEST_F(CameraTest, VisibilityFollowsWhatMovedSinceTheLastFrame) {
+  Camera* cam = makeCamera({0, 10, 0}, {90, 0, 0}, false);
+  GameObject* holder = world.createObject("holder");
+  GameObject* cube = world.createObject("cube");
+  cube->transform().setParent(&holder->transform());
+  cube->addComponent<MeshFilter>()->sharedMesh = Mesh::primitive(PrimitiveType::Cube);
+  auto* r = cube->addComponent<MeshRenderer>();
+  world.step(0.02);
+  ASSERT_TRUE(r->isVisible());
+  struct Case {
+    const char* what;
+    std::function<void()> away, back;
+  };
+  const Case cases[] = {
+      {"the camera", [&] { cam->transform().setPosition({300, 10, 0}); },
+       [&] { cam->transform().setPosition({0, 10, 0}); }},
+      {"the camera turned", [&] { cam->transform().setEulerAngles({-90, 0, 0}); },
+       [&] { cam->transform().setEulerAngles({90, 0, 0}); }},
+      {"the object", [&] { cube->transform().setLocalPosition({0, 0, 300}); },
+       [&] { cube->transform().setLocalPosition({0, 0, 0}); }},
+      {"its parent", [&] { holder->transform().setPosition({-300, 0, 0}); },
+       [&] { holder->transform().setPosition({0, 0, 0}); }},
+      {"the camera switched off", [&] { cam->enabled = false; }, [&] { cam->enabled = true; }},
+      {"the object switched off", [&] { cube->setActive(false); }, [&] { cube->setActive(true); }},
+  };
+  for (const Case& c : cases) {
+    c.away();
+    EXPECT_TRUE(r->isVisible()) << c.what << ": as of the last frame";
+    world.step(0.02);
+    EXPECT_FALSE(r->isVisible()) << c.what << " away";
+    c.back();
+    world.step(0.02);
+    EXPECT_TRUE(r->isVisible()) << c.what << " back";
+  }
+  // A renderer asked for the first time answers where things stand.
+  GameObject* late = world.createObject("late");
+  late->addComponent<MeshFilter>()->sharedMesh = Mesh::primitive(PrimitiveType::Cube);
+  late->transform().setPosition({0, 0, 300});
+  EXPECT_FALSE(late->addComponent<MeshRenderer>()->isVisible());
 }
 
 TEST(Layers, NamesFromTheLayerTable) {

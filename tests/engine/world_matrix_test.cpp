@@ -83,3 +83,51 @@ TEST_F(EngineTest, WorldMatricesFollowEveryChangeOfAPoseOrAParent) {
       for (const Transform* t = &copy->transform(); t; t = t->childCount() ? t->child(0) : nullptr) expectFresh(*t, name);
   }
 }
+
+// A value kept below a parent is dropped when the parent changes, whichever of
+// the values were read before (a root answers its rotation without keeping it).
+TEST_F(EngineTest, AParentChangeDropsWhatItsChildrenKept) {
+  struct Case {
+    const char* what;
+    std::function<void(const Transform&)> read;  // read on the leaf before the change
+    std::function<void(Transform& root, Transform& mid, Transform& other)> change;
+  };
+  const Case cases[] = {
+      {"rotation read, the root turned", [](const Transform& t) { (void)t.rotation(); },
+       [](Transform& r, Transform&, Transform&) { r.setLocalEulerAngles({0, 90, 0}); }},
+      {"position read, the root moved", [](const Transform& t) { (void)t.position(); },
+       [](Transform& r, Transform&, Transform&) { r.setLocalPosition({4, 0, 0}); }},
+      {"matrix read, the middle scaled", [](const Transform& t) { (void)t.localToWorldMatrix(); },
+       [](Transform&, Transform& m, Transform&) { m.setLocalScale({3, 1, 2}); }},
+      {"inverse read, the root scaled", [](const Transform& t) { (void)t.worldToLocalMatrix(); },
+       [](Transform& r, Transform&, Transform&) { r.setLocalScale({0.5f, 0.5f, 0.5f}); }},
+      {"matrix read, the middle moved under another root",
+       [](const Transform& t) { (void)t.localToWorldMatrix(); },
+       [](Transform&, Transform& m, Transform& o) { m.setParent(&o, false); }},
+      {"rotation read, the middle's new root turned",
+       [](const Transform& t) { (void)t.rotation(); },
+       [](Transform&, Transform& m, Transform& o) {
+         m.setParent(&o, false);
+         (void)m.gameObject().transform().child(0)->rotation();
+         o.setLocalEulerAngles({30, 0, 0});
+       }},
+  };
+  for (const Case& c : cases) {
+    GameObject* root = world.createObject("root");
+    GameObject* mid = world.createObject("mid");
+    GameObject* leaf = world.createObject("leaf");
+    GameObject* other = world.createObject("other");
+    other->transform().setLocalPosition({0, -2, 5});
+    mid->transform().setParent(&root->transform());
+    leaf->transform().setParent(&mid->transform());
+    mid->transform().setLocalPosition({1, 2, 3});
+    mid->transform().setLocalEulerAngles({0, 0, 20});
+    leaf->transform().setLocalPosition({0, 0, 2});
+    c.read(leaf->transform());
+    c.change(root->transform(), mid->transform(), other->transform());
+    expectFresh(leaf->transform(), c.what);
+    expectFresh(mid->transform(), c.what);
+    for (GameObject* g : {root, other}) world.destroy(g);
+    world.flushDestroyed();
+  }
+}

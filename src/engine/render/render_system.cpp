@@ -28,42 +28,61 @@ const std::vector<Ref<Light>>& RenderSystem::lights() {
   return lights_;
 }
 
-void RenderSystem::add(Renderer* r) { renderers_.emplace_back(r); }
+void RenderSystem::add(Renderer* r) {
+  renderers_.emplace_back(r);
+  if (auto* p = dynamic_cast<ParticleSystem*>(r)) particles_.emplace_back(p);
+  if (auto* t = dynamic_cast<TrailRenderer*>(r)) trails_.emplace_back(t);
+}
 void RenderSystem::add(Camera* c) { cameras_.emplace_back(c); }
 void RenderSystem::add(Light* l) { lights_.emplace_back(l); }
 
 RenderSystem& RenderSystem::get() { return World::current().system<RenderSystem>(); }
 
+void RenderSystem::watch(Renderer& r) {
+  if (r.watched_) return;
+  r.watched_ = true;
+  watched_.emplace_back(&r);
+  std::vector<Camera*> cams = Camera::allCameras();
+  std::vector<Camera::Frustum> views;
+  for (Camera* c : cams) views.push_back(c->frustum());
+  r.visible_ = seenByAny(r, cams, views);
+}
+
+bool RenderSystem::seenByAny(const Renderer& r, const std::vector<Camera*>& cams,
+                             const std::vector<Camera::Frustum>& views) {
+  const GameObject& o = r.gameObject();
+  if (!r.enabled || !o.activeInHierarchy() || o.destroyPending()) return false;
+  if (cams.empty()) return false;
+  Bounds b = r.bounds();
+  for (size_t i = 0; i < cams.size(); ++i)
+    if (LayerMask::contains(cams[i]->cullingMask, o.layer()) && views[i].contains(b)) return true;
+  return false;
+}
+
 void RenderSystem::frame() {
   float dt = static_cast<float>(World::current().deltaTime());
-  for (auto& r : renderers()) {
-    auto* p = dynamic_cast<ParticleSystem*>(r.get());
-    if (!p || !p->gameObject().activeInHierarchy()) continue;
+  prune(particles_);
+  for (auto& ref : particles_) {
+    ParticleSystem* p = ref.get();
+    if (!p->gameObject().activeInHierarchy()) continue;
     p->simulate(dt * (std::isfinite(p->simulationSpeed) ? std::max(p->simulationSpeed, 0.0f) : 1.0f));
   }
 }
 
 void RenderSystem::lateFrame() {
   double now = World::current().time();
+  prune(trails_);
+  for (auto& ref : trails_) {
+    TrailRenderer* t = ref.get();
+    GameObject& o = t->gameObject();
+    if (o.activeInHierarchy() && !o.destroyPending()) t->record(now);
+  }
+  prune(watched_);
+  if (watched_.empty()) return;
   std::vector<Camera*> cams = Camera::allCameras();
   std::vector<Camera::Frustum> views;
   for (Camera* c : cams) views.push_back(c->frustum());
-  for (auto& ref : renderers()) {
-    Renderer* r = ref.get();
-    GameObject& o = r->gameObject();
-    bool active = o.activeInHierarchy() && !o.destroyPending();
-    if (auto* t = dynamic_cast<TrailRenderer*>(r); t && active) t->record(now);
-    bool seen = false;
-    if (r->enabled && active) {
-      Bounds b = r->bounds();
-      for (size_t i = 0; i < cams.size(); ++i)
-        if (LayerMask::contains(cams[i]->cullingMask, o.layer()) && views[i].contains(b)) {
-          seen = true;
-          break;
-        }
-    }
-    r->visible_ = seen;
-  }
+  for (auto& ref : watched_) ref->visible_ = seenByAny(*ref, cams, views);
 }
 
 }  // namespace engine

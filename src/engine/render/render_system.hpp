@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/object.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/world.hpp"
 
 namespace engine {
@@ -11,6 +12,8 @@ namespace engine {
 class Renderer;
 class Camera;
 class Light;
+class ParticleSystem;
+class TrailRenderer;
 
 class RenderSystem : public System {
  public:
@@ -32,10 +35,20 @@ class RenderSystem : public System {
   // The system of the current world (made on first use).
   static RenderSystem& get();
 
+  // Works out r's visibility now and culls it every later frame.
+  void watch(Renderer& r);
+
  private:
   template <class T>
   static void prune(std::vector<Ref<T>>& v);
+  // Whether an enabled camera whose mask shows r's layer has r in its view.
+  static bool seenByAny(const Renderer& r, const std::vector<Camera*>& cams,
+                        const std::vector<Camera::Frustum>& views);
   std::vector<Ref<Renderer>> renderers_;
+  // The kinds the frame passes touch, kept apart so a pass walks only its own.
+  std::vector<Ref<ParticleSystem>> particles_;
+  std::vector<Ref<TrailRenderer>> trails_;
+  std::vector<Ref<Renderer>> watched_;
   std::vector<Ref<Camera>> cameras_;
   std::vector<Ref<Light>> lights_;
 };

@@ -34,6 +34,11 @@ const Material& Renderer::drawMaterial() const {
   return sharedMaterial ? *sharedMaterial : fallback;
 }
 
+bool Renderer::isVisible() const {
+  if (!watched_) gameObject().world().system<RenderSystem>().watch(const_cast<Renderer&>(*this));
+  return visible_;
+}
+
 Bounds Renderer::bounds() const { return Bounds(transform().position(), glm::vec3(0.0f)); }
 
 void Renderer::onAttach() { gameObject().world().system<RenderSystem>().add(this); }

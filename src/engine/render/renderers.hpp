@@ -36,8 +36,10 @@ class Renderer : public Component {
   const Material& drawMaterial() const;
 
   // Enabled, on an active object, and inside the view of an enabled camera
-  // whose culling mask shows the object's layer, as of the last frame.
-  bool isVisible() const { return visible_; }
+  // whose culling mask shows the object's layer, as of the last frame. Only
+  // renderers whose visibility has been asked for are culled each frame: the
+  // first call works it out where things stand and signs the renderer up.
+  bool isVisible() const;
   // World-space box around what is drawn.
   virtual Bounds bounds() const;
 
@@ -47,6 +49,7 @@ class Renderer : public Component {
   friend class RenderSystem;
   std::shared_ptr<Material> own_;  // the instance material() made, while still in use
   bool visible_ = false;
+  mutable bool watched_ = false;  // signed up for culling each frame
 };
 
 // Holds the mesh that a MeshRenderer on the same object draws.
