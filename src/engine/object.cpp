@@ -381,7 +381,10 @@ void Behaviour::invokeLater(std::string_view operation, float seconds) {
 
 GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) { changes::hierarchyChanged(); }
 
-GameObject::~GameObject() { changes::hierarchyChanged(); }
+GameObject::~GameObject() {
+  componentsChanged();
+  changes::hierarchyChanged();
+}
 
 void GameObject::setTag(const std::string& tag) {
   if (tag == tag_) return;
@@ -444,6 +447,7 @@ void GameObject::attach(std::unique_ptr<Component> c, bool wake) {
   if (!c->typeInfo_) c->typeInfo_ = Registry::find(std::type_index(typeid(*c)));
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  componentsChanged();
   if (world_) world_->componentAttached(*raw);
   changes::hierarchyChanged();
   transform_.markLayoutUp();

@@ -447,11 +447,22 @@ class GameObject : public Object {
   Component* addComponent(std::string_view typeName);
   void attach(std::unique_ptr<Component> c, bool wake = true);
 
+  // The first component that converts to T (the answer is kept until a
+  // component is added or removed).
   template <class T>
   T* getComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (uint8_t i = 0; i < foundCount_; ++i)
+      if (found_[i].type == type) return static_cast<T*>(found_[i].component);
+    T* hit = nullptr;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if (auto* t = dynamic_cast<T*>(c.get())) {
+        hit = t;
+        break;
+      }
+    Found& slot = foundCount_ < kFound ? found_[foundCount_++] : found_[foundNext_++ % kFound];
+    slot = {type, hit};
+    return hit;
   }
   template <class T>
   std::vector<T*> getComponents() const {
@@ -502,6 +513,16 @@ class GameObject : public Object {
   }
   void propagateActive(bool wasActive);
   bool activeUpTheParents() const;
+  // Answers of getComponent by type, dropped when the components change.
+  struct Found {
+    const std::type_info* type;
+    void* component;
+  };
+  static constexpr uint8_t kFound = 4;
+  mutable Found found_[kFound];
+  mutable uint8_t foundCount_ = 0;
+  mutable uint8_t foundNext_ = 0;
+  void componentsChanged() { foundCount_ = 0; }
   mutable uint64_t activeAt_ = 0;
   mutable bool activeCache_ = false;
   uint16_t hooks_ = 0;

@@ -493,7 +493,9 @@ void World::flushDestroyed() {
       auto it2 = std::find_if(o.components_.begin(), o.components_.end(), [&](auto& p) { return p.get() == c; });
       if (it2 != o.components_.end()) {
         typeIndex_.remove(*c);
+        o.componentsChanged();
         o.components_.erase(it2);
+        o.componentsChanged();
         o.transform_.markLayoutUp();
       }
     }

@@ -191,8 +191,11 @@ void pilotoAutomatico::pilotar(engine::World& world) {
     objetivo = destino_;
     // Line up under the nearest foe well ahead, so the shots reach it.
     float mejor = 1e9f;
-    for (int k = 0; k <= 10; ++k)
-      for (GameObject* o : world.findAllWithTag(k == 0 ? std::string("golpeCabezaBoss") : "enemigo" + std::to_string(k))) {
+    static const char* const kObjetivos[] = {"golpeCabezaBoss", "enemigo1", "enemigo2", "enemigo3",
+                                             "enemigo4",        "enemigo5", "enemigo6", "enemigo7",
+                                             "enemigo8",        "enemigo9", "enemigo10"};
+    for (const char* tag : kObjetivos)
+      for (GameObject* o : world.findAllWithTag(tag)) {
         const glm::vec3 q = o->transform().position();
         const float dz = q.z - p.z;
         if (dz > 7.0f && q.z < nave->Limite.zMax + 4.0f && dz < mejor) {

@@ -85,9 +85,12 @@ void Collider::leaveWorld() { ++generation_; }
 Rigidbody* Collider::attachedRigidbody() const {
   if (!gameObject_) return nullptr;
   // Rigidbody is final: a type compare is enough (and much cheaper than a cast).
+  // Its type record is made once, beside its out-of-line destructor, so the
+  // records' addresses tell (a compare of two records would compare names).
+  const std::type_info* body = &typeid(Rigidbody);
   for (const Transform* t = &gameObject_->transform(); t; t = t->parent())
     for (auto& c : t->gameObject().components())
-      if (typeid(*c) == typeid(Rigidbody)) return static_cast<Rigidbody*>(c.get());
+      if (&typeid(*c) == body) return static_cast<Rigidbody*>(c.get());
   return nullptr;
 }
 
@@ -139,6 +142,17 @@ bool Collider::shapeFieldsUnchanged() const {
 }
 
 // ---- Measuring --------------------------------------------------------------------
+
+void Collider::refreshShape() {
+  if (!watched()) {
+    const uint64_t stamp = transform().worldStamp();
+    if (measured_ && stamp == measuredStamp_ && measuredFields_ == changes::shapeFields) return;
+    measured_ = true;
+    measuredStamp_ = stamp;
+    measuredFields_ = changes::shapeFields;
+  }
+  measure(shape_);
+}
 
 namespace {
 glm::vec3 absScale(const Transform& t) { return glm::abs(t.parent() ? t.lossyScale() : t.localScale()); }

@@ -8,6 +8,7 @@
 // capsule's radius follows the largest of the two cross axes and its height the
 // length axis, a height field scales its cells and heights.
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,18 @@ struct WorldShape {
 // changes the value counts as a placement change, so queries know the shapes
 // must be measured again without looking at every collider. Assign the whole
 // value (`size = {2, 2, 2}`); its parts are read through `->` or `get()`.
+namespace changes {
+// Counts every write that changed a shape field of any collider.
+inline uint64_t shapeFields = 1;
+template <class V>
+inline void placeShape(V& dst, const V& v) {
+  if (std::memcmp(&dst, &v, sizeof(V)) == 0) return;
+  dst = v;
+  ++placement;
+  ++shapeFields;
+}
+}  // namespace changes
+
 template <class T>
 class ShapeField {
  public:
@@ -49,11 +62,11 @@ class ShapeField {
   ShapeField(const T& v) : v_(v) {}  // reads and writes like a plain field
   ShapeField(const ShapeField&) = default;
   ShapeField& operator=(const ShapeField& o) {
-    changes::place(v_, o.v_);
+    changes::placeShape(v_, o.v_);
     return *this;
   }
   ShapeField& operator=(const T& v) {
-    changes::place(v_, v);
+    changes::placeShape(v_, v);
     return *this;
   }
   operator const T&() const { return v_; }
@@ -139,6 +152,9 @@ class Collider : public Component {
   // collider whose fields are not ShapeFields, or a height array resized
   // without a rebuild. Only such colliders are asked (see Physics::watched_).
   bool shapeFieldsUnchanged() const;
+  // Measures the shape again unless neither the transform (nor a parent) nor
+  // any shape field changed since it was last measured.
+  void refreshShape();
   bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
   ShapeKind kind_ = ShapeKind::Sphere;
   bool tracked_ = false;  // one of the engine's shapes, whose fields are ShapeFields
@@ -150,9 +166,11 @@ class Collider : public Component {
   uint32_t generation_ = 0;  // changes each time the collider stops taking part
   // Filled by the physics system for each step or query.
   WorldShape shape_;
+  bool measured_ = false;
+  uint64_t measuredStamp_ = 0;   // the transform's world stamp when measured
+  uint64_t measuredFields_ = 0;  // the shape field count when measured
   Rigidbody* body_ = nullptr;
   uint64_t bodyCount_ = 0;  // hierarchy change count when body_ was found
-  size_t sweepIndex_ = 0;   // place in the physics system's sweep order
   bool inSweep_ = false;
   bool live_ = false;
 };

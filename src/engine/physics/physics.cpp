@@ -33,6 +33,7 @@ void Physics::addCollider(Collider* c) {
   if (c->physics_) return;
   c->physics_ = this;
   c->slot_ = colliders_.size();
+  c->measured_ = false;
   if (c->id_ == 0) c->id_ = nextId_++;
   colliders_.push_back(c);
   if (c->watched()) watched_.push_back(c);
@@ -56,8 +57,14 @@ void Physics::removeCollider(Collider* c, bool notify) {
     colliders_.pop_back();
   }
   if (c->watched()) std::erase(watched_, c);
-  if (c->inSweep_ && c->sweepIndex_ < sweep_.size() && sweep_[c->sweepIndex_].c == c) sweep_[c->sweepIndex_].c = nullptr;
+  if (c->inSweep_)
+    for (Entry& e : sweep_)
+      if (e.c == c) {
+        e.c = nullptr;
+        break;
+      }
   c->inSweep_ = false;
+  std::erase(joining_, c);
   c->physics_ = nullptr;
   c->live_ = false;
   changes::placementChanged();
@@ -119,16 +126,30 @@ bool Physics::getIgnoreLayerCollision(int a, int b) { return !current().layersCo
 
 void Physics::measureAll() {
   const uint64_t hierarchy = changes::hierarchy;
+  // The spread of the centres picks the sweep axis; colliders new to the sweep
+  // are noted on the way.
+  glm::vec3 sum(0.0f), sum2(0.0f);
+  size_t n = 0;
+  joining_.clear();
   for (Collider* c : colliders_) {
     c->live_ = c->participates() && !c->gameObject().destroyPending();
     if (!c->live_) continue;
-    c->measure(c->shape_);
+    c->refreshShape();
     // The body only changes with the hierarchy or the components.
     if (c->bodyCount_ != hierarchy) {
       c->body_ = c->attachedRigidbody();
       c->bodyCount_ = hierarchy;
     }
+    const glm::vec3 p = c->shape_.bounds.center;
+    sum += p;
+    sum2 += p * p;
+    ++n;
+    if (!c->inSweep_) joining_.push_back(c);
   }
+  liveCount_ = n;
+  const glm::vec3 var = n ? sum2 / static_cast<float>(n) - (sum / static_cast<float>(n)) * (sum / static_cast<float>(n))
+                          : glm::vec3(0.0f);
+  liveAxis_ = var.x >= var.y && var.x >= var.z ? 0 : (var.y >= var.z ? 1 : 2);
   // Every collider that takes part has just been measured where it stands.
   shapesAt_ = changes::placement;
   gridBuilt_ = false;
@@ -140,8 +161,21 @@ void Physics::orderSweep(int axis) {
       if (e.c) e.c->inSweep_ = false;
     sweep_.clear();
     sweepAxis_ = axis;
+    joining_.clear();
+    for (Collider* c : colliders_)
+      if (c->live_) joining_.push_back(c);
   }
   // Keep the order of the colliders still taking part, refreshed; then add the new ones.
+  auto refresh = [axis](Entry& e) {
+    const Collider* c = e.c;
+    const Bounds& b = c->shape_.bounds;
+    e.min = b.min();
+    e.max = b.max();
+    e.lo = e.min[axis];
+    e.hi = e.max[axis];
+    e.trigger = c->isTrigger;
+    e.body = c->body_ != nullptr || c->actsAsBody();
+  };
   size_t w = 0;
   for (size_t r = 0; r < sweep_.size(); ++r) {
     Entry e = sweep_[r];
@@ -150,23 +184,14 @@ void Physics::orderSweep(int axis) {
       e.c->inSweep_ = false;
       continue;
     }
+    refresh(e);
     sweep_[w++] = e;
   }
   sweep_.resize(w);
-  for (Collider* c : colliders_) {
-    if (!c->live_ || c->inSweep_) continue;
+  for (Collider* c : joining_) {
     c->inSweep_ = true;
     sweep_.push_back({0, 0, {}, {}, c, false, false});
-  }
-  for (Entry& e : sweep_) {
-    Collider* c = e.c;
-    const Bounds& b = c->shape_.bounds;
-    e.min = b.min();
-    e.max = b.max();
-    e.lo = e.min[axis];
-    e.hi = e.max[axis];
-    e.trigger = c->isTrigger;
-    e.body = c->body_ != nullptr || c->actsAsBody();
+    refresh(sweep_.back());
   }
   // Insertion sort on the nearly sorted order; a full sort when it is far off.
   const size_t count = sweep_.size();
@@ -187,31 +212,19 @@ void Physics::orderSweep(int axis) {
   }
   if (!sorted)
     std::sort(sweep_.begin(), sweep_.end(), [](const Entry& x, const Entry& y) { return x.lo < y.lo; });
-  for (size_t i = 0; i < count; ++i) sweep_[i].c->sweepIndex_ = i;
 }
 
 void Physics::findPairs(std::vector<Pair>& out) {
   out.clear();
   // Sweep along the axis where the colliders are most spread.
-  glm::vec3 sum(0.0f), sum2(0.0f);
-  size_t n = 0;
-  for (Collider* c : colliders_) {
-    if (!c->live_) continue;
-    glm::vec3 p = c->shape_.bounds.center;
-    sum += p;
-    sum2 += p * p;
-    ++n;
-  }
-  glm::vec3 var = n ? sum2 / static_cast<float>(n) - (sum / static_cast<float>(n)) * (sum / static_cast<float>(n))
-                    : glm::vec3(0.0f);
-  int axis = var.x >= var.y && var.x >= var.z ? 0 : (var.y >= var.z ? 1 : 2);
-  orderSweep(axis);
-  if (n < 2) return;
+  orderSweep(liveAxis_);
+  if (liveCount_ < 2) return;
   const size_t count = sweep_.size();
+  const Entry* entries = sweep_.data();
   for (size_t i = 0; i < count; ++i) {
-    const Entry& ea = sweep_[i];
-    for (size_t j = i + 1; j < count && sweep_[j].lo <= ea.hi; ++j) {
-      const Entry& eb = sweep_[j];
+    const Entry& ea = entries[i];
+    for (size_t j = i + 1; j < count && entries[j].lo <= ea.hi; ++j) {
+      const Entry& eb = entries[j];
       if (!(ea.trigger || eb.trigger) || !(ea.body || eb.body)) continue;
       if (ea.min.x > eb.max.x || eb.min.x > ea.max.x || ea.min.y > eb.max.y || eb.min.y > ea.max.y ||
           ea.min.z > eb.max.z || eb.min.z > ea.max.z)
@@ -343,7 +356,7 @@ bool Physics::refreshShapes() {
   }
   for (Collider* c : colliders_) {
     if (!c->participates() || c->gameObject().destroyPending()) continue;
-    c->measure(c->shape_);
+    c->refreshShape();
   }
   shapesAt_ = changes::placement;
   gridBuilt_ = false;

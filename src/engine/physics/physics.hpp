@@ -140,6 +140,10 @@ class Physics : public System {
   };
   std::vector<Entry> sweep_;
   int sweepAxis_ = -1;
+  // Worked out by measureAll for the sweep of the same step.
+  std::vector<Collider*> joining_;  // taking part and not yet in the sweep
+  size_t liveCount_ = 0;
+  int liveAxis_ = 0;
   std::vector<Pair> found_;
   // Query acceleration: a grid in the x-z plane over the measured bounds,
   // valid while nothing moved or changed (see refreshShapes).
