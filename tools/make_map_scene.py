@@ -789,7 +789,7 @@ def command_room():
             call("/CanvasLibreria", "ponerEnLayer", 17), call(MANDO, "setActive", False)],
                color="#6A1B9AE6", font=24, label_name="libreria"),
         # The route training room: the game is saved first, and its way back brings the map in again.
-        button("botonPracticaRuta", "ROUTE TRAINING", (0.5, 0.5), (0, 140), (320, 56),
+        button("botonPracticaRuta", "ROUTE TRAINING", (0.5, 0.5), (0, 156), (320, 56),
                [call("/iniciarJuegoMapa", "salvarJuego"), call("/menutodos", "irEscena", "practicaRuta")],
                color="#2E7D32E6", font=22),
         relic_shelf(),

@@ -25,8 +25,6 @@ PLANET_SIZE = 5.4
 
 def training_planet():
     kids = [obj("casquete", pos=(0, 0.3, 0), scale=[0.72, 0.24, 0.72], comps=mesh("sphere", "#1B5E20")),
-            obj("banda", pos=(0, -0.12, 0), scale=[1.01, 0.12, 1.01], comps=mesh("sphere", "#2E7D32")),
-            obj("banda2", pos=(0, 0.14, 0), scale=[1.008, 0.05, 1.008], comps=mesh("sphere", "#A5D6A7")),
             obj("atmosfera", scale=1.06, comps=mesh("sphere", "#B9F6CA26", "additive"))]
     return obj("planetaPractica", pos=PLANET_POS, scale=PLANET_SIZE,
                comps=textured(mesh("sphere", "#43A047"), "fondos/planeta") + [
@@ -63,7 +61,7 @@ def practice():
         training_planet(),
         # The route line of this room alone.
         obj("trazadorRutaEntradaMapa", tag="trazadorRutaEntradaMapa", comps=[
-            {"type": "LineRenderer", "startWidth": 0.07, "endWidth": 0.07, "startColor": [1, 0.95, 0.3, 1],
+            {"type": "LineRenderer", "startWidth": 0.09, "endWidth": 0.09, "startColor": [1, 0.95, 0.3, 1],
              "endColor": [1, 0.4, 0.2, 1], "material": {"shader": "unlit"}}]),
         asteroid("asteroidePractica1", (-14, 5, 20), 0.9, 5),
         asteroid("asteroidePractica2", (15, -6, 24), 1.2, 8, (False, True, True)),
