@@ -229,6 +229,31 @@ TEST_F(PracticaRuta, TheWayBackPassesTheHandOffSceneToTheMap) {
   ASSERT_FALSE(buscar("canvasPausaMapa")->activeSelf());
   pulsarTecla(engine::Key::Escape);
   EXPECT_TRUE(buscar("canvasPausaMapa")->activeSelf());
+  prueba::tocarEnPantalla(*mundo, buscar("botonContinuar"));
+  EXPECT_EQ(mundo->loadedScenes().size(), 2u);
+
+  // Another round: the room replaces both scenes, and the way back again leaves the map and one hand-off scene.
+  alejar();
+  pasos(2);
+  tocar("baseDeComandos");
+  pulsar("entrarMundo");
+  volarHastaLlegar();
+  prueba::tocarEnPantalla(*mundo, buscar("botonPracticaRuta"));
+  pasos(2);
+  ASSERT_EQ(mundo->activeScene()->name(), "practicaRuta");
+  EXPECT_EQ(mundo->loadedScenes().size(), 1u);
+  prueba::tocarEnPantalla(*mundo, buscar("botonGalaxia"));
+  for (int i = 0; i < 30 && mundo->activeScene()->name() != "mapa_planetario"; ++i) mundo->step(0.02);
+  ASSERT_EQ(mundo->activeScene()->name(), "mapa_planetario");
+  EXPECT_EQ(mundo->loadedScenes().size(), 2u);
+  EXPECT_EQ(mundo->findAllWithTag("MainCamera").size(), 1u);
+}
+
+// The guided map keeps its pilot on the map: its command room has no way to the training room.
+TEST_F(PracticaRuta, TheTutorialsCommandRoomHasNoRouteTraining) {
+  cargar("tutorial_mapa_planetario");
+  EXPECT_NE(buscar("canvasMando"), nullptr);
+  EXPECT_EQ(buscar("botonPracticaRuta"), nullptr);
 }
 
 }  // namespace
