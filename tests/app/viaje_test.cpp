@@ -274,11 +274,13 @@ TEST(VoyageOn, TheLabSpendsTheFlightsElementsAndTheGateOpensTheSecondWorld) {
   bool opened = false;
   // The voyage's own seed first; a continued voyage may fare otherwise than one
   // that never stopped, so another seed goes on from the same save if it loses.
+  // The frame budget is a guard: the pilot may play world 1 six more times for the
+  // gate skill's iron and carbon (some 17000 frames a voyage) before it gives up.
   for (int seed : {m.seed, m.seed + 10}) {
     const fs::path run = dir / std::to_string(seed);
     fs::create_directories(run);
     fs::copy_file(dir / "settings.json", run / "settings.json");
-    Partida p = play(run, seed, "--frames 40000");
+    Partida p = play(run, seed, "--frames 120000");
     expectClean(p);
     ASSERT_FALSE(p.summary.empty()) << p.out;
     if (p.summary.find("end=second world") == std::string::npos) {
