@@ -33,6 +33,10 @@ struct Vertex {
 // The outline drawn for particles of the soft round dot (corners of its square cut off).
 extern const glm::vec2 kSoftDotOutline[8];
 
+// Lights a lit mesh takes: the first directional ones, the nearest point ones.
+constexpr int kMaxDirLights = 4;
+constexpr int kMaxPointLights = 8;
+
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
 
@@ -91,7 +95,10 @@ struct MeshDraw {
 }  // namespace gl
 
 struct GlRenderer::Impl {
-  gl::Program litProgram, unlitProgram;  // meshes
+  // Lit meshes: one shader for each count of directional and point lights.
+  gl::Program litPrograms[(gl::kMaxDirLights + 1) * (gl::kMaxPointLights + 1)];
+  GLuint sceneLitProgram = 0;  // the one this camera's lights pick
+  gl::Program unlitProgram;
   gl::Program flatProgram;        // sprites, lines, particles: one texture a draw
   gl::Program sharedFlatProgram;  // UI and text: up to kSharedTextures textures a draw
   GLuint flatVao = 0, flatVbo = 0;
@@ -117,6 +124,9 @@ struct GlRenderer::Impl {
   glm::mat4 batchViewProj{1.0f};
 
   bool init(std::string& error);
+  // The lit shader for these light counts, built when first asked for (null when it
+  // does not build; the fault goes to `error` or the log).
+  gl::Program* litProgram(int dirs, int points, std::string* error = nullptr);
   GLuint texture(const std::shared_ptr<Texture>& t);
   gl::GpuMesh* mesh(const std::shared_ptr<Mesh>& m);
   void collectGarbage();

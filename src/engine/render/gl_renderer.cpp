@@ -46,13 +46,15 @@ layout(location = 12) in vec3 iEmission;
 layout(location = 13) in vec4 iTexST;
 uniform mat4 uViewProj;
 uniform vec3 uAmbient;
-uniform int uDirCount;
+#ifdef LIT
+// The light counts are built into each lit shader (DIR_COUNT, POINT_COUNT), so
+// the loops unroll and read their lights at fixed places.
 uniform vec3 uDirDir[4];
 uniform vec3 uDirColor[4];
-uniform int uPointCount;
 uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
+#endif
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
@@ -68,8 +70,8 @@ void main() {
 #ifdef LIT
   vec3 n = normalize(iNormalMat * aNormal);
   light = uAmbient;
-  for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
-  for (int i = 0; i < uPointCount; ++i) {
+  for (int i = 0; i < DIR_COUNT; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
+  for (int i = 0; i < POINT_COUNT; ++i) {
     vec3 L = uPointPos[i] - w.xyz;
     float d = length(L);
     float r = max(uPointRange[i], 0.001);
@@ -221,7 +223,8 @@ using gl::Blend;
 using gl::Vertex;
 
 bool GlRenderer::Impl::init(std::string& error) {
-  if (!gl::link(litProgram, gl::kMeshVs, gl::kMeshFs, error, "#define LIT 1\n")) return false;
+  // The lit shader without lights checks that lit shaders build here; the others are built when first needed.
+  if (!litProgram(0, 0, &error)) return false;
   if (!gl::link(unlitProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
   if (!gl::link(flatProgram, gl::kFlatVs, gl::kFlatFs, error)) return false;
   if (!gl::link(sharedFlatProgram, gl::kFlatVs, gl::kFlatFs, error, "#define SHARED 1\n")) return false;
@@ -243,11 +246,8 @@ bool GlRenderer::Impl::init(std::string& error) {
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, slot)));
   glBindVertexArray(0);
   glGenBuffers(1, &instanceVbo);
-  for (gl::Program* p : {&litProgram, &unlitProgram}) {
-    glUseProgram(p->id);
-    glUniform3f(p->at("uAmbient"), 0.28f, 0.28f, 0.32f);
-    glUniform1i(p->at("uTex"), 0);
-  }
+  glUseProgram(unlitProgram.id);
+  glUniform1i(unlitProgram.at("uTex"), 0);
   glUseProgram(0);
 
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -268,6 +268,27 @@ bool GlRenderer::Impl::init(std::string& error) {
   if (!font.load(Font::kDefaultPath, error)) return false;
   fontTexture = gl::makeTexture(font.atlasSize(), font.atlasSize(), font.atlas().data(), false, false, GL_RED);
   return true;
+}
+
+gl::Program* GlRenderer::Impl::litProgram(int dirs, int points, std::string* error) {
+  dirs = std::clamp(dirs, 0, gl::kMaxDirLights);
+  points = std::clamp(points, 0, gl::kMaxPointLights);
+  gl::Program& p = litPrograms[static_cast<size_t>(dirs * (gl::kMaxPointLights + 1) + points)];
+  if (p.id) return &p;
+  const std::string defines = "#define LIT 1\n#define DIR_COUNT " + std::to_string(dirs) + "\n#define POINT_COUNT " +
+                              std::to_string(points) + "\n";
+  std::string failure;
+  if (!gl::link(p, gl::kMeshVs, gl::kMeshFs, failure, defines.c_str())) {
+    if (error) *error = failure;
+    else logError("lit shader for ", dirs, " and ", points, " lights: ", failure);
+    if (p.id) glDeleteProgram(p.id);
+    p = gl::Program{};
+    return nullptr;
+  }
+  glUseProgram(p.id);
+  glUniform3f(p.at("uAmbient"), 0.28f, 0.28f, 0.32f);
+  glUniform1i(p.at("uTex"), 0);
+  return &p;
 }
 
 GLuint GlRenderer::Impl::texture(const std::shared_ptr<Texture>& t) {
@@ -477,8 +498,8 @@ struct Item {
 
 struct LightSet {
   int dirs = 0, points = 0;
-  glm::vec3 dirDir[4], dirColor[4], pointPos[8], pointColor[8];
-  float pointRange[8];
+  glm::vec3 dirDir[gl::kMaxDirLights], dirColor[gl::kMaxDirLights], pointPos[gl::kMaxPointLights], pointColor[gl::kMaxPointLights];
+  float pointRange[gl::kMaxPointLights];
 };
 
 LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camPos) {
@@ -489,7 +510,7 @@ LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camP
     if (!l || !l->isLit() || !LayerMask::contains(cam.cullingMask, l->gameObject().layer())) continue;
     glm::vec3 c = glm::vec3(l->color) * std::max(l->intensity, 0.0f);
     if (l->type == LightType::Directional) {
-      if (s.dirs < 4) {
+      if (s.dirs < gl::kMaxDirLights) {
         s.dirDir[s.dirs] = glm::normalize(l->transform().forward());
         s.dirColor[s.dirs] = c;
         ++s.dirs;
@@ -503,7 +524,7 @@ LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camP
     return glm::distance(a->transform().position(), camPos) < glm::distance(b->transform().position(), camPos);
   });
   for (Light* l : points) {
-    if (s.points >= 8) break;
+    if (s.points >= gl::kMaxPointLights) break;
     s.pointPos[s.points] = l->transform().position();
     s.pointColor[s.points] = glm::vec3(l->color) * std::max(l->intensity, 0.0f);
     s.pointRange[s.points] = l->range;
@@ -526,7 +547,7 @@ void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
   glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, color)));
   glVertexAttribPointer(12, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, emission)));
   glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, texST)));
-  glUseProgram(d.key.lit ? litProgram.id : unlitProgram.id);
+  glUseProgram(d.key.lit ? sceneLitProgram : unlitProgram.id);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, d.key.texture);
   glFrontFace(d.key.mirrored ? GL_CCW : GL_CW);
@@ -684,15 +705,16 @@ void GlRenderer::Impl::drawScene(World& world) {
                    GL_STREAM_DRAW);
       glUseProgram(unlitProgram.id);
       glUniformMatrix4fv(unlitProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-      gl::Program& lp = litProgram;
+      gl::Program* lit = litProgram(lights.dirs, lights.points);
+      if (!lit) lit = litProgram(0, 0);
+      gl::Program& lp = *lit;
+      sceneLitProgram = lp.id;
       glUseProgram(lp.id);
       glUniformMatrix4fv(lp.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-      glUniform1i(lp.at("uDirCount"), lights.dirs);
       if (lights.dirs) {
         glUniform3fv(lp.at("uDirDir"), lights.dirs, glm::value_ptr(lights.dirDir[0]));
         glUniform3fv(lp.at("uDirColor"), lights.dirs, glm::value_ptr(lights.dirColor[0]));
       }
-      glUniform1i(lp.at("uPointCount"), lights.points);
       if (lights.points) {
         glUniform3fv(lp.at("uPointPos"), lights.points, glm::value_ptr(lights.pointPos[0]));
         glUniform3fv(lp.at("uPointColor"), lights.points, glm::value_ptr(lights.pointColor[0]));
