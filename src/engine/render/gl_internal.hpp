@@ -85,6 +85,22 @@ struct MeshKey {
   bool operator==(const MeshKey&) const = default;
 };
 
+// Lone copies of small meshes go out together: their textures share one atlas of
+// square cells, each a texture of up to kAtlasTexture texels a side with a border.
+constexpr int kAtlasSize = 1024;
+constexpr int kAtlasTexture = 32;
+constexpr int kAtlasCell = kAtlasTexture + 2;
+constexpr int kMergedVertices = 33 * 33;  // the most vertices a merged copy may have
+// Whether a copy with this texture may join the merged draw (no texture: yes).
+bool mergeableTexture(const Texture* t);
+
+struct AtlasSlot {
+  std::weak_ptr<Texture> source;
+  uint64_t version = 0;
+  int cell = -1;
+  uint64_t lastUsed = 0;
+};
+
 // A run of instances in the frame's instance buffer drawn with one call.
 struct MeshDraw {
   MeshKey key;
@@ -108,6 +124,15 @@ struct GlRenderer::Impl {
   Font font;
   std::unordered_map<const Mesh*, gl::GpuMesh> meshes;
   std::unordered_map<const Texture*, gl::GpuTexture> textures;
+  // The merged draws (unlit, lit) of this camera and their texture atlas.
+  GLuint atlasTexture = 0;
+  std::unordered_map<const Texture*, gl::AtlasSlot> atlasSlots;
+  std::vector<int> atlasFree;
+  gl::GpuMesh mergedMeshes[2];
+  std::vector<float> mergedVertices[2];
+  std::vector<uint32_t> mergedIndices[2];
+  int mergedCopies[2] = {0, 0};      // copies gathered so far
+  int mergedDrawCopies[2] = {0, 0};  // copies in the merged draws of this camera
   uint64_t frame = 0;
   Stats stats;
   int width = 1, height = 1;
@@ -130,6 +155,13 @@ struct GlRenderer::Impl {
   GLuint texture(const std::shared_ptr<Texture>& t);
   gl::GpuMesh* mesh(const std::shared_ptr<Mesh>& m);
   void collectGarbage();
+  // The texture's atlas cell (0, white, without one; -1 when the atlas is full).
+  int atlasCell(const std::shared_ptr<Texture>& t);
+  // Adds a copy to the merged mesh (false, and nothing added, when it cannot join).
+  bool mergeCopy(bool lit, const Mesh& m, const gl::Instance& inst, const std::shared_ptr<Texture>& t);
+  // Sends the merged mesh gathered so far (null when empty) and starts the next.
+  gl::GpuMesh* uploadMerged(bool lit);
+  void collectAtlas();
   void setBlend(gl::Blend b);
 
   // Flat drawing: starts a batch (flushing the old one when its state differs).

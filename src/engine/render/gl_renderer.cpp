@@ -381,6 +381,7 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
 
 void GlRenderer::Impl::collectGarbage() {
   if (frame % 120 != 0) return;
+  collectAtlas();
   for (auto it = meshes.begin(); it != meshes.end();) {
     if (it->second.source.expired() || frame - it->second.lastUsed > 600) {
       glDeleteVertexArrays(1, &it->second.vao);
@@ -554,7 +555,8 @@ void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
   glDrawElementsInstanced(GL_TRIANGLES, d.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr, d.count);
   glBindVertexArray(0);
   ++stats.drawCalls;
-  stats.meshes += d.count;
+  const bool merged = d.key.mesh == &mergedMeshes[0] || d.key.mesh == &mergedMeshes[1];
+  stats.meshes += merged ? mergedDrawCopies[d.key.mesh == &mergedMeshes[1]] : d.count;
   stats.triangles += static_cast<long long>(d.key.mesh->indexCount / 3) * d.count;
 }
 
@@ -644,11 +646,13 @@ void GlRenderer::Impl::drawScene(World& world) {
     {
       std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
       std::vector<std::vector<gl::Instance>> groups;
+      std::vector<const std::shared_ptr<Texture>*> groupTexture;  // the material texture of each draw
       std::unordered_map<const gl::GpuMesh*, std::vector<size_t>> byMesh;  // draws of each mesh
       for (auto& it : opaque) {
         gl::MeshKey key;
         gl::Instance inst;
-        if (!instanceOf(static_cast<MeshRenderer*>(it.r), it.distance, Blend::Opaque, key, inst)) continue;
+        auto* mr = static_cast<MeshRenderer*>(it.r);
+        if (!instanceOf(mr, it.distance, Blend::Opaque, key, inst)) continue;
         auto& candidates = byMesh[key.mesh];
         size_t g = groups.size();
         for (size_t c : candidates)
@@ -657,14 +661,61 @@ void GlRenderer::Impl::drawScene(World& world) {
           candidates.push_back(g);
           opaqueDraws.push_back({key, 0, 0});
           groups.emplace_back();
+          groupTexture.push_back(&mr->drawMaterial().mainTexture);
         }
         groups[g].push_back(inst);
       }
+      // A mesh drawn once (each ground tile has its own) with a small texture and no
+      // glow joins the merged draw of its shader, which goes out where its nearest copy would.
+      auto lone = [&](size_t g) {
+        const gl::MeshKey& key = opaqueDraws[g].key;
+        return groups[g].size() == 1 && !key.mirrored && groups[g].front().emission == glm::vec3(0.0f) &&
+               gl::mergeableTexture(groupTexture[g]->get());
+      };
+      int loneCount[2] = {0, 0};
+      for (size_t g = 0; g < groups.size(); ++g)
+        if (lone(g)) ++loneCount[opaqueDraws[g].key.lit];
+      std::vector<gl::MeshDraw> draws;
+      int mergedAt[2] = {-1, -1};
       for (size_t g = 0; g < groups.size(); ++g) {
-        opaqueDraws[g].first = instances.size();
-        opaqueDraws[g].count = static_cast<GLsizei>(groups[g].size());
+        const gl::MeshKey& key = opaqueDraws[g].key;
+        const gl::Instance& inst = groups[g].front();
+        if (loneCount[key.lit] > 1 && lone(g)) {
+          const std::shared_ptr<Mesh> source = key.mesh->source.lock();
+          if (source && mergeCopy(key.lit, *source, inst, *groupTexture[g])) {
+            if (mergedAt[key.lit] < 0) {
+              mergedAt[key.lit] = static_cast<int>(draws.size());
+              draws.push_back({gl::MeshKey{nullptr, 0, key.lit, Blend::Opaque, false}, 0, 0});
+            }
+            continue;
+          }
+        }
+        draws.push_back({key, instances.size(), static_cast<GLsizei>(groups[g].size())});
         instances.insert(instances.end(), groups[g].begin(), groups[g].end());
       }
+      for (int lit = 0; lit < 2; ++lit) {
+        if (mergedAt[lit] < 0) continue;
+        gl::MeshDraw& d = draws[static_cast<size_t>(mergedAt[lit])];
+        d.key.mesh = uploadMerged(lit == 1);
+        d.key.texture = atlasTexture;
+        d.first = instances.size();
+        d.count = 1;
+        mergedDrawCopies[lit] = mergedCopies[lit];
+        mergedCopies[lit] = 0;
+        // The copies' places, turns, colours and texture cells are in the merged vertices.
+        gl::Instance none;
+        none.model = glm::mat4(1.0f);
+        none.normalMat[0] = {1, 0, 0};
+        none.normalMat[1] = {0, 1, 0};
+        none.normalMat[2] = {0, 0, 1};
+        none.color = glm::vec4(1.0f);
+        none.emission = glm::vec3(0.0f);
+        none.texST = {1, 1, 0, 0};
+        instances.push_back(none);
+      }
+      opaqueDraws.clear();
+      for (gl::MeshDraw& d : draws)
+        if (d.key.mesh) opaqueDraws.push_back(d);
     }
 
     // Everything blended, by sorting order, then back to front; meshes next to each
