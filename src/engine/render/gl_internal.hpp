@@ -116,7 +116,7 @@ struct GlRenderer::Impl {
   GLuint sceneLitProgram = 0;  // the one this camera's lights pick
   gl::Program unlitProgram;
   gl::Program flatProgram;        // sprites, lines, particles: one texture a draw
-  gl::Program sharedFlatProgram;  // UI and text: up to kSharedTextures textures a draw
+  gl::Program sharedFlatPrograms[gl::kSharedTextures];  // UI and text: 1 to kSharedTextures textures a draw
   GLuint flatVao = 0, flatVbo = 0;
   GLuint instanceVbo = 0;
   std::vector<gl::Instance> instances;  // this camera's copies, uploaded once before drawing

@@ -98,10 +98,12 @@ void main() {
 }
 )";
 
-// Built twice: as it stands (one texture a draw: sprites, lines, particles) and with
+// Built as it stands (one texture a draw: sprites, lines, particles) and with
 // SHARED defined for the UI, whose quads and glyphs of up to kSharedTextures
 // textures go out in one draw, each vertex naming its texture unit (plus
-// kSharedTextures for the font's one-channel atlas).
+// kSharedTextures for the font's one-channel atlas). Software GL samples every
+// texture a shader names at every pixel, so a UI shader is built for each count
+// of textures and names only those (SHARED_PICK).
 const char* kFlatVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
@@ -131,14 +133,7 @@ void main() {
   // the picture texture() gives.
   int unit = vSlot & 7;
   vec4 t;
-  if (unit == 0) t = textureLod(uTexs[0], vUv, 0.0);
-  else if (unit == 1) t = textureLod(uTexs[1], vUv, 0.0);
-  else if (unit == 2) t = textureLod(uTexs[2], vUv, 0.0);
-  else if (unit == 3) t = textureLod(uTexs[3], vUv, 0.0);
-  else if (unit == 4) t = textureLod(uTexs[4], vUv, 0.0);
-  else if (unit == 5) t = textureLod(uTexs[5], vUv, 0.0);
-  else if (unit == 6) t = textureLod(uTexs[6], vUv, 0.0);
-  else t = textureLod(uTexs[7], vUv, 0.0);
+  SHARED_PICK
   if (vSlot >= 8) t = vec4(1.0, 1.0, 1.0, t.r);
   fragColor = vColor * t;
 }
@@ -227,10 +222,18 @@ bool GlRenderer::Impl::init(std::string& error) {
   if (!litProgram(0, 0, &error)) return false;
   if (!gl::link(unlitProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
   if (!gl::link(flatProgram, gl::kFlatVs, gl::kFlatFs, error)) return false;
-  if (!gl::link(sharedFlatProgram, gl::kFlatVs, gl::kFlatFs, error, "#define SHARED 1\n")) return false;
-  glUseProgram(sharedFlatProgram.id);
-  const GLint units[gl::kSharedTextures] = {0, 1, 2, 3, 4, 5, 6, 7};
-  glUniform1iv(sharedFlatProgram.at("uTexs"), gl::kSharedTextures, units);
+  for (int count = 1; count <= gl::kSharedTextures; ++count) {
+    // "if (unit == 0) t = ...[0]; else if (unit == 1) ...; else t = ...[count - 1];"
+    std::string pick = "#define SHARED 1\n#define SHARED_PICK";
+    for (int u = 0; u + 1 < count; ++u)
+      pick += " if (unit == " + std::to_string(u) + ") t = textureLod(uTexs[" + std::to_string(u) + "], vUv, 0.0); else";
+    pick += " t = textureLod(uTexs[" + std::to_string(count - 1) + "], vUv, 0.0);\n";
+    gl::Program& p = sharedFlatPrograms[count - 1];
+    if (!gl::link(p, gl::kFlatVs, gl::kFlatFs, error, pick.c_str())) return false;
+    glUseProgram(p.id);
+    const GLint units[gl::kSharedTextures] = {0, 1, 2, 3, 4, 5, 6, 7};
+    glUniform1iv(p.at("uTexs"), gl::kSharedTextures, units);
+  }
   glUseProgram(0);
   glGenVertexArrays(1, &flatVao);
   glGenBuffers(1, &flatVbo);
@@ -458,7 +461,8 @@ void GlRenderer::Impl::flatQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4
 
 void GlRenderer::Impl::flatFlush() {
   if (batch.empty()) return;
-  gl::Program& p = batchShared ? sharedFlatProgram : flatProgram;
+  gl::Program& p =
+      batchShared ? sharedFlatPrograms[std::clamp(batchTextureCount, 1, gl::kSharedTextures) - 1] : flatProgram;
   glUseProgram(p.id);
   glUniformMatrix4fv(p.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(batchViewProj));
   if (!batchShared) {
