@@ -105,28 +105,11 @@ TEST_F(MapaPrueba, EveryRoomAndPageOfTheMapSpeaksSpanish) {
     pasos(2);
     for (auto& m : inglesEnPantalla(*mundo, pantalla)) malas.push_back(m);
   };
-  auto boton = [&](const char* nombre) {
-    engine::GameObject* o = buscar(nombre);
-    auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr;
-    EXPECT_NE(b, nullptr) << nombre;
-    if (b) b->press();
-    pasos(1);
-  };
   mirar("map");
 
-  tocar("baseArmas");
-  pulsarTecla(engine::Key::Return);
-  volarHastaLlegar();
-  ASSERT_TRUE(control->canvasLabweapons->enabled());
-  mirar("lab page 1");
-  for (int pagina = 2; pagina <= 5; ++pagina) {
-    boton("menuAdelante");
-    mirar("lab page " + std::to_string(pagina));
-  }
-  boton("menuVender");
-  mirar("lab sell page");
-  boton("menuPrimera");
-  boton("salirLab");
+  recorrerLab(mirar);
+  pulsarBoton("menuPrimera");
+  pulsarBoton("salirLab");
   pasos(2);
 
   alejar();
@@ -135,15 +118,15 @@ TEST_F(MapaPrueba, EveryRoomAndPageOfTheMapSpeaksSpanish) {
   pulsarTecla(engine::Key::Return);
   volarHastaLlegar();
   mirar("command base");
-  boton("botonLibreria");
+  pulsarBoton("botonLibreria");
   mirar("library");
 
   cargar();
   pulsarTecla(engine::Key::Escape);
   mirar("map menu");
-  boton("botonGraficos");
+  pulsarBoton("botonGraficos");
   mirar("graphics page");
-  boton("botonStatus");
+  pulsarBoton("botonStatus");
   mirar("details page");
   EXPECT_TRUE(malas.empty()) << [&] {
     std::string s;
