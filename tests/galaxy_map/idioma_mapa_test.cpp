@@ -62,6 +62,27 @@ TEST_F(MapaPrueba, TheStatusPanelShowsOneColonAfterEachCaption) {
   }
 }
 
+// The map menu's page buttons as the player reads them after Escape: the text
+// table's "details" stands as written, the graphics and status captions are
+// upper-cased.
+TEST_F(MapaPrueba, TheMapMenuCaptionsKeepTheTableCase) {
+  const struct {
+    const char* code;
+    const char* detalles;
+    const char* graficos;
+    const char* estado;
+  } casos[] = {{"en", "details", "GRAPHICS", "STATS"}, {"es", "detalles", "GRAFICOS", "ESTADO"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.code);
+    engine::settings().setString("IdiomaElegido", c.code);
+    cargar();
+    pulsarTecla(engine::Key::Escape);
+    EXPECT_EQ(textoDe(*mundo, "info"), c.detalles);
+    EXPECT_EQ(textoDe(*mundo, "graficos"), c.graficos);
+    EXPECT_EQ(textoDe(*mundo, "status"), c.estado);
+  }
+}
+
 }  // namespace
 
 namespace {
