@@ -1134,7 +1134,7 @@ def tutorial_canvas():
     kids = [
         # The look pad: drag here (the right mouse button) to look around. It stands above the
         # cabin's speed readout in the bottom-right corner.
-        obj("TurnAndLookTouchpad", comps=[rect((1, 0), (-250, 290), (380, 240)),
+        obj("TurnAndLookTouchpad", comps=[rect((1, 0), (-250, 270), (380, 200)),
                                           {"type": "Image", "color": rgba("#80D8FF33"), "raycastTarget": False}],
             children=[text("ayudaMirar", "", (0.5, 0.5), (0, 0), (360, 40), 15, "#B3E5FC")]),
         text("infoRoutePivote", "", (0.5, 1), (0, -60), (900, 50), 18, "#FFE082", pivot=(0.5, 1)),
