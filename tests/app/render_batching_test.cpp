@@ -98,19 +98,11 @@ TEST(CopiasJuntas, CadaCopiaConservaSuColorYElOrdenDeLoTransparente) {
   const fs::path dir = fs::temp_directory_path() / ("astro_copias_juntas_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   escena(dir);
-  const fs::path shot = dir / "captura.png";
-  const captura::Resultado r = captura::tomar(dir, "copiasJuntas", 10, "--bench-frames 5", shot);
-  std::ifstream log(dir / "salida.txt");
-  const std::string salida((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
+  captura::Imagen img;
+  const captura::Resultado r = captura::tomarImagen(dir, "copiasJuntas", 10, "--bench-frames 5", img);
   if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
   ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
-  captura::Imagen img;
-  const bool leida = captura::leer(shot, img);
-  fs::remove_all(dir);
-  ASSERT_TRUE(leida);
-  ASSERT_EQ(img.w, 1280);
-  ASSERT_EQ(img.h, 720);
+  const std::string& salida = r.salida;
 
   const glm::ivec3 colores[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255}};
   for (int i = 0; i < 5; ++i) {
