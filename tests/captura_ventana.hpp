@@ -52,6 +52,7 @@ struct Resultado {
   Estado estado = Estado::Fallida;
   std::string mensaje;
   int codigo = -1;  // the game's exit code (-1 when it did not exit by itself)
+  std::string salida;  // what the game printed
 };
 
 // Runs the game on `escena` of the mirrored folder `dir` for `frames` frames
@@ -62,7 +63,7 @@ struct Resultado {
 inline Resultado tomar(const fs::path& dir, const std::string& escena, int frames, const std::string& opciones,
                        const fs::path& png, const fs::path& datos = {}) {
   const fs::path exe = fs::path(ASTRO_BINARY_DIR) / "astrovoyage";
-  if (!fs::exists(exe)) return {Estado::Omitida, "no game executable at " + exe.string()};
+  if (!fs::exists(exe)) return {Estado::Omitida, "no game executable at " + exe.string(), -1, ""};
   // The system GL, X and D-Bus libraries keep some memory until exit: name them to the leak checker.
   std::string command = std::string("LSAN_OPTIONS=suppressions='") + ASTRO_FIXTURE_DIR + "/../lsan.supp' " +
                         "ASTROVOYAGE_RESOURCES='" + dir.string() + "' '" + exe.string() + "' --scene " + escena +
@@ -71,16 +72,17 @@ inline Resultado tomar(const fs::path& dir, const std::string& escena, int frame
                         "' > '" + (dir / "salida.txt").string() + "' 2>&1";
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) return {Estado::Omitida, "no display and no xvfb-run"};
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0)
+      return {Estado::Omitida, "no display and no xvfb-run", -1, ""};
     command = "xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"" + command + "\"";
   }
   const int status = std::system(command.c_str());
   const int codigo = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream log(dir / "salida.txt");
   const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  if (fs::exists(png)) return {Estado::Hecha, codigo == 0 ? "" : "exit code " + std::to_string(codigo), codigo};
-  if (codigo == 3) return {Estado::Omitida, "no display could be opened: " + text, codigo};
-  return {Estado::Fallida, "no screenshot (status " + std::to_string(status) + "): " + text, codigo};
+  if (fs::exists(png)) return {Estado::Hecha, codigo == 0 ? "" : "exit code " + std::to_string(codigo), codigo, text};
+  if (codigo == 3) return {Estado::Omitida, "no display could be opened: " + text, codigo, text};
+  return {Estado::Fallida, "no screenshot (status " + std::to_string(status) + "): " + text, codigo, text};
 }
 
 // A screenshot read back: RGBA pixels, top row first.
@@ -115,6 +117,24 @@ inline bool leer(const fs::path& png, Imagen& img) {
   img.px.assign(data, data + static_cast<size_t>(img.w) * static_cast<size_t>(img.h) * 4);
   stbi_image_free(data);
   return true;
+}
+
+// One screenshot of `escena` of the mirrored folder `dir` (see `tomar`), read
+// back into `img`; Fallida unless it is the window's 1280x720. `dir` is removed
+// afterwards, whatever came of it.
+inline Resultado tomarImagen(const fs::path& dir, const std::string& escena, int frames, const std::string& opciones,
+                             Imagen& img) {
+  const fs::path png = dir / "captura.png";
+  Resultado r = tomar(dir, escena, frames, opciones, png);
+  if (r.estado == Estado::Hecha) {
+    if (!leer(png, img))
+      r.estado = Estado::Fallida, r.mensaje = "the screenshot could not be read";
+    else if (img.w != 1280 || img.h != 720)
+      r.estado = Estado::Fallida,
+      r.mensaje = "the screenshot is " + std::to_string(img.w) + "x" + std::to_string(img.h) + ", not 1280x720";
+  }
+  fs::remove_all(dir);
+  return r;
 }
 
 }  // namespace captura

@@ -203,6 +203,11 @@ if __name__ == "__main__":
                exhaust("escapeCentro", (0, 0, -1.7), 0.45, color=(0.4, 0.8, 1.0))]
     nombres = {m["name"] for m in motores}
     salida["children"] = [c for c in salida["children"] if c["name"] not in nombres] + motores
+    # Sparks that leap off the hull while the energy runs low (the HUD shows them below 30 %). The
+    # stages turn the ship over (its local -y faces the camera), so they start on that side.
+    chispas = emitter("chispass", 0, 0.45, 4.0, 0.6, 0.1, (1, 0.6, 0.15, 1), (0.9, 0.15, 0.02, 0), rate=40.0,
+                      looping=True, radius=0.6, spread=0.8, pos=(0, -0.6, -0.2))
+    d["children"] = [c for c in d["children"] if c["name"] != chispas["name"]] + [chispas]
     with open(full, "w") as f:
         f.write(json.dumps(d, indent=1, ensure_ascii=False) + "\n")
     # The practice stage: deep space with still stars.

@@ -1137,8 +1137,9 @@ def tutorial_canvas():
                                             "raycastTarget": False},
                                            {"type": "flechaindicadora"}])
     kids = [
-        # The look pad: drag here (the right mouse button) to look around.
-        obj("TurnAndLookTouchpad", comps=[rect((1, 0), (-250, 170), (380, 240)),
+        # The look pad: drag here (the right mouse button) to look around. It stands above the
+        # cabin's speed readout in the bottom-right corner.
+        obj("TurnAndLookTouchpad", comps=[rect((1, 0), (-250, 270), (380, 200)),
                                           {"type": "Image", "color": rgba("#80D8FF33"), "raycastTarget": False}],
             children=[text("ayudaMirar", "", (0.5, 0.5), (0, 0), (360, 40), 15, "#B3E5FC")]),
         text("infoRoutePivote", "", (0.5, 1), (0, -60), (900, 50), 18, "#FFE082", pivot=(0.5, 1)),
@@ -1153,10 +1154,13 @@ def tutorial_canvas():
 
 
 def stick():
+    # Drawn as the map's own stick (the round ring and knob), so the guided map looks the same.
     base = obj("baseJoystickTutorial", comps=[rect((0, 0), (150, 150), (170, 170)),
-                                            {"type": "Image", "color": rgba("#FFFFFF26"), "raycastTarget": False}],
+                                            {"type": "Image", "sprite": "imagenes/fondoStick",
+                                             "color": [0.55, 0.85, 1, 0.6], "raycastTarget": False}],
                children=[obj("moverJoystickTutorial", comps=[rect((0.5, 0.5), (0, 0), (84, 84)),
-                                                             {"type": "Image", "color": rgba("#E1F5FEE6")},
+                                                             {"type": "Image", "sprite": "imagenes/stick",
+                                                              "color": [0.75, 0.95, 1, 0.85]},
                                                              {"type": "palancaTutorial", "radio": 55}])])
     return base
 

@@ -179,6 +179,7 @@ void pilotoAutomatico::pilotar(engine::World& world) {
       pad = &p->gameObject();
       break;
     }
+  enFila_ = false;
   if (const GameObject* cubo = cuboRecompensa(world)) {
     objetivo = cubo->transform().position();
   } else if (pad && pad->activeInHierarchy()) {
@@ -189,11 +190,12 @@ void pilotoAutomatico::pilotar(engine::World& world) {
       cambioDestino_ = ahora + std::uniform_real_distribution<double>(1.5, 4.0)(azar_);
     }
     objetivo = destino_;
-    // Line up under the nearest foe well ahead, so the shots reach it.
+    // Line up under the nearest foe or asteroid well ahead, so the shots reach it
+    // (every asteroid broken counts on the board's ranking).
     float mejor = 1e9f;
-    static const char* const kObjetivos[] = {"golpeCabezaBoss", "enemigo1", "enemigo2", "enemigo3",
-                                             "enemigo4",        "enemigo5", "enemigo6", "enemigo7",
-                                             "enemigo8",        "enemigo9", "enemigo10"};
+    static const char* const kObjetivos[] = {"meteoro",  "golpeCabezaBoss", "enemigo1", "enemigo2",
+                                             "enemigo3", "enemigo4",        "enemigo5", "enemigo6",
+                                             "enemigo7", "enemigo8",        "enemigo9", "enemigo10"};
     for (const char* tag : kObjetivos)
       for (GameObject* o : world.findAllWithTag(tag)) {
         const glm::vec3 q = o->transform().position();
@@ -202,6 +204,8 @@ void pilotoAutomatico::pilotar(engine::World& world) {
           mejor = dz;
           objetivo.x = q.x;
         }
+        // A foe right ahead in the ship's column: a missile flies straight up at it.
+        if (k >= 0 && dz > 2.0f && q.z < nave->Limite.zMax && std::fabs(q.x - p.x) < 1.2f) enFila_ = true;
       }
   }
   glm::vec3 rumbo = objetivo - p;
@@ -288,7 +292,7 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   const bool foes = cercanos > 0;
   // An enemy close by: a missile or a bomb at it much sooner.
   Input::setButton("bomba", foes && nave->cargaBombas() > 0 && tirada(azar_) < (cuerposCerca ? 30 : 8));
-  Input::setButton("misil", foes && nave->cargaMisiles() > 0 && tirada(azar_) < (cuerposCerca ? 50 : 10));
+  Input::setButton("misil", nave->cargaMisiles() > 0 && (enFila_ || (foes && tirada(azar_) < (cuerposCerca ? 50 : 10))));
   Input::setButton("turbo", tirada(azar_) < 2);
 }
 

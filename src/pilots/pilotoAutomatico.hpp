@@ -81,6 +81,7 @@ class pilotoAutomatico {
   int elementosAlInicio_ = -1;
   long long pasos_ = 0;
   glm::vec3 huidaTerreno_{0.0f};
+  bool enFila_ = false;  // a foe stands right ahead of the ship, in its column
   std::unordered_map<const engine::GameObject*, glm::vec3> posiciones_;  // threats a step ago
 };
 

@@ -33,7 +33,7 @@ constexpr int64_t kDedo = 4242;          // the pilot's finger (a touch device i
 constexpr double kEsperaMenu = 0.6;      // game seconds between two menu taps
 constexpr double kLimiteEscena = 1500.0;  // game seconds in one scene before the voyage counts as stuck
 constexpr double kLimiteMenu = 120.0;     // the same for the title, the loading scene and a map errand
-constexpr int kRepeticionesMax = 3;       // more voyages to world 1 for the elements of a gate skill
+constexpr int kRepeticionesMax = 6;       // more voyages to world 1 for the elements of a gate skill
 constexpr double kEsperaGameOver = 40.0;  // seconds a game over may last (the interstitial wait, the video)
 
 class_nave* buscarNave(engine::World&) { return class_nave::deEscena(); }
@@ -89,6 +89,21 @@ std::string notaPerfil(engine::World& w, const itemsNave& p) {
                 p.nivels, p.score, static_cast<long long>(p.dinero), reliquiasPerfil(p),
                 sumaElementos(p.cantElementos), p.vidas);
   return std::string(buf).append("skills=").append(habilidades.empty() ? "-" : habilidades).append(" language=").append(idioma);
+}
+
+// A summary board as the player reads it: "board Ranking: ... | bonus: - Gold x2 - Iron x1".
+std::string notaTablero(GameObject& tablero) {
+  std::string ranking, bonus;
+  for (auto* t : tablero.getComponentsInChildren<engine::ui::Text>(true)) {
+    if (t->gameObject().name() == "Ranking") ranking = t->text;
+    if (t->gameObject().name() == "Bonus") bonus = t->text;
+  }
+  std::string nota = "board " + ranking + " | bonus:";
+  for (char c : bonus) {
+    if (c == '\r') continue;
+    nota += c == '\n' ? ' ' : c;
+  }
+  return nota;
 }
 
 bool dibujado(GameObject* o) {
@@ -261,6 +276,11 @@ void pilotoViaje::observar(engine::World& w) {
     dinero_ = static_cast<long long>(n->getDinero());
     elementos_ = sumaElementos(n->cantElementosPerfil);
     reliquiasGanadas_ = std::max(reliquiasGanadas_, reliquias_);
+    // The summary board: what its ranking gave, noted once a board.
+    GameObject* tablero = n->MenuScoreLlegadaAsteroide.get();
+    const bool tableroVisto = tablero && tablero->activeInHierarchy();
+    if (tableroVisto && !tableroAnotado_) notas_.push_back(notaTablero(*tablero));
+    tableroAnotado_ = tableroVisto;
     // Game over: the prompt's YES (a continue, or the rewarded video without
     // continues) is tapped while it shows; a game over that lasts is the end.
     if (n->GameOver()) {

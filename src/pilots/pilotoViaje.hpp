@@ -105,6 +105,7 @@ class pilotoViaje {
   std::vector<std::string> notas_;
   bool anotarPerfil_ = false;  // the map was just entered: note its profile's elements
   bool cuboTomado_ = false;    // the reward cube of this planet stage was taken
+  bool tableroAnotado_ = false;  // the summary board showing now was noted
   int escenas_ = 0;
   double reloj_ = 0.0;          // 0.02 s a step, running while the game is paused too
   double entradaEscena_ = 0.0;  // the clock when the scene was entered

@@ -41,9 +41,8 @@ const char* elementoDeCaida(int tirada) {
     case 0: return "elementoIridio";
     case 1: return "elementoPlata";
     case 2: return "elementoOro";
-    case 4: return "elementoHierro";
-    case 5: return "elementoCarbon";
-    default: return "elementoAgua";
+    case 3: return "elementoAgua";
+    default: return "";
   }
 }
 

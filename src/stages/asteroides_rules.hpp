@@ -18,10 +18,10 @@ int danoEmbestida(float escalaX);
 enum class Caida { Nada, Elemento, Moneda };
 // The drop for a roll r against the element and coin thresholds.
 Caida caida(int r, int umbralElemento, int umbralMoneda);
-// How many elements an asteroid can drop: iron and carbon are among them so the
-// first world's asteroids can pay for the second world's gate skill.
-constexpr int kElementosDeCaida = 6;
-// The element key for a draw in [0, kElementosDeCaida).
+// How many elements an asteroid can drop: iridium, silver, gold and water.
+constexpr int kElementosDeCaida = 4;
+// The element key for a draw in [0, kElementosDeCaida): 0 iridium, 1 silver,
+// 2 gold, 3 water (a draw outside the range gives nothing: an empty key).
 const char* elementoDeCaida(int tirada);
 
 }  // namespace asteroides

@@ -2,19 +2,24 @@
 // display) and checks that drawing copies together keeps the picture: each
 // copy of one mesh keeps its own colour, tiny spheres still show, and
 // see-through things keep their order, also when a line lies between two copies
-// that could otherwise share a draw. The bench line of the same run says how
-// few draw calls it took.
+// that could otherwise share a draw; lone meshes of different kinds drawn
+// together keep their colour, light and place; UI quads of several textures in
+// one draw each read their own. The bench line of the same run says how few
+// draw calls it took.
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/assets.hpp"
+#include "engine/render/gl_renderer.hpp"
 #include "../captura_ventana.hpp"
 
 namespace fs = std::filesystem;
@@ -93,19 +98,11 @@ TEST(CopiasJuntas, CadaCopiaConservaSuColorYElOrdenDeLoTransparente) {
   const fs::path dir = fs::temp_directory_path() / ("astro_copias_juntas_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   escena(dir);
-  const fs::path shot = dir / "captura.png";
-  const captura::Resultado r = captura::tomar(dir, "copiasJuntas", 10, "--bench-frames 5", shot);
-  std::ifstream log(dir / "salida.txt");
-  const std::string salida((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
+  captura::Imagen img;
+  const captura::Resultado r = captura::tomarImagen(dir, "copiasJuntas", 10, "--bench-frames 5", img);
   if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
   ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
-  captura::Imagen img;
-  const bool leida = captura::leer(shot, img);
-  fs::remove_all(dir);
-  ASSERT_TRUE(leida);
-  ASSERT_EQ(img.w, 1280);
-  ASSERT_EQ(img.h, 720);
+  const std::string& salida = r.salida;
 
   const glm::ivec3 colores[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255}};
   for (int i = 0; i < 5; ++i) {
@@ -135,4 +132,148 @@ TEST(CopiasJuntas, CadaCopiaConservaSuColorYElOrdenDeLoTransparente) {
   const int llamadas = std::atoi(salida.c_str() + from + 2), mallas = std::atoi(salida.c_str() + at + 13);
   EXPECT_EQ(mallas, 40);
   EXPECT_LE(llamadas, 8) << "one call per mesh, texture and shader, plus the line and the see-through order";
+}
+
+namespace {
+
+Json suelta(const std::string& name, const std::string& mesh, float x, float y, float size, Json color, bool lit,
+            float scaleX = 1.0f) {
+  Json o = cube(name, x, y, size, std::move(color));
+  o["components"][0]["mesh"] = mesh;
+  o["scale"] = {size * scaleX, size, size};
+  o["components"][1]["material"]["shader"] = lit ? "lit" : "unlit";
+  return o;
+}
+
+// Lone copies of four different meshes (two lit, two not) and a mirrored one,
+// under one white light shining the way the camera looks.
+void escenaSueltas(const fs::path& dir) {
+  captura::espejar(dir, {"scenes"});
+  Json objects = Json::array();
+  objects.push_back({{"name", "Main Camera"},
+                     {"tag", "MainCamera"},
+                     {"position", {0, 0, -10}},
+                     {"components",
+                      {{{"type", "Camera"},
+                        {"orthographic", true},
+                        {"orthographicSize", 5},
+                        {"backgroundColor", {0, 0, 0, 1}}}}}});
+  objects.push_back({{"name", "luz"}, {"components", {{{"type", "Light"}, {"lightType", "directional"}, {"intensity", 1.0}}}}});
+  objects.push_back(suelta("cuboIluminado", "cube", -6, 2, 2, {0.5, 0.25, 0, 1}, true));
+  objects.push_back(suelta("esferaIluminada", "sphere", -2, 2, 2, {0, 0.25, 0.5, 1}, true));
+  objects.push_back(suelta("capsula", "capsule", 2, 2, 1, {0, 1, 0, 1}, false));
+  objects.push_back(suelta("cilindro", "cylinder", 6, 2, 1, {1, 0, 1, 1}, false));
+  objects.push_back(suelta("quadVolteado", "quad", 0, -2.5f, 2, {1, 1, 0, 1}, false, -1.0f));
+  std::ofstream(dir / "scenes" / "sueltas.json") << Json{{"objects", objects}}.dump(1);
+}
+
+}  // namespace
+
+TEST(CopiasJuntas, MallasSueltasSalenJuntasConSuColorYSuLuz) {
+  const fs::path dir = fs::temp_directory_path() / ("astro_sueltas_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  escenaSueltas(dir);
+  const fs::path shot = dir / "captura.png";
+  const captura::Resultado r = captura::tomar(dir, "sueltas", 10, "--bench-frames 5", shot);
+  std::ifstream log(dir / "salida.txt");
+  const std::string salida((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
+  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  captura::Imagen img;
+  const bool leida = captura::leer(shot, img);
+  fs::remove_all(dir);
+  ASSERT_TRUE(leida);
+
+  // Lit faces toward the light: colour x (ambient 0.28 + light 1).
+  cerca(en(img, -6, 2), {163, 82, 0});
+  cerca(en(img, -2, 2), {0, 82, 163}, 6);
+  cerca(en(img, -6, 3.4f), {0, 0, 0});
+  // Unlit ones in their own colour, each where it stands.
+  cerca(en(img, 2, 2), {0, 255, 0});
+  cerca(en(img, 6, 2), {255, 0, 255});
+  cerca(en(img, 4, 2), {0, 0, 0});
+  // The mirrored quad still faces the camera.
+  cerca(en(img, 0, -2.5f), {255, 255, 0});
+
+  const size_t at = salida.find(" draw calls, ");
+  ASSERT_NE(at, std::string::npos) << salida;
+  const size_t from = salida.rfind(", ", at);
+  ASSERT_NE(from, std::string::npos) << salida;
+  const int llamadas = std::atoi(salida.c_str() + from + 2), mallas = std::atoi(salida.c_str() + at + 13);
+  EXPECT_EQ(mallas, 5);
+  EXPECT_EQ(llamadas, 3) << "the lit lone meshes together, the unlit ones together, the mirrored one alone";
+}
+
+namespace {
+
+// A canvas of four pictures side by side, each a texture of one colour (and one
+// plain white quad): the UI sends them in one draw, each quad reading its own texture.
+void escenaCuadros(const fs::path& dir) {
+  captura::espejar(dir, {"scenes", "imagenes"});
+  const char* nombres[] = {"rojo", "verde", "azul", "naranja"};
+  const uint8_t colores[][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 128, 0}};
+  Json children = Json::array();
+  for (int i = 0; i < 4; ++i) {
+    std::vector<uint8_t> px(4 * 4 * 4);
+    for (size_t p = 0; p < px.size(); p += 4) {
+      px[p] = colores[i][0];
+      px[p + 1] = colores[i][1];
+      px[p + 2] = colores[i][2];
+      px[p + 3] = 255;
+    }
+    ASSERT_TRUE(engine::writePng((dir / "imagenes" / (std::string(nombres[i]) + ".png")).string(), px, 4, 4));
+    children.push_back({{"name", nombres[i]},
+                        {"position", {-450 + 200 * i, 0, 0}},
+                        {"components",
+                         {{{"type", "RectTransform"}, {"sizeDelta", {120, 120}}},
+                          {{"type", "Image"}, {"sprite", std::string("imagenes/") + nombres[i]}, {"color", {1, 1, 1, 1}}}}}});
+  }
+  children.push_back({{"name", "blanco"},
+                      {"position", {350, 0, 0}},
+                      {"components",
+                       {{{"type", "RectTransform"}, {"sizeDelta", {120, 120}}},
+                        {{"type", "Image"}, {"color", {1, 1, 1, 1}}}}}});
+  Json objects = Json::array();
+  objects.push_back({{"name", "Main Camera"},
+                     {"tag", "MainCamera"},
+                     {"position", {0, 0, -10}},
+                     {"components", {{{"type", "Camera"}, {"backgroundColor", {0, 0, 0, 1}}}}}});
+  objects.push_back({{"name", "lienzo"},
+                     {"components",
+                      {{{"type", "Canvas"}},
+                       {{"type", "CanvasScaler"}, {"referenceResolution", {1280, 720}}, {"uiScaleMode", "ConstantPixelSize"}}}},
+                     {"children", children}});
+  std::ofstream(dir / "scenes" / "cuadros.json") << Json{{"objects", objects}}.dump(1);
+}
+
+}  // namespace
+
+TEST(CopiasJuntas, CadaCuadroDeLaInterfazLeeSuPropiaTextura) {
+  const fs::path dir = fs::temp_directory_path() / ("astro_cuadros_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  escenaCuadros(dir);
+  const fs::path shot = dir / "captura.png";
+  const captura::Resultado r = captura::tomar(dir, "cuadros", 10, "--bench-frames 5", shot);
+  std::ifstream log(dir / "salida.txt");
+  const std::string salida((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
+  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  captura::Imagen img;
+  const bool leida = captura::leer(shot, img);
+  fs::remove_all(dir);
+  ASSERT_TRUE(leida);
+
+  const glm::ivec3 esperados[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 128, 0}, {255, 255, 255}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    cerca(img.at(640 - 450 + 200 * i, 360), esperados[i]);
+    cerca(img.at(640 - 450 + 200 * i + 100, 360), {0, 0, 0});  // the gap between two
+  }
+  const size_t at = salida.find(" draw calls, ");
+  ASSERT_NE(at, std::string::npos) << salida;
+  const size_t from = salida.rfind(", ", at);
+  ASSERT_NE(from, std::string::npos) << salida;
+  EXPECT_EQ(std::atoi(salida.c_str() + from + 2), 1) << "five textures, one UI draw";
 }

@@ -10,6 +10,7 @@
 // start a new game.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -274,13 +275,19 @@ TEST(VoyageOn, TheLabSpendsTheFlightsElementsAndTheGateOpensTheSecondWorld) {
   bool opened = false;
   // The voyage's own seed first; a continued voyage may fare otherwise than one
   // that never stopped, so another seed goes on from the same save if it loses.
+  // The pilot may play world 1 again several times for the gate skill's iron and
+  // carbon (some 17000 frames a voyage); the two seeds share one frame budget, so
+  // the test's time stays bounded.
+  long frames = 80000;
   for (int seed : {m.seed, m.seed + 10}) {
+    if (frames < 20000) break;
     const fs::path run = dir / std::to_string(seed);
     fs::create_directories(run);
     fs::copy_file(dir / "settings.json", run / "settings.json");
-    Partida p = play(run, seed, "--frames 40000");
+    Partida p = play(run, seed, "--frames " + std::to_string(frames));
     expectClean(p);
     ASSERT_FALSE(p.summary.empty()) << p.out;
+    frames -= std::max(0L, summaryField(p.summary, "frames"));
     if (p.summary.find("end=second world") == std::string::npos) {
       tried += "\n  seed " + std::to_string(seed) + ": " + p.summary;
       continue;

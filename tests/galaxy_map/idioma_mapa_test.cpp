@@ -62,6 +62,27 @@ TEST_F(MapaPrueba, TheStatusPanelShowsOneColonAfterEachCaption) {
   }
 }
 
+// The map menu's page buttons as the player reads them after Escape: the text
+// table's "details" stands as written, the graphics and status captions are
+// upper-cased.
+TEST_F(MapaPrueba, TheMapMenuCaptionsKeepTheTableCase) {
+  const struct {
+    const char* code;
+    const char* detalles;
+    const char* graficos;
+    const char* estado;
+  } casos[] = {{"en", "details", "GRAPHICS", "STATS"}, {"es", "detalles", "GRAFICOS", "ESTADO"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.code);
+    engine::settings().setString("IdiomaElegido", c.code);
+    cargar();
+    pulsarTecla(engine::Key::Escape);
+    EXPECT_EQ(textoDe(*mundo, "info"), c.detalles);
+    EXPECT_EQ(textoDe(*mundo, "graficos"), c.graficos);
+    EXPECT_EQ(textoDe(*mundo, "status"), c.estado);
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -105,28 +126,11 @@ TEST_F(MapaPrueba, EveryRoomAndPageOfTheMapSpeaksSpanish) {
     pasos(2);
     for (auto& m : inglesEnPantalla(*mundo, pantalla)) malas.push_back(m);
   };
-  auto boton = [&](const char* nombre) {
-    engine::GameObject* o = buscar(nombre);
-    auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr;
-    EXPECT_NE(b, nullptr) << nombre;
-    if (b) b->press();
-    pasos(1);
-  };
   mirar("map");
 
-  tocar("baseArmas");
-  pulsarTecla(engine::Key::Return);
-  volarHastaLlegar();
-  ASSERT_TRUE(control->canvasLabweapons->enabled());
-  mirar("lab page 1");
-  for (int pagina = 2; pagina <= 5; ++pagina) {
-    boton("menuAdelante");
-    mirar("lab page " + std::to_string(pagina));
-  }
-  boton("menuVender");
-  mirar("lab sell page");
-  boton("menuPrimera");
-  boton("salirLab");
+  recorrerLab(mirar);
+  pulsarBoton("menuPrimera");
+  pulsarBoton("salirLab");
   pasos(2);
 
   alejar();
@@ -135,15 +139,15 @@ TEST_F(MapaPrueba, EveryRoomAndPageOfTheMapSpeaksSpanish) {
   pulsarTecla(engine::Key::Return);
   volarHastaLlegar();
   mirar("command base");
-  boton("botonLibreria");
+  pulsarBoton("botonLibreria");
   mirar("library");
 
   cargar();
   pulsarTecla(engine::Key::Escape);
   mirar("map menu");
-  boton("botonGraficos");
+  pulsarBoton("botonGraficos");
   mirar("graphics page");
-  boton("botonStatus");
+  pulsarBoton("botonStatus");
   mirar("details page");
   EXPECT_TRUE(malas.empty()) << [&] {
     std::string s;

@@ -9,6 +9,7 @@
 #include "engine/physics/collider.hpp"
 #include "engine/resources.hpp"
 #include "engine/settings.hpp"
+#include "engine/ui/widgets.hpp"
 #include "galaxy_map/lugarMapa.hpp"
 
 namespace fs = std::filesystem;
@@ -84,4 +85,26 @@ TrazadorFalso* MapaPrueba::ponerTrazador() {
   for (trazadorRuta* t : camara.getComponents<trazadorRuta>()) mundo->destroy(t);
   mundo->flushDestroyed();
   return camara.addComponent<TrazadorFalso>();
+}
+
+void MapaPrueba::pulsarBoton(const char* nombre) {
+  engine::GameObject* o = buscar(nombre);
+  auto* b = o ? o->getComponent<engine::ui::Button>() : nullptr;
+  EXPECT_NE(b, nullptr) << nombre;
+  if (b) b->press();
+  pasos(2);
+}
+
+void MapaPrueba::recorrerLab(const std::function<void(const std::string&)>& mirar) {
+  tocar("baseArmas");
+  pulsarTecla(engine::Key::Return);
+  volarHastaLlegar();
+  ASSERT_TRUE(control->canvasLabweapons->enabled());
+  mirar("lab page 1");
+  for (int pagina = 2; pagina <= 5; ++pagina) {
+    pulsarBoton("menuAdelante");
+    mirar("lab page " + std::to_string(pagina));
+  }
+  pulsarBoton("menuVender");
+  mirar("lab sell page");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The galaxy map scene loaded headless, with a settings file of its own and a
 // resources folder that mirrors the game's.
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,13 @@ class MapaPrueba : public ::testing::Test {
   // entry ship model next to its target first so the flight is short.
   void volarHastaLlegar(int n = 120);
   TrazadorFalso* ponerTrazador();
+  // Presses the named UI button (a test failure when there is none), then
+  // steps two frames.
+  void pulsarBoton(const char* nombre);
+  // From anywhere on the map: flies into the weapons lab and shows each of
+  // its five recipe pages and then its sell page, calling `mirar` on each
+  // ("lab page 1" to "lab page 5", "lab sell page"). Stays on the sell page.
+  void recorrerLab(const std::function<void(const std::string&)>& mirar);
 
   std::unique_ptr<engine::World> mundo;
   engine::Ref<FollowTargetPlaneta> control;

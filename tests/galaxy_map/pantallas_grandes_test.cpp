@@ -33,13 +33,6 @@ class PantallasGrandes : public MapaPrueba, public ::testing::WithParamInterface
     Screen::setSize(1280, 720);
     MapaPrueba::TearDown();
   }
-  void boton(const char* nombre) {
-    GameObject* o = buscar(nombre);
-    auto* b = o ? o->getComponent<ui::Button>() : nullptr;
-    ASSERT_NE(b, nullptr) << nombre;
-    b->press();
-    pasos(2);
-  }
   ui::Rect rectDe(const char* nombre) {
     GameObject* o = buscar(nombre);
     auto* rt = o ? o->getComponent<ui::RectTransform>() : nullptr;
@@ -59,11 +52,11 @@ TEST_P(PantallasGrandes, TheMapMenuTheLabAndTheCommandBaseKeepTheirLabelsInPlace
   mirar("map");
   pulsarTecla(Key::Escape);
   mirar("map menu");
-  boton("botonGraficos");
+  pulsarBoton("botonGraficos");
   mirar("graphics page");
-  boton("botonStatus");
+  pulsarBoton("botonStatus");
   mirar("details page");
-  boton("botonContinuar");
+  pulsarBoton("botonContinuar");
 
   tocar("baseArmas");
   mirar("map, a place touched");
@@ -72,15 +65,7 @@ TEST_P(PantallasGrandes, TheMapMenuTheLabAndTheCommandBaseKeepTheirLabelsInPlace
   EXPECT_FALSE(ventana.x < sonido.x + sonido.width && sonido.x < ventana.x + ventana.width &&
                ventana.y < sonido.y + sonido.height && sonido.y < ventana.y + ventana.height)
       << "the place's window lies under the sound button";
-  pulsarTecla(Key::Return);
-  volarHastaLlegar();
-  mirar("lab page 1");
-  for (int pagina = 2; pagina <= 5; ++pagina) {
-    boton("menuAdelante");
-    mirar("lab page " + std::to_string(pagina));
-  }
-  boton("menuVender");
-  mirar("lab sell page");
+  recorrerLab([&](const std::string& pantalla) { mirar(pantalla); });
 
   cargar();
   tocar("baseDeComandos");

@@ -4,7 +4,9 @@
 #include <set>
 
 #include "engine/json.hpp"
+#include "engine/screen.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "galaxy_map/bienvenidoZembrio.hpp"
 #include "galaxy_map/clickEnObjeto.hpp"
 #include "title/iniciarJuegoPrimeraVez.hpp"
@@ -365,6 +367,42 @@ TEST_F(MapaPrueba, TheTitlesTutorialButtonOpensTheGuidedMap) {
   ASSERT_NE(t, nullptr);
   EXPECT_NE(t->getComponent<bienvenidoZembrio>(), nullptr);
   EXPECT_EQ(t->getComponent<bienvenidoZembrio>()->operacionARealizar, 0);
+}
+
+// The guided map's stick looks like the map's own (ring and knob), and its look
+// pad leaves the cabin's speed readout clear, at both window sizes a player
+// plays at.
+TEST_F(Tutorial, TheStickLooksLikeTheMapsAndTheLookPadClearsTheReadout) {
+  auto sprite = [&](const char* nombre) {
+    engine::GameObject* o = buscar(nombre);
+    auto* i = o ? o->getComponent<engine::ui::Image>() : nullptr;
+    return i && i->sprite ? i->sprite->name : std::string("<no sprite>");
+  };
+  EXPECT_EQ(sprite("baseJoystickTutorial"), "imagenes/fondoStick");
+  EXPECT_EQ(sprite("moverJoystickTutorial"), "imagenes/stick");
+
+  const struct {
+    int w, h;
+  } ventanas[] = {{1280, 720}, {1920, 1080}};
+  for (const auto& v : ventanas) {
+    SCOPED_TRACE(std::to_string(v.w) + "x" + std::to_string(v.h));
+    engine::Screen::setSize(v.w, v.h);
+    pasos(2);
+    mundo->findSystem<engine::ui::UiSystem>()->layoutAll();
+    auto rect = [&](const char* nombre) {
+      engine::GameObject* o = buscar(nombre);
+      auto* rt = o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
+      EXPECT_TRUE(rt && o->activeInHierarchy()) << nombre;
+      return rt ? rt->worldRect() : engine::ui::Rect{};
+    };
+    const engine::ui::Rect pad = rect("TurnAndLookTouchpad"), lectura = rect("infoNavePantalla");
+    EXPECT_FALSE(pad.x < lectura.x + lectura.width && lectura.x < pad.x + pad.width && pad.y < lectura.y + lectura.height &&
+                 lectura.y < pad.y + pad.height)
+        << "the look pad lies over the speed readout";
+    EXPECT_GE(pad.x, 0.0f);
+    EXPECT_LE(pad.x + pad.width, static_cast<float>(v.w));
+  }
+  engine::Screen::setSize(1280, 720);
 }
 
 }  // namespace

@@ -79,3 +79,51 @@ TEST(MenuPausa, MusicaPorMundo) {
 }
 
 TEST(MenuPausa, LineaDeCarga) { EXPECT_EQ(menuPausa::lineaCarga("Capacity", 12, 200), "CAPACITY: 12/200"); }
+
+#include <vector>
+
+#include "../etapa_real.hpp"
+#include "engine/assets.hpp"
+
+namespace {
+
+// The energy label of the real stage, stepped: at or below 30 % of the maximum
+// it cycles red, yellow, blue (a colour every 0.05 s) with the sparks on;
+// above it, or with no lives left, it stays white with the sparks off.
+TEST(HudNave, LaEnergiaBajaParpadeaEnLaEtapa) {
+  prueba::EtapaReal e("hud_energia", 4, 3, "asteroides", prueba::enIngles);
+  ASSERT_TRUE(e.nave);
+  engine::GameObject* chispas = e.world().find("chispass", true);
+  ASSERT_NE(chispas, nullptr) << "the ship has its low-energy sparks";
+  const engine::Color rojo = engine::colors::red, amarillo = engine::colors::yellow, azul = engine::colors::blue,
+                      blanco = engine::colors::white;
+  struct Caso {
+    int energia, vidas;
+    std::vector<engine::Color> colores;  // the label's colours in turn, each run of one colour once
+    bool chispas;
+  } casos[] = {
+      {33, 2, {rojo, amarillo, azul, rojo, amarillo, azul, rojo, amarillo, azul}, true},  // 30 % of 110
+      {34, 2, {blanco}, false},
+      {5, 0, {rojo, amarillo, azul, rojo, amarillo, azul, rojo, amarillo, azul}, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.energia);
+    e.nave->energia = c.energia;
+    e.nave->vidas = c.vidas;
+    e.pasos(1);
+    std::vector<engine::Color> vistos;
+    for (int i = 0; i < 60; ++i) {
+      const engine::Color col = e.world().find("Energia", true)->getComponent<engine::ui::Text>()->color;
+      if (vistos.empty() || vistos.back() != col) vistos.push_back(col);
+      e.nave->energia = c.energia;  // hold it against the stage's own changes
+      e.pasos(1);
+    }
+    // Where the cycle starts depends on where the last case left it.
+    while (!vistos.empty() && vistos.front() != c.colores.front()) vistos.erase(vistos.begin());
+    vistos.resize(std::min(vistos.size(), c.colores.size()));
+    EXPECT_EQ(vistos, c.colores);
+    EXPECT_EQ(chispas->activeSelf(), c.chispas);
+  }
+}
+
+}  // namespace

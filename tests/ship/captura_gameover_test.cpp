@@ -55,17 +55,10 @@ TEST(CapturaGameOver, ElAvisoDeContinuarSeVeConSusBotones) {
   const fs::path dir = fs::temp_directory_path() / ("astro_captura_gameover_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   espejo(dir);
-  const fs::path shot = dir / "captura.png";
-  const captura::Resultado r = captura::tomar(dir, "capturaGameOver", 120, "", shot);
-  if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
+  captura::Imagen img;
+  const captura::Resultado r = captura::tomarImagen(dir, "capturaGameOver", 120, "", img);
   if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
   ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
-  captura::Imagen img;
-  const bool leida = captura::leer(shot, img);
-  fs::remove_all(dir);
-  ASSERT_TRUE(leida);
-  ASSERT_EQ(img.w, 1280);
-  ASSERT_EQ(img.h, 720);
   // The title, red, above the middle of the screen.
   int rojo = img.contar(480, 240, 800, 300, [](int r, int g, int b) { return r > 180 && g < 110 && b < 110; });
   EXPECT_GT(rojo, 800) << "no red GAME OVER";

@@ -168,3 +168,58 @@ TEST(TableroNave, LimpiarBorraElPlanetaTraidoDelMapa) {
     EXPECT_TRUE(e.world.findWithTag("pasarObjetosParametros", true)) << r.nombre << ": the carrier stays";
   }
 }
+
+#include "../etapa_real.hpp"
+#include "../letras_en_pantalla.hpp"
+#include "engine/text.hpp"
+
+namespace {
+
+// The summary board of the real stages with three-figure counts, in both
+// languages: every line stays on one line inside its own place (a count
+// wrapped under its caption reads as a broken board), and none runs into
+// another.
+TEST(TableroNave, TheBoardKeepsEachLineWholeWithLongCounts) {
+  const struct {
+    const char* escena;
+    const char* code;
+  } casos[] = {{"planeta", "en"}, {"planeta", "es"}, {"asteroides", "en"}, {"asteroides", "es"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.escena) + " " + c.code);
+    prueba::EtapaReal e(std::string("tablero_") + c.code, 3, 3, c.escena,
+                        [&] { engine::settings().setString("IdiomaElegido", c.code); });
+    ASSERT_TRUE(e.nave);
+    e.nave->enemigosPorEtapasAdestruir = 150;
+    e.nave->conteoEnemigosDestruidos = 148;
+    e.nave->conteoAsteroide = 108;
+    e.nave->conteoMuertesNave = 12;
+    e.nave->aterrizarNavePlaneta = true;
+    e.nave->llegadaAsteroidesPlaneta();
+    e.pasos(2);
+    std::vector<std::string> malas;
+    for (const std::string& m : prueba::letrasFueraDeSitio(e.world(), "board"))
+      if (m.find("MenuScoreLlegadaAsteroide") != std::string::npos) malas.push_back(m);
+    int lineas = 0;
+    for (const auto& it : e.world().findSystem<engine::ui::UiSystem>()->drawList()) {
+      if (it.kind != engine::ui::UiDrawItem::Kind::Text || !it.source ||
+          prueba::rutaDe(it.source->gameObject()).find("MenuScoreLlegadaAsteroide") == std::string::npos ||
+          it.text.find('\n') != std::string::npos)
+        continue;
+      ++lineas;
+      const std::vector<char32_t> letras = engine::decodeUtf8(it.text);
+      const float ancho = engine::textWidth(prueba::fuente(), std::u32string(letras.begin(), letras.end()), it.fontSize);
+      const prueba::Caja marco = prueba::cajaDe(it);
+      if (ancho > marco.x1 - marco.x0)
+        malas.push_back(prueba::rutaDe(it.source->gameObject()) + " \"" + it.text + "\" needs " + std::to_string(ancho) +
+                        " px of its " + std::to_string(marco.x1 - marco.x0));
+    }
+    EXPECT_GT(lineas, 5) << "the board shows";
+    EXPECT_TRUE(malas.empty()) << [&] {
+      std::string s;
+      for (auto& m : malas) s += m + "\n";
+      return s;
+    }();
+  }
+}
+
+}  // namespace

@@ -1,6 +1,14 @@
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "corrida_etapa.hpp"
+#include "lab/rebotarElementoPantalla.hpp"
+#include "ship/class_nave.hpp"
 #include "stages/asteroides_rules.hpp"
+#include "stages/class_asteroides.hpp"
+#include "weapons/tabla_objetivos.hpp"
 
 using namespace asteroides;
 
@@ -23,18 +31,59 @@ TEST(AsteroidRules, ExperienceAwardNeverDividesByZero) {
 }
 
 TEST(AsteroidRules, DropThresholds) {
-  EXPECT_EQ(caida(9, 9, 7), Caida::Elemento);
-  EXPECT_EQ(caida(8, 9, 7), Caida::Moneda);
-  EXPECT_EQ(caida(7, 9, 7), Caida::Moneda);
-  EXPECT_EQ(caida(6, 9, 7), Caida::Nada);
-  EXPECT_STREQ(elementoDeCaida(0), "elementoIridio");
-  EXPECT_STREQ(elementoDeCaida(3), "elementoAgua");
+  struct Caso {
+    int r;
+    Caida caida;
+  } casos[] = {{9, Caida::Elemento}, {99, Caida::Elemento}, {8, Caida::Moneda},
+               {7, Caida::Moneda},   {6, Caida::Nada},      {0, Caida::Nada}};
+  for (const Caso& c : casos) EXPECT_EQ(caida(c.r, 9, 7), c.caida) << "roll " << c.r;
 }
 
-// The second world's gate skill takes iron and carbon: an asteroid draw gives each.
-TEST(AsteroidRules, DrawsGiveEveryElementOnce) {
-  const char* const esperados[] = {"elementoIridio", "elementoPlata", "elementoOro",
-                                   "elementoAgua",   "elementoHierro", "elementoCarbon"};
-  ASSERT_EQ(kElementosDeCaida, 6);
-  for (int t = 0; t < kElementosDeCaida; ++t) EXPECT_STREQ(elementoDeCaida(t), esperados[t]) << "draw " << t;
+// An asteroid's element is one of four: a row per draw, and a draw past either
+// end of the range names no element.
+TEST(AsteroidRules, AnElementDrawGivesIridiumSilverGoldOrWater) {
+  ASSERT_EQ(kElementosDeCaida, 4);
+  struct Caso {
+    int tirada;
+    const char* elemento;
+  } casos[] = {{0, "elementoIridio"}, {1, "elementoPlata"}, {2, "elementoOro"},
+               {3, "elementoAgua"},   {-1, ""},             {4, ""}};
+  for (const Caso& c : casos) EXPECT_STREQ(elementoDeCaida(c.tirada), c.elemento) << "draw " << c.tirada;
+}
+
+// In the asteroid stage, a ship whose luck is past the element threshold gets an
+// element from every asteroid its shots break, and over many kills the field
+// yields iridium, silver, gold and water, each about as often, and nothing else.
+TEST(AsteroidDrops, ShotDownAsteroidsGiveTheFourElementsAlike) {
+  CorridaEtapa e;
+  ASSERT_TRUE(e.cargar("asteroides", 7));
+  auto* nave = e.world.find("nave")->getComponent<class_nave>();
+  ASSERT_NE(nave, nullptr);
+  e.world.step(0.02);
+  nave->invencible = true;
+  nave->suerte = 99;
+  nave->Hit_critical = 0;
+  nave->potenciaDisparo = 100;
+  std::map<std::string, int> caidos;
+  const int kAsteroides = 200;
+  for (int i = 0; i < kAsteroides; ++i) {
+    engine::GameObject* o = e.world.instantiate(engine::Template{"astre_" + std::to_string(i % 9)},
+                                                {-7.0f, 0.0f, 20.0f}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(o, nullptr);
+    e.world.step(0.02);
+    golpearObjetivo(Arma::Disparo, *o, nullptr, nave);
+    ASSERT_TRUE(o->getComponent<class_asteroides>()->muerto) << "asteroid " << i;
+    e.world.step(0.02);
+    for (engine::GameObject* g : e.world.allObjects(true))
+      if (auto* r = g->getComponent<rebotarElementoPantalla>(); r && !g->destroyPending()) {
+        ++caidos[r->nombreElemento];
+        e.world.destroy(g);
+      }
+  }
+  int total = 0;
+  for (const auto& [clave, n] : caidos) total += n;
+  EXPECT_EQ(total, kAsteroides) << "one element a kill";
+  ASSERT_EQ(caidos.size(), 4u);
+  for (const char* clave : {"elementoIridio", "elementoPlata", "elementoOro", "elementoAgua"})
+    EXPECT_GT(caidos[clave], kAsteroides / 8) << clave;
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../ajustes_propios.hpp"
+#include "../tocar_pantalla.hpp"
 #include "core/datosEnEscenas.hpp"
 #include "core/nombresPortadores.hpp"
 #include "engine/audio.hpp"
@@ -268,6 +269,30 @@ TEST_F(Titulo, LanguagePickRelabelsSlidesInAndIsStored) {
   }
   EXPECT_TRUE(world.find("juegoNuevo")->getComponent<moverLetras>()->activarAnimacion);
   EXPECT_TRUE(world.find("titulo")->getComponent<moverLetras>()->activarAnimacion);
+}
+
+// Once the menu has slid in, a tap on the middle of OPTIONS or CREDITS opens
+// its panel, in both languages.
+TEST_F(Titulo, TheMenuButtonsOpenTheirPanelsWhereThePlayerTaps) {
+  const struct {
+    const char* boton;
+    const char* panel;
+  } botones[] = {{"canvasMenuPrincipal/letrasMenuPrincipal/opciones", "menuOpciones"},
+                 {"canvasMenuPrincipal/letrasMenuPrincipal/creditos", "panelCreditos"}};
+  for (const char* code : {"en", "es"}) {
+    for (const auto& b : botones) {
+      SCOPED_TRACE(std::string(code) + " " + b.boton);
+      world.loadScene("escenaCargando");
+      abrirTitulo();
+      world.find("idiomaElegido")->getComponent<idiomaPantallaPrincipal>()->elegir(code);
+      world.stepFixedFrames(240);  // the letters' slide
+      engine::GameObject* panel = world.find(b.panel, true);
+      ASSERT_NE(panel, nullptr);
+      ASSERT_NE(panel->transform().localPosition().x, 0.0f) << "the panel waits off screen";
+      prueba::tocarEnPantalla(world, world.find(b.boton, true));
+      EXPECT_EQ(panel->transform().localPosition(), glm::vec3(0.0f)) << "the tap opened the panel";
+    }
+  }
 }
 
 TEST_F(Titulo, BackToTheTitleFromAPausedStageRunsAtFullSpeed) {

@@ -33,6 +33,10 @@ struct Vertex {
 // The outline drawn for particles of the soft round dot (corners of its square cut off).
 extern const glm::vec2 kSoftDotOutline[8];
 
+// Lights a lit mesh takes: the first directional ones, the nearest point ones.
+constexpr int kMaxDirLights = 4;
+constexpr int kMaxPointLights = 8;
+
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
 
@@ -81,6 +85,22 @@ struct MeshKey {
   bool operator==(const MeshKey&) const = default;
 };
 
+// Lone copies of small meshes go out together: their textures share one atlas of
+// square cells, each a texture of up to kAtlasTexture texels a side with a border.
+constexpr int kAtlasSize = 1024;
+constexpr int kAtlasTexture = 32;
+constexpr int kAtlasCell = kAtlasTexture + 2;
+constexpr int kMergedVertices = 33 * 33;  // the most vertices a merged copy may have
+// Whether a copy with this texture may join the merged draw (no texture: yes).
+bool mergeableTexture(const Texture* t);
+
+struct AtlasSlot {
+  std::weak_ptr<Texture> source;
+  uint64_t version = 0;
+  int cell = -1;
+  uint64_t lastUsed = 0;
+};
+
 // A run of instances in the frame's instance buffer drawn with one call.
 struct MeshDraw {
   MeshKey key;
@@ -91,9 +111,12 @@ struct MeshDraw {
 }  // namespace gl
 
 struct GlRenderer::Impl {
-  gl::Program litProgram, unlitProgram;  // meshes
+  // Lit meshes: one shader for each count of directional and point lights.
+  gl::Program litPrograms[(gl::kMaxDirLights + 1) * (gl::kMaxPointLights + 1)];
+  GLuint sceneLitProgram = 0;  // the one this camera's lights pick
+  gl::Program unlitProgram;
   gl::Program flatProgram;        // sprites, lines, particles: one texture a draw
-  gl::Program sharedFlatProgram;  // UI and text: up to kSharedTextures textures a draw
+  gl::Program sharedFlatPrograms[gl::kSharedTextures];  // UI and text: 1 to kSharedTextures textures a draw
   GLuint flatVao = 0, flatVbo = 0;
   GLuint instanceVbo = 0;
   std::vector<gl::Instance> instances;  // this camera's copies, uploaded once before drawing
@@ -101,6 +124,15 @@ struct GlRenderer::Impl {
   Font font;
   std::unordered_map<const Mesh*, gl::GpuMesh> meshes;
   std::unordered_map<const Texture*, gl::GpuTexture> textures;
+  // The merged draws (unlit, lit) of this camera and their texture atlas.
+  GLuint atlasTexture = 0;
+  std::unordered_map<const Texture*, gl::AtlasSlot> atlasSlots;
+  std::vector<int> atlasFree;
+  gl::GpuMesh mergedMeshes[2];
+  std::vector<float> mergedVertices[2];
+  std::vector<uint32_t> mergedIndices[2];
+  int mergedCopies[2] = {0, 0};      // copies gathered so far
+  int mergedDrawCopies[2] = {0, 0};  // copies in the merged draws of this camera
   uint64_t frame = 0;
   Stats stats;
   int width = 1, height = 1;
@@ -117,9 +149,19 @@ struct GlRenderer::Impl {
   glm::mat4 batchViewProj{1.0f};
 
   bool init(std::string& error);
+  // The lit shader for these light counts, built when first asked for (null when it
+  // does not build; the fault goes to `error` or the log).
+  gl::Program* litProgram(int dirs, int points, std::string* error = nullptr);
   GLuint texture(const std::shared_ptr<Texture>& t);
   gl::GpuMesh* mesh(const std::shared_ptr<Mesh>& m);
   void collectGarbage();
+  // The texture's atlas cell (0, white, without one; -1 when the atlas is full).
+  int atlasCell(const std::shared_ptr<Texture>& t);
+  // Adds a copy to the merged mesh (false, and nothing added, when it cannot join).
+  bool mergeCopy(bool lit, const Mesh& m, const gl::Instance& inst, const std::shared_ptr<Texture>& t);
+  // Sends the merged mesh gathered so far (null when empty) and starts the next.
+  gl::GpuMesh* uploadMerged(bool lit);
+  void collectAtlas();
   void setBlend(gl::Blend b);
 
   // Flat drawing: starts a batch (flushing the old one when its state differs).

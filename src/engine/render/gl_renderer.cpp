@@ -46,13 +46,15 @@ layout(location = 12) in vec3 iEmission;
 layout(location = 13) in vec4 iTexST;
 uniform mat4 uViewProj;
 uniform vec3 uAmbient;
-uniform int uDirCount;
+#ifdef LIT
+// The light counts are built into each lit shader (DIR_COUNT, POINT_COUNT), so
+// the loops unroll and read their lights at fixed places.
 uniform vec3 uDirDir[4];
 uniform vec3 uDirColor[4];
-uniform int uPointCount;
 uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
+#endif
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
@@ -68,8 +70,8 @@ void main() {
 #ifdef LIT
   vec3 n = normalize(iNormalMat * aNormal);
   light = uAmbient;
-  for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
-  for (int i = 0; i < uPointCount; ++i) {
+  for (int i = 0; i < DIR_COUNT; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
+  for (int i = 0; i < POINT_COUNT; ++i) {
     vec3 L = uPointPos[i] - w.xyz;
     float d = length(L);
     float r = max(uPointRange[i], 0.001);
@@ -96,10 +98,12 @@ void main() {
 }
 )";
 
-// Built twice: as it stands (one texture a draw: sprites, lines, particles) and with
+// Built as it stands (one texture a draw: sprites, lines, particles) and with
 // SHARED defined for the UI, whose quads and glyphs of up to kSharedTextures
 // textures go out in one draw, each vertex naming its texture unit (plus
-// kSharedTextures for the font's one-channel atlas).
+// kSharedTextures for the font's one-channel atlas). Software GL samples every
+// texture a shader names at every pixel, so a UI shader is built for each count
+// of textures and names only those (SHARED_PICK).
 const char* kFlatVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec2 aUv;
@@ -129,14 +133,7 @@ void main() {
   // the picture texture() gives.
   int unit = vSlot & 7;
   vec4 t;
-  if (unit == 0) t = textureLod(uTexs[0], vUv, 0.0);
-  else if (unit == 1) t = textureLod(uTexs[1], vUv, 0.0);
-  else if (unit == 2) t = textureLod(uTexs[2], vUv, 0.0);
-  else if (unit == 3) t = textureLod(uTexs[3], vUv, 0.0);
-  else if (unit == 4) t = textureLod(uTexs[4], vUv, 0.0);
-  else if (unit == 5) t = textureLod(uTexs[5], vUv, 0.0);
-  else if (unit == 6) t = textureLod(uTexs[6], vUv, 0.0);
-  else t = textureLod(uTexs[7], vUv, 0.0);
+  SHARED_PICK
   if (vSlot >= 8) t = vec4(1.0, 1.0, 1.0, t.r);
   fragColor = vColor * t;
 }
@@ -221,13 +218,22 @@ using gl::Blend;
 using gl::Vertex;
 
 bool GlRenderer::Impl::init(std::string& error) {
-  if (!gl::link(litProgram, gl::kMeshVs, gl::kMeshFs, error, "#define LIT 1\n")) return false;
+  // The lit shader without lights checks that lit shaders build here; the others are built when first needed.
+  if (!litProgram(0, 0, &error)) return false;
   if (!gl::link(unlitProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
   if (!gl::link(flatProgram, gl::kFlatVs, gl::kFlatFs, error)) return false;
-  if (!gl::link(sharedFlatProgram, gl::kFlatVs, gl::kFlatFs, error, "#define SHARED 1\n")) return false;
-  glUseProgram(sharedFlatProgram.id);
-  const GLint units[gl::kSharedTextures] = {0, 1, 2, 3, 4, 5, 6, 7};
-  glUniform1iv(sharedFlatProgram.at("uTexs"), gl::kSharedTextures, units);
+  for (int count = 1; count <= gl::kSharedTextures; ++count) {
+    // "if (unit == 0) t = ...[0]; else if (unit == 1) ...; else t = ...[count - 1];"
+    std::string pick = "#define SHARED 1\n#define SHARED_PICK";
+    for (int u = 0; u + 1 < count; ++u)
+      pick += " if (unit == " + std::to_string(u) + ") t = textureLod(uTexs[" + std::to_string(u) + "], vUv, 0.0); else";
+    pick += " t = textureLod(uTexs[" + std::to_string(count - 1) + "], vUv, 0.0);\n";
+    gl::Program& p = sharedFlatPrograms[count - 1];
+    if (!gl::link(p, gl::kFlatVs, gl::kFlatFs, error, pick.c_str())) return false;
+    glUseProgram(p.id);
+    const GLint units[gl::kSharedTextures] = {0, 1, 2, 3, 4, 5, 6, 7};
+    glUniform1iv(p.at("uTexs"), gl::kSharedTextures, units);
+  }
   glUseProgram(0);
   glGenVertexArrays(1, &flatVao);
   glGenBuffers(1, &flatVbo);
@@ -243,11 +249,8 @@ bool GlRenderer::Impl::init(std::string& error) {
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, slot)));
   glBindVertexArray(0);
   glGenBuffers(1, &instanceVbo);
-  for (gl::Program* p : {&litProgram, &unlitProgram}) {
-    glUseProgram(p->id);
-    glUniform3f(p->at("uAmbient"), 0.28f, 0.28f, 0.32f);
-    glUniform1i(p->at("uTex"), 0);
-  }
+  glUseProgram(unlitProgram.id);
+  glUniform1i(unlitProgram.at("uTex"), 0);
   glUseProgram(0);
 
   const uint8_t white[4] = {255, 255, 255, 255};
@@ -268,6 +271,27 @@ bool GlRenderer::Impl::init(std::string& error) {
   if (!font.load(Font::kDefaultPath, error)) return false;
   fontTexture = gl::makeTexture(font.atlasSize(), font.atlasSize(), font.atlas().data(), false, false, GL_RED);
   return true;
+}
+
+gl::Program* GlRenderer::Impl::litProgram(int dirs, int points, std::string* error) {
+  dirs = std::clamp(dirs, 0, gl::kMaxDirLights);
+  points = std::clamp(points, 0, gl::kMaxPointLights);
+  gl::Program& p = litPrograms[static_cast<size_t>(dirs * (gl::kMaxPointLights + 1) + points)];
+  if (p.id) return &p;
+  const std::string defines = "#define LIT 1\n#define DIR_COUNT " + std::to_string(dirs) + "\n#define POINT_COUNT " +
+                              std::to_string(points) + "\n";
+  std::string failure;
+  if (!gl::link(p, gl::kMeshVs, gl::kMeshFs, failure, defines.c_str())) {
+    if (error) *error = failure;
+    else logError("lit shader for ", dirs, " and ", points, " lights: ", failure);
+    if (p.id) glDeleteProgram(p.id);
+    p = gl::Program{};
+    return nullptr;
+  }
+  glUseProgram(p.id);
+  glUniform3f(p.at("uAmbient"), 0.28f, 0.28f, 0.32f);
+  glUniform1i(p.at("uTex"), 0);
+  return &p;
 }
 
 GLuint GlRenderer::Impl::texture(const std::shared_ptr<Texture>& t) {
@@ -360,6 +384,7 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
 
 void GlRenderer::Impl::collectGarbage() {
   if (frame % 120 != 0) return;
+  collectAtlas();
   for (auto it = meshes.begin(); it != meshes.end();) {
     if (it->second.source.expired() || frame - it->second.lastUsed > 600) {
       glDeleteVertexArrays(1, &it->second.vao);
@@ -436,7 +461,8 @@ void GlRenderer::Impl::flatQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4
 
 void GlRenderer::Impl::flatFlush() {
   if (batch.empty()) return;
-  gl::Program& p = batchShared ? sharedFlatProgram : flatProgram;
+  gl::Program& p =
+      batchShared ? sharedFlatPrograms[std::clamp(batchTextureCount, 1, gl::kSharedTextures) - 1] : flatProgram;
   glUseProgram(p.id);
   glUniformMatrix4fv(p.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(batchViewProj));
   if (!batchShared) {
@@ -477,8 +503,8 @@ struct Item {
 
 struct LightSet {
   int dirs = 0, points = 0;
-  glm::vec3 dirDir[4], dirColor[4], pointPos[8], pointColor[8];
-  float pointRange[8];
+  glm::vec3 dirDir[gl::kMaxDirLights], dirColor[gl::kMaxDirLights], pointPos[gl::kMaxPointLights], pointColor[gl::kMaxPointLights];
+  float pointRange[gl::kMaxPointLights];
 };
 
 LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camPos) {
@@ -489,7 +515,7 @@ LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camP
     if (!l || !l->isLit() || !LayerMask::contains(cam.cullingMask, l->gameObject().layer())) continue;
     glm::vec3 c = glm::vec3(l->color) * std::max(l->intensity, 0.0f);
     if (l->type == LightType::Directional) {
-      if (s.dirs < 4) {
+      if (s.dirs < gl::kMaxDirLights) {
         s.dirDir[s.dirs] = glm::normalize(l->transform().forward());
         s.dirColor[s.dirs] = c;
         ++s.dirs;
@@ -503,7 +529,7 @@ LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camP
     return glm::distance(a->transform().position(), camPos) < glm::distance(b->transform().position(), camPos);
   });
   for (Light* l : points) {
-    if (s.points >= 8) break;
+    if (s.points >= gl::kMaxPointLights) break;
     s.pointPos[s.points] = l->transform().position();
     s.pointColor[s.points] = glm::vec3(l->color) * std::max(l->intensity, 0.0f);
     s.pointRange[s.points] = l->range;
@@ -526,14 +552,15 @@ void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
   glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, color)));
   glVertexAttribPointer(12, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, emission)));
   glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, texST)));
-  glUseProgram(d.key.lit ? litProgram.id : unlitProgram.id);
+  glUseProgram(d.key.lit ? sceneLitProgram : unlitProgram.id);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, d.key.texture);
   glFrontFace(d.key.mirrored ? GL_CCW : GL_CW);
   glDrawElementsInstanced(GL_TRIANGLES, d.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr, d.count);
   glBindVertexArray(0);
   ++stats.drawCalls;
-  stats.meshes += d.count;
+  const bool merged = d.key.mesh == &mergedMeshes[0] || d.key.mesh == &mergedMeshes[1];
+  stats.meshes += merged ? mergedDrawCopies[d.key.mesh == &mergedMeshes[1]] : d.count;
   stats.triangles += static_cast<long long>(d.key.mesh->indexCount / 3) * d.count;
 }
 
@@ -623,11 +650,13 @@ void GlRenderer::Impl::drawScene(World& world) {
     {
       std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
       std::vector<std::vector<gl::Instance>> groups;
+      std::vector<const std::shared_ptr<Texture>*> groupTexture;  // the material texture of each draw
       std::unordered_map<const gl::GpuMesh*, std::vector<size_t>> byMesh;  // draws of each mesh
       for (auto& it : opaque) {
         gl::MeshKey key;
         gl::Instance inst;
-        if (!instanceOf(static_cast<MeshRenderer*>(it.r), it.distance, Blend::Opaque, key, inst)) continue;
+        auto* mr = static_cast<MeshRenderer*>(it.r);
+        if (!instanceOf(mr, it.distance, Blend::Opaque, key, inst)) continue;
         auto& candidates = byMesh[key.mesh];
         size_t g = groups.size();
         for (size_t c : candidates)
@@ -636,14 +665,61 @@ void GlRenderer::Impl::drawScene(World& world) {
           candidates.push_back(g);
           opaqueDraws.push_back({key, 0, 0});
           groups.emplace_back();
+          groupTexture.push_back(&mr->drawMaterial().mainTexture);
         }
         groups[g].push_back(inst);
       }
+      // A mesh drawn once (each ground tile has its own) with a small texture and no
+      // glow joins the merged draw of its shader, which goes out where its nearest copy would.
+      auto lone = [&](size_t g) {
+        const gl::MeshKey& key = opaqueDraws[g].key;
+        return groups[g].size() == 1 && !key.mirrored && groups[g].front().emission == glm::vec3(0.0f) &&
+               gl::mergeableTexture(groupTexture[g]->get());
+      };
+      int loneCount[2] = {0, 0};
+      for (size_t g = 0; g < groups.size(); ++g)
+        if (lone(g)) ++loneCount[opaqueDraws[g].key.lit];
+      std::vector<gl::MeshDraw> draws;
+      int mergedAt[2] = {-1, -1};
       for (size_t g = 0; g < groups.size(); ++g) {
-        opaqueDraws[g].first = instances.size();
-        opaqueDraws[g].count = static_cast<GLsizei>(groups[g].size());
+        const gl::MeshKey& key = opaqueDraws[g].key;
+        const gl::Instance& inst = groups[g].front();
+        if (loneCount[key.lit] > 1 && lone(g)) {
+          const std::shared_ptr<Mesh> source = key.mesh->source.lock();
+          if (source && mergeCopy(key.lit, *source, inst, *groupTexture[g])) {
+            if (mergedAt[key.lit] < 0) {
+              mergedAt[key.lit] = static_cast<int>(draws.size());
+              draws.push_back({gl::MeshKey{nullptr, 0, key.lit, Blend::Opaque, false}, 0, 0});
+            }
+            continue;
+          }
+        }
+        draws.push_back({key, instances.size(), static_cast<GLsizei>(groups[g].size())});
         instances.insert(instances.end(), groups[g].begin(), groups[g].end());
       }
+      for (int lit = 0; lit < 2; ++lit) {
+        if (mergedAt[lit] < 0) continue;
+        gl::MeshDraw& d = draws[static_cast<size_t>(mergedAt[lit])];
+        d.key.mesh = uploadMerged(lit == 1);
+        d.key.texture = atlasTexture;
+        d.first = instances.size();
+        d.count = 1;
+        mergedDrawCopies[lit] = mergedCopies[lit];
+        mergedCopies[lit] = 0;
+        // The copies' places, turns, colours and texture cells are in the merged vertices.
+        gl::Instance none;
+        none.model = glm::mat4(1.0f);
+        none.normalMat[0] = {1, 0, 0};
+        none.normalMat[1] = {0, 1, 0};
+        none.normalMat[2] = {0, 0, 1};
+        none.color = glm::vec4(1.0f);
+        none.emission = glm::vec3(0.0f);
+        none.texST = {1, 1, 0, 0};
+        instances.push_back(none);
+      }
+      opaqueDraws.clear();
+      for (gl::MeshDraw& d : draws)
+        if (d.key.mesh) opaqueDraws.push_back(d);
     }
 
     // Everything blended, by sorting order, then back to front; meshes next to each
@@ -684,15 +760,16 @@ void GlRenderer::Impl::drawScene(World& world) {
                    GL_STREAM_DRAW);
       glUseProgram(unlitProgram.id);
       glUniformMatrix4fv(unlitProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-      gl::Program& lp = litProgram;
+      gl::Program* lit = litProgram(lights.dirs, lights.points);
+      if (!lit) lit = litProgram(0, 0);
+      gl::Program& lp = *lit;
+      sceneLitProgram = lp.id;
       glUseProgram(lp.id);
       glUniformMatrix4fv(lp.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-      glUniform1i(lp.at("uDirCount"), lights.dirs);
       if (lights.dirs) {
         glUniform3fv(lp.at("uDirDir"), lights.dirs, glm::value_ptr(lights.dirDir[0]));
         glUniform3fv(lp.at("uDirColor"), lights.dirs, glm::value_ptr(lights.dirColor[0]));
       }
-      glUniform1i(lp.at("uPointCount"), lights.points);
       if (lights.points) {
         glUniform3fv(lp.at("uPointPos"), lights.points, glm::value_ptr(lights.pointPos[0]));
         glUniform3fv(lp.at("uPointColor"), lights.points, glm::value_ptr(lights.pointColor[0]));

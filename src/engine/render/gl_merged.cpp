@@ -1,0 +1,161 @@
+// Lone copies of small meshes (the ground's tiles, each with a mesh and a small
+// texture of its own) drawn together: their vertices put in the world and
+// gathered into one mesh a frame, their textures kept in one atlas.
+#include <algorithm>
+#include <cstring>
+
+#include "engine/render/gl_internal.hpp"
+
+namespace engine {
+
+namespace {
+
+constexpr int kCellsPerRow = gl::kAtlasSize / gl::kAtlasCell;
+
+glm::ivec2 cellOrigin(int cell) { return {cell % kCellsPerRow * gl::kAtlasCell, cell / kCellsPerRow * gl::kAtlasCell}; }
+
+}  // namespace
+
+bool gl::mergeableTexture(const Texture* t) {
+  if (!t || t->width() <= 0 || t->height() <= 0) return true;  // drawn white
+  return t->width() <= kAtlasTexture && t->height() <= kAtlasTexture && !t->repeat && !t->pointFilter &&
+         t->rgba().size() >= static_cast<size_t>(t->width()) * static_cast<size_t>(t->height()) * 4;
+}
+
+int GlRenderer::Impl::atlasCell(const std::shared_ptr<Texture>& t) {
+  if (!atlasTexture) {
+    glGenTextures(1, &atlasTexture);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    // Cell 0 is white, for meshes without a texture.
+    std::vector<uint8_t> white(static_cast<size_t>(gl::kAtlasSize) * gl::kAtlasSize * 4, 255);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, gl::kAtlasSize, gl::kAtlasSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    atlasFree.clear();
+    for (int c = kCellsPerRow * kCellsPerRow - 1; c >= 1; --c) atlasFree.push_back(c);
+  }
+  if (!t || t->width() <= 0 || t->height() <= 0) return 0;
+  auto& slot = atlasSlots[t.get()];
+  if (slot.source.lock() != t) {
+    // A new texture (or one at the address of a texture gone): a cell of its own.
+    if (slot.cell > 0) atlasFree.push_back(slot.cell);
+    slot = gl::AtlasSlot{};
+    slot.source = t;
+  }
+  if (slot.cell < 0) {
+    if (atlasFree.empty()) {
+      atlasSlots.erase(t.get());
+      return -1;
+    }
+    slot.cell = atlasFree.back();
+    atlasFree.pop_back();
+  }
+  if (slot.version != t->version()) {
+    // The texture and a border of its own edge texels around it, so sampling up to
+    // its edge reads what clamping to its edge reads.
+    const int w = t->width(), h = t->height(), bw = w + 2, bh = h + 2;
+    std::vector<uint8_t> px(static_cast<size_t>(bw) * static_cast<size_t>(bh) * 4);
+    for (int y = 0; y < bh; ++y)
+      for (int x = 0; x < bw; ++x) {
+        const int sx = std::clamp(x - 1, 0, w - 1), sy = std::clamp(y - 1, 0, h - 1);
+        std::memcpy(&px[static_cast<size_t>(y * bw + x) * 4], &t->rgba()[static_cast<size_t>(sy * w + sx) * 4], 4);
+      }
+    const glm::ivec2 o = cellOrigin(slot.cell);
+    glBindTexture(GL_TEXTURE_2D, atlasTexture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, o.x, o.y, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    slot.version = t->version();
+    ++stats.textureUploads;
+  }
+  slot.lastUsed = frame;
+  return slot.cell;
+}
+
+bool GlRenderer::Impl::mergeCopy(bool lit, const Mesh& m, const gl::Instance& inst, const std::shared_ptr<Texture>& t) {
+  const size_t n = m.vertices().size();
+  if (n == 0 || n > static_cast<size_t>(gl::kMergedVertices) || m.triangles().empty()) return false;
+  const bool textured = t && t->width() > 0 && t->height() > 0;
+  const bool hasN = m.normals().size() == n, hasUv = m.uv().size() == n, hasC = m.colors().size() == n;
+  // Where the copy reads its texture, as its shader would: only inside the texture.
+  std::vector<glm::vec2> uv(n, glm::vec2(0.5f));
+  if (textured) {
+    for (size_t i = 0; i < n; ++i) {
+      uv[i] = (hasUv ? m.uv()[i] : glm::vec2(0)) * glm::vec2(inst.texST.x, inst.texST.y) + glm::vec2(inst.texST.z, inst.texST.w);
+      if (!(uv[i].x >= 0.0f && uv[i].x <= 1.0f && uv[i].y >= 0.0f && uv[i].y <= 1.0f)) return false;
+    }
+  }
+  const int cell = atlasCell(t);
+  if (cell < 0) return false;
+  const glm::vec2 origin = glm::vec2(cellOrigin(cell)) + 1.0f;
+  const glm::vec2 size = textured ? glm::vec2(t->width(), t->height()) : glm::vec2(1.0f);
+  const glm::mat3 normalMat(inst.normalMat[0], inst.normalMat[1], inst.normalMat[2]);
+
+  std::vector<float>& vs = mergedVertices[lit];
+  std::vector<uint32_t>& is = mergedIndices[lit];
+  const auto base = static_cast<uint32_t>(vs.size() / 12);
+  vs.reserve(vs.size() + n * 12);
+  for (size_t i = 0; i < n; ++i) {
+    const glm::vec3 p = glm::vec3(inst.model * glm::vec4(m.vertices()[i], 1.0f));
+    const glm::vec3 nn = normalMat * (hasN ? m.normals()[i] : glm::vec3(0, 1, 0));
+    const glm::vec2 a = (origin + uv[i] * size) / static_cast<float>(gl::kAtlasSize);
+    const glm::vec4 c = inst.color * (hasC ? m.colors()[i] : glm::vec4(1));
+    vs.insert(vs.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z, a.x, a.y, c.r, c.g, c.b, c.a});
+  }
+  for (uint32_t k : m.triangles()) is.push_back(base + k);
+  ++mergedCopies[lit];
+  return true;
+}
+
+gl::GpuMesh* GlRenderer::Impl::uploadMerged(bool lit) {
+  std::vector<float>& vs = mergedVertices[lit];
+  std::vector<uint32_t>& is = mergedIndices[lit];
+  if (is.empty()) return nullptr;
+  gl::GpuMesh& g = mergedMeshes[lit];
+  if (!g.vao) {
+    glGenVertexArrays(1, &g.vao);
+    glGenBuffers(1, &g.vbo);
+    glGenBuffers(1, &g.ibo);
+    glBindVertexArray(g.vao);
+    for (GLuint loc = 4; loc <= 13; ++loc) {
+      glEnableVertexAttribArray(loc);
+      glVertexAttribDivisor(loc, 1);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    const GLsizei stride = 12 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(8 * sizeof(float)));
+    glBindVertexArray(0);
+  }
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vs.size() * sizeof(float)), vs.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(is.size() * sizeof(uint32_t)), is.data(), GL_STREAM_DRAW);
+  glBindVertexArray(0);
+  g.indexCount = static_cast<GLsizei>(is.size());
+  vs.clear();
+  is.clear();
+  return &g;
+}
+
+void GlRenderer::Impl::collectAtlas() {
+  for (auto it = atlasSlots.begin(); it != atlasSlots.end();) {
+    if (it->second.source.expired() || frame - it->second.lastUsed > 600) {
+      if (it->second.cell > 0) atlasFree.push_back(it->second.cell);
+      it = atlasSlots.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace engine
