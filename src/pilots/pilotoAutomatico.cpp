@@ -193,11 +193,10 @@ void pilotoAutomatico::pilotar(engine::World& world) {
     // Line up under the nearest foe or asteroid well ahead, so the shots reach it
     // (every asteroid broken counts on the board's ranking).
     float mejor = 1e9f;
-    static const char* const kObjetivos[] = {"meteoro",  "golpeCabezaBoss", "enemigo1", "enemigo2",
-                                             "enemigo3", "enemigo4",        "enemigo5", "enemigo6",
-                                             "enemigo7", "enemigo8",        "enemigo9", "enemigo10"};
-    for (const char* tag : kObjetivos)
-      for (GameObject* o : world.findAllWithTag(tag)) {
+    for (int k = -1; k <= 10; ++k)
+      for (GameObject* o : world.findAllWithTag(k < 0    ? std::string("meteoro")
+                                                : k == 0 ? std::string("golpeCabezaBoss")
+                                                         : "enemigo" + std::to_string(k))) {
         const glm::vec3 q = o->transform().position();
         const float dz = q.z - p.z;
         if (dz > 7.0f && q.z < nave->Limite.zMax + 4.0f && dz < mejor) {
