@@ -135,7 +135,7 @@ engine::Sequence cargarEnemigosPlanetas::instanciarEnemigos() {
   co_await engine::waitSeconds(esperaInicial);
   tiposEnemigosPorMundos();
   salir = posicionesEnemigos == 0 || tipoEnemigos[0] == 0;
-  const bool siguienteFoe = objNave && objNave->boolnextFoes && objNave->proximoFoe;
+  const bool siguienteFoe = objNave && objNave->NextFoes() && objNave->proximoFoe;
   if (!salir && siguienteFoe) {
     const size_t k = static_cast<size_t>(tipoEnemigos[0] - 1);
     if (k < listaEnemigo.size()) ponerSprite(objNave->proximoFoe.get(), spriteDe(listaEnemigo[k].get()));
@@ -178,7 +178,7 @@ engine::Sequence cargarEnemigosPlanetas::instanciarEnemigos() {
       co_await engine::waitRealtime(esperaRealCiclo);
     } while (creadosOleada < totalEnemigosNivel);
     // The next-foe marker shows the next wave's kind.
-    if (objNave && objNave->boolnextFoes && objNave->proximoFoe && objNave->proximoFoe->activeInHierarchy() &&
+    if (objNave && objNave->NextFoes() && objNave->proximoFoe && objNave->proximoFoe->activeInHierarchy() &&
         indice + 1 < posicionesEnemigos) {
       const size_t k = static_cast<size_t>(tipoEnemigos[static_cast<size_t>(indice + 1)] - 1);
       ponerSprite(objNave->proximoFoe.get(), k < listaEnemigo.size() && listaEnemigo[k] ? spriteDe(listaEnemigo[k].get()) : nullptr);

@@ -62,7 +62,7 @@ void controlMundoAsteroide::fixedUpdate() {
     if (conteoDetienePlanetas) conteoDetienePlanetas->setText(engine::formatShortest(p.mostrado));
     contadorDetienePlanetas = p.contador;
     if (p.termina) {
-      objNave->powerUps5 = false;
+      objNave->terminarDetienePlanetas();
       if (!mundoMusica)
         if (GameObject* m = escena::buscar("musicaAsteroides(Clone)", escena::soloActivos))
           mundoMusica = m->getComponent<engine::AudioSource>();
@@ -89,7 +89,7 @@ void controlMundoAsteroide::entrarAlPlaneta() {
   // Without the loading scene the next-scene rule is applied here.
   datosEnEscenas* d = portadores::datosMapa();
   const int siguiente = d ? d->getEscenaSiguiente() : escenas::etapaPlaneta;
-  if (objNave && d) objNave->mundoActual = d->MundoActual();
+  if (objNave && d) objNave->entrarAlMundo(d->MundoActual());
   escena::cargarEscena(siguiente);
 }
 
