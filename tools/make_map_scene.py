@@ -788,6 +788,10 @@ def command_room():
             call("/CanvasLibreria", "setActive", True), call("/CameraLibreria", "setActive", True),
             call("/CanvasLibreria", "ponerEnLayer", 17), call(MANDO, "setActive", False)],
                color="#6A1B9AE6", font=24, label_name="libreria"),
+        # The route training room: the game is saved first, and its way back brings the map in again.
+        button("botonPracticaRuta", "ROUTE TRAINING", (0.5, 0.5), (0, 156), (320, 56),
+               [call("/iniciarJuegoMapa", "salvarJuego"), call("/menutodos", "irEscena", "practicaRuta")],
+               color="#2E7D32E6", font=22),
         relic_shelf(),
         bilingual_button(button("botonStatusMando", "STATUS", (1, 1), (-120, -34), (190, 44),
                                 show_status("ubicarCanvasopcionesStatusLoadSave"), color="#00838FE6", font=20),
@@ -1063,6 +1067,7 @@ def scene():
         library(),
         library_camera(),
         obj("iniciarJuegoMapa", comps=[{"type": "iniciarJuegoPrimeraVez"}, sound("sonidoNoHay")]),
+        obj("menutodos", comps=[{"type": "menutodos"}]),
         obj("salirAplicacion", comps=[{"type": "salirAplicacion"}]),
         # The shared status panel's placer: onto the lab, the pause options or the command room.
         obj("posicionarCanvas", comps=[{"type": "posicionarCanvas",
@@ -1173,6 +1178,9 @@ def tutorial_scene():
     sc = scene()
     objs = sc["objects"]
     find(objs, "/DualTouchControls_nuevos").pop("children", None)
+    # The tutorial keeps its pilot on the map: no route training room.
+    mando = find(objs, "/salaMando/CameraLoadSave/canvasMando")
+    mando["children"] = [k for k in mando["children"] if k["name"] != "botonPracticaRuta"]
     # Its own label translator, which also puts the welcome text on the dialog.
     component(find(objs, "/traducirMenuPlanetas"), "traducirMenuPlanetas")["type"] = "traducirMenuPlanetasTutoriales"
     # A new pilot starts with the elements of TURBO I (iron and copper).
@@ -1223,7 +1231,7 @@ ESPANOL = {
     "botonEntrar": "ENTRAR", "avisoTrazar": "Traza la ruta de polo a polo", "botonJugar": "TRAZAR Y ENTRAR",
     "regresarAMenuPlaneta": {"clave": "atras"}, "tituloHabilidades": "HABILIDADES",
     "tituloSkillsLab": "HABILIDADES", "tituloPausa": {"clave": "pausa"}, "botonContinuar": "CONTINUAR",
-    "tituloMando": "BASE DE COMANDOS", "salirMando": "VOLVER AL ESPACIO", "salirLab": "VOLVER AL ESPACIO",
+    "tituloMando": "BASE DE COMANDOS", "botonPracticaRuta": {"clave": "practicaRuta"}, "salirMando": "VOLVER AL ESPACIO", "salirLab": "VOLVER AL ESPACIO",
     "si": {"clave": "si"}, "si3": {"clave": "si"}, "entradaComprarElementos/Placeholder": "cantidad", "girarTexto": "<  GIRAR  >",
     "irMenuLabPowerups": "MEJORAS", "cajaelementosquimicos": "ELEMENTOS", "cajadeherramientas": "HERRAMIENTAS",
     "menu": "MENÚ", "SeleccionarCamara (1)": "C: VISTA SUPERIOR", "CameraTop": "RATÓN DERECHO: MIRAR",

@@ -2,7 +2,8 @@
 // The older, tap-only route tracer: each new touch casts a ray from the main
 // camera and lays one route point on the touched route holder (at most 15,
 // each 0.2 to 0.6 units from the one before). No poles, no planet, no seed
-// values; the close-up uses clickEnObjeto.
+// values; the close-up uses clickEnObjeto, the route training room this one
+// (on its own route line).
 #include <string>
 
 #include "engine/engine.hpp"

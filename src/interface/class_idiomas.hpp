@@ -75,7 +75,9 @@
   /* the planet close-up's figures, the status list's continues, the invincibility caption */                      \
   X(area) X(masa) X(continuesRestantes) X(modoInvencible)                                                          \
   /* the intro */                                                                                                     \
-  X(lemaJuego) X(historiaIntro) X(empezarIntro)
+  X(lemaJuego) X(historiaIntro) X(empezarIntro)                                                                      \
+  /* the route training room */                                                                                       \
+  X(practicaRuta) X(practicaRutaAyuda)
 
 class class_idiomas : public engine::Behaviour {
  public:

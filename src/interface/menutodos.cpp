@@ -14,13 +14,17 @@ void menutodos::irMenuPlanetario() {
     engine::settings().setInt("cargarAntesEntrarPlaneta", 1);
     engine::settings().save();
   }
-  escena::cargarEscena("mapa_planetario");
+  escena::cargarEscena(escenaMapa.empty() ? std::string("mapa_planetario") : escenaMapa);
 }
+
+void menutodos::irEscena(const std::string& nombre) { escena::cargarEscena(nombre); }
 
 void menutodos::irSalirJuego() { engine::Screen::requestQuit(); }
 
 ENGINE_TYPE(menutodos) {
+  t.field("escenaMapa", &menutodos::escenaMapa);
   t.op("irMenuPlanetario", &menutodos::irMenuPlanetario);
+  t.op("irEscena", &menutodos::irEscena);
   t.op("irSalirJuego", &menutodos::irSalirJuego);
 }
 ENGINE_TYPE(cambiar_escena) {}

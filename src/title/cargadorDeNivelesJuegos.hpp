@@ -2,7 +2,8 @@
 // A small additive loader: before its first frame it loads scene number 1 (the
 // galaxy map) beside the running scenes with activation held, logs the
 // progress while it loads, then lets the scene in and makes it the active
-// scene once it is loaded. No scene of the game holds one yet.
+// scene once it is loaded. The hand-off scene "pasoAGalaxia" holds one and
+// nothing else, so only the map's cameras, canvases and inputs are in play.
 #include "engine/engine.hpp"
 
 class cargadorDeNivelesJuegos : public engine::Behaviour {

@@ -140,8 +140,8 @@ TEST_P(SceneShots, EveryLabelIsDrawnInItsRectangleInBothLanguages) {
     ++lang;
   }
   // Words the table translates differ between the two languages.
-  // (The intro and the title's language menu speak both languages at once.)
-  if (scene != "intro" && scene != "menuPrincipal") {
+  // (The title's language menu speaks both languages at once.)
+  if (scene != "menuPrincipal") {
     EXPECT_NE(textsByLanguage[0], textsByLanguage[1]) << scene;
   }
   if (!HasFailure()) fs::remove_all(dir);
@@ -149,7 +149,8 @@ TEST_P(SceneShots, EveryLabelIsDrawnInItsRectangleInBothLanguages) {
 
 INSTANTIATE_TEST_SUITE_P(SceneList, SceneShots,
                          ::testing::Values("intro", "menuPrincipal", "escenaCargando", "mapa_planetario", "asteroides",
-                                           "planeta", "escenaJuegoTerminado", "tutorial_mapa_planetario"),
+                                           "planeta", "escenaJuegoTerminado", "tutorial_mapa_planetario",
+                                           "practicaRuta"),
                          [](const auto& info) { return std::string(info.param); });
 
 // The list above is the scene list of the game.

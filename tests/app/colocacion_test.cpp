@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,8 @@ struct Apartado {
   const char* razon;  // why no scene carries it
 };
 
-// Behaviours that no scene carries on purpose.
-const Apartado kApartados[] = {
-    {"cargadorDeNivelesJuegos", "every move between scenes goes through the loading scene"},
-    {"clickEnPlanetaLadoNorte", "the close-up's route tracer is clickEnObjeto; this older tap tracer has no poles"},
-};
+// Behaviours that no scene carries on purpose (none today: every one is met).
+const std::vector<Apartado> kApartados = {};
 
 std::string leer(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
