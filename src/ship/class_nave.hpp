@@ -466,6 +466,10 @@ class class_nave : public engine::Behaviour,
   void liberarDisparo();
   // Adds hit points to the score (the continue threshold applies).
   void sumarPuntaje(int puntos);
+  // The ship takes no hits (the window after a death or a continue, a landing, a special).
+  bool esInvencible() const { return invencible; }
+  // The stop-planets power-up holds the stage still.
+  bool detienePlanetasActivo() const { return powerUps5; }
   // The ship destroyed an enemy worth `exp`: its experience, one kill more and the stage's experience.
   void contarEnemigoDestruido(int exp);
   // The ship destroyed an asteroid worth `exp`: its experience, one asteroid more and the stage's experience.

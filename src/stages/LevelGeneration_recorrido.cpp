@@ -29,7 +29,7 @@ void LevelGeneration::fixedUpdate() {
     climaActivado = !climaActivado;
   }
   // Stop-planets: the stage stands still, the countdown moves once a second.
-  if (nave && nave->powerUps5) {
+  if (nave && nave->detienePlanetasActivo()) {
     if (engine::Time::isMultipleOf(1.0)) {
       const etapas::PasoDetiene p = etapas::pasoDetienePlanetas(nave->ajustarContadorDetienePlanetas(), contadorDetienePlanetas);
       if (conteoDetienePlanetas) conteoDetienePlanetas->setText(engine::formatShortest(p.mostrado));

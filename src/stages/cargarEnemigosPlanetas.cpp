@@ -152,7 +152,7 @@ engine::Sequence cargarEnemigosPlanetas::instanciarEnemigos() {
     bool empieza = false;
     if (ahora > tiempoDeltas) {
       tiempoDeltas = ahora + 0.01f;
-      empieza = objNave && !objNave->pausaMenu && objNave->vidas >= 0 && indice < posicionesEnemigos &&
+      empieza = objNave && !objNave->pausaDelMenu() && objNave->vidas >= 0 && indice < posicionesEnemigos &&
                 !posicionEnemigos[static_cast<size_t>(indice)] && rutaNaveSlider &&
                 rutaNaveSlider->value() >= posicionCoordenadasEnemigos[static_cast<size_t>(indice)];
       if (!empieza) avanzarSliderSinTerreno();
@@ -169,7 +169,7 @@ engine::Sequence cargarEnemigosPlanetas::instanciarEnemigos() {
     // The wave: one enemy after another (a pause holds the next one back; none is lost).
     int creadosOleada = 0;
     do {
-      if (objNave && objNave->pausaMenu) {
+      if (objNave && objNave->pausaDelMenu()) {
         co_await engine::waitRealtime(esperaRealCiclo);
         continue;
       }

@@ -65,7 +65,7 @@ void class_asteroides::start() {
 
 void class_asteroides::fixedUpdate() {
   auto* rb = gameObject().getComponent<engine::Rigidbody>();
-  bool detenido = objNave && objNave->powerUps5;
+  bool detenido = objNave && objNave->detienePlanetasActivo();
   velocidad = detenido ? glm::vec3(0.0f) : velocidadAntespowerUps5;
   if (rb) {
     rb->velocity = velocidad;
@@ -104,7 +104,7 @@ void class_asteroides::onTriggerEnter(engine::Collider& other) { alTocar(other.g
 void class_asteroides::alTocar(GameObject& otro) {
   if (!otro.compareTag("nave") || muerto || gameObject().destroyPending()) return;
   auto* nave = otro.getComponentInParent<class_nave>();
-  if (!nave || nave->invencible) return;
+  if (!nave || nave->esInvencible()) return;
   nave->recibirEmbestida(asteroides::danoEmbestida(transform().localScale().x));
   animarExplotar();
   engine::destroy(&gameObject());

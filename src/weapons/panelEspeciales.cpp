@@ -139,7 +139,7 @@ void panelEspeciales::activarControlesCanvas(bool on) {
   mostrarCanvas(mando, on);
 }
 
-bool panelEspeciales::enPausa() const { return nave && nave->pausaMenu; }
+bool panelEspeciales::enPausa() const { return nave && nave->pausaDelMenu(); }
 
 void panelEspeciales::validarMenuSpecial() {
   buscarNave();
