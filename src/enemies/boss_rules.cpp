@@ -88,10 +88,7 @@ bool desactivarHabilidad(class_nave& n, const std::string& skill) {
 namespace boss_rules {
 void tragarDisparo(class_nave* nave, engine::GameObject& disparo) {
   if (disparo.destroyPending()) return;
-  if (nave && nave->conteoDisparos > 0) {
-    nave->proximoDisparo = engine::Time::timef() + nave->frecuenciaDisparo;
-    nave->conteoDisparos -= 1;
-  }
+  if (nave) nave->liberarDisparo();
   engine::destroy(&disparo);
 }
 

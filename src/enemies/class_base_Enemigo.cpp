@@ -135,9 +135,7 @@ void class_base_Enemigo::animarExplotar(const Template& ex, Transform& t, class_
   yaEstaMuerto = true;
   if (!ex.empty()) engine::instantiate(ex, t.position(), kGiroExplosion);
   if (objNave) {
-    objNave->setExperiencia(sumar(objNave->experiencia, experiencia));
-    objNave->conteoEnemigosDestruidos = sumar(objNave->conteoEnemigosDestruidos, 1);
-    objNave->conteoExpNivel = sumar(objNave->conteoExpNivel, experiencia);
+    objNave->contarEnemigoDestruido(experiencia);
   }
   if (!muertoConExtincion) darObjeto(t.position());
 }

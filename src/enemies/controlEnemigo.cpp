@@ -117,7 +117,7 @@ void controlEnemigoComun::onTriggerEnter(engine::Collider& other) { alTocar(othe
 void controlEnemigoComun::alTocar(GameObject& otro) {
   if (!otro.compareTag("nave") || yaEstaMuerto || gameObject().destroyPending()) return;
   auto* nave = otro.getComponentInParent<class_nave>();
-  if (!nave || nave->invencible) return;
+  if (!nave || nave->esInvencible()) return;
   class_variables* v = variablesActuales();
   int golpeDuro = v ? v->GolpeDuro() : 0;
   nave->recibirEmbestida(enemigos::danoEmbestida(golpeDuro, quitar_energia));

@@ -85,7 +85,7 @@ void disparo_enemigo::alTocar(GameObject& otro) {
   if (protegidoAntiElemental) quitarConRelampago = quitarConFuego = quitarConhielo = 0;
   const disparoEnemigo::Elemental e =
       disparoEnemigo::elemental(disparoDelMundo, protegidoAntiElemental, quitarConhielo, quitarConFuego, quitarConRelampago);
-  const disparoEnemigo::Golpe g = disparoEnemigo::golpe(nave->getShield(), quitar_energia, nave->invencible, e);
+  const disparoEnemigo::Golpe g = disparoEnemigo::golpe(nave->getShield(), quitar_energia, nave->esInvencible(), e);
   nave->setShield(g.escudo);
   if (!g.quitarDisparo) return;
   const glm::vec3 p = transform().position();

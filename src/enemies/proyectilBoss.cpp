@@ -86,7 +86,7 @@ void proyectilBoss::fixedUpdate() {
   float ahora = engine::Time::timef();
   if (ahora < haptikxD) return;
   haptikxD = ahora + 0.01f;
-  if (objNave && objNave->pausaMenu) return;
+  if (objNave && objNave->pausaDelMenu()) return;
   glm::vec3 p = transform().position();
   if (p.z < -40.0f || p.x > 10.0f || p.x < -45.0f || p.z > 15.0f) {
     terminado_ = true;
@@ -147,13 +147,13 @@ proyectilBoss::Resultado proyectilBoss::alTocarNave() {
     golpeEnergia();
     return Resultado::Destruido;
   }
-  if (!nave->invencible && tengoProteccion) {
+  if (!nave->esInvencible() && tengoProteccion) {
     nave->setShield(nave->getShield() - d);
     if (nave->getShield() > 0) {
       reflejar();
       return Resultado::Reflejado;
     }
-  } else if (nave->invencible) {
+  } else if (nave->esInvencible()) {
     return Resultado::SigueVolando;
   }
   auto r = nave->recibirGolpeDirecto(d);

@@ -12,7 +12,7 @@ void entrarAPlaneta::start() {
 
 bool entrarAPlaneta::puedeAterrizar() const {
   const class_nave* nave = objNave.get();
-  if (!nave || nave->GameOver() || nave->pausaMenu || nave->aterrizarNavePlaneta) return false;
+  if (!nave || nave->GameOver() || nave->pausaDelMenu() || nave->aterrizarNavePlaneta) return false;
   const auto* lg = escena::buscarTipo<LevelGeneration>(escena::soloActivos);
   return lg && lg->tope;
 }

@@ -11,7 +11,7 @@ void moverFondoEstrellas::start() {
 
 void moverFondoEstrellas::update() {
   class_nave* nave = objNave.get();
-  if (nave && nave->pausaMenu) return;
+  if (nave && nave->pausaDelMenu()) return;
   auto* r = gameObject().getComponent<engine::Renderer>();
   if (!r) return;
   float paso = velocidadFondo / 20.0f;

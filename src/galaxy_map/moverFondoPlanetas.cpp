@@ -38,7 +38,7 @@ void moverFondoPlanetas::colocarObjetoPlaneta(float distancia, float angulo) {
 
 void moverFondoPlanetas::fixedUpdate() {
   class_nave* nave = objNave.get();
-  if (!nave || nave->Limite.pausaControl != 1 || nave->pausaMenu) return;
+  if (!nave || nave->Limite.pausaControl != 1 || nave->pausaDelMenu()) return;
   // Not placed yet (no distance): a step would pull the platform to the origin
   // and open its pad, ending the approach, before the level has placed it.
   if (distanciaInicial < 0.0f) return;

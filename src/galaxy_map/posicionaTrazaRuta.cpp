@@ -16,7 +16,7 @@ void posicionaTrazaRuta::update() {
     if (!metaFinal) ubicarMapPausa();
     if (ramdonColor2* c = cambiarColorRamdon.get()) c->cambiarColores();
   }
-  mostrar(SL && objNave && objNave->pausaMenu && mapaPausa);
+  mostrar(SL && objNave && objNave->pausaDelMenu() && mapaPausa);
 }
 
 void posicionaTrazaRuta::primerInicio() {

@@ -147,7 +147,7 @@ void menuPausa::moverCanvas(const std::array<float, 3>& p) {
 }
 
 void menuPausa::ponerPausa(NaveDelMenu& n, bool on) {
-  n.pausaDelMenu() = on;
+  n.ponerPausaDelMenu(on);
   engine::GameObject* ruta = buscar("padreRecorridoMapa");
   if (on) {
     std::string linea = lineaCarga(textoTabla("capacidad"), calcularCapacidad(), n.capacidadDeCarga());

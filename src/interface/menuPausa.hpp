@@ -14,7 +14,8 @@
 class NaveDelMenu {
  public:
   virtual ~NaveDelMenu() = default;
-  virtual bool& pausaDelMenu() = 0;             // the ship's `pausaMenu`
+  virtual bool pausaDelMenu() const = 0;        // the ship's `pausaMenu`
+  virtual void ponerPausaDelMenu(bool on) = 0;  // starts or ends the ship's pause
   virtual bool enGameOver() const = 0;
   virtual bool conSliderVelocidad() const = 0;  // the HUD speed slider exists
   virtual float valorSliderVelocidad() const = 0;

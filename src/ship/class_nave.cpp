@@ -148,7 +148,9 @@ void class_nave::actualizarNivelesVacios() {
 glm::vec3 class_nave::posicionCuerpo() const { return transform().position(); }
 void class_nave::colocarCuerpo(const glm::vec3& p) { transform().setPosition(p); }
 
-ENGINE_TYPE(class_nave) {
+ENGINE_TYPE(class_nave) { class_nave::describir(t); }
+
+void class_nave::describir(engine::TypeBuilder<class_nave>& t) {
   t.base<engine::Behaviour>();
   t.field("nivels", &class_nave::nivels);
   t.field("experiencia", &class_nave::experiencia);

@@ -1,7 +1,7 @@
 #pragma once
 // The player ship, and the shared state of a stage: other behaviours find it
-// through deEscena() (the object tagged "nave") and read and change its public
-// fields directly.
+// through deEscena() (the object tagged "nave"), read its fields and change
+// them through its operations.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -27,6 +27,8 @@
 class class_variables;
 namespace engine {
 class Animator;
+template <class T>
+class TypeBuilder;
 }
 
 // An ad object owned by one ship: a copy of the ship starts without one.
@@ -68,15 +70,20 @@ struct SliderVelocidad {
   float valor() const;
 };
 
-// The ship's level stats (level, experience, limits, growth values and the
-// refills) are its nave_rules::StatsNivel: the level rules work on them in place,
-// by the level-up constants of its nave_rules::ConstantesNivel.
+// The ship's level stats (its profile stats, the growth values and the refills)
+// are its nave_rules::StatsNivel: the level rules work on them in place, by the
+// level-up constants of its nave_rules::ConstantesNivel.
+// Only the ship writes its fields: the rest of the game reads them and asks the
+// ship's named operations for every change (gaining a kill, entering a world,
+// starting a pause...).
 class class_nave : public engine::Behaviour,
                    public nave_rules::StatsNivel,
                    public nave_rules::ConstantesNivel,
                    public NaveDelMenu {
  public:
   class_nave();
+  // The registry's description of the ship: its fields (the private ones too) and operations.
+  static void describir(engine::TypeBuilder<class_nave>& t);
 
   // The stage's ship: the class_nave on the object tagged "nave", among the
   // active objects unless asked to look among the inactive ones too (null when
@@ -93,8 +100,9 @@ class class_nave : public engine::Behaviour,
   void pintarEstatus();
   // The speed and its caption on the label "velocidad" (the pause menu feeds the slider in).
   void setVelocidad(int a) override;
-  // What the pause menu reads and changes.
-  bool& pausaDelMenu() override { return pausaMenu; }
+  // What the pause menu reads and changes: starting and ending a pause.
+  bool pausaDelMenu() const override { return pausaMenu; }
+  void ponerPausaDelMenu(bool on) override { pausaMenu = on; }
   bool enGameOver() const override { return gameOver; }
   bool conSliderVelocidad() const override { return true; }
   float valorSliderVelocidad() const override { return velocidadActual.valor(); }
@@ -125,12 +133,8 @@ class class_nave : public engine::Behaviour,
                                                "Constriction", "Stellar", "Dispersion", "Devastation",
                                                "Extinction"};
   std::array<int, 10> cantidadEspeciales{};
-  bool boolconteoGolpesParedesMineral = false;
   bool booldestruyeFloras = false;
   bool booldetienePlanetasGO = false;
-  bool boolquitaClimasGO = false;
-  bool boolnextFoes = false;
-  bool boolUsarExtincion = false;
 
   // --- Live combat values ---------------------------------------------------
   int16_t QUITAR_BALA_PERFORANTE = 2;
@@ -252,7 +256,6 @@ class class_nave : public engine::Behaviour,
   int conteoAsteroide = 0;
   int conteoEnemigosDestruidos = 0;
   int conteoMuertesNave = 0;
-  int conteoExpNivel = 0;
   int enemigosPorEtapasAdestruir = 0;
   int totalCantidadAsteroides = 0;
   int variablePivoteResultadoAnterior = 0;
@@ -463,6 +466,29 @@ class class_nave : public engine::Behaviour,
   void liberarDisparo();
   // Adds hit points to the score (the continue threshold applies).
   void sumarPuntaje(int puntos);
+  // The ship takes no hits (the window after a death or a continue, a landing, a special).
+  bool esInvencible() const { return invencible; }
+  // The stop-planets power-up holds the stage still.
+  bool detienePlanetasActivo() const { return powerUps5; }
+  // The ship destroyed an enemy worth `exp`: its experience, one kill more and the stage's experience.
+  void contarEnemigoDestruido(int exp);
+  // The ship destroyed an asteroid worth `exp`: its experience, one asteroid more and the stage's experience.
+  void contarAsteroideDestruido(int exp);
+  // Entering a world: the world number the stage plays.
+  void entrarAlMundo(int mundo) { mundoActual = mundo; }
+  // The stage's boss is beaten: the next world of the stage.
+  void pasarAlSiguienteMundo() { mundoActual += 1; }
+  // The stop-planets power-up ran out: the stage moves again.
+  void terminarDetienePlanetas() { powerUps5 = false; }
+  // The weather-removal power-up was spent on the stage's weather.
+  void gastarQuitaClimas() { powerUps6 = false; }
+  // A sand storm drained the ship: it flies at half speed on sand.
+  void entrarEnArena() { conarena = true; }
+  // The sand or snow weather ended: full speed again.
+  void salirDelClima() {
+    conarena = false;
+    connieve = false;
+  }
   int getExperiencia() const { return experiencia; }
   int getMAXEnergia() const { return MAXENERGIA; }
   void setMAXNiveles(int v) { MAXENERGIA = v; }
@@ -604,6 +630,13 @@ class class_nave : public engine::Behaviour,
   static std::string textoIdioma(const std::string& clave);
 
  private:
+  // Written only by the ship's own operations; read through their accessors.
+  bool boolconteoGolpesParedesMineral = false;  // relic flags
+  bool boolquitaClimasGO = false;
+  bool boolnextFoes = false;
+  bool boolUsarExtincion = false;
+  int conteoExpNivel = 0;  // experience gained in this stage
+
   void leerEntrada();
   // The ranking label's text; gives the bonus elements, money and refills.
   std::string rankingYPremios();

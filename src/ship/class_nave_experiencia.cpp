@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "core/cuentas.hpp"
 #include "engine/log.hpp"
 #include "engine/text.hpp"
 #include "interface/quemonazoResistencia.hpp"
@@ -17,6 +18,18 @@ using namespace nave_apoyo;
 // ---- Experience -------------------------------------------------------------------------
 
 nave_rules::HabilidadesNivel class_nave::habilidadesNivel() const { return {danoCriticoI, turboII, repararEscudoI}; }
+
+void class_nave::contarEnemigoDestruido(int exp) {
+  setExperiencia(cuentas::sumarInt(experiencia, exp));
+  conteoEnemigosDestruidos = cuentas::sumarInt(conteoEnemigosDestruidos, 1);
+  conteoExpNivel = cuentas::sumarInt(conteoExpNivel, exp);
+}
+
+void class_nave::contarAsteroideDestruido(int exp) {
+  setExperiencia(cuentas::sumarInt(experiencia, exp));
+  conteoExpNivel = cuentas::sumarInt(conteoExpNivel, exp);
+  conteoAsteroide = cuentas::sumarInt(conteoAsteroide, 1);
+}
 
 void class_nave::setExperiencia(int x) {
   experiencia = x;

@@ -1,94 +1,31 @@
 #pragma once
-// The ship's stats between flights, as one plain record: the profile
-// (itemsNave) and the stage-end record (itemNave2) both hold it, and the
-// registry writes its members flat, under their own names, in this order.
-#include <cstdint>
-
-#include "engine/registry.hpp"
-#include "ship/propiedades.hpp"
+// The ship's profile stats: the values the level rule grows and the ship, its
+// profile (itemsNave) and its stage-end record (itemNave2) carry between flights.
+// One record for all three; each starts from its own values.
 
 struct estadisticasNave {
   int experiencia = 0;
-  int i_espec = 0;
   int energia = 0;
-  int shield = 0;
-  int misiles = 0;
-  int bombas = 0;
-  int vidas = 0;
   int nivels = 0;
-  int continues = 0;
-  int salvados = 0;
   int capacidad = 0;
-  int llevar_salud = 0;
-  int attack1 = 0;
   int suerte = 0;
   int totalDisparos = 0;
-  float dinero = 0.0f;
-  float velocidad = 0.0f;
-  int velocidad_balas = 0;
-  int score = 0;
-  int pasos_balas = 0;
-  int x_balas = 0;
-  int y_balas = 0;
-  int cant_balas = 0;
-  int Max_balas = 0;
-  int mundo = 0;
-  int recorrido = 0;
-  int kills1 = 0;
-  int turbo1 = 0;
-  int critical1 = 0;
-  int maxturbo1 = 0;
-  int mundoSeleccionadoAEntrar = -1;
-  int16_t dificultad = 0;
   int MAXSHIELD = 80;
   int MAXTURBO = 10;
   int MAXENERGIA = 1;
+  // The speed slider's maximum (the level rule grows it as a 16-bit value).
   int MAXVELOCIDAD = 1;
+  // The factor of the level threshold (nivels x nivels x NEXTLEVEL).
   int NEXTLEVEL = 1;
-  // The relic flags.
-  bool conteoGolpesParedesMineral = false;
-  bool destruyeFloras = false;
-  bool detienePlanetasGO = false;
-  bool quitaClimasGO = false;
-  bool nextFoes = false;
-  bool usarExtincion = false;
 
-  PROPIEDAD(int, Suerte, suerte)
-  PROPIEDAD(int, Energia, energia)
-  PROPIEDAD(int, Misiles, misiles)
-  PROPIEDAD(int, Bombas, bombas)
-  PROPIEDAD(int, Vidas, vidas)
-  PROPIEDAD(int, Nivels, nivels)
-  PROPIEDAD(int, Continues, continues)
-  PROPIEDAD(int, Salvados, salvados)
-  PROPIEDAD(float, Dinero, dinero)
-  PROPIEDAD(int, Capacidad, capacidad)
-  PROPIEDAD(int, Llevar_salud, llevar_salud)
-  PROPIEDAD(int, Velocidad_balas, velocidad_balas)
-  PROPIEDAD(int, Pasos_balas, pasos_balas)
-  PROPIEDAD(int, X_balas, x_balas)
-  PROPIEDAD(int, Y_balas, y_balas)
-  PROPIEDAD(int, Cant_balas, cant_balas)
-  PROPIEDAD(int, Max_balas1, Max_balas)
-  PROPIEDAD(int, Mundo, mundo)
-  PROPIEDAD(int, Recorrido, recorrido)
-  PROPIEDAD(int, Scores, score)
-  PROPIEDAD(int, Experiencia, experiencia)
-  PROPIEDAD(int, Escudo, shield)
-  PROPIEDAD(int, Muertos, kills1)
-  PROPIEDAD(float, Velocidad, velocidad)
-  PROPIEDAD(int, TotalDisparos, totalDisparos)
-  PROPIEDAD(bool, ConteoGolpesParedesMineral, conteoGolpesParedesMineral)
-  PROPIEDAD(bool, DestruyeFloras, destruyeFloras)
-  PROPIEDAD(bool, DetienePlanetasGO, detienePlanetasGO)
-  PROPIEDAD(bool, QuitaClimasGO, quitaClimasGO)
-  PROPIEDAD(bool, NextFoes, nextFoes)
-  PROPIEDAD(bool, UsarExtincion, usarExtincion)
+  // The values above are those a profile starts with; a ship starts with these.
+  static estadisticasNave deNave() {
+    estadisticasNave e;
+    e.suerte = 1;
+    e.totalDisparos = 5;
+    e.MAXENERGIA = 110;
+    e.MAXVELOCIDAD = -1;
+    e.NEXTLEVEL = 1600;
+    return e;
+  }
 };
-
-ENGINE_STRUCT(estadisticasNave, experiencia, i_espec, energia, shield, misiles, bombas, vidas, nivels, continues,
-              salvados, capacidad, llevar_salud, attack1, suerte, totalDisparos, dinero, velocidad, velocidad_balas,
-              score, pasos_balas, x_balas, y_balas, cant_balas, Max_balas, mundo, recorrido, kills1, turbo1,
-              critical1, maxturbo1, mundoSeleccionadoAEntrar, dificultad, MAXSHIELD, MAXTURBO, MAXENERGIA,
-              MAXVELOCIDAD, NEXTLEVEL, conteoGolpesParedesMineral, destruyeFloras, detienePlanetasGO, quitaClimasGO,
-              nextFoes, usarExtincion)

@@ -17,12 +17,12 @@ ENGINE_TYPE(itemNave2) {
   t.field("nombreElementos", &R::nombreElementos);
   t.field("elementosQuimicosNave", &R::elementosQuimicosNave, engine::NotStored);
   // The record writes totalDisparos after the speed and its language before the limits.
-  t.flat<estadisticasNave>("experiencia", "suerte");
-  t.flat<estadisticasNave>("dinero", "velocidad");
-  t.flat<estadisticasNave>("totalDisparos", "totalDisparos");
-  t.flat<estadisticasNave>("velocidad_balas", "dificultad");
+  t.flat<registroNave>("experiencia", "suerte");
+  t.flat<registroNave>("dinero", "velocidad");
+  t.flat<registroNave>("totalDisparos", "totalDisparos");
+  t.flat<registroNave>("velocidad_balas", "dificultad");
   t.field("IDIOMA", &R::IDIOMA);
-  t.flat<estadisticasNave>("MAXSHIELD", "NEXTLEVEL");
+  t.flat<registroNave>("MAXSHIELD", "NEXTLEVEL");
   t.field("nombreHabilidades", &R::nombreHabilidades);
   t.field("pasarObjetosParametrosFinalNivel", &R::pasarObjetosParametrosFinalNivel, engine::NotStored);
   t.field("cantidadHabilidades", &R::cantidadHabilidades);
@@ -37,5 +37,5 @@ ENGINE_TYPE(itemNave2) {
   t.field("TAM", &R::TAM, engine::NotStored);
   t.field("CI", &R::CI, engine::NotStored);
   t.field("experienciaGanada", &R::experienciaGanada, engine::NotStored);
-  t.flat<estadisticasNave>("conteoGolpesParedesMineral", "usarExtincion");
+  t.flat<registroNave>("conteoGolpesParedesMineral", "usarExtincion");
 }

@@ -9,11 +9,11 @@
 
 #include "core/valoresGuardados.hpp"
 #include "engine/object.hpp"
-#include "ship/estadisticasNave.hpp"
 #include "ship/itemsNave.hpp"
 #include "ship/propiedades.hpp"
+#include "ship/registroNave.hpp"
 
-class itemNave2 : public engine::Behaviour, public estadisticasNave {
+class itemNave2 : public engine::Behaviour, public registroNave {
  public:
   // The record's next-level mark starts at 0 (the profile's at 1).
   itemNave2() { NEXTLEVEL = 0; }

@@ -333,7 +333,7 @@ ENGINE_TYPE(itemsNave) {
   t.field("cantElementos", &P::cantElementos);
   t.field("nombreElementos", &P::nombreElementos);
   t.field("elementosQuimicosNave", &P::elementosQuimicosNave, engine::NotStored);
-  t.flat<estadisticasNave>("experiencia", "NEXTLEVEL");
+  t.flat<registroNave>("experiencia", "NEXTLEVEL");
   t.field("nombreHabilidades", &P::nombreHabilidades);
   t.field("pasarObjetosParametrosFinalNivel", &P::pasarObjetosParametrosFinalNivel, engine::NotStored);
   t.field("cantidadHabilidades", &P::cantidadHabilidades);
@@ -352,7 +352,7 @@ ENGINE_TYPE(itemsNave) {
   t.field("pesosDeEspeciales", &P::pesosDeEspeciales);
   t.field("CapacidadActual", &P::CapacidadActual, engine::NotStored);
   t.field("varibleGlobalIndiceHabilidad", &P::varibleGlobalIndiceHabilidad, engine::NotStored);
-  t.flat<estadisticasNave>("conteoGolpesParedesMineral", "usarExtincion");
+  t.flat<registroNave>("conteoGolpesParedesMineral", "usarExtincion");
   t.op("inicializarPesosCapacidadEspeciales", &P::inicializarPesosCapacidadEspeciales);
   t.op("rellenarMatrixGrafica", &P::rellenarMatrixGrafica);
   t.op("rellenarMatrixGraficaVender", &P::rellenarMatrixGraficaVender);

@@ -13,7 +13,7 @@
 #include "core/valoresGuardados.hpp"
 #include "engine/object.hpp"
 #include "engine/ui/widgets.hpp"
-#include "ship/estadisticasNave.hpp"
+#include "ship/registroNave.hpp"
 #include "ship/propiedades.hpp"
 
 class itemNave2;
@@ -36,7 +36,7 @@ extern const std::array<int, numeroEspeciales> pesosEspecialesBase;
 // Text keys of the localized special names, by special index.
 extern const std::array<const char*, numeroEspeciales> clavesEspeciales;
 
-class itemsNave : public engine::Behaviour, public estadisticasNave {
+class itemsNave : public engine::Behaviour, public registroNave {
  public:
   using Etiqueta = engine::Ref<engine::ui::Text>;
   // Status panel labels, found by object name before the first frame (when the scene has them).

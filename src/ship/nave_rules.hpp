@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/cuadrado.hpp"
+#include "ship/estadisticasNave.hpp"
 
 namespace nave_rules {
 
@@ -135,30 +136,22 @@ struct ConstantesNivel {
   int16_t CONST_ENERGIA = 20;
 };
 
-struct StatsNivel {
-  int nivels = 0;
-  int experiencia = 0;
-  int NEXTLEVEL = 1600;
+// The ship's profile stats with the values a flight rebuilds from the level
+// (shot power, critical chance, the experience divisor, the refills).
+struct StatsNivel : estadisticasNave {
+  StatsNivel() : estadisticasNave(estadisticasNave::deNave()) {}
   int proximoNivel = 0;
-  int totalDisparos = 5;
-  int suerte = 1;
   int quitarResistenciaBombazo = -1;
   int potenciaDisparo = 0;
   int Hit_critical = 2;
   int quitarResistenciaMisilazo = 0;
   float proporcion_experiencia_alcanzada = 1.0f;
-  int16_t MAXVELOCIDAD = -1;
   float Velocidad = 0.0f;
-  int MAXTURBO = 10;
-  int MAXSHIELD = 80;
   int velocidadDisparos = 0;
-  int capacidad = 0;
-  int MAXENERGIA = 110;
   int energiaInicial_ = 100;
   // Refills.
   int conteoShield = 100;
   float conteoTurbo = 10.0f;
-  int energia = 0;
 };
 
 struct HabilidadesNivel {

@@ -23,7 +23,7 @@ using engine::GameObject;
 namespace {
 
 // The values the profile and the stage-end record take alike from the ship.
-void copiarEstadisticas(const class_nave& n, estadisticasNave& e) {
+void copiarEstadisticas(const class_nave& n, registroNave& e) {
   e.dificultad = n.dificultad;
   e.score = n.score;
   e.nivels = n.nivels;

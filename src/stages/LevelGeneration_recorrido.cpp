@@ -18,7 +18,7 @@ void LevelGeneration::fixedUpdate() {
   const float ahora = engine::Time::timef();
   // Weather removal and its countdown.
   if (nave && nave->powerUps6) {
-    nave->powerUps6 = false;
+    nave->gastarQuitaClimas();
     quitarClima();
   }
   if (quitarContadorClima) conteoQuitarClima();
@@ -29,13 +29,13 @@ void LevelGeneration::fixedUpdate() {
     climaActivado = !climaActivado;
   }
   // Stop-planets: the stage stands still, the countdown moves once a second.
-  if (nave && nave->powerUps5) {
+  if (nave && nave->detienePlanetasActivo()) {
     if (engine::Time::isMultipleOf(1.0)) {
       const etapas::PasoDetiene p = etapas::pasoDetienePlanetas(nave->ajustarContadorDetienePlanetas(), contadorDetienePlanetas);
       if (conteoDetienePlanetas) conteoDetienePlanetas->setText(engine::formatShortest(p.mostrado));
       contadorDetienePlanetas = p.contador;
       if (p.termina) {
-        nave->powerUps5 = false;
+        nave->terminarDetienePlanetas();
         // The music the ship slowed down (the world's or the boss's) gets its pitch back.
         if (menuPausa* menu = menuPausa::deCamara())
           if (engine::AudioSource* m = menu->fuenteMusica()) mundoMusica = m;
@@ -146,7 +146,7 @@ void LevelGeneration::habilitarMovimientoMapaLlegada() {
   } else {
     if (llegadaMapa) llegadaMapa->setActive(false);
     if (nave) nave->colocarEnALturaNormal();
-    if (nave) nave->mundoActual += 1;
+    if (nave) nave->pasarAlSiguienteMundo();
     if (board) board->setActive(false);
     soltarNave();
     tope = false;

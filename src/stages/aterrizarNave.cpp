@@ -39,7 +39,7 @@ engine::Sequence aterrizarNave::activarAterrizajeEmergencia() {
   if (!obj_Nave || !obj_Nave->entrarUnaPorVezAnimacion) co_return;
   // The ship's arrival fills and shows the summary board (once per landing).
   obj_Nave->llegadaAsteroidesPlaneta();
-  obj_Nave->entrarUnaPorVezAnimacion = false;
+  obj_Nave->EntrarUnaPorVezAnimacion(false);
   engine::logInfo("activarAterrizajeEmergencia enable");
 }
 

@@ -47,7 +47,7 @@ engine::Sequence aterrizarNaveAsteroides::tableroDeEmergencia() {
   if (!nave || !nave->aterrizarNavePlaneta || !nave->entrarUnaPorVezAnimacion) co_return;
   // The landing animation never played: the arrival fills and shows the board (once per landing).
   nave->llegadaAsteroidesPlaneta();
-  nave->entrarUnaPorVezAnimacion = false;
+  nave->EntrarUnaPorVezAnimacion(false);
 }
 
 bool aterrizarNaveAsteroides::tableroVisible() const {

@@ -32,7 +32,7 @@ void calcularDistanciaAsteroides::inicializarSliderValor(float d) {
 }
 
 void calcularDistanciaAsteroides::fixedUpdate() {
-  if (!objNave || objNave->GameOver() || objNave->powerUps5) return;
+  if (!objNave || objNave->GameOver() || objNave->detienePlanetasActivo()) return;
   if (!planetaSeleccionado || !posicionarCentroPantalla || !objRecorrido) return;
   distancia = planetaSeleccionado->transform().position().z - posicionarCentroPantalla->transform().position().z;
   objRecorrido->setValue(objRecorrido->maxValue() - distancia);

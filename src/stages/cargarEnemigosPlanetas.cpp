@@ -135,7 +135,7 @@ engine::Sequence cargarEnemigosPlanetas::instanciarEnemigos() {
   co_await engine::waitSeconds(esperaInicial);
   tiposEnemigosPorMundos();
   salir = posicionesEnemigos == 0 || tipoEnemigos[0] == 0;
-  const bool siguienteFoe = objNave && objNave->boolnextFoes && objNave->proximoFoe;
+  const bool siguienteFoe = objNave && objNave->NextFoes() && objNave->proximoFoe;
   if (!salir && siguienteFoe) {
     const size_t k = static_cast<size_t>(tipoEnemigos[0] - 1);
     if (k < listaEnemigo.size()) ponerSprite(objNave->proximoFoe.get(), spriteDe(listaEnemigo[k].get()));
@@ -152,7 +152,7 @@ engine::Sequence cargarEnemigosPlanetas::instanciarEnemigos() {
     bool empieza = false;
     if (ahora > tiempoDeltas) {
       tiempoDeltas = ahora + 0.01f;
-      empieza = objNave && !objNave->pausaMenu && objNave->vidas >= 0 && indice < posicionesEnemigos &&
+      empieza = objNave && !objNave->pausaDelMenu() && objNave->vidas >= 0 && indice < posicionesEnemigos &&
                 !posicionEnemigos[static_cast<size_t>(indice)] && rutaNaveSlider &&
                 rutaNaveSlider->value() >= posicionCoordenadasEnemigos[static_cast<size_t>(indice)];
       if (!empieza) avanzarSliderSinTerreno();
@@ -169,7 +169,7 @@ engine::Sequence cargarEnemigosPlanetas::instanciarEnemigos() {
     // The wave: one enemy after another (a pause holds the next one back; none is lost).
     int creadosOleada = 0;
     do {
-      if (objNave && objNave->pausaMenu) {
+      if (objNave && objNave->pausaDelMenu()) {
         co_await engine::waitRealtime(esperaRealCiclo);
         continue;
       }
@@ -178,7 +178,7 @@ engine::Sequence cargarEnemigosPlanetas::instanciarEnemigos() {
       co_await engine::waitRealtime(esperaRealCiclo);
     } while (creadosOleada < totalEnemigosNivel);
     // The next-foe marker shows the next wave's kind.
-    if (objNave && objNave->boolnextFoes && objNave->proximoFoe && objNave->proximoFoe->activeInHierarchy() &&
+    if (objNave && objNave->NextFoes() && objNave->proximoFoe && objNave->proximoFoe->activeInHierarchy() &&
         indice + 1 < posicionesEnemigos) {
       const size_t k = static_cast<size_t>(tipoEnemigos[static_cast<size_t>(indice + 1)] - 1);
       ponerSprite(objNave->proximoFoe.get(), k < listaEnemigo.size() && listaEnemigo[k] ? spriteDe(listaEnemigo[k].get()) : nullptr);

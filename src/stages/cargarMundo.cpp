@@ -82,7 +82,7 @@ engine::Sequence cargarMundo::ciclo() {
   for (;;) {
     if (salir) co_return;
     esperaCiclo = turboSuena() ? 0.5f : 1.0f;
-    if (objNave && !objNave->pausaMenu && objNave->vidas >= 0 && contadorEnemigoCoordenadas < totalEnemigoCoordenadas) {
+    if (objNave && !objNave->pausaDelMenu() && objNave->vidas >= 0 && contadorEnemigoCoordenadas < totalEnemigoCoordenadas) {
       ++segunderoCargarMundos;
       if (debug) engine::logInfo("cargarMundo tick ", segunderoCargarMundos);
       // A wave starts on its tick; one whose tick is not after the last wave's
@@ -117,7 +117,7 @@ engine::Sequence cargarMundo::oleada(int indice) {
     co_return;
   }
   for (int n = 0; n < totalEnemigosNivel;) {
-    if (objNave && objNave->pausaMenu) {
+    if (objNave && objNave->pausaDelMenu()) {
       co_await engine::waitRealtime(esperaRealCiclo);
       continue;
     }

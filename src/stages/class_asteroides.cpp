@@ -25,8 +25,6 @@ const engine::Color kMagenta{1, 0, 1, 1};
 // The spray of sparks where a shot strikes (an effect template: it ends itself).
 constexpr const char* kChispasImpacto = "chispasImpacto";
 
-int sumarSeguro(int a, int b) { return cuentas::sumarInt(a, b); }
-
 // Shot hit numbers go under the object tagged "canvas" (the numbers canvas when there is none).
 Transform* lienzoDeNumeros() {
   GameObject* c = escena::buscarTag("canvas", escena::soloActivos);
@@ -40,7 +38,7 @@ void class_asteroides::awake() {
   objNave = class_nave::deEscena();
   if (!objNave) return;  // keeps the template's scale and a resistance of 3
   if (portador)
-    if (auto* d = portador->getComponent<datosEnEscenas>()) objNave->mundoActual = d->MundoActual();
+    if (auto* d = portador->getComponent<datosEnEscenas>()) objNave->entrarAlMundo(d->MundoActual());
   auto [a, b] = asteroides::rangoTamano(objNave->mundoActual);
   float s = engine::Random::range(a, b);
   transform().setLocalScale(glm::vec3(s));
@@ -67,7 +65,7 @@ void class_asteroides::start() {
 
 void class_asteroides::fixedUpdate() {
   auto* rb = gameObject().getComponent<engine::Rigidbody>();
-  bool detenido = objNave && objNave->powerUps5;
+  bool detenido = objNave && objNave->detienePlanetasActivo();
   velocidad = detenido ? glm::vec3(0.0f) : velocidadAntespowerUps5;
   if (rb) {
     rb->velocity = velocidad;
@@ -106,7 +104,7 @@ void class_asteroides::onTriggerEnter(engine::Collider& other) { alTocar(other.g
 void class_asteroides::alTocar(GameObject& otro) {
   if (!otro.compareTag("nave") || muerto || gameObject().destroyPending()) return;
   auto* nave = otro.getComponentInParent<class_nave>();
-  if (!nave || nave->invencible) return;
+  if (!nave || nave->esInvencible()) return;
   nave->recibirEmbestida(asteroides::danoEmbestida(transform().localScale().x));
   animarExplotar();
   engine::destroy(&gameObject());
@@ -183,9 +181,7 @@ void class_asteroides::animarExplotar() {
   auto* nave = class_nave::deEscena();
   if (!nave) return;
   asteroideExperiencia = asteroides::premioExperiencia(asteroideExperiencia, nave->mundoActual, nave->nivels);
-  nave->setExperiencia(sumarSeguro(asteroideExperiencia, nave->experiencia));
-  nave->conteoExpNivel = sumarSeguro(nave->conteoExpNivel, asteroideExperiencia);
-  nave->conteoAsteroide = sumarSeguro(nave->conteoAsteroide, 1);
+  nave->contarAsteroideDestruido(asteroideExperiencia);
   if (!muertoConExtincion) darObjeto();
 }
 

@@ -114,7 +114,7 @@ void class_terreno::reducirTerrenosAdyacentes() {
 void class_terreno::alTocar(GameObject& otro) {
   if (!otro.compareTag("nave")) return;
   auto* nave = otro.getComponentInParent<class_nave>();
-  if (!nave || nave->invencible || nave->GameOver()) return;
+  if (!nave || nave->esInvencible() || nave->GameOver()) return;
   nave->setEnergia(nave->getEnergia() + nave->getNiveles() - terreno::danoContacto(transform().localScale().x));
   const double ahora = engine::Time::time();
   if (!explosion.empty() && ahora - ultimaExplosionContacto_ >= periodoExplosionContacto) {

@@ -47,7 +47,7 @@ void climaDanino::pasoDrenaje() {
                                               nave->GameOver(), tengoProteccion, nave->aterrizarNavePlaneta);
   if (paso != clima::Paso::Drena) return;
   ++drenajes_;
-  if (tabla_->marcaArena) nave->conarena = true;
+  if (tabla_->marcaArena) nave->entrarEnArena();
   // The energy rule: exactly cuantoQuita; invincibility is not consulted.
   nave->setEnergia(nave->getEnergia() + nave->getNiveles() - cuantoQuita);
   const glm::vec3 p = nave->transform().position();
@@ -64,6 +64,5 @@ void climaDanino::onDisable() {
   // Only a ship that still exists is touched.
   class_nave* nave = objNave.get();
   if (!nave || nave->gameObject().destroyPending()) return;
-  nave->conarena = false;
-  nave->connieve = false;
+  nave->salirDelClima();
 }

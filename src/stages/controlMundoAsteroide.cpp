@@ -39,7 +39,7 @@ void controlMundoAsteroide::start() {
 engine::Sequence controlMundoAsteroide::generarAsteroides() {
   co_await engine::waitSeconds(ajustesEtapas::ESPERA_PRIMER_ASTEROIDE);
   while (creados_ < totalCantidadAsteroides) {
-    const bool detenido = !objNave || objNave->GameOver() || objNave->powerUps5;
+    const bool detenido = !objNave || objNave->GameOver() || objNave->detienePlanetasActivo();
     if (!detenido) {
       numeroAsteroide = engine::Random::range(0, 9);
       nombreAsteroide = "astre_" + std::to_string(numeroAsteroide);
@@ -56,13 +56,13 @@ engine::Sequence controlMundoAsteroide::generarAsteroides() {
 void controlMundoAsteroide::fixedUpdate() {
   if (!objNave || objNave->GameOver()) return;
   const bool segundoEntero = engine::Time::isMultipleOf(1.0);
-  if (objNave->powerUps5 && segundoEntero) {
+  if (objNave->detienePlanetasActivo() && segundoEntero) {
     const etapas::PasoDetiene p =
         etapas::pasoDetienePlanetas(objNave->ajustarContadorDetienePlanetas(), contadorDetienePlanetas);
     if (conteoDetienePlanetas) conteoDetienePlanetas->setText(engine::formatShortest(p.mostrado));
     contadorDetienePlanetas = p.contador;
     if (p.termina) {
-      objNave->powerUps5 = false;
+      objNave->terminarDetienePlanetas();
       if (!mundoMusica)
         if (GameObject* m = escena::buscar("musicaAsteroides(Clone)", escena::soloActivos))
           mundoMusica = m->getComponent<engine::AudioSource>();
@@ -89,7 +89,7 @@ void controlMundoAsteroide::entrarAlPlaneta() {
   // Without the loading scene the next-scene rule is applied here.
   datosEnEscenas* d = portadores::datosMapa();
   const int siguiente = d ? d->getEscenaSiguiente() : escenas::etapaPlaneta;
-  if (objNave && d) objNave->mundoActual = d->MundoActual();
+  if (objNave && d) objNave->entrarAlMundo(d->MundoActual());
   escena::cargarEscena(siguiente);
 }
 

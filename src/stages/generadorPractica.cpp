@@ -8,7 +8,7 @@ using engine::GameObject;
 
 void generadorPractica::fixedUpdate() {
   auto* nave = class_nave::deEscena();
-  if (!nave || nave->gameOver || nave->pausaMenu) return;
+  if (!nave || nave->gameOver || nave->pausaDelMenu()) return;
   std::erase_if(creados_, [](auto& r) { return !r; });
   vivos = static_cast<int>(creados_.size());
   if (vivos >= maximoVivos) return;

@@ -62,7 +62,7 @@ void moverFondoPlanetasEnAsteroides::fixedUpdate() {
     giroAjustado_ = true;
     planetaSeleccionado->sendMessage("setRotacionDecimalPlaneta", engine::Json(kRotacionDecimalPlaneta));
   }
-  if (!objNave || objNave->GameOver() || objNave->powerUps5 || !planetaSeleccionado) return;
+  if (!objNave || objNave->GameOver() || objNave->detienePlanetasActivo() || !planetaSeleccionado) return;
   velocidadTurbo = objNave->fxTurbo && objNave->fxTurbo->isPlaying() ? 2.0f : 1.0f;
   const float ahora = engine::Time::timef();
   if (ahora <= proximoMovimiento) return;

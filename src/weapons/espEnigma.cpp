@@ -98,7 +98,7 @@ void espEnigma::onDisable() {
 engine::Sequence espEnigma::corrienteHojillas() {
   // Game time: the panel's slow motion slows the stream with everything else.
   while (!desactivar) {
-    if (obj_Nave && !obj_Nave->pausaMenu) {
+    if (obj_Nave && !obj_Nave->pausaDelMenu()) {
       engine::instantiate(engine::Template{"hojillaSpecialEnigma"}, obj_Nave->transform().position(),
                           engine::eulerToQuat(kGiroHojilla));
       ++hojillasLanzadas;

@@ -78,9 +78,9 @@ void espExtinction::onDestroy() {
   if (engine::GameObject* c = m_MainCamera.get()) c->transform().setPosition(agitador.vectorCamaraAntes);
   class_nave* nave = obj_Nave.get();
   if (!nave || nave->gameObject().destroyPending()) return;
-  if (!nave->aterrizarNavePlaneta && nave->getVidas() >= 0) nave->moverSolo = false;
+  if (!nave->aterrizarNavePlaneta && nave->getVidas() >= 0) nave->desabilitarControles(false);
   if (gameOverMostrado()) {
-    nave->moverSolo = true;
+    nave->desabilitarControles(true);
     nave->transform().setPosition(nave->transform().position() + glm::vec3(-5000.0f, 0.0f, -5000.0f));
     engine::logInfo("para que no aparezca en pantalla cuando se elimina la extincion");
   }

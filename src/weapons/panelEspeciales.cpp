@@ -139,7 +139,7 @@ void panelEspeciales::activarControlesCanvas(bool on) {
   mostrarCanvas(mando, on);
 }
 
-bool panelEspeciales::enPausa() const { return nave && nave->pausaMenu; }
+bool panelEspeciales::enPausa() const { return nave && nave->pausaDelMenu(); }
 
 void panelEspeciales::validarMenuSpecial() {
   buscarNave();
@@ -313,7 +313,6 @@ void panelEspeciales::espRex() {
       a->setActive(true);
     else
       engine::logWarning("panelEspeciales: no \"animacionRailsGuns\" object in this stage");
-    nave->invencible = true;
     nave->volverInvencible();
   });
 }
@@ -324,7 +323,6 @@ void panelEspeciales::espConstriccion() {
   if (!stock(5) || !o || activo(o)) return rechazar(true);
   disparar(5, "constriccion ", [this, o] {
     o->setActive(true);
-    nave->invencible = true;
     nave->volverInvencible();
   });
 }

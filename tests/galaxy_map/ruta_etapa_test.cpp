@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/datosEnEscenas.hpp"
+#include "engine/input.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 #include "galaxy_map/moverFondoPlanetas.hpp"
 #include "galaxy_map/posicionaTrazaRuta.hpp"
 #include "galaxy_map/ruta_etapa_rules.hpp"
+#include "interface/menuPausa.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/destirarFuegoTurbina.hpp"
 
@@ -223,16 +225,25 @@ TEST_F(EtapaRuta, RouteLengthZeroLeavesTheMarkerAlone) {
   EXPECT_EQ(marcador->transform().localPosition(), linea->getPosition(0));
 }
 
+// The pause menu on the stage camera meets the ship as in the stages (the ship
+// registers itself before its first frame), and P opens and closes the pause.
 TEST_F(EtapaRuta, RouteShowsOnlyWhilePaused) {
-  nave->mundoActual = 11;
+  mundo.createObject("Main Camera")->addComponent<menuPausa>();
+  nave->entrarAlMundo(11);
   mundo.stepFixedFrames(2);
   EXPECT_FALSE(linea->enabled);
-  nave->pausaMenu = true;
-  mundo.stepFixedFrames(1);
+  auto tecla = [&] {
+    engine::Input::setKey(engine::Key::P, true);
+    mundo.stepFixedFrames(1);
+    engine::Input::setKey(engine::Key::P, false);
+    mundo.stepFixedFrames(1);
+  };
+  tecla();
+  ASSERT_TRUE(nave->pausaDelMenu());
   EXPECT_TRUE(linea->enabled);
   EXPECT_TRUE(marcador->activeSelf());
-  nave->pausaMenu = false;
-  mundo.stepFixedFrames(1);
+  tecla();
+  ASSERT_FALSE(nave->pausaDelMenu());
   EXPECT_FALSE(linea->enabled);
 }
 
