@@ -27,6 +27,21 @@ using engine::Json;
 
 namespace {
 
+// The bench line's "N draw calls, M meshes" of a run's output (-1 when absent).
+struct Llamadas {
+  int llamadas = -1, mallas = -1;
+};
+Llamadas contarLlamadas(const std::string& salida) {
+  Llamadas c;
+  const size_t at = salida.find(" draw calls, ");
+  if (at == std::string::npos) return c;
+  const size_t from = salida.rfind(", ", at);
+  if (from == std::string::npos) return c;
+  c.llamadas = std::atoi(salida.c_str() + from + 2);
+  c.mallas = std::atoi(salida.c_str() + at + 13);
+  return c;
+}
+
 Json cube(const std::string& name, float x, float y, float size, Json color, int sortingOrder = 0) {
   return {{"name", name},
           {"position", {x, y, 0}},
@@ -102,7 +117,6 @@ TEST(CopiasJuntas, CadaCopiaConservaSuColorYElOrdenDeLoTransparente) {
   const captura::Resultado r = captura::tomarImagen(dir, "copiasJuntas", 10, "--bench-frames 5", img);
   if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
   ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
-  const std::string& salida = r.salida;
 
   const glm::ivec3 colores[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255}};
   for (int i = 0; i < 5; ++i) {
@@ -125,13 +139,10 @@ TEST(CopiasJuntas, CadaCopiaConservaSuColorYElOrdenDeLoTransparente) {
   cerca(en(img, 3.2f, -2), {64, 0, 128});
 
   // 5 cubes + 31 spheres + 4 see-through cubes, in far fewer calls than copies.
-  const size_t at = salida.find(" draw calls, ");
-  ASSERT_NE(at, std::string::npos) << salida;
-  const size_t from = salida.rfind(", ", at);
-  ASSERT_NE(from, std::string::npos) << salida;
-  const int llamadas = std::atoi(salida.c_str() + from + 2), mallas = std::atoi(salida.c_str() + at + 13);
-  EXPECT_EQ(mallas, 40);
-  EXPECT_LE(llamadas, 8) << "one call per mesh, texture and shader, plus the line and the see-through order";
+  const Llamadas cuenta = contarLlamadas(r.salida);
+  ASSERT_GE(cuenta.llamadas, 0) << r.salida;
+  EXPECT_EQ(cuenta.mallas, 40);
+  EXPECT_LE(cuenta.llamadas, 8) << "one call per mesh, texture and shader, plus the line and the see-through order";
 }
 
 namespace {
@@ -173,17 +184,12 @@ TEST(CopiasJuntas, MallasSueltasSalenJuntasConSuColorYSuLuz) {
   const fs::path dir = fs::temp_directory_path() / ("astro_sueltas_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   escenaSueltas(dir);
-  const fs::path shot = dir / "captura.png";
-  const captura::Resultado r = captura::tomar(dir, "sueltas", 10, "--bench-frames 5", shot);
-  std::ifstream log(dir / "salida.txt");
-  const std::string salida((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
+  captura::Imagen img;
+  const captura::Resultado r = captura::tomarImagen(dir, "sueltas", 10, "--bench-frames 5", img);
   if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
   ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
-  captura::Imagen img;
-  const bool leida = captura::leer(shot, img);
-  fs::remove_all(dir);
-  ASSERT_TRUE(leida);
+  const Llamadas cuenta = contarLlamadas(r.salida);
+  ASSERT_GE(cuenta.llamadas, 0) << r.salida;
 
   // Lit faces toward the light: colour x (ambient 0.28 + light 1).
   cerca(en(img, -6, 2), {163, 82, 0});
@@ -196,13 +202,8 @@ TEST(CopiasJuntas, MallasSueltasSalenJuntasConSuColorYSuLuz) {
   // The mirrored quad still faces the camera.
   cerca(en(img, 0, -2.5f), {255, 255, 0});
 
-  const size_t at = salida.find(" draw calls, ");
-  ASSERT_NE(at, std::string::npos) << salida;
-  const size_t from = salida.rfind(", ", at);
-  ASSERT_NE(from, std::string::npos) << salida;
-  const int llamadas = std::atoi(salida.c_str() + from + 2), mallas = std::atoi(salida.c_str() + at + 13);
-  EXPECT_EQ(mallas, 5);
-  EXPECT_EQ(llamadas, 3) << "the lit lone meshes together, the unlit ones together, the mirrored one alone";
+  EXPECT_EQ(cuenta.mallas, 5);
+  EXPECT_EQ(cuenta.llamadas, 3) << "the lit lone meshes together, the unlit ones together, the mirrored one alone";
 }
 
 namespace {
@@ -253,17 +254,12 @@ TEST(CopiasJuntas, CadaCuadroDeLaInterfazLeeSuPropiaTextura) {
   const fs::path dir = fs::temp_directory_path() / ("astro_cuadros_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   escenaCuadros(dir);
-  const fs::path shot = dir / "captura.png";
-  const captura::Resultado r = captura::tomar(dir, "cuadros", 10, "--bench-frames 5", shot);
-  std::ifstream log(dir / "salida.txt");
-  const std::string salida((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
+  captura::Imagen img;
+  const captura::Resultado r = captura::tomarImagen(dir, "cuadros", 10, "--bench-frames 5", img);
   if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
   ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
-  captura::Imagen img;
-  const bool leida = captura::leer(shot, img);
-  fs::remove_all(dir);
-  ASSERT_TRUE(leida);
+  const Llamadas cuenta = contarLlamadas(r.salida);
+  ASSERT_GE(cuenta.llamadas, 0) << r.salida;
 
   const glm::ivec3 esperados[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 128, 0}, {255, 255, 255}};
   for (int i = 0; i < 5; ++i) {
@@ -271,9 +267,5 @@ TEST(CopiasJuntas, CadaCuadroDeLaInterfazLeeSuPropiaTextura) {
     cerca(img.at(640 - 450 + 200 * i, 360), esperados[i]);
     cerca(img.at(640 - 450 + 200 * i + 100, 360), {0, 0, 0});  // the gap between two
   }
-  const size_t at = salida.find(" draw calls, ");
-  ASSERT_NE(at, std::string::npos) << salida;
-  const size_t from = salida.rfind(", ", at);
-  ASSERT_NE(from, std::string::npos) << salida;
-  EXPECT_EQ(std::atoi(salida.c_str() + from + 2), 1) << "five textures, one UI draw";
+  EXPECT_EQ(cuenta.llamadas, 1) << "five textures, one UI draw";
 }

@@ -33,6 +33,14 @@ class PracticaRuta : public MapaPrueba {
     ASSERT_TRUE(mundo->loadScene("practicaRuta"));
     pasos(2);
   }
+  // From the map: into the command base, then ROUTE TRAINING, as a player taps it.
+  void entrarDesdeLaBase() {
+    tocar("baseDeComandos");
+    pulsar("entrarMundo");
+    volarHastaLlegar();
+    prueba::tocarEnPantalla(*mundo, buscar("botonPracticaRuta"));
+    pasos(2);
+  }
   // The point on the planet's near side at (x, y) from its middle, as the camera sees it.
   glm::vec3 enPlaneta(float x, float y) {
     engine::GameObject* p = buscar("planetaPractica");
@@ -170,11 +178,7 @@ TEST_F(PracticaRuta, TheWayBackPassesTheHandOffSceneToTheMap) {
   } sinOyente;
 
   cargar();
-  tocar("baseDeComandos");
-  pulsar("entrarMundo");
-  volarHastaLlegar();
-  prueba::tocarEnPantalla(*mundo, buscar("botonPracticaRuta"));
-  pasos(2);
+  entrarDesdeLaBase();
   ASSERT_EQ(mundo->activeScene()->name(), "practicaRuta");
   EXPECT_TRUE(engine::settings().hasKey("dataAntesEntrarPlanetaItemsNave")) << "the game is saved on the way in";
   tocarPlaneta(0.0f, 0.0f);
@@ -235,11 +239,7 @@ TEST_F(PracticaRuta, TheWayBackPassesTheHandOffSceneToTheMap) {
   // Another round: the room replaces both scenes, and the way back again leaves the map and one hand-off scene.
   alejar();
   pasos(2);
-  tocar("baseDeComandos");
-  pulsar("entrarMundo");
-  volarHastaLlegar();
-  prueba::tocarEnPantalla(*mundo, buscar("botonPracticaRuta"));
-  pasos(2);
+  entrarDesdeLaBase();
   ASSERT_EQ(mundo->activeScene()->name(), "practicaRuta");
   EXPECT_EQ(mundo->loadedScenes().size(), 1u);
   prueba::tocarEnPantalla(*mundo, buscar("botonGalaxia"));
