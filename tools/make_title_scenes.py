@@ -495,13 +495,16 @@ def loading():
     # keeps some room around it.
     lienzo = fitted("canvasCarga", [
         label("tituloCarga", "ASTROVOYAGE", (0, 250), (800, 60), 44, GOLD),
-        # The spinner: a band of stars that runs under the loading label.
-        obj("ruedaCarga", pos=(0, 100, 0), comps=[
-            {"type": "RectTransform", "sizeDelta": [520, 14]},
-            {"type": "RawImage", "texture": "fondos/estrellas", "color": rgba("#9EC9FFC0"), "uvRect": [0, 0, 2, 0.08],
+        # The spinner: a window on a stream of stars that runs past above the loading label.
+        obj("ventanaRueda", pos=(0, 135, 0), comps=[
+            {"type": "RectTransform", "sizeDelta": [520, 64]},
+            {"type": "Image", "color": rgba("#0B1A33C8"), "raycastTarget": False}],
+            children=frame(520, 64, "#6FA8DC90", 1)),
+        obj("ruedaCarga", pos=(0, 135, 0), comps=[
+            {"type": "RectTransform", "sizeDelta": [516, 60]},
+            {"type": "RawImage", "texture": "fondos/estrellas", "color": rgba("#DDEEFFFF"), "uvRect": [0, 0, 0.55, 0.064],
              "raycastTarget": False},
-            {"type": "girarLoading", "coordenadaX": True, "velocidadGiro": 0.02}],
-            children=frame(520, 14, "#6FA8DC80", 1)),
+            {"type": "girarLoading", "coordenadaX": True, "velocidadGiro": 0.02}]),
         label("loading", "Loading", (0, 60), (600, 50), 34),
         label("porcentajeCarga", "0%", (0, 0), (300, 60), 40, GOLD),
         label("tips", "", (0, -200), (1000, 90), 20, "#DDE6F5"),
