@@ -61,17 +61,18 @@ Json sphere(const std::string& name, float x, float y, float size) {
 
 // An orthographic camera 10 units tall: at 1280 x 720 a unit is 72 pixels and
 // the world's origin is the middle of the window.
+Json camaraOrto() {
+  return {{"name", "Main Camera"},
+          {"tag", "MainCamera"},
+          {"position", {0, 0, -10}},
+          {"components",
+           {{{"type", "Camera"}, {"orthographic", true}, {"orthographicSize", 5}, {"backgroundColor", {0, 0, 0, 1}}}}}};
+}
+
 void escena(const fs::path& dir) {
   captura::espejar(dir, {"scenes"});
   Json objects = Json::array();
-  objects.push_back({{"name", "Main Camera"},
-                     {"tag", "MainCamera"},
-                     {"position", {0, 0, -10}},
-                     {"components",
-                      {{{"type", "Camera"},
-                        {"orthographic", true},
-                        {"orthographicSize", 5},
-                        {"backgroundColor", {0, 0, 0, 1}}}}}});
+  objects.push_back(camaraOrto());
   // Five opaque copies of the cube, each its own colour.
   const Json colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {1, 0, 1, 1}};
   for (int i = 0; i < 5; ++i) objects.push_back(cube("opaca" + std::to_string(i), -7.0f + 1.5f * i, 3, 1, colours[i]));
@@ -161,14 +162,7 @@ Json suelta(const std::string& name, const std::string& mesh, float x, float y, 
 void escenaSueltas(const fs::path& dir) {
   captura::espejar(dir, {"scenes"});
   Json objects = Json::array();
-  objects.push_back({{"name", "Main Camera"},
-                     {"tag", "MainCamera"},
-                     {"position", {0, 0, -10}},
-                     {"components",
-                      {{{"type", "Camera"},
-                        {"orthographic", true},
-                        {"orthographicSize", 5},
-                        {"backgroundColor", {0, 0, 0, 1}}}}}});
+  objects.push_back(camaraOrto());
   objects.push_back({{"name", "luz"}, {"components", {{{"type", "Light"}, {"lightType", "directional"}, {"intensity", 1.0}}}}});
   objects.push_back(suelta("cuboIluminado", "cube", -6, 2, 2, {0.5, 0.25, 0, 1}, true));
   objects.push_back(suelta("esferaIluminada", "sphere", -2, 2, 2, {0, 0.25, 0.5, 1}, true));
