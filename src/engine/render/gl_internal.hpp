@@ -93,6 +93,9 @@ constexpr int kAtlasCell = kAtlasTexture + 2;
 constexpr int kMergedVertices = 33 * 33;  // the most vertices a merged copy may have
 // Whether a copy with this texture may join the merged draw (no texture: yes).
 bool mergeableTexture(const Texture* t);
+// Makes a mesh's vertex array and buffers, with the per-copy attributes stepping
+// once per instance, and leaves the vertex array bound.
+void newMeshArrays(GpuMesh& g);
 // Points the bound vertex array at a mesh buffer of 12 floats a vertex: position,
 // normal, uv and colour in attributes 0 to 3.
 void meshVertexLayout();

@@ -115,14 +115,7 @@ gl::GpuMesh* GlRenderer::Impl::uploadMerged(bool lit) {
   if (is.empty()) return nullptr;
   gl::GpuMesh& g = mergedMeshes[lit];
   if (!g.vao) {
-    glGenVertexArrays(1, &g.vao);
-    glGenBuffers(1, &g.vbo);
-    glGenBuffers(1, &g.ibo);
-    glBindVertexArray(g.vao);
-    for (GLuint loc = 4; loc <= 13; ++loc) {
-      glEnableVertexAttribArray(loc);
-      glVertexAttribDivisor(loc, 1);
-    }
+    gl::newMeshArrays(g);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     gl::meshVertexLayout();

@@ -213,6 +213,18 @@ GLuint makeTexture(int w, int h, const uint8_t* rgba, bool repeat, bool point, G
 
 }  // namespace
 
+void newMeshArrays(GpuMesh& g) {
+  glGenVertexArrays(1, &g.vao);
+  glGenBuffers(1, &g.vbo);
+  glGenBuffers(1, &g.ibo);
+  // The per-copy attributes (4 to 13) step once per instance; drawMeshes points them.
+  glBindVertexArray(g.vao);
+  for (GLuint loc = 4; loc <= 13; ++loc) {
+    glEnableVertexAttribArray(loc);
+    glVertexAttribDivisor(loc, 1);
+  }
+}
+
 void meshVertexLayout() {
   const GLsizei stride = 12 * sizeof(float);
   glEnableVertexAttribArray(0);
@@ -347,15 +359,7 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
     e.source = m;
   }
   if (!e.vao) {
-    glGenVertexArrays(1, &e.vao);
-    glGenBuffers(1, &e.vbo);
-    glGenBuffers(1, &e.ibo);
-    // The per-copy attributes (4 to 13) step once per instance; drawMeshes points them.
-    glBindVertexArray(e.vao);
-    for (GLuint loc = 4; loc <= 13; ++loc) {
-      glEnableVertexAttribArray(loc);
-      glVertexAttribDivisor(loc, 1);
-    }
+    gl::newMeshArrays(e);
     glBindVertexArray(0);
   }
   if (e.version != m->version()) {
