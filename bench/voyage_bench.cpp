@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/render/render_system.hpp"
 #include "pilots/pilotoAutomatico.hpp"
 #include "pilots/pilotoViaje.hpp"
 
@@ -40,6 +41,8 @@ struct Corrida {
 template <class F>
 void medir(benchmark::State& state, const std::string& nombre, F correr) {
   engine::setLogQuiet(true);
+  // As the headless game runs: nothing is drawn, so no particle is worked out.
+  engine::RenderSystem::simulateParticles = false;
   const uint64_t seed = static_cast<uint64_t>(state.range(0));
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("astro_" + nombre + "_bench_" + std::to_string(seed) + ".json");
@@ -56,6 +59,7 @@ void medir(benchmark::State& state, const std::string& nombre, F correr) {
     real = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
   engine::resetSettings();
+  engine::RenderSystem::simulateParticles = true;
   std::filesystem::remove(file);
   state.counters["game_s"] = c.juego;
   state.counters["wall_s"] = real;

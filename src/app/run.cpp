@@ -11,6 +11,7 @@
 #include "app/options.hpp"
 #include "app/window.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/render_system.hpp"
 #include "engine/screen.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/entradasPorDefecto.hpp"
@@ -193,6 +194,8 @@ int runSoak(const Options& opt, const std::string& scene) {
 
 int runHeadless(const Options& opt, const std::string& scene) {
   using namespace engine;
+  // Nothing is drawn: the particles nobody sees are not worked out.
+  RenderSystem::simulateParticles = false;
   if (opt.autopilot && opt.scene.empty()) return runVoyage(opt, scene);
   if (opt.autopilot && opt.soakSeconds > 0) return runSoak(opt, scene);
   using Clock = std::chrono::steady_clock;

@@ -79,11 +79,24 @@ Color Texture::getPixel(int x, int y) const {
   return Color(rgba_[i] / 255.0f, rgba_[i + 1] / 255.0f, rgba_[i + 2] / 255.0f, rgba_[i + 3] / 255.0f);
 }
 
-std::shared_ptr<Texture> Texture::load(const std::string& path) {
-  static std::map<std::string, std::weak_ptr<Texture>> cache;
-  if (auto it = cache.find(path); it != cache.end())
-    if (auto t = it->second.lock()) return t;
+namespace {
+// The pixels of a PNG as read once: a texture loaded again after every earlier
+// copy went (a shot's flame, made and dropped many times a minute) is a fresh
+// texture made from them, without reading and decoding the file again.
+struct DecodedPng {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;
+};
+std::map<std::string, DecodedPng, std::less<>>& decodedPngs() {
+  static std::map<std::string, DecodedPng, std::less<>> m;
+  return m;
+}
+// By the file's full path, so another resource folder never answers these.
+const DecodedPng* decodePng(const std::string& path) {
   std::string full = Resources::fullPath(path + ".png");
+  auto& decoded = decodedPngs();
+  if (auto it = decoded.find(full); it != decoded.end() && !full.empty()) return &it->second;
   if (full.empty() || !Resources::fileExists(path + ".png")) {
     logError("texture \"", path, "\" not found");
     return nullptr;
@@ -95,10 +108,24 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
     logError("texture \"", path, "\" could not be read: ", stbi_failure_reason());
     return nullptr;
   }
-  auto t = std::make_shared<Texture>();
-  t->resize(w, h);
-  std::copy(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4, const_cast<uint8_t*>(t->rgba().data()));
+  DecodedPng png;
+  png.width = w;
+  png.height = h;
+  png.rgba.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   stbi_image_free(data);
+  return &decoded.emplace(full, std::move(png)).first->second;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::load(const std::string& path) {
+  static std::map<std::string, std::weak_ptr<Texture>> cache;
+  if (auto it = cache.find(path); it != cache.end())
+    if (auto t = it->second.lock()) return t;
+  const DecodedPng* png = decodePng(path);
+  if (!png) return nullptr;
+  auto t = std::make_shared<Texture>();
+  t->resize(png->width, png->height);
+  t->rgba_ = png->rgba;
   t->name = path;
   t->apply();
   cache[path] = t;

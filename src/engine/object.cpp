@@ -52,29 +52,12 @@ glm::vec3 quatToEuler(const glm::quat& qIn) {
 
 // ---- Transform --------------------------------------------------------------
 
-void Transform::poseChanged() {
-  movedAt_ = ++changes::moves;
-  // A root answers its rotation without keeping it, so its children are
-  // always visited.
-  kept_ = 0;
-  for (Transform* c : children_) c->dropWorldValues();
-}
-
-// A child's kept value is worked out from its parent's, which is then kept
-// too (below the root), so a transform with nothing kept has nothing kept
-// below it either.
-void Transform::dropWorldValues() {
-  if (!kept_) return;
-  kept_ = 0;
-  for (Transform* c : children_) c->dropWorldValues();
-}
-
 void Transform::setLocalRotation(const glm::quat& q) { place(localRotation_, glm::normalize(q)); }
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
 void Transform::setLocalEulerAngles(const glm::vec3& d) { place(localRotation_, eulerToQuat(d)); }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  if (kept_ & kWorldMatrix) return worldMatrix_;
+  if (keptValues() & kWorldMatrix) return worldMatrix_;
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                 glm::scale(glm::mat4(1.0f), localScale_);
   worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * m : m;
@@ -82,7 +65,7 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return worldMatrix_;
 }
 glm::mat4 Transform::worldToLocalMatrix() const {
-  if (kept_ & kWorldInverse) return worldInverse_;
+  if (keptValues() & kWorldInverse) return worldInverse_;
   worldInverse_ = glm::inverse(localToWorldMatrix());
   kept_ |= kWorldInverse;
   return worldInverse_;
@@ -96,7 +79,7 @@ void Transform::setPosition(const glm::vec3& p) {
 }
 glm::quat Transform::rotation() const {
   if (!parent_) return localRotation_;
-  if (kept_ & kWorldRotation) return worldRotation_;
+  if (keptValues() & kWorldRotation) return worldRotation_;
   worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
   kept_ |= kWorldRotation;
   return worldRotation_;
@@ -271,6 +254,16 @@ const std::string& Component::typeName() const {
 Behaviour::Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_), hooks_(o.hooks_) {}
 
 Behaviour::~Behaviour() = default;
+
+void Behaviour::setHooks(uint16_t h) {
+  hooks_ = h;
+  if (!gameObject_) return;
+  for (auto& l : gameObject_->behaviours_)
+    if (l.behaviour == this) l.hooks = h;
+  const uint16_t before = gameObject_->hooks_;
+  gameObject_->hooks_ |= h;
+  if (gameObject_->world_ && gameObject_->hooks_ != before) gameObject_->world_->hooksAdded(*gameObject_, before);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !gameObject_->destroyPending_;
@@ -452,6 +445,7 @@ void GameObject::attach(std::unique_ptr<Component> c, bool wake) {
   changes::hierarchyChanged();
   transform_.markLayoutUp();
   if (raw->isBehaviour()) {
+    behaviours_.push_back({static_cast<Behaviour*>(raw), static_cast<Behaviour*>(raw)->hooks()});
     const uint16_t before = hooks_;
     hooks_ |= static_cast<Behaviour*>(raw)->hooks();
     if (world_ && hooks_ != before) world_->hooksAdded(*this, before);

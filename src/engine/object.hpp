@@ -209,12 +209,26 @@ class Transform {
     poseChanged();
   }
   // After a change of this transform's local pose or parent: its stamp moves
-  // on and the world values kept here and below are dropped.
-  void poseChanged();
-  void dropWorldValues();
-  // The world values kept since last worked out (bits of kWorld*).
+  // on and the world values kept here are dropped. The children are not
+  // visited: each finds out when asked (see keptValues).
+  void poseChanged() {
+    movedAt_ = ++changes::moves;
+    kept_ = 0;
+  }
+  // The world values kept here (bits of kWorld*), once those worked out before
+  // a move of this transform or of a parent since are dropped.
+  uint8_t keptValues() const {
+    if (keptAt_ != changes::moves) {
+      // Something moved somewhere since keptAt_: were they here or above?
+      if (kept_ && worldStamp() > keptAt_) kept_ = 0;
+      keptAt_ = changes::moves;
+    }
+    return kept_;
+  }
   enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldRotation = 4 };
   mutable uint8_t kept_ = 0;
+  // The move count at which the kept values were last known to be right.
+  mutable uint64_t keptAt_ = 0;
   mutable glm::mat4 worldMatrix_{1.0f};
   mutable glm::mat4 worldInverse_{1.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -341,7 +355,7 @@ class Behaviour : public Component {
   // The passes this behaviour takes part in (hooks::*); every one unless its
   // type is known (added by type, made by the registry or copied from one).
   uint16_t hooks() const { return hooks_; }
-  void setHooks(uint16_t h) { hooks_ = h; }
+  void setHooks(uint16_t h);
   template <class T>
   static constexpr uint16_t hooksOf();
 
@@ -523,6 +537,13 @@ class GameObject : public Object {
   mutable uint8_t foundCount_ = 0;
   mutable uint8_t foundNext_ = 0;
   void componentsChanged() { foundCount_ = 0; }
+  // The behaviours among the components, in component order, with the passes
+  // each takes part in (the world's passes walk these, not every component).
+  struct Listed {
+    Behaviour* behaviour;
+    uint16_t hooks;
+  };
+  std::vector<Listed> behaviours_;
   mutable uint64_t activeAt_ = 0;
   mutable bool activeCache_ = false;
   uint16_t hooks_ = 0;

@@ -227,11 +227,10 @@ void World::callBehaviours(const char* what, void (Behaviour::*fn)(), uint16_t h
     if (serial >= until) break;
     const uint64_t seen = passChanges_[k];
     if (!o->destroyPending_ && o->created_ && o->activeInHierarchy()) {
-      for (size_t c = 0; c < o->components_.size(); ++c) {
-        Component* comp = o->components_[c].get();
-        if (!comp->isBehaviour()) continue;
-        auto* b = static_cast<Behaviour*>(comp);
-        if (!(b->hooks_ & hook) || !b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
+      for (size_t c = 0; c < o->behaviours_.size(); ++c) {
+        if (!(o->behaviours_[c].hooks & hook)) continue;
+        Behaviour* b = o->behaviours_[c].behaviour;
+        if (!b->enabled_ || !b->started_ || !o->activeInHierarchy()) continue;
         safeCall(b, what, [&] { (b->*fn)(); });
       }
     }
@@ -494,6 +493,7 @@ void World::flushDestroyed() {
       if (it2 != o.components_.end()) {
         typeIndex_.remove(*c);
         o.componentsChanged();
+        std::erase_if(o.behaviours_, [&](const GameObject::Listed& l) { return l.behaviour == c; });
         o.components_.erase(it2);
         o.componentsChanged();
         o.transform_.markLayoutUp();

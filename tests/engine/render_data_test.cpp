@@ -377,6 +377,47 @@ TEST_F(EngineTest, ParticleCountsOverTime) {
   EXPECT_TRUE(ps->isPlaying());
 }
 
+// With particles not simulated (a run that draws nothing), emitters keep their
+// play state and particles, and pick up where they were once simulated again.
+TEST_F(EngineTest, ParticlesNotSimulatedStayAsTheyWere) {
+  struct Case {
+    const char* what;
+    int stepsBefore;  // steps simulated before the switch goes off
+  };
+  const Case cases[] = {
+      {"off from the start: none made", 0},
+      {"off later: the ones made stay, none move or age", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* o = world.createObject("sparks");
+    auto* ps = o->addComponent<ParticleSystem>();
+    ps->emissionRate = 20;
+    ps->startLifetime = 0.5f;
+    ps->burstCount = 3;
+    for (int i = 0; i < c.stepsBefore; ++i) world.step(0.02);
+    const std::vector<ParticleSystem::Particle> before = ps->particles();
+    EXPECT_EQ(before.empty(), c.stepsBefore == 0);
+    RenderSystem::simulateParticles = false;
+    for (int i = 0; i < 60; ++i) world.step(0.02);
+    EXPECT_TRUE(ps->isPlaying());
+    ASSERT_EQ(ps->particles().size(), before.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(ps->particles()[i].age, before[i].age);
+      EXPECT_EQ(ps->particles()[i].position, before[i].position);
+    }
+    // Back on: the kept ones age again and new ones come.
+    RenderSystem::simulateParticles = true;
+    for (int i = 0; i < 5; ++i) world.step(0.02);
+    EXPECT_GT(ps->particles().size(), before.size());
+    if (!before.empty()) {
+      EXPECT_NEAR(ps->particles()[0].age, before[0].age + 0.1f, 1e-5f);
+    }
+    o->setActive(false);
+  }
+  RenderSystem::simulateParticles = true;
+}
+
 TEST_F(EngineTest, NonLoopingEmitterFinishesAndEmissionSwitch) {
   GameObject* o = world.createObject("puff");
   auto* ps = o->addComponent<ParticleSystem>();

@@ -85,7 +85,8 @@ TEST_F(EngineTest, WorldMatricesFollowEveryChangeOfAPoseOrAParent) {
 }
 
 // A value kept below a parent is dropped when the parent changes, whichever of
-// the values were read before (a root answers its rotation without keeping it).
+// the values were read before (a root answers its rotation without keeping it),
+// and whatever was read between the change and the next read of the leaf.
 TEST_F(EngineTest, AParentChangeDropsWhatItsChildrenKept) {
   struct Case {
     const char* what;
@@ -110,6 +111,32 @@ TEST_F(EngineTest, AParentChangeDropsWhatItsChildrenKept) {
          m.setParent(&o, false);
          (void)m.gameObject().transform().child(0)->rotation();
          o.setLocalEulerAngles({30, 0, 0});
+       }},
+      {"matrix read, the root moved, then the middle read again before the leaf",
+       [](const Transform& t) { (void)t.localToWorldMatrix(); },
+       [](Transform& r, Transform& m, Transform&) {
+         r.setLocalPosition({0, 9, 0});
+         (void)m.localToWorldMatrix();
+         (void)m.rotation();
+       }},
+      {"rotation read, the middle turned, then the root read again",
+       [](const Transform& t) { (void)t.rotation(); },
+       [](Transform& r, Transform& m, Transform&) {
+         m.setLocalEulerAngles({0, 45, 0});
+         (void)r.localToWorldMatrix();
+       }},
+      {"inverse read, an object elsewhere moved, then the middle moved",
+       [](const Transform& t) { (void)t.worldToLocalMatrix(); },
+       [](Transform&, Transform& m, Transform& o) {
+         o.setLocalPosition({1, 1, 1});
+         (void)m.gameObject().transform().child(0)->worldToLocalMatrix();
+         m.setLocalPosition({-2, 0, 0});
+       }},
+      {"matrix read, the root moved and moved back to the same bits",
+       [](const Transform& t) { (void)t.localToWorldMatrix(); },
+       [](Transform& r, Transform&, Transform&) {
+         r.setLocalPosition({3, 0, 0});
+         r.setLocalPosition({0, 0, 0});
        }},
   };
   for (const Case& c : cases) {

@@ -62,6 +62,7 @@ bool RenderSystem::seenByAny(const Renderer& r, const std::vector<Camera*>& cams
 void RenderSystem::frame() {
   float dt = static_cast<float>(World::current().deltaTime());
   prune(particles_);
+  if (!simulateParticles) return;
   for (auto& ref : particles_) {
     ParticleSystem* p = ref.get();
     if (!p->gameObject().activeInHierarchy()) continue;

@@ -18,8 +18,13 @@ class TrailRenderer;
 class RenderSystem : public System {
  public:
   int order() const override { return 100; }
-  // Particles advance by the frame's game time.
+  // Particles advance by the frame's game time (while they are simulated).
   void frame() override;
+  // Whether particles move at all. A run that draws nothing (headless) turns
+  // them off: their emitters keep their settings and play state, but no
+  // particle is made or moved, so their counts and bounds stay as they were.
+  // They draw from random numbers of their own, so nothing else changes.
+  static inline bool simulateParticles = true;
   // Trails lay their points and visibility is worked out after lateUpdate.
   void lateFrame() override;
 
