@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 
 #include "engine/log.hpp"
@@ -517,7 +516,10 @@ void World::flushDestroyed() {
         if (g->created_) safeCall(c, "destroy", [&] { c->onRemoved(); });
       }
     }
-    std::unordered_set<GameObject*> dead(doomed.begin(), doomed.end());
+    // Few go at once among many: a sorted list answers "is it going" in a compare or two.
+    std::vector<GameObject*> dead(doomed.begin(), doomed.end());
+    std::sort(dead.begin(), dead.end());
+    auto isDead = [&dead](GameObject* g) { return std::binary_search(dead.begin(), dead.end(), g); };
     for (GameObject* g : doomed) {
       for (auto& c : g->components_) {
         for (auto& s : systems_) s->componentDestroyed(*c);
@@ -532,7 +534,7 @@ void World::flushDestroyed() {
         }
       bySerial_.erase(g->serial_);
       Transform* p = g->transform_.parent_;
-      if (p && !dead.count(&p->gameObject())) std::erase(p->children_, &g->transform_);
+      if (p && !isDead(&p->gameObject())) std::erase(p->children_, &g->transform_);
     }
     // Children of a doomed parent: unlink before deleting so no dangling parent pointers remain.
     for (GameObject* g : doomed) {
@@ -540,7 +542,7 @@ void World::flushDestroyed() {
       g->transform_.parent_ = nullptr;
       changes::placementChanged();
     }
-    std::erase_if(objects_, [&](auto& p) { return dead.count(p.get()) > 0; });
+    std::erase_if(objects_, [&](auto& p) { return isDead(p.get()); });
     std::erase_if(pendingStarts_, [](auto& r) { return !r; });
   }
 }
