@@ -148,6 +148,7 @@ bool Physics::getIgnoreLayerCollision(int a, int b) { return !current().layersCo
 // ---- The step ---------------------------------------------------------------------------
 
 Rigidbody* Physics::bodyOf(const Collider& c) {
+  if (!c.gameObject_) return nullptr;
   Collider& m = const_cast<Collider&>(c);
   if (c.bodyKnown_ && c.bodyLinks_ == bodyLinks) {
     // No parent link changed anywhere, or none on the way up from this collider
@@ -345,6 +346,7 @@ void Physics::findPairs(std::vector<Pair>& out) {
     fl[k] = 0;
   }
   const __m128i both = _mm_set1_epi32(static_cast<int>(kTrigger | kBody));
+  candidates_.clear();
   for (size_t i = 0; i + 1 < count; ++i) {
     const __m128 loI = _mm_set1_ps(lo[i]), hiI = _mm_set1_ps(hi[i]);
     const __m128 lo1I = _mm_set1_ps(lo1[i]), hi1I = _mm_set1_ps(hi1[i]);
@@ -365,12 +367,19 @@ void Physics::findPairs(std::vector<Pair>& out) {
       const __m128i able = _mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(flI, flJ), both), both);
       unsigned hit = static_cast<unsigned>(run & ~_mm_movemask_ps(apart) & _mm_movemask_ps(_mm_castsi128_ps(able)));
       while (hit) {
-        consider(entries[i], entries[j + static_cast<size_t>(std::countr_zero(hit))]);
+        candidates_.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(j + std::countr_zero(hit))});
         hit &= hit - 1;
       }
       if (run != 0xF) break;
     }
   }
+  // The candidates' colliders are asked for all at once, so that their loads
+  // overlap, then tested in the order found.
+  for (const auto& [i, j] : candidates_) {
+    prefetch(entries[i].c, sizeof(SphereCollider));
+    prefetch(entries[j].c, sizeof(SphereCollider));
+  }
+  for (const auto& [i, j] : candidates_) consider(entries[i], entries[j]);
 #else
   for (size_t i = 0; i < count; ++i) {
     const Entry& ea = entries[i];

@@ -35,6 +35,7 @@
 // the query asks to ignore them.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -162,6 +163,7 @@ class Physics : public System {
   size_t sweepGaps_ = 0;  // entries of colliders gone or no longer taking part
   std::vector<float> columns_;       // the sweep's bounds column by column, for the scan
   std::vector<uint32_t> flagColumn_;
+  std::vector<std::pair<uint32_t, uint32_t>> candidates_;  // sweep places of pairs whose boxes touch
   // Worked out by measureAll for the sweep of the same step.
   std::vector<Collider*> joining_;  // taking part and not yet in the sweep
   size_t liveCount_ = 0;
