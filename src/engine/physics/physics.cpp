@@ -185,6 +185,7 @@ void Physics::place(Collider& c) {
   const uint32_t flags = (c.isTrigger ? kTrigger : 0u) | (c.bodyLike_ ? kBody : 0u);
   e.flags = flags;
   e.layer = c.layer();
+  e.body = c.body_;
   if (e.version == c.shapeVersion_) return;
   e.version = c.shapeVersion_;
   const Bounds& b = c.shape_.bounds;
@@ -267,7 +268,7 @@ void Physics::orderSweep(int axis) {
   for (Collider* c : joining_) {
     c->inSweep_ = true;
     c->sweepPos_ = static_cast<uint32_t>(sweep_.size());
-    sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, c});
+    sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, c, &c->gameObject(), nullptr});
     place(*c);
   }
   // Insertion sort on the nearly sorted order; a full sort when it is far off.
@@ -306,12 +307,13 @@ void Physics::findPairs(std::vector<Pair>& out) {
   const Entry* entries = sweep_.data();
   // The pair's boxes touch and it has a trigger and a body among its sides:
   // the rest of the rules, then the shapes.
+  // What the entries tell: not on one object or one body, and layers that collide.
+  auto apart = [&](const Entry& ea, const Entry& eb) {
+    return ea.object == eb.object || (ea.body && ea.body == eb.body) || !layersCollide(ea.layer, eb.layer);
+  };
   auto consider = [&](const Entry& ea, const Entry& eb) {
-    if (!layersCollide(ea.layer, eb.layer)) return;
     Collider* a = ea.c;
     Collider* b = eb.c;
-    if (&a->gameObject() == &b->gameObject()) return;
-    if (a->body_ && a->body_ == b->body_) return;
     if (!shapes::overlap(*a, a->shape_, *b, b->shape_)) return;
     Collider* first = a->id_ < b->id_ ? a : b;
     Collider* second = first == a ? b : a;
@@ -358,14 +360,14 @@ void Physics::findPairs(std::vector<Pair>& out) {
       const int past = ~starts & 0xF;
       const int run = past ? (1 << std::countr_zero(static_cast<unsigned>(past))) - 1 : 0xF;
       if (!run) break;
-      __m128 apart = _mm_cmpgt_ps(loI, _mm_loadu_ps(hi + j));
-      apart = _mm_or_ps(apart, _mm_cmpgt_ps(lo1I, _mm_loadu_ps(hi1 + j)));
-      apart = _mm_or_ps(apart, _mm_cmpgt_ps(_mm_loadu_ps(lo1 + j), hi1I));
-      apart = _mm_or_ps(apart, _mm_cmpgt_ps(lo2I, _mm_loadu_ps(hi2 + j)));
-      apart = _mm_or_ps(apart, _mm_cmpgt_ps(_mm_loadu_ps(lo2 + j), hi2I));
+      __m128 outside = _mm_cmpgt_ps(loI, _mm_loadu_ps(hi + j));
+      outside = _mm_or_ps(outside, _mm_cmpgt_ps(lo1I, _mm_loadu_ps(hi1 + j)));
+      outside = _mm_or_ps(outside, _mm_cmpgt_ps(_mm_loadu_ps(lo1 + j), hi1I));
+      outside = _mm_or_ps(outside, _mm_cmpgt_ps(lo2I, _mm_loadu_ps(hi2 + j)));
+      outside = _mm_or_ps(outside, _mm_cmpgt_ps(_mm_loadu_ps(lo2 + j), hi2I));
       const __m128i flJ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fl + j));
       const __m128i able = _mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(flI, flJ), both), both);
-      unsigned hit = static_cast<unsigned>(run & ~_mm_movemask_ps(apart) & _mm_movemask_ps(_mm_castsi128_ps(able)));
+      unsigned hit = static_cast<unsigned>(run & ~_mm_movemask_ps(outside) & _mm_movemask_ps(_mm_castsi128_ps(able)));
       while (hit) {
         candidates_.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(j + std::countr_zero(hit))});
         hit &= hit - 1;
@@ -374,20 +376,24 @@ void Physics::findPairs(std::vector<Pair>& out) {
     }
   }
   // The candidates' colliders are asked for all at once, so that their loads
-  // overlap, then tested in the order found.
+  // overlap, then their shapes tested in the order found.
+  size_t kept = 0;
   for (const auto& [i, j] : candidates_) {
+    if (apart(entries[i], entries[j])) continue;
     prefetch(entries[i].c, sizeof(SphereCollider));
     prefetch(entries[j].c, sizeof(SphereCollider));
+    candidates_[kept++] = {i, j};
   }
+  candidates_.resize(kept);
   for (const auto& [i, j] : candidates_) consider(entries[i], entries[j]);
 #else
   for (size_t i = 0; i < count; ++i) {
     const Entry& ea = entries[i];
     for (size_t j = i + 1; j < count && entries[j].lo <= ea.hi; ++j) {
       const Entry& eb = entries[j];
-      const bool apart = (ea.lo > eb.hi) | (ea.lo1 > eb.hi1) | (eb.lo1 > ea.hi1) | (ea.lo2 > eb.hi2) |
+      const bool far = (ea.lo > eb.hi) | (ea.lo1 > eb.hi1) | (eb.lo1 > ea.hi1) | (ea.lo2 > eb.hi2) |
                          (eb.lo2 > ea.hi2) | (((ea.flags | eb.flags) & (kTrigger | kBody)) != (kTrigger | kBody));
-      if (!apart) consider(ea, eb);
+      if (!far && !apart(ea, eb)) consider(ea, eb);
     }
   }
 #endif

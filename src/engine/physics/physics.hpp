@@ -145,9 +145,9 @@ class Physics : public System {
   // The sweep order, kept between steps: colliders move little from one step
   // to the next, so the order is nearly sorted and an insertion sort mends it.
   // Each entry is the collider's bounds along the sweep axis and the two
-  // others, and its flags, written when the collider was measured again or
-  // changed its flags; the step's sweep reads nothing else until a pair's
-  // boxes overlap.
+  // others, written when the collider was measured again, and its flags,
+  // layer and body, written every step; the step's sweep reads nothing else
+  // until a pair passes all of them and its shapes are tested.
   enum : uint32_t { kTrigger = 1, kBody = 2 };
   struct Entry {
     float lo, hi;    // along the sweep axis
@@ -157,6 +157,8 @@ class Physics : public System {
     uint32_t version;  // the collider's shape version the bounds come from
     int layer;       // the object's layer, read every step
     Collider* c;     // null once the collider has gone
+    const GameObject* object;
+    const Rigidbody* body;  // the collider's body (Collider::body_)
   };
   std::vector<Entry> sweep_;
   int sweepAxis_ = -1;
