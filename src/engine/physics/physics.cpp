@@ -453,6 +453,7 @@ void Physics::fixedStep() {
     Ref<Collider> a, b;
   };
   std::vector<Event> enters, stays, exits;
+  stays.reserve(std::min(pairs_.size(), found_.size()));
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < found_.size()) {
     if (j >= found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j].key)) {
