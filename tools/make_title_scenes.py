@@ -517,8 +517,12 @@ def loading():
             label("notaBonus", "tap the planets!", (0, -75), (240, 24), 14, "#9EC9FF",
                   comps=[{"type": "etiquetaIdioma", "en": "tap the planets!", "es": "¡toca los planetas!"}]),
         ]),
-        obj("imagenesPlanetas", children=pics, comps=[{"type": "RectTransform", "sizeDelta": [1280, 720]}]),
-        label("numeroEnCanvasFlotando", "", (0, 0), (200, 40), 26, GOLD, active=False),
+        # The pictures pop up at x -200 to 300 and y 0 to -350 from this holder: placed up and to the left,
+        # they stay clear of the CONTINUE button (at 195, -290) and of the bombs and missiles panel.
+        # The floating bonus text rises from the tapped picture, so it hangs on the same holder.
+        obj("imagenesPlanetas", pos=(-180, 150, 0),
+            children=pics + [label("numeroEnCanvasFlotando", "", (0, 0), (200, 40), 26, GOLD, active=False)],
+            comps=[{"type": "RectTransform", "sizeDelta": [1280, 720]}]),
         # The banner at the top of the screen (a house ad on the desktop), shown once it has loaded.
         obj("bannerCasa", pos=(0, 335, 0), active=False, comps=[
             {"type": "RectTransform", "sizeDelta": [728, 50]}, {"type": "Image", "color": rgba("#10263CF0")}],

@@ -12,6 +12,8 @@
 #include "core/datosEnEscenas.hpp"
 #include "core/nombresPortadores.hpp"
 #include "engine/audio.hpp"
+#include "engine/random.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/carga_rules.hpp"
 #include "interface/class_idiomas.hpp"
@@ -305,6 +307,65 @@ TEST_F(Titulo, BackToTheTitleFromAPausedStageRunsAtFullSpeed) {
 }  // namespace
 
 namespace {
+
+// While a stage loads, the planets pop up where a tap reaches them, clear of the
+// CONTINUE button: a tap meant for a planet never leaves the loading scene.
+TEST(BonusCarga, ThePlanetsPopUpClearOfTheContinueButton) {
+  engine::setLogQuiet(true);
+  prueba::AjustesPropios ajustes{"bonusCarga"};
+  engine::Random::seed(11);
+  World world;
+  ASSERT_TRUE(world.loadScene("escenaCargando"));
+  world.stepFixedFrames(2);
+  auto* carga = world.find("controlCarga")->getComponent<nowLoading>();
+  ASSERT_NE(carga, nullptr);
+  carga->sceneToLoad = 2;  // the asteroid stage is loading
+  // The button stands where the end of the load brings it.
+  engine::GameObject* boton = world.find("quitarPantallaCarga", true);
+  ASSERT_NE(boton, nullptr);
+  glm::vec3 lp = boton->transform().localPosition();
+  boton->transform().setLocalPosition({195.0f, lp.y, lp.z});
+  auto rectDe = [](engine::GameObject& o) { return o.getComponent<engine::ui::RectTransform>()->worldRect(); };
+  auto seCruzan = [](const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  int vistas = 0;
+  for (int vez = 0; vez < 40; ++vez) {
+    world.stepFixedFrames(150);  // 3 s: the next picture pops up
+    for (const auto& r : carga->imagenesPlanetas) {
+      engine::GameObject* pic = r.get();
+      ASSERT_NE(pic, nullptr);
+      if (pic->transform().localPosition().x <= -1000.0f) continue;
+      ++vistas;
+      world.system<engine::ui::UiSystem>().layoutAll();
+      const engine::ui::Rect b = rectDe(*boton);
+      EXPECT_FALSE(seCruzan(rectDe(*pic), b)) << pic->name() << " at " << pic->transform().localPosition().x << ","
+                                              << pic->transform().localPosition().y;
+      for (engine::Transform* hijo : pic->transform().children())
+        EXPECT_FALSE(seCruzan(rectDe(hijo->gameObject()), b)) << pic->name() << "'s ring";
+      engine::ui::Graphic* g = world.system<engine::ui::UiSystem>().raycast(rectDe(*pic).center());
+      EXPECT_TRUE(g && &g->gameObject() == pic) << pic->name() << " is covered where it is tapped";
+    }
+  }
+  EXPECT_GE(vistas, 30) << "a picture shows after most pops";
+  // A tap on the picture shown: its floating text rises from where the planet is.
+  engine::GameObject* visible = nullptr;
+  for (int vez = 0; vez < 10 && !visible; ++vez) {
+    world.stepFixedFrames(150);
+    for (const auto& r : carga->imagenesPlanetas)
+      if (r.get() && r.get()->transform().localPosition().x > -1000.0f) visible = r.get();
+  }
+  ASSERT_NE(visible, nullptr);
+  const glm::vec2 centro = rectDe(*visible).center();
+  prueba::tocarEnPantalla(world, visible);
+  engine::GameObject* texto = world.find("numeroEnCanvasFlotando(Clone)");
+  ASSERT_NE(texto, nullptr);
+  world.system<engine::ui::UiSystem>().layoutAll();
+  const glm::vec2 donde = rectDe(*texto).center();
+  EXPECT_NEAR(donde.x, centro.x, 2.0f);
+  EXPECT_NEAR(donde.y, centro.y, 10.0f) << "it has risen a few units since the tap";
+  engine::setLogQuiet(false);
+}
 
 // Repeated taps on one loading-bonus picture grant once; the grant adds the
 // luck to the profile's own count.
