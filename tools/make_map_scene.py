@@ -1053,7 +1053,8 @@ def status_panel():
         if name == "SpecialsPowers":
             colour = "#80DEEA"
         lines.append(text(name, "", (0, 1), (12, -6 - 14 * i), (250, 14), 12, colour, "MiddleLeft", pivot=(0, 1)))
-    box = panel("panelEstado", (0, 1), (10, -56), (286, 420), "#0A121CB3", pivot=(0, 1), children=lines)
+    # Its 29 lines, above the stick's ring at the bottom left.
+    box = panel("panelEstado", (0, 1), (10, -50), (286, 414), "#0A121CB3", pivot=(0, 1), children=lines)
     # On the map canvas: shown in free flight, hidden with it in the rooms.
     box["components"].append({"type": "panelEstadoMapa"})
     return box
