@@ -334,7 +334,11 @@ def title_menu():
             extra = [obj("dificultad", pos=(250, 0, 0), comps=[
                 {"type": "RectTransform", "sizeDelta": [170, 52]}, {"type": "Image", "color": rgba("#0B2142F0")},
                 {"type": "Dropdown", "options": ["NORMAL", "HARD", "EXTREME"],
-                 "captionText": ref("/canvasMenuPrincipal/letrasMenuPrincipal/juegoNuevo/dificultad/etiqueta")}],
+                 "captionText": ref("/canvasMenuPrincipal/letrasMenuPrincipal/juegoNuevo/dificultad/etiqueta")},
+                # Its open list in the menu's own colours.
+                {"type": "DropdownStyle", "itemColor": rgba("#0B2142F8"), "selectedItemColor": rgba("#1E5FA8F8"),
+                 "itemTextColor": rgba("#E3F2FD"), "itemFontSize": 18, "centred": True},
+                {"type": "etiquetaIdioma", "en": "NORMAL|HARD|EXTREME", "es": "NORMAL|DIFÍCIL|EXTREMO"}],
                 children=[obj("etiqueta", comps=[rect(stretch=True), {
                     "type": "Text", "text": "NORMAL", "fontSize": 18, "alignment": "MiddleCenter",
                     "color": rgba(GOLD), "raycastTarget": False}]), *frame(170, 52, "#FFC94799", 1)])]

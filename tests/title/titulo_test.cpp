@@ -297,6 +297,67 @@ TEST_F(Titulo, TheMenuButtonsOpenTheirPanelsWhereThePlayerTaps) {
   }
 }
 
+// The difficulty list opens under NEW GAME in the title's own look: dark rows
+// with light letters in the middle of each, the chosen one marked; a tap on a
+// row chooses it.
+TEST_F(Titulo, TheDifficultyListOpensInTheTitlesLook) {
+  abrirTitulo();
+  world.find("idiomaElegido")->getComponent<idiomaPantallaPrincipal>()->elegir("en");
+  world.stepFixedFrames(240);  // the letters' slide
+  engine::GameObject* caja = world.find("dificultad", true);
+  ASSERT_NE(caja, nullptr);
+  auto* lista = caja->getComponent<engine::ui::Dropdown>();
+  ASSERT_NE(lista, nullptr);
+  prueba::tocarEnPantalla(world, caja);
+  ASSERT_TRUE(lista->isExpanded());
+  auto luz = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  std::vector<engine::ui::UiDrawItem> filas;
+  for (const auto& it : world.system<engine::ui::UiSystem>().drawList())
+    if (!it.source) filas.push_back(it);
+  ASSERT_EQ(filas.size(), 2 * lista->options.size()) << "a background and a label a row";
+  for (size_t i = 0; i < lista->options.size(); ++i) {
+    const auto& fondo = filas[2 * i];
+    const auto& letras = filas[2 * i + 1];
+    SCOPED_TRACE(lista->options[i]);
+    EXPECT_EQ(letras.text, lista->options[i]);
+    EXPECT_LT(luz(fondo.color), 0.4f) << "a dark row, no white list";
+    EXPECT_GT(fondo.color.a, 0.9f) << "that hides the menu under it";
+    EXPECT_GT(luz(letras.color) - luz(fondo.color), 0.4f) << "light letters on it";
+    EXPECT_EQ(letras.alignment, engine::ui::TextAnchor::MiddleCenter);
+  }
+  EXPECT_NE(filas[0].color, filas[2].color) << "the chosen row stands out";
+  const std::vector<engine::ui::Rect> rects = lista->optionRects();
+  engine::Input::setMousePosition(rects[1].center());
+  engine::Input::setMouseButton(0, true);
+  world.step(0.02);
+  engine::Input::setMouseButton(0, false);
+  world.step(0.02);
+  EXPECT_EQ(lista->value(), 1);
+  EXPECT_FALSE(lista->isExpanded());
+}
+
+// The difficulty list speaks the language picked on the title, and keeps the
+// difficulty chosen before the pick.
+TEST_F(Titulo, TheDifficultyListSpeaksThePickedLanguage) {
+  const struct {
+    const char* idioma;
+    std::vector<std::string> opciones;
+  } casos[] = {{"en", {"NORMAL", "HARD", "EXTREME"}}, {"es", {"NORMAL", "DIFÍCIL", "EXTREMO"}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    world.loadScene("escenaCargando");
+    abrirTitulo();
+    auto* lista = world.find("dificultad", true)->getComponent<engine::ui::Dropdown>();
+    ASSERT_NE(lista, nullptr);
+    lista->setValue(1);
+    world.find("idiomaElegido")->getComponent<idiomaPantallaPrincipal>()->elegir(c.idioma);
+    world.stepFixedFrames(2);
+    EXPECT_EQ(lista->options, c.opciones);
+    EXPECT_EQ(lista->value(), 1);
+    EXPECT_EQ(textoDe("dificultad"), c.opciones[1]) << "the caption shows the choice in the language";
+  }
+}
+
 TEST_F(Titulo, BackToTheTitleFromAPausedStageRunsAtFullSpeed) {
   World::current().setTimeScale(0.0f);
   engine::GameObject* o = world.createObject("salir");
