@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class Material;
+class ParticleSystem;
 class World;
 
 namespace gl {
@@ -40,7 +42,14 @@ constexpr int kMaxPointLights = 8;
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
 
-enum class Blend { Opaque, Alpha, Additive };
+// Sum adds the source as it stands: a layer whose colours were already weighted by their alpha.
+enum class Blend { Opaque, Alpha, Additive, Sum };
+
+// Soft clouds: additive particles of the soft dot at least this many pixels across
+// are drawn into a layer of a kSoftLayerScale-th of the view's width and height,
+// which is then added to the view in one draw (a soft blob loses nothing at that size).
+constexpr float kSoftLayerMinPixels = 96.0f;
+constexpr int kSoftLayerScale = 4;
 
 struct Program {
   GLuint id = 0;
@@ -139,6 +148,10 @@ struct GlRenderer::Impl {
   std::vector<uint32_t> mergedIndices[2];
   int mergedCopies[2] = {0, 0};      // copies gathered so far
   int mergedDrawCopies[2] = {0, 0};  // copies in the merged draws of this camera
+  // The soft clouds' reduced layer (its size follows the view; broken: it could not be made).
+  GLuint softFbo = 0, softTexture = 0;
+  int softWidth = 0, softHeight = 0;
+  bool softBroken = false;
   uint64_t frame = 0;
   Stats stats;
   int width = 1, height = 1;
@@ -179,6 +192,17 @@ struct GlRenderer::Impl {
   void flatTriangle(const gl::Vertex& a, const gl::Vertex& b, const gl::Vertex& c);
   void flatFlush();
 
+  // A particle system's particles as camera-facing quads (octagons for the soft dot).
+  void drawParticles(const ParticleSystem& ps, const Material& mat, const glm::mat4& viewProj, gl::Blend blend,
+                     const glm::vec3& camRight, const glm::vec3& camUp);
+  // Makes (or resizes) the soft clouds' layer for a view of w x h pixels; false when it cannot be had.
+  bool softLayerTarget(int w, int h);
+  // Draws the soft clouds into their layer and adds it to the view (x, y, w, h) where they
+  // show, leaving the scissor and viewport on the view; false, and nothing drawn, when the
+  // layer cannot be had. The camera values place the clouds on the view.
+  bool drawSoftLayer(const std::vector<const ParticleSystem*>& clouds, const glm::mat4& viewProj, float pixelsPerUnit,
+                     const glm::vec3& camPos, const glm::vec3& camFwd, const glm::vec3& camRight, const glm::vec3& camUp,
+                     bool orthographic, int x, int y, int w, int h);
   // Points the instance attributes of the bound mesh at the run and draws it.
   void drawMeshes(const gl::MeshDraw& d);
   void drawScene(World& world);

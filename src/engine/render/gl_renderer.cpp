@@ -422,6 +422,7 @@ void GlRenderer::Impl::setBlend(Blend b) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     if (b == Blend::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else if (b == Blend::Sum) glBlendFunc(GL_ONE, GL_ONE);
     else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
 }
@@ -571,6 +572,33 @@ void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
   const bool merged = d.key.mesh == &mergedMeshes[0] || d.key.mesh == &mergedMeshes[1];
   stats.meshes += merged ? mergedDrawCopies[d.key.mesh == &mergedMeshes[1]] : d.count;
   stats.triangles += static_cast<long long>(d.key.mesh->indexCount / 3) * d.count;
+}
+
+void GlRenderer::Impl::drawParticles(const ParticleSystem& ps, const Material& mat, const glm::mat4& viewProj, Blend blend,
+                                     const glm::vec3& camRight, const glm::vec3& camUp) {
+  if (ps.particles().empty()) return;
+  GLuint tex = mat.mainTexture ? texture(mat.mainTexture) : softDotTexture;
+  flatBegin(viewProj, tex, blend);
+  const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  for (const auto& p : ps.particles()) {
+    glm::vec3 rx = camRight * (p.size * 0.5f), uy = camUp * (p.size * 0.5f);
+    const glm::vec4 colour = p.color * mat.color;
+    if (tex == softDotTexture) {
+      // The soft dot is clear outside its circle: an octagon around the circle
+      // leaves the same picture and spares the corners' pixels (big clouds fill the screen).
+      const glm::vec2* corners = gl::kSoftDotOutline;
+      const Vertex centre{p.position, {0.5f, 0.5f}, colour};
+      for (int k = 0; k < 8; ++k) {
+        const glm::vec2 a = corners[k], b = corners[(k + 1) % 8];
+        flatTriangle(centre, Vertex{p.position + rx * a.x + uy * a.y, (a + 1.0f) * 0.5f, colour},
+                     Vertex{p.position + rx * b.x + uy * b.y, (b + 1.0f) * 0.5f, colour});
+      }
+      continue;
+    }
+    const glm::vec3 q[4] = {p.position - rx - uy, p.position - rx + uy, p.position + rx + uy, p.position + rx - uy};
+    flatQuad(q, uv, colour);
+  }
+  stats.particles += ps.particleCount();
 }
 
 void GlRenderer::Impl::drawScene(World& world) {
@@ -786,6 +814,31 @@ void GlRenderer::Impl::drawScene(World& world) {
       }
     }
 
+    // Soft clouds: big additive soft dots first in the see-through order (after nothing
+    // but additive things, so adding them earlier changes no sum) go into the reduced
+    // layer, which is added to the cleared view before the opaque meshes cover it.
+    std::vector<char> inSoftLayer(blended.size(), 0);
+    {
+      std::vector<const ParticleSystem*> clouds;
+      for (size_t i = 0; i < blended.size(); ++i) {
+        Renderer* r = blended[i].r;
+        const Material& mat = r->drawMaterial();
+        if (blendOf(mat) != Blend::Additive) break;
+        auto* ps = dynamic_cast<ParticleSystem*>(r);
+        if (!ps || mat.mainTexture || ps->particles().empty()) continue;
+        const bool big = std::all_of(ps->particles().begin(), ps->particles().end(), [&](const ParticleSystem::Particle& p) {
+          const float depth = cam->orthographic ? 1.0f : glm::dot(p.position - camPos, camFwd);
+          return depth > cam->nearClipPlane && p.size * pixelsPerUnit / depth >= gl::kSoftLayerMinPixels;
+        });
+        if (!big) continue;
+        inSoftLayer[i] = 1;
+        clouds.push_back(ps);
+      }
+      if (!clouds.empty() && !drawSoftLayer(clouds, viewProj, pixelsPerUnit, camPos, camFwd, camRight, camUp, cam->orthographic,
+                                            vx, vy, vw, vh))
+        std::fill(inSoftLayer.begin(), inSoftLayer.end(), 0);
+    }
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -879,29 +932,7 @@ void GlRenderer::Impl::drawScene(World& world) {
         continue;
       }
       if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
-        if (ps->particles().empty()) continue;
-        GLuint tex = mat.mainTexture ? texture(mat.mainTexture) : softDotTexture;
-        flatBegin(viewProj, tex, blend);
-        const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        for (const auto& p : ps->particles()) {
-          glm::vec3 rx = camRight * (p.size * 0.5f), uy = camUp * (p.size * 0.5f);
-          const glm::vec4 colour = p.color * mat.color;
-          if (tex == softDotTexture) {
-            // The soft dot is clear outside its circle: an octagon around the circle
-            // leaves the same picture and spares the corners' pixels (big clouds fill the screen).
-            const glm::vec2* corners = gl::kSoftDotOutline;
-            const Vertex centre{p.position, {0.5f, 0.5f}, colour};
-            for (int k = 0; k < 8; ++k) {
-              const glm::vec2 a = corners[k], b = corners[(k + 1) % 8];
-              flatTriangle(centre, Vertex{p.position + rx * a.x + uy * a.y, (a + 1.0f) * 0.5f, colour},
-                           Vertex{p.position + rx * b.x + uy * b.y, (b + 1.0f) * 0.5f, colour});
-            }
-            continue;
-          }
-          const glm::vec3 q[4] = {p.position - rx - uy, p.position - rx + uy, p.position + rx + uy, p.position + rx - uy};
-          flatQuad(q, uv, colour);
-        }
-        stats.particles += ps->particleCount();
+        if (!inSoftLayer[i]) drawParticles(*ps, mat, viewProj, blend, camRight, camUp);
         continue;
       }
     }
