@@ -263,3 +263,93 @@ TEST(CopiasJuntas, CadaCuadroDeLaInterfazLeeSuPropiaTextura) {
   }
   EXPECT_EQ(cuenta.llamadas, 1) << "five textures, one UI draw";
 }
+
+namespace {
+
+// A still soft cloud in the middle of the view: four dots of the soft dot, one over the
+// other, `size` units across (72 pixels a unit), red-orange at an eighth of alpha, with
+// the shader given; a green opaque cube in front of its left side; and, when asked, a
+// half see-through blue sheet behind it.
+Json nube(float size, const std::string& shader) {
+  const Json colour = {1, 0.5, 0.25, 0.125};
+  return {{"name", "nube"},
+          {"components",
+           {{{"type", "ParticleSystem"},
+             {"emissionRate", 0},
+             {"burstCount", 4},
+             {"maxParticles", 4},
+             {"duration", 1000},
+             {"startLifetime", 1000},
+             {"startSpeed", 0},
+             {"startSize", size},
+             {"shapeRadius", 0},
+             {"startColor", colour},
+             {"endColor", colour},
+             {"material", {{"shader", shader}}}}}}};
+}
+
+void escenaNube(const fs::path& dir, const std::string& name, float size, const std::string& shader, bool sheet) {
+  Json objects = Json::array();
+  objects.push_back(camaraOrto());
+  objects.push_back(nube(size, shader));
+  Json front = cube("delante", -0.5f * size, 0, 0.2f * size, {0, 1, 0, 1});
+  front["position"] = {-0.5f * size, 0, -2};
+  objects.push_back(front);
+  if (sheet) {
+    Json back = cube("detras", 0, 0, 12, {0, 0, 1, 0.5});
+    back["position"] = {0, 0, 2};
+    back["scale"] = {12, 12, 0.1};
+    objects.push_back(back);
+  }
+  std::ofstream(dir / "scenes" / (name + ".json")) << Json{{"objects", objects}}.dump(1);
+}
+
+}  // namespace
+
+// Big additive clouds of the soft dot are drawn into a reduced layer and added to the
+// view; the rest keep their full-size draw. Either way the cloud keeps its colour and its
+// fall-off, stays hidden behind what is opaque in front, and keeps its place in the
+// see-through order.
+TEST(NubesSuaves, LasGrandesVanALaCapaReducidaYSeVenIgual) {
+  struct Caso {
+    const char* escena;
+    float size;  // units across
+    const char* shader;
+    bool sheet;
+    int llamadas;  // the cube, then the cloud (layer and its sum, or one full-size draw), the sheet
+    glm::ivec3 centro, mitad;  // at the centre and half way out (alpha (1 - 0.5)^1.5 of the centre's)
+  };
+  const Caso casos[] = {
+      // 576 pixels across: into the layer (its draw and the sum over the view).
+      {"nubeGrande", 8, "additive", false, 3, {123, 62, 31}, {45, 22, 11}},
+      // 86 pixels across, under the layer's least size: drawn at full size.
+      {"nubePequena", 1.2f, "additive", false, 2, {123, 62, 31}, {45, 22, 11}},
+      // Behind it a see-through sheet: the cloud cannot be added before it, so full size, over the sheet.
+      {"nubeSobreLamina", 8, "additive", true, 3, {123, 62, 159}, {45, 22, 139}},
+      // Blended by its alpha, not added: full size (four layers of alpha 0.121 and 0.044).
+      {"nubeTransparente", 8, "transparent", false, 2, {103, 51, 26}, {42, 21, 11}},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("astro_nubes_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  captura::espejar(dir, {"scenes"});
+  for (const Caso& c : casos) escenaNube(dir, c.escena, c.size, c.shader, c.sheet);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.escena);
+    const fs::path png = dir / (std::string(c.escena) + ".png");
+    const captura::Resultado r = captura::tomar(dir, c.escena, 10, "--bench-frames 5", png);
+    if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+    ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+    captura::Imagen img;
+    ASSERT_TRUE(captura::leer(png, img));
+    const Llamadas cuenta = contarLlamadas(r.salida);
+    EXPECT_EQ(cuenta.llamadas, c.llamadas) << r.salida;
+    const float radius = c.size * 0.5f;
+    // The centre, half way out, and past the rim.
+    cerca(en(img, 0, 0), c.centro, 4);
+    cerca(en(img, 0, 0.5f * radius), c.mitad, 4);
+    if (!c.sheet) cerca(en(img, std::min(radius * 1.1f, 8.5f), 0.4f), {0, 0, 0}, 0);
+    // The opaque cube in front hides the cloud.
+    cerca(en(img, -radius, 0), {0, 255, 0}, 0);
+  }
+  fs::remove_all(dir);
+}
