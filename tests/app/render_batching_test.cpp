@@ -204,11 +204,16 @@ namespace {
 
 // A canvas of four pictures side by side, each a texture of one colour (and one
 // plain white quad): the UI sends them in one draw, each quad reading its own texture.
-void escenaCuadros(const fs::path& dir) {
+void escenaCuadros(const fs::path& dir, bool panel = false) {
   captura::espejar(dir, {"scenes", "imagenes"});
   const char* nombres[] = {"rojo", "verde", "azul", "naranja"};
   const uint8_t colores[][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 128, 0}};
   Json children = Json::array();
+  if (panel)
+    children.push_back({{"name", "panel"},
+                        {"components",
+                         {{{"type", "RectTransform"}, {"sizeDelta", {1100, 500}}},
+                          {{"type", "Image"}, {"color", {0.25, 0.25, 0.25, 1}}}}}});
   for (int i = 0; i < 4; ++i) {
     std::vector<uint8_t> px(4 * 4 * 4);
     for (size_t p = 0; p < px.size(); p += 4) {
@@ -239,7 +244,7 @@ void escenaCuadros(const fs::path& dir) {
                       {{{"type", "Canvas"}},
                        {{"type", "CanvasScaler"}, {"referenceResolution", {1280, 720}}, {"uiScaleMode", "ConstantPixelSize"}}}},
                      {"children", children}});
-  std::ofstream(dir / "scenes" / "cuadros.json") << Json{{"objects", objects}}.dump(1);
+  std::ofstream(dir / "scenes" / (panel ? "cuadrosSobrePanel.json" : "cuadros.json")) << Json{{"objects", objects}}.dump(1);
 }
 
 }  // namespace
@@ -352,4 +357,28 @@ TEST(NubesSuaves, LasGrandesVanALaCapaReducidaYSeVenIgual) {
     cerca(en(img, -radius, 0), {0, 255, 0}, 0);
   }
   fs::remove_all(dir);
+}
+
+// Behind the pictures a big plain panel: a draw's shader samples all its textures at
+// every pixel, so the pictures start a draw of their own instead of making each of the
+// panel's pixels sample five textures; each still reads its own.
+TEST(CopiasJuntas, UnPanelGrandeNoMuestreaLasTexturasDeLoQueVaEncima) {
+  const fs::path dir = fs::temp_directory_path() / ("astro_cuadros_panel_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  escenaCuadros(dir, true);
+  captura::Imagen img;
+  const captura::Resultado r = captura::tomarImagen(dir, "cuadrosSobrePanel", 10, "--bench-frames 5", img);
+  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  const Llamadas cuenta = contarLlamadas(r.salida);
+  ASSERT_GE(cuenta.llamadas, 0) << r.salida;
+
+  const glm::ivec3 esperados[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 128, 0}, {255, 255, 255}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    cerca(img.at(640 - 450 + 200 * i, 360), esperados[i]);
+    cerca(img.at(640 - 450 + 200 * i + 100, 360), {64, 64, 64});  // the panel between two
+  }
+  cerca(img.at(640, 360 + 300), {0, 0, 0});  // above the panel
+  EXPECT_EQ(cuenta.llamadas, 2) << "the panel alone, then the five pictures together";
 }

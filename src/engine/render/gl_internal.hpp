@@ -41,6 +41,9 @@ constexpr int kMaxPointLights = 8;
 
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
+// A UI draw's shader samples each of its textures at every pixel, so a texture joins a
+// draw only while the pixels already in it are fewer than this (about what a new draw costs).
+constexpr float kSharedTexturePixels = 65536.0f;
 
 // Sum adds the source as it stands: a layer whose colours were already weighted by their alpha.
 enum class Blend { Opaque, Alpha, Additive, Sum };
@@ -164,6 +167,7 @@ struct GlRenderer::Impl {
   float batchSlot = 0;
   bool batchShared = false;
   bool batchAlphaOnly = false;
+  float batchPixels = 0;  // pixels the shared batch's triangles cover (the UI draws in pixels)
   gl::Blend batchBlend = gl::Blend::Alpha;
   glm::mat4 batchViewProj{1.0f};
 

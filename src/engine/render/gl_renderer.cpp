@@ -436,7 +436,7 @@ void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend bl
     if (same && !shared) same = tex == batchTextures[0] && alphaOnly == batchAlphaOnly;
     if (same && shared) {
       const bool known = std::find(batchTextures, batchTextures + batchTextureCount, tex) != batchTextures + batchTextureCount;
-      same = known || batchTextureCount < gl::kSharedTextures;
+      same = known || (batchTextureCount < gl::kSharedTextures && batchPixels < gl::kSharedTexturePixels);
     }
     if (!same) flatFlush();
   }
@@ -451,6 +451,10 @@ void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend bl
 }
 
 void GlRenderer::Impl::flatTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+  if (batchShared) {
+    const glm::vec2 ab = glm::vec2(b.pos - a.pos), ac = glm::vec2(c.pos - a.pos);
+    batchPixels += 0.5f * std::fabs(ab.x * ac.y - ab.y * ac.x);
+  }
   for (const Vertex* v : {&a, &b, &c}) {
     batch.push_back(*v);
     batch.back().slot = batchSlot;
@@ -492,6 +496,7 @@ void GlRenderer::Impl::flatFlush() {
   ++stats.drawCalls;
   batch.clear();
   batchTextureCount = 0;
+  batchPixels = 0;
 }
 
 // ---- Scene --------------------------------------------------------------------------
