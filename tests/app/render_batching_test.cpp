@@ -30,6 +30,7 @@ namespace {
 // The bench line's "N draw calls, M meshes" of a run's output (-1 when absent).
 struct Llamadas {
   int llamadas = -1, mallas = -1;
+  long long triangulos = -1;
 };
 Llamadas contarLlamadas(const std::string& salida) {
   Llamadas c;
@@ -39,6 +40,8 @@ Llamadas contarLlamadas(const std::string& salida) {
   if (from == std::string::npos) return c;
   c.llamadas = std::atoi(salida.c_str() + from + 2);
   c.mallas = std::atoi(salida.c_str() + at + 13);
+  const size_t tris = salida.find(" meshes (", at);
+  if (tris != std::string::npos) c.triangulos = std::atoll(salida.c_str() + tris + 9);
   return c;
 }
 
@@ -381,4 +384,71 @@ TEST(CopiasJuntas, UnPanelGrandeNoMuestreaLasTexturasDeLoQueVaEncima) {
   }
   cerca(img.at(640, 360 + 300), {0, 0, 0});  // above the panel
   EXPECT_EQ(cuenta.llamadas, 2) << "the panel alone, then the five pictures together";
+}
+
+namespace {
+
+// One small sphere of one colour (evenly scaled, squashed, or a red body inside an
+// additive white shell a little larger) in the middle of an orthographic view.
+void escenaEsfera(const fs::path& dir, const std::string& name) {
+  Json objects = Json::array();
+  objects.push_back(camaraOrto());
+  if (name == "esferaPequena") {
+    objects.push_back(sphere("estrella", 0, 0, 0.08f));
+  } else if (name == "esferaAchatada") {
+    Json o = sphere("estrella", 0, 0, 0.08f);
+    o["scale"] = {0.08, 0.04, 0.08};
+    objects.push_back(o);
+  } else {
+    Json body = cube("cuerpo", 0, 0, 0.06f, {1, 0, 0, 1});
+    body["components"][0]["mesh"] = "sphere";
+    Json shell = sphere("halo", 0, 0, 1.35f);
+    shell["position"] = {0, 0, 0};
+    shell["components"][1]["material"] = {{"color", {1, 1, 1, 0.25}}, {"shader", "additive"}};
+    body["children"] = Json::array({shell});
+    objects.push_back(body);
+  }
+  std::ofstream(dir / "scenes" / (name + ".json")) << Json{{"objects", objects}}.dump(1);
+}
+
+}  // namespace
+
+// A small evenly scaled sphere of one colour is drawn as a flat disc facing the camera
+// (a fan of a few triangles, not hundreds): it still shows, round and of its size; a
+// squashed one keeps its sphere; a see-through shell drawn as a disc still covers the
+// body inside it.
+TEST(CopiasJuntas, LasEsferasPequenasSonDiscosQueSeVenIgual) {
+  struct Caso {
+    const char* escena;
+    long long menos, mas;  // the triangles drawn lie in [menos, mas]
+    glm::ivec3 centro;
+    float radioX, radioY;  // units: inside them the sphere's colour, a pixel and a half past them the background
+  };
+  const Caso casos[] = {
+      {"esferaPequena", 8, 48, {255, 255, 255}, 0.04f, 0.04f},
+      {"esferaAchatada", 100, 800, {255, 255, 255}, 0.04f, 0.02f},
+      {"esferaConHalo", 16, 96, {255, 64, 64}, 0.04f, 0.04f},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("astro_esferas_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  captura::espejar(dir, {"scenes"});
+  for (const Caso& c : casos) escenaEsfera(dir, c.escena);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.escena);
+    const fs::path png = dir / (std::string(c.escena) + ".png");
+    const captura::Resultado r = captura::tomar(dir, c.escena, 10, "--bench-frames 5", png);
+    if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+    ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+    captura::Imagen img;
+    ASSERT_TRUE(captura::leer(png, img));
+    const Llamadas cuenta = contarLlamadas(r.salida);
+    EXPECT_GE(cuenta.triangulos, c.menos) << r.salida;
+    EXPECT_LE(cuenta.triangulos, c.mas) << r.salida;
+    cerca(en(img, 0, 0), c.centro, 4);
+    cerca(en(img, c.radioX - 0.015f, 0), c.centro, 4);
+    cerca(en(img, 0, c.radioY - 0.015f), c.centro, 4);
+    cerca(en(img, c.radioX + 1.5f / 72, 0), {0, 0, 0}, 0);
+    cerca(en(img, 0, -c.radioY - 1.5f / 72), {0, 0, 0}, 0);
+  }
+  fs::remove_all(dir);
 }

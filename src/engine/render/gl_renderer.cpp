@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -503,6 +505,46 @@ void GlRenderer::Impl::flatFlush() {
 
 namespace {
 
+// A small sphere of one colour looks, from anywhere, like a flat disc: its outline. The
+// discs facing the camera that stand in for it, by segments (a fan of that many triangles).
+constexpr int kDiscSegments[] = {8, 12, 16, 24, 32, 48};
+
+// The disc with the fewest segments whose outline strays at most Mesh::kSphereOutlinePixels
+// from a circle of this radius in pixels (null when even the finest strays more).
+std::shared_ptr<Mesh> discFor(float radiusPixels) {
+  static std::shared_ptr<Mesh> discs[std::size(kDiscSegments)];
+  for (size_t i = 0; i < std::size(kDiscSegments); ++i) {
+    const int n = kDiscSegments[i];
+    if (radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(n))) > Mesh::kSphereOutlinePixels) continue;
+    if (!discs[i]) {
+      // Radius 0.5 in x and y, as the built-in sphere; the camera looks along +z at it.
+      std::vector<glm::vec3> v{{0, 0, 0}};
+      std::vector<uint32_t> t;
+      for (int k = 0; k < n; ++k) {
+        const float a = glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(n);
+        v.push_back({0.5f * std::cos(a), 0.5f * std::sin(a), 0.0f});
+        t.insert(t.end(), {0u, static_cast<uint32_t>(1 + (k + 1) % n), static_cast<uint32_t>(1 + k)});
+      }
+      auto m = std::make_shared<Mesh>();
+      m->name = "disc";
+      m->setVertices(std::move(v));
+      m->setTriangles(std::move(t));
+      discs[i] = m;
+    }
+    return discs[i];
+  }
+  return nullptr;
+}
+
+// Whether the 3 x 3 part is a turn times one scale for every axis (a sphere stays round).
+bool evenScale(const glm::mat4& m) {
+  const glm::vec3 a(m[0]), b(m[1]), c(m[2]);
+  const float la = glm::length(a), lb = glm::length(b), lc = glm::length(c);
+  const float tol = 1e-4f * std::max({la, lb, lc});
+  return std::fabs(la - lb) <= tol && std::fabs(la - lc) <= tol && std::fabs(glm::dot(a, b)) <= tol * la &&
+         std::fabs(glm::dot(a, c)) <= tol * la && std::fabs(glm::dot(b, c)) <= tol * lb;
+}
+
 Blend blendOf(const Material& m) {
   switch (m.shader) {
     case ShaderKind::Additive: return Blend::Additive;
@@ -668,7 +710,29 @@ void GlRenderer::Impl::drawScene(World& world) {
         float radius = 0.5f * std::max({glm::length(glm::vec3(inst.model[0])), glm::length(glm::vec3(inst.model[1])),
                                         glm::length(glm::vec3(inst.model[2]))});
         float depth = cam->orthographic ? 1.0f : distance - radius;
-        if (depth > cam->nearClipPlane) gm = mesh(Mesh::sphereDetail(Mesh::sphereDetailFor(radius * pixelsPerUnit / depth)));
+        if (depth > cam->nearClipPlane) {
+          const float radiusPixels = radius * pixelsPerUnit / depth;
+          // Evenly scaled and small: drawn as its outline, a disc across the line of sight.
+          const glm::vec3 centre(inst.model[3]);
+          const glm::vec3 ray = cam->orthographic ? camFwd : centre - camPos;
+          const float along = glm::length(ray);
+          std::shared_ptr<Mesh> disc = evenScale(inst.model) && along > radius ? discFor(radiusPixels) : nullptr;
+          if (disc) {
+            const glm::vec3 z = ray / along;
+            glm::vec3 x = glm::cross(camUp, z);
+            x = glm::length(x) > 1e-6f ? glm::normalize(x) : camRight;
+            const glm::vec3 y = glm::cross(z, x);
+            // On the plane touching the sphere's nearest point (so it hides no less than the
+            // sphere did), as wide as the cone of lines from the camera touching the sphere.
+            const float size = 2.0f * (cam->orthographic ? radius
+                                                          : (along - radius) * radius / std::sqrt(along * along - radius * radius));
+            inst.model = glm::mat4(glm::vec4(x * size, 0), glm::vec4(y * size, 0), glm::vec4(z * size, 0),
+                                   glm::vec4(centre - z * radius, 1));
+            gm = mesh(disc);
+          } else {
+            gm = mesh(Mesh::sphereDetail(Mesh::sphereDetailFor(radiusPixels)));
+          }
+        }
       }
       if (!gm) gm = mesh(filter->sharedMesh);
       if (!gm) return false;
