@@ -41,9 +41,11 @@ constexpr int kMaxPointLights = 8;
 
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
-// A UI draw's shader samples each of its textures at every pixel, so a texture joins a
-// draw only while the pixels already in it are fewer than this (about what a new draw costs).
-constexpr float kSharedTexturePixels = 65536.0f;
+// A UI draw's shader samples each of its textures at every pixel, so a quad joins a draw
+// only while the samples that adds for nothing (its pixels times the draw's other textures,
+// plus the draw's pixels when its texture is new to it) are fewer than this (about what a
+// new draw costs).
+constexpr float kSharedTexturePixels = 131072.0f;
 
 // Sum adds the source as it stands: a layer whose colours were already weighted by their alpha.
 enum class Blend { Opaque, Alpha, Additive, Sum };
@@ -188,9 +190,11 @@ struct GlRenderer::Impl {
   void setBlend(gl::Blend b);
 
   // Flat drawing: starts a batch (flushing the old one when its state differs).
-  // Shared batches (the UI) mix textures: they flush only on a blend, a projection,
-  // or a texture past kSharedTextures.
-  void flatBegin(const glm::mat4& viewProj, GLuint tex, gl::Blend blend, bool alphaOnly = false, bool shared = false);
+  // Shared batches (the UI) mix textures: they flush on a blend, a projection, a texture
+  // past kSharedTextures, or samples wasted past kSharedTexturePixels (`pixels`: what the
+  // coming quads cover).
+  void flatBegin(const glm::mat4& viewProj, GLuint tex, gl::Blend blend, bool alphaOnly = false, bool shared = false,
+                 float pixels = 0.0f);
   void flatQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const glm::vec4& color);
   void flatQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const glm::vec4 (&colors)[4]);
   void flatTriangle(const gl::Vertex& a, const gl::Vertex& b, const gl::Vertex& c);

@@ -431,14 +431,19 @@ void GlRenderer::Impl::setBlend(Blend b) {
 
 // ---- Flat batches ------------------------------------------------------------------
 
-void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend blend, bool alphaOnly, bool shared) {
+void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend blend, bool alphaOnly, bool shared,
+                                 float pixels) {
   if (!tex) tex = whiteTexture;
   if (!batch.empty()) {
     bool same = blend == batchBlend && viewProj == batchViewProj && shared == batchShared;
     if (same && !shared) same = tex == batchTextures[0] && alphaOnly == batchAlphaOnly;
     if (same && shared) {
       const bool known = std::find(batchTextures, batchTextures + batchTextureCount, tex) != batchTextures + batchTextureCount;
-      same = known || (batchTextureCount < gl::kSharedTextures && batchPixels < gl::kSharedTexturePixels);
+      // Every pixel of the draw samples all its textures: what comes joins while the
+      // samples it adds for nothing (its pixels, and a new texture's over the draw) stay few.
+      const int count = batchTextureCount + (known ? 0 : 1);
+      const float wasted = (known ? 0.0f : batchPixels) + pixels * static_cast<float>(count - 1);
+      same = count <= gl::kSharedTextures && wasted < gl::kSharedTexturePixels;
     }
     if (!same) flatFlush();
   }
