@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <string_view>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -184,6 +186,9 @@ void pilotoAutomatico::pilotar(engine::World& world) {
       break;
     }
   enFila_ = false;
+  // Every threat tag's objects, looked up once a step for the aim and the dodge.
+  static_assert(std::extent_v<decltype(listas_)> == std::size(kAmenazas));
+  for (size_t i = 0; i < std::size(kAmenazas); ++i) listas_[i] = world.findAllWithTag(kAmenazas[i]);
   if (const GameObject* cubo = cuboRecompensa(world)) {
     objetivo = cubo->transform().position();
   } else if (pad && pad->activeInHierarchy()) {
@@ -196,12 +201,11 @@ void pilotoAutomatico::pilotar(engine::World& world) {
     objetivo = destino_;
     // Line up under the nearest foe or asteroid well ahead, so the shots reach it
     // (every asteroid broken counts on the board's ranking).
-    static const char* const kBlancos[] = {"meteoro",  "golpeCabezaBoss", "enemigo1", "enemigo2",
-                                           "enemigo3", "enemigo4",        "enemigo5", "enemigo6",
-                                           "enemigo7", "enemigo8",        "enemigo9", "enemigo10"};
+    // The rocks, the boss's head and the foe kinds, in that order.
+    static constexpr int kBlancos[] = {0, 16, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     float mejor = 1e9f;
     for (int k = -1; k <= 10; ++k)
-      for (GameObject* o : world.findAllWithTag(kBlancos[k + 1])) {
+      for (GameObject* o : listas_[kBlancos[k + 1]]) {
         const glm::vec3 q = o->transform().position();
         const float dz = q.z - p.z;
         if (dz > 7.0f && q.z < nave->Limite.zMax + 4.0f && dz < mejor) {
@@ -226,9 +230,10 @@ void pilotoAutomatico::pilotar(engine::World& world) {
                                [](const auto& e, const GameObject* k) { return std::less<>{}(e.first, k); });
     return it != posiciones_.end() && it->first == o ? &it->second : nullptr;
   };
-  for (const char* tag : kAmenazas) {
+  for (size_t i = 0; i < std::size(kAmenazas); ++i) {
+    const char* tag = kAmenazas[i];
     const bool disparo = esDisparo(tag);
-    for (GameObject* o : world.findAllWithTag(tag)) {
+    for (GameObject* o : listas_[i]) {
       const glm::vec3 q = o->transform().position();
       ahoraEn_.emplace_back(o, q);
       glm::vec3 d = p - q;

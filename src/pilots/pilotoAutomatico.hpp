@@ -109,6 +109,7 @@ class pilotoAutomatico {
   std::vector<Amenaza> amenazas_;
   size_t cuantas_ = 0;
   PlanMovimiento plan_;
+  std::vector<engine::GameObject*> listas_[17];  // this step's objects of each threat tag
 };
 
 }  // namespace piloto
