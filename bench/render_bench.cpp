@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "engine/render.hpp"
 #include "engine/render/font.hpp"
+#include "engine/render/gl_internal.hpp"
 
 static void BM_ParticlesThousandAlive(benchmark::State& state) {
   engine::World world;
@@ -64,3 +65,19 @@ static void BM_HudTextLayout(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HudTextLayout)->Unit(benchmark::kMicrosecond);
+
+// The faceted form of the biggest prop (made once when a mesh is first drawn or
+// changes, so it must stay far below a frame) and the vertices it spares.
+static void BM_FacetPropMesh(benchmark::State& state) {
+  auto m = engine::Mesh::load("meshes/prop_castillo");
+  if (!m) {
+    state.SkipWithError("meshes/prop_castillo is missing");
+    return;
+  }
+  std::vector<float> vertices;
+  std::vector<uint32_t> indices;
+  for (auto _ : state) benchmark::DoNotOptimize(engine::gl::facetMesh(*m, vertices, indices));
+  state.counters["vertices_before"] = static_cast<double>(m->vertexCount());
+  state.counters["vertices_after"] = static_cast<double>(vertices.size() / 12);
+}
+BENCHMARK(BM_FacetPropMesh)->Unit(benchmark::kMicrosecond);

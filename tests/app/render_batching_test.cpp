@@ -263,3 +263,59 @@ TEST(CopiasJuntas, CadaCuadroDeLaInterfazLeeSuPropiaTextura) {
   }
   EXPECT_EQ(cuenta.llamadas, 1) << "five textures, one UI draw";
 }
+
+namespace {
+
+// Four lit copies of the cube under a white light shining the way the camera
+// looks, a point light right in front of the last one, and two lit spheres.
+void escenaFacetas(const fs::path& dir) {
+  captura::espejar(dir, {"scenes"});
+  Json objects = Json::array();
+  objects.push_back(camaraOrto());
+  objects.push_back({{"name", "luz"}, {"components", {{{"type", "Light"}, {"lightType", "directional"}, {"intensity", 1.0}}}}});
+  objects.push_back({{"name", "foco"},
+                     {"position", {6, 2, -1.5}},
+                     {"components", {{{"type", "Light"}, {"lightType", "point"}, {"range", 3}, {"intensity", 1.0}}}}});
+  for (int i = 0; i < 3; ++i)
+    objects.push_back(suelta("cubo" + std::to_string(i), "cube", -6.0f + 3.0f * i, 2, 1.5f, {0.5, 0.25, 0, 1}, true));
+  objects.push_back(suelta("cuboAlFoco", "cube", 6, 2, 1.5f, {0.5, 0.25, 0, 1}, true));
+  objects.push_back(suelta("esferaA", "sphere", -4, -2.5f, 2, {0, 0.25, 0.5, 1}, true));
+  objects.push_back(suelta("esferaB", "sphere", 4, -2.5f, 2, {0, 0.25, 0.5, 1}, true));
+  std::ofstream(dir / "scenes" / "facetas.json") << Json{{"objects", objects}}.dump(1);
+}
+
+}  // namespace
+
+TEST(CopiasJuntas, LasCopiasDeCarasPlanasConservanSuLuzYLaDelFocoQueLasAlcanza) {
+  const fs::path dir = fs::temp_directory_path() / ("astro_facetas_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  escenaFacetas(dir);
+  captura::Imagen img;
+  const captura::Resultado r = captura::tomarImagen(dir, "facetas", 10, "--bench-frames 5", img);
+  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  const Llamadas cuenta = contarLlamadas(r.salida);
+  ASSERT_GE(cuenta.llamadas, 0) << r.salida;
+
+  // The copies no point light reaches: colour x (ambient 0.28 + light 1), all over their face.
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const float x = -6.0f + 3.0f * i;
+    cerca(en(img, x, 2), {163, 82, 0});
+    cerca(en(img, x - 0.6f, 2.6f), {163, 82, 0});
+    cerca(en(img, x + 0.6f, 1.4f), {163, 82, 0});
+    cerca(en(img, x + 1.0f, 2), {0, 0, 0});
+  }
+  // The copy the point light reaches is brighter all over its face (its corners are as near the light).
+  for (const glm::vec2 p : {glm::vec2(6, 2), glm::vec2(6.6f, 2.6f), glm::vec2(5.4f, 1.4f)}) {
+    const glm::ivec3 alFoco = en(img, p.x, p.y);
+    EXPECT_GT(alFoco.r, 163 + 40) << alFoco.r;
+    EXPECT_GT(alFoco.g, 82 + 20) << alFoco.g;
+  }
+  // The spheres (smooth, not drawn from flat faces) keep their light.
+  cerca(en(img, -4, -2.5f), {0, 82, 163}, 6);
+  cerca(en(img, 4, -2.5f), {0, 82, 163}, 6);
+
+  EXPECT_EQ(cuenta.mallas, 6);
+  EXPECT_EQ(cuenta.llamadas, 3) << "the flat copies, the one the point light reaches, the spheres";
+}

@@ -82,6 +82,7 @@ struct MeshKey {
   bool lit = false;
   Blend blend = Blend::Opaque;
   bool mirrored = false;  // a negative scale turns the winding around
+  bool faceted = false;   // drawn from the mesh's faceted form (see facetMesh)
   bool operator==(const MeshKey&) const = default;
 };
 
@@ -96,6 +97,13 @@ bool mergeableTexture(const Texture* t);
 // Makes a mesh's vertex array and buffers, with the per-copy attributes stepping
 // once per instance, and leaves the vertex array bound.
 void newMeshArrays(GpuMesh& g);
+// Deletes a mesh's vertex array and buffers (none made: nothing).
+void freeMeshArrays(GpuMesh& g);
+// The faceted form of a mesh whose every triangle has one normal and one colour at
+// its corners: a vertex a place shared by the triangles that meet there, and each
+// triangle's own vertex (its normal and colour) last, where flat outputs read it.
+// The corners keep their turn. False, and nothing made, for any other mesh.
+bool facetMesh(const Mesh& m, std::vector<float>& vertices, std::vector<uint32_t>& indices);
 // Points the bound vertex array at a mesh buffer of 12 floats a vertex: position,
 // normal, uv and colour in attributes 0 to 3.
 void meshVertexLayout();
@@ -120,6 +128,9 @@ struct GlRenderer::Impl {
   // Lit meshes: one shader for each count of directional and point lights.
   gl::Program litPrograms[(gl::kMaxDirLights + 1) * (gl::kMaxPointLights + 1)];
   GLuint sceneLitProgram = 0;  // the one this camera's lights pick
+  // Faceted meshes: unlit, then lit with 0 to kMaxDirLights directional lights (no point light).
+  gl::Program facetedPrograms[gl::kMaxDirLights + 2];
+  GLuint sceneFacetedLitProgram = 0;
   gl::Program unlitProgram;
   gl::Program flatProgram;        // sprites, lines, particles: one texture a draw
   gl::Program sharedFlatPrograms[gl::kSharedTextures];  // UI and text: 1 to kSharedTextures textures a draw
@@ -129,6 +140,7 @@ struct GlRenderer::Impl {
   GLuint whiteTexture = 0, softDotTexture = 0, fontTexture = 0;
   Font font;
   std::unordered_map<const Mesh*, gl::GpuMesh> meshes;
+  std::unordered_map<const Mesh*, gl::GpuMesh> facetMeshes;  // faceted forms (no vertex array: the mesh has none)
   std::unordered_map<const Texture*, gl::GpuTexture> textures;
   // The merged draws (unlit, lit) of this camera and their texture atlas.
   GLuint atlasTexture = 0;
@@ -158,8 +170,12 @@ struct GlRenderer::Impl {
   // The lit shader for these light counts, built when first asked for (null when it
   // does not build; the fault goes to `error` or the log).
   gl::Program* litProgram(int dirs, int points, std::string* error = nullptr);
+  // The shader for faceted meshes, unlit or lit by this many directional lights.
+  gl::Program* facetedProgram(bool lit, int dirs);
   GLuint texture(const std::shared_ptr<Texture>& t);
   gl::GpuMesh* mesh(const std::shared_ptr<Mesh>& m);
+  // The mesh's faceted form, made when the mesh changes (null when it has none).
+  gl::GpuMesh* facetedMesh(const std::shared_ptr<Mesh>& m);
   void collectGarbage();
   // The texture's atlas cell (0, white, without one; -1 when the atlas is full).
   int atlasCell(const std::shared_ptr<Texture>& t);

@@ -31,8 +31,10 @@ namespace {
 
 // Lighting is worked out per vertex (the game's shapes are low-poly), which
 // keeps software GL fast at full-screen sizes.
-// Built twice: with LIT defined for the lit shaders, without it for the others,
-// which then fetch no normals and run no light loop.
+// Built with LIT defined for the lit shaders, without it for the others, which
+// then fetch no normals and run no light loop; and with FACETED for faceted
+// meshes without a texture, whose triangles each take their whole colour from
+// their own vertex: one flat output, worked out there.
 const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -55,17 +57,17 @@ uniform vec3 uPointPos[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
 #endif
+#ifdef FACETED
+flat out vec4 vFace;
+#else
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
 flat out vec4 vTint;
 flat out vec3 vEmission;
+#endif
 void main() {
   vec4 w = iModel * vec4(aPos, 1.0);
-  vUv = aUv * iTexST.xy + iTexST.zw;
-  vColor = aColor;
-  vTint = iColor;
-  vEmission = iEmission;
   vec3 light = vec3(1.0);
 #ifdef LIT
   vec3 n = normalize(iNormalMat * aNormal);
@@ -79,23 +81,37 @@ void main() {
     light += uPointColor[i] * max(dot(n, L / max(d, 0.0001)), 0.0) * att * att;
   }
 #endif
+#ifdef FACETED
+  vec4 base = iColor * aColor;
+  vFace = vec4(base.rgb * light + iEmission, base.a);
+#else
+  vUv = aUv * iTexST.xy + iTexST.zw;
+  vColor = aColor;
+  vTint = iColor;
+  vEmission = iEmission;
   vLight = light;
+#endif
   gl_Position = uViewProj * w;
 }
 )";
 
 const char* kMeshFs = R"(
+out vec4 fragColor;
+#ifdef FACETED
+flat in vec4 vFace;
+void main() { fragColor = vFace; }
+#else
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLight;
 flat in vec4 vTint;
 flat in vec3 vEmission;
 uniform sampler2D uTex;
-out vec4 fragColor;
 void main() {
   vec4 base = vTint * vColor * texture(uTex, vUv);
   fragColor = vec4(base.rgb * vLight + vEmission, base.a);
 }
+#endif
 )";
 
 // Built as it stands (one texture a draw: sprites, lines, particles) and with
@@ -225,6 +241,14 @@ void newMeshArrays(GpuMesh& g) {
   }
 }
 
+void freeMeshArrays(GpuMesh& g) {
+  if (!g.vao) return;
+  glDeleteVertexArrays(1, &g.vao);
+  glDeleteBuffers(1, &g.vbo);
+  glDeleteBuffers(1, &g.ibo);
+  g.vao = g.vbo = g.ibo = 0;
+}
+
 void meshVertexLayout() {
   const GLsizei stride = 12 * sizeof(float);
   glEnableVertexAttribArray(0);
@@ -319,6 +343,25 @@ gl::Program* GlRenderer::Impl::litProgram(int dirs, int points, std::string* err
   return &p;
 }
 
+gl::Program* GlRenderer::Impl::facetedProgram(bool lit, int dirs) {
+  dirs = std::clamp(dirs, 0, gl::kMaxDirLights);
+  gl::Program& p = facetedPrograms[lit ? 1 + dirs : 0];
+  if (p.id) return &p;
+  const std::string defines = lit ? "#define FACETED 1\n#define LIT 1\n#define DIR_COUNT " + std::to_string(dirs) +
+                                        "\n#define POINT_COUNT 0\n"
+                                  : std::string("#define FACETED 1\n");
+  std::string failure;
+  if (!gl::link(p, gl::kMeshVs, gl::kMeshFs, failure, defines.c_str())) {
+    logError("faceted shader for ", dirs, " lights: ", failure);
+    if (p.id) glDeleteProgram(p.id);
+    p = gl::Program{};
+    return nullptr;
+  }
+  glUseProgram(p.id);
+  glUniform3f(p.at("uAmbient"), 0.28f, 0.28f, 0.32f);
+  return &p;
+}
+
 GLuint GlRenderer::Impl::texture(const std::shared_ptr<Texture>& t) {
   if (!t || t->width() <= 0 || t->height() <= 0) return whiteTexture;
   auto& e = textures[t.get()];
@@ -350,11 +393,7 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
     }
   }
   if (e.source.lock() != m) {
-    if (e.vao) {
-      glDeleteVertexArrays(1, &e.vao);
-      glDeleteBuffers(1, &e.vbo);
-      glDeleteBuffers(1, &e.ibo);
-    }
+    gl::freeMeshArrays(e);
     e = gl::GpuMesh{};
     e.source = m;
   }
@@ -394,16 +433,15 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
 void GlRenderer::Impl::collectGarbage() {
   if (frame % 120 != 0) return;
   collectAtlas();
-  for (auto it = meshes.begin(); it != meshes.end();) {
-    if (it->second.source.expired() || frame - it->second.lastUsed > 600) {
-      glDeleteVertexArrays(1, &it->second.vao);
-      glDeleteBuffers(1, &it->second.vbo);
-      glDeleteBuffers(1, &it->second.ibo);
-      it = meshes.erase(it);
-    } else {
-      ++it;
+  for (auto* kept : {&meshes, &facetMeshes})
+    for (auto it = kept->begin(); it != kept->end();) {
+      if (it->second.source.expired() || frame - it->second.lastUsed > 600) {
+        gl::freeMeshArrays(it->second);
+        it = kept->erase(it);
+      } else {
+        ++it;
+      }
     }
-  }
   for (auto it = textures.begin(); it != textures.end();) {
     if (it->second.source.expired() || frame - it->second.lastUsed > 600) {
       glDeleteTextures(1, &it->second.id);
@@ -561,7 +599,8 @@ void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
   glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, color)));
   glVertexAttribPointer(12, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, emission)));
   glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, texST)));
-  glUseProgram(d.key.lit ? sceneLitProgram : unlitProgram.id);
+  if (d.key.faceted) glUseProgram(d.key.lit ? sceneFacetedLitProgram : facetedPrograms[0].id);
+  else glUseProgram(d.key.lit ? sceneLitProgram : unlitProgram.id);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, d.key.texture);
   glFrontFace(d.key.mirrored ? GL_CCW : GL_CW);
@@ -659,7 +698,17 @@ void GlRenderer::Impl::drawScene(World& world) {
     {
       std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
       std::vector<std::vector<gl::Instance>> groups;
+      std::vector<std::vector<char>> groupLit;  // for each copy: whether a point light reaches it
       std::vector<const std::shared_ptr<Texture>*> groupTexture;  // the material texture of each draw
+      // Whether a point light may reach a lit copy within these bounds (with room for rounding).
+      auto pointLightReaches = [&](const Bounds& b) {
+        for (int l = 0; l < lights.points; ++l) {
+          const glm::vec3 closest = glm::clamp(lights.pointPos[l], b.min(), b.max());
+          const float reach = lights.pointRange[l] * 1.01f + 0.01f;
+          if (glm::dot(closest - lights.pointPos[l], closest - lights.pointPos[l]) < reach * reach) return true;
+        }
+        return false;
+      };
       std::unordered_map<const gl::GpuMesh*, std::vector<size_t>> byMesh;  // draws of each mesh
       for (auto& it : opaque) {
         gl::MeshKey key;
@@ -674,9 +723,11 @@ void GlRenderer::Impl::drawScene(World& world) {
           candidates.push_back(g);
           opaqueDraws.push_back({key, 0, 0});
           groups.emplace_back();
+          groupLit.emplace_back();
           groupTexture.push_back(&mr->drawMaterial().mainTexture);
         }
         groups[g].push_back(inst);
+        groupLit[g].push_back(key.lit && lights.points > 0 && pointLightReaches(mr->bounds()));
       }
       // A mesh drawn once (each ground tile has its own) with a small texture and no
       // glow joins the merged draw of its shader, which goes out where its nearest copy would.
@@ -702,6 +753,24 @@ void GlRenderer::Impl::drawScene(World& world) {
             }
             continue;
           }
+        }
+        // Untextured copies of a faceted mesh that no point light reaches are drawn
+        // faceted (its light is the directional ones', the same at its three corners).
+        gl::GpuMesh* faceted = nullptr;
+        if (key.texture == whiteTexture && !key.mirrored)
+          if (const std::shared_ptr<Mesh> source = key.mesh->source.lock()) faceted = facetedMesh(source);
+        if (faceted) {
+          gl::MeshKey facetKey = key;
+          facetKey.mesh = faceted;
+          facetKey.faceted = true;
+          for (int reached = 0; reached < 2; ++reached) {
+            const size_t first = instances.size();
+            for (size_t c = 0; c < groups[g].size(); ++c)
+              if (groupLit[g][c] == reached) instances.push_back(groups[g][c]);
+            if (instances.size() > first)
+              draws.push_back({reached ? key : facetKey, first, static_cast<GLsizei>(instances.size() - first)});
+          }
+          continue;
         }
         draws.push_back({key, instances.size(), static_cast<GLsizei>(groups[g].size())});
         instances.insert(instances.end(), groups[g].begin(), groups[g].end());
@@ -769,20 +838,40 @@ void GlRenderer::Impl::drawScene(World& world) {
                    GL_STREAM_DRAW);
       glUseProgram(unlitProgram.id);
       glUniformMatrix4fv(unlitProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+      // A lit shader gets this camera's lights (its own count of them).
+      auto setLights = [&](gl::Program& lp, int points) {
+        glUseProgram(lp.id);
+        glUniformMatrix4fv(lp.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+        if (lights.dirs) {
+          glUniform3fv(lp.at("uDirDir"), lights.dirs, glm::value_ptr(lights.dirDir[0]));
+          glUniform3fv(lp.at("uDirColor"), lights.dirs, glm::value_ptr(lights.dirColor[0]));
+        }
+        if (points) {
+          glUniform3fv(lp.at("uPointPos"), points, glm::value_ptr(lights.pointPos[0]));
+          glUniform3fv(lp.at("uPointColor"), points, glm::value_ptr(lights.pointColor[0]));
+          glUniform1fv(lp.at("uPointRange"), points, lights.pointRange);
+        }
+      };
       gl::Program* lit = litProgram(lights.dirs, lights.points);
       if (!lit) lit = litProgram(0, 0);
-      gl::Program& lp = *lit;
-      sceneLitProgram = lp.id;
-      glUseProgram(lp.id);
-      glUniformMatrix4fv(lp.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-      if (lights.dirs) {
-        glUniform3fv(lp.at("uDirDir"), lights.dirs, glm::value_ptr(lights.dirDir[0]));
-        glUniform3fv(lp.at("uDirColor"), lights.dirs, glm::value_ptr(lights.dirColor[0]));
-      }
-      if (lights.points) {
-        glUniform3fv(lp.at("uPointPos"), lights.points, glm::value_ptr(lights.pointPos[0]));
-        glUniform3fv(lp.at("uPointColor"), lights.points, glm::value_ptr(lights.pointColor[0]));
-        glUniform1fv(lp.at("uPointRange"), lights.points, lights.pointRange);
+      sceneLitProgram = lit->id;
+      setLights(*lit, lights.points);
+      sceneFacetedLitProgram = 0;
+      GLuint facetedUnlitReady = 0;
+      for (gl::MeshDraw& d : opaqueDraws) {
+        if (!d.key.faceted) continue;
+        gl::Program* fp = facetedProgram(d.key.lit, lights.dirs);
+        if (!fp) {
+          // No faceted shader here: the copies go out as they are.
+          std::shared_ptr<Mesh> source = d.key.mesh->source.lock();
+          d.key.mesh = source ? mesh(source) : nullptr;
+          d.key.faceted = false;
+          continue;
+        }
+        GLuint& ready = d.key.lit ? sceneFacetedLitProgram : facetedUnlitReady;
+        if (ready) continue;
+        setLights(*fp, 0);
+        ready = fp->id;
       }
     }
 
@@ -791,7 +880,8 @@ void GlRenderer::Impl::drawScene(World& world) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     setBlend(Blend::Opaque);
-    for (const gl::MeshDraw& d : opaqueDraws) drawMeshes(d);
+    for (const gl::MeshDraw& d : opaqueDraws)
+      if (d.key.mesh) drawMeshes(d);
 
     for (size_t i = 0; i < blended.size(); ++i) {
       Renderer* r = blended[i].r;
