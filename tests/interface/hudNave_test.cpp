@@ -193,3 +193,44 @@ TEST(HudNave, CadaCambioLlegaALaEtiqueta) {
 }
 
 }  // namespace
+
+namespace {
+
+// The speed-control caption, written each frame from the speed slider: it
+// follows every change the next frame, a row per way what it shows can change.
+TEST(HudNave, ElRotuloDeVelocidadSigueCadaCambio) {
+  prueba::EtapaReal e("hud_velocidad", 4, 3, "asteroides", prueba::enIngles);
+  ASSERT_TRUE(e.nave);
+  auto* tabla = e.world().find("objetoIdioma", true)->getComponent<class_idiomas>();
+  ASSERT_NE(tabla, nullptr);
+  auto* rotulo = e.world().find("velocidad", true)->getComponent<engine::ui::Text>();
+  ASSERT_NE(rotulo, nullptr);
+  const float lo = e.nave->velocidadActual.minValue, hi = e.nave->velocidadActual.maxValue;
+  ASSERT_LT(lo, hi);
+  auto velocidad = [&](float v) {
+    if (e.nave->sliderVelocidad) e.nave->sliderVelocidad->setValue(v);
+    e.nave->velocidadActual.value = v;
+  };
+  auto cifra = [&] { return hudNave::general(static_cast<float>(static_cast<int>(e.nave->valorSliderVelocidad()))); };
+  struct Caso {
+    const char* como;
+    std::function<void()> cambiar;
+    std::function<std::string()> esperado;
+  } casos[] = {
+      {"the stage's own speed", [] {}, [&] { return "SPEED CONTROL : " + cifra(); }},
+      {"the slowest", [&] { velocidad(lo); }, [&] { return "SPEED CONTROL : " + hudNave::general(lo); }},
+      {"unchanged", [] {}, [&] { return "SPEED CONTROL : " + hudNave::general(lo); }},
+      {"the fastest", [&] { velocidad(hi); }, [&] { return "SPEED CONTROL : " + hudNave::general(hi); }},
+      {"the language, the speed unchanged", [&] { tabla->ajustarIdioma("es"); },
+       [&] { return "CONTROL VEL. : " + hudNave::general(hi); }},
+      {"the caption written by someone else", [&] { rotulo->text = "?"; },
+       [&] { return "CONTROL VEL. : " + hudNave::general(hi); }},
+  };
+  for (const Caso& c : casos) {
+    c.cambiar();
+    e.pasos(1);
+    EXPECT_EQ(rotulo->text, c.esperado()) << c.como;
+  }
+}
+
+}  // namespace
