@@ -76,10 +76,18 @@ inline Resultado tomar(const fs::path& dir, const std::string& escena, int frame
       return {Estado::Omitida, "no display and no xvfb-run", -1, ""};
     command = "xvfb-run -a -s '-screen 0 1280x720x24' sh -c \"" + command + "\"";
   }
-  const int status = std::system(command.c_str());
-  const int codigo = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream log(dir / "salida.txt");
-  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  // The leak checker itself now and then faults while the GL driver's threads wind down at exit
+  // ("LeakSanitizer has encountered a fatal error": no leak was found or ruled out); such a run is
+  // run once more.
+  int status = -1, codigo = -1;
+  std::string text;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    status = std::system(command.c_str());
+    codigo = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream log(dir / "salida.txt");
+    text.assign(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+    if (codigo == 0 || text.find("LeakSanitizer has encountered a fatal error") == std::string::npos) break;
+  }
   if (fs::exists(png)) return {Estado::Hecha, codigo == 0 ? "" : "exit code " + std::to_string(codigo), codigo, text};
   if (codigo == 3) return {Estado::Omitida, "no display could be opened: " + text, codigo, text};
   return {Estado::Fallida, "no screenshot (status " + std::to_string(status) + "): " + text, codigo, text};

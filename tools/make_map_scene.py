@@ -439,6 +439,8 @@ def cabin():
         {"type": "FirstPersonController", "m_WalkSpeed": 14, "m_RunSpeed": 45,
          "Limite": {"xMin": -150, "xMax": 150, "yMin": -80, "yMax": 80, "zMin": -80, "zMax": 400},
          "camara": ref("/FPSController/FirstPersonCharacter"),
+         "paraEquisX": ref(PAUSE + "/opcionesGraficas/paraEquisX"),
+         "paraEquisY": ref(PAUSE + "/opcionesGraficas/paraEquisY"),
          "imagenTurbo": ref("/canvasPlanetario/imagenTurbo"),
          "botonTurbo": ref(cab + "botonTurbo"),
          "luzPalancaTurboTurbo": ref(cab + "palancaCambios/luzPalancaTurboTurbo"),
@@ -560,7 +562,30 @@ def graphics_options():
                     color="#2E7D32E6")]
     return panel("opcionesGraficas", (0.5, 0.5), (0, -20), (760, 480), "#0B1E33E6", active=False,
                  extra=[{"type": "cheats"}, sound("pickup"), sound("sonidoNoHay")],
-                 children=rows + cheat)
+                 children=rows + cheat + look_sliders())
+
+
+LOOK_SLIDERS = [("moverx", "paraEquisX", "XsensitivityM"), ("movery", "paraEquisY", "YsensitivityM")]
+
+
+def look_sliders():
+    """The look sensitivities of the cabin (the right mouse button's look), one slider an axis."""
+    out = []
+    for i, (key, name, op) in enumerate(LOOK_SLIDERS):
+        y = -262 - 80 * i
+        path = PAUSE + "/opcionesGraficas/" + name
+        out.append(text(key, key, (1, 1), (-190, y), (250, 30), 17, "#E3F2FD"))
+        out.append(obj(name, comps=[
+            rect((1, 1), (-190, y - 34), (230, 18)),
+            {"type": "Slider", "minValue": 0.5, "maxValue": 6.0, "value": 2.0,
+             "fillRect": ref(path + "/Fill"), "handleRect": ref(path + "/Handle"),
+             "onValueChanged": [call("/FPSController", op)]}],
+            children=[obj("Fondo", comps=[rect(stretch=True), {"type": "Image", "color": rgba("#0C2748")}]),
+                      obj("Fill", comps=[rect((0, 0), (0, 0), (0, 0)) | {"anchorMax": [0, 1]},
+                                         {"type": "Image", "color": rgba("#4FC3F7"), "raycastTarget": False}]),
+                      obj("Handle", comps=[rect((0, 0), (0, 0), (12, 8)) | {"anchorMax": [0, 1]},
+                                           {"type": "Image", "color": rgba("#FFC947"), "raycastTarget": False}])]))
+    return out
 
 
 def pause_extras():
@@ -1028,7 +1053,8 @@ def status_panel():
         if name == "SpecialsPowers":
             colour = "#80DEEA"
         lines.append(text(name, "", (0, 1), (12, -6 - 14 * i), (250, 14), 12, colour, "MiddleLeft", pivot=(0, 1)))
-    box = panel("panelEstado", (0, 1), (10, -56), (286, 420), "#0A121CB3", pivot=(0, 1), children=lines)
+    # Its 29 lines, above the stick's ring at the bottom left.
+    box = panel("panelEstado", (0, 1), (10, -50), (286, 414), "#0A121CB3", pivot=(0, 1), children=lines)
     # On the map canvas: shown in free flight, hidden with it in the rooms.
     box["components"].append({"type": "panelEstadoMapa"})
     return box

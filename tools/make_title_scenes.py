@@ -334,7 +334,11 @@ def title_menu():
             extra = [obj("dificultad", pos=(250, 0, 0), comps=[
                 {"type": "RectTransform", "sizeDelta": [170, 52]}, {"type": "Image", "color": rgba("#0B2142F0")},
                 {"type": "Dropdown", "options": ["NORMAL", "HARD", "EXTREME"],
-                 "captionText": ref("/canvasMenuPrincipal/letrasMenuPrincipal/juegoNuevo/dificultad/etiqueta")}],
+                 "captionText": ref("/canvasMenuPrincipal/letrasMenuPrincipal/juegoNuevo/dificultad/etiqueta")},
+                # Its open list in the menu's own colours.
+                {"type": "DropdownStyle", "itemColor": rgba("#0B2142F8"), "selectedItemColor": rgba("#1E5FA8F8"),
+                 "itemTextColor": rgba("#E3F2FD"), "itemFontSize": 18, "centred": True},
+                {"type": "etiquetaIdioma", "en": "NORMAL|HARD|EXTREME", "es": "NORMAL|DIFÍCIL|EXTREMO"}],
                 children=[obj("etiqueta", comps=[rect(stretch=True), {
                     "type": "Text", "text": "NORMAL", "fontSize": 18, "alignment": "MiddleCenter",
                     "color": rgba(GOLD), "raycastTarget": False}]), *frame(170, 52, "#FFC94799", 1)])]
@@ -517,8 +521,12 @@ def loading():
             label("notaBonus", "tap the planets!", (0, -75), (240, 24), 14, "#9EC9FF",
                   comps=[{"type": "etiquetaIdioma", "en": "tap the planets!", "es": "¡toca los planetas!"}]),
         ]),
-        obj("imagenesPlanetas", children=pics, comps=[{"type": "RectTransform", "sizeDelta": [1280, 720]}]),
-        label("numeroEnCanvasFlotando", "", (0, 0), (200, 40), 26, GOLD, active=False),
+        # The pictures pop up at x -200 to 300 and y 0 to -350 from this holder: placed up and to the left,
+        # they stay clear of the CONTINUE button (at 195, -290) and of the bombs and missiles panel.
+        # The floating bonus text rises from the tapped picture, so it hangs on the same holder.
+        obj("imagenesPlanetas", pos=(-180, 150, 0),
+            children=pics + [label("numeroEnCanvasFlotando", "", (0, 0), (200, 40), 26, GOLD, active=False)],
+            comps=[{"type": "RectTransform", "sizeDelta": [1280, 720]}]),
         # The banner at the top of the screen (a house ad on the desktop), shown once it has loaded.
         obj("bannerCasa", pos=(0, 335, 0), active=False, comps=[
             {"type": "RectTransform", "sizeDelta": [728, 50]}, {"type": "Image", "color": rgba("#10263CF0")}],

@@ -94,6 +94,7 @@ inline uint64_t hierarchy = 1;
 inline uint64_t activity = 1;  // any object switched on or off, re-parented, made or deleted
 inline void activityChanged() { ++activity; }
 inline uint64_t moves = 0;  // the last stamp given to a moved transform
+inline uint64_t parents = 1;  // every change of a transform's parent (setParent)
 inline void placementChanged() { ++placement; }
 // Stores v in dst and counts a placement change when the bits differ.
 template <class V>

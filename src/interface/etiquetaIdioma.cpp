@@ -23,6 +23,10 @@ std::string etiquetaIdioma::idiomaActual() {
 void etiquetaIdioma::start() { traducir(); }
 
 void etiquetaIdioma::traducir() {
+  if (auto* lista = gameObject().getComponent<engine::ui::Dropdown>()) {
+    traducirOpciones(*lista);
+    return;
+  }
   auto* label = gameObject().getComponent<engine::ui::Text>();
   if (!label) return;
   if (!clave.empty()) {
@@ -39,6 +43,23 @@ void etiquetaIdioma::traducir() {
   }
   const std::string& texto = idiomaActual() == "es" ? es : en;
   if (!texto.empty()) label->setText(texto);
+}
+
+void etiquetaIdioma::traducirOpciones(engine::ui::Dropdown& lista) {
+  const std::string& texto = idiomaActual() == "es" ? es : en;
+  if (texto.empty()) return;
+  std::vector<std::string> opciones;
+  for (size_t desde = 0;;) {
+    size_t hasta = texto.find('|', desde);
+    opciones.push_back(texto.substr(desde, hasta == std::string::npos ? std::string::npos : hasta - desde));
+    if (hasta == std::string::npos) break;
+    desde = hasta + 1;
+  }
+  const int elegida = lista.value();
+  lista.clearOptions();
+  lista.addOptions(opciones);
+  lista.setValueWithoutNotify(elegida);
+  lista.refreshShownValue();
 }
 
 ENGINE_TYPE(etiquetaIdioma) {

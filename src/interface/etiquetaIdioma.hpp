@@ -3,10 +3,12 @@
 // the text of the language the scene's text table speaks (the carried
 // language, else the stored choice, else English). With a text key in `clave`
 // the text comes from the text table itself; otherwise from the two texts the
-// scene writes in `en` and `es`.
+// scene writes in `en` and `es`. On a dropdown the two texts hold its options,
+// separated by "|", and the option chosen stays chosen.
 #include <string>
 
 #include "engine/engine.hpp"
+#include "engine/ui/widgets.hpp"
 
 class etiquetaIdioma : public engine::Behaviour {
  public:
@@ -19,4 +21,7 @@ class etiquetaIdioma : public engine::Behaviour {
   void traducir();
   // The language code the label follows now.
   static std::string idiomaActual();
+
+ private:
+  void traducirOpciones(engine::ui::Dropdown& lista);
 };

@@ -160,6 +160,19 @@ void class_nave::start() {
 
   fijarToggle(checkunmano.get(), true);
   esUnaMano = true;
+  // The pause page's check boxes: a tap sets the ship's switch from its box.
+  engine::Ref<class_nave> yo = this;
+  auto alCambiar = [&yo](const char* nombre, void (class_nave::*ajustar)()) {
+    GameObject* o = buscar(nombre);
+    if (auto* t = o ? o->getComponent<engine::ui::Toggle>() : nullptr)
+      t->onValueChanged.addListener([yo, ajustar](bool) {
+        if (class_nave* n = yo.get()) (n->*ajustar)();
+      });
+  };
+  alCambiar("ocultarCantidadesBotones", &class_nave::ajustarUImostrarCantidadEnBotones);
+  alCambiar("conteoGolpesParedesMineral", &class_nave::ajustarConteoGolpes);
+  alCambiar("destruyeFloras", &class_nave::ajustardestruyeFlora);
+  alCambiar("nextFoes", &class_nave::ajustarPowerUp1NextFoe);
   activar(dimantePadre, false);
 
   if (nivels > 1) calibrarNivelActualBase();

@@ -144,8 +144,8 @@ void class_nave::mostrarTableroResumen() {
       if (asteroides) {
         t->setText(textoIdioma("destroyedAsteroids") + std::to_string(conteoAsteroide));
       } else {
-        // The enemies this stage destroyed, the count the ranking line beside it reads.
-        t->setText(textoIdioma("destroyedEnemys") + std::to_string(conteoEnemigosDestruidos));
+        // The kill count of the whole game, as the map's "kills" line shows it.
+        t->setText(textoIdioma("destroyedEnemys") + std::to_string(muertos));
         int e = tablero::bonoEnergia(MAXENERGIA);
         energia = tablero::energiaConBono(energia, e, MAXENERGIA);
         darEnergia(e);

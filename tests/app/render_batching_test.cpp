@@ -30,6 +30,7 @@ namespace {
 // The bench line's "N draw calls, M meshes" of a run's output (-1 when absent).
 struct Llamadas {
   int llamadas = -1, mallas = -1;
+  long long triangulos = -1;
 };
 Llamadas contarLlamadas(const std::string& salida) {
   Llamadas c;
@@ -39,6 +40,8 @@ Llamadas contarLlamadas(const std::string& salida) {
   if (from == std::string::npos) return c;
   c.llamadas = std::atoi(salida.c_str() + from + 2);
   c.mallas = std::atoi(salida.c_str() + at + 13);
+  const size_t tris = salida.find(" meshes (", at);
+  if (tris != std::string::npos) c.triangulos = std::atoll(salida.c_str() + tris + 9);
   return c;
 }
 
@@ -204,11 +207,16 @@ namespace {
 
 // A canvas of four pictures side by side, each a texture of one colour (and one
 // plain white quad): the UI sends them in one draw, each quad reading its own texture.
-void escenaCuadros(const fs::path& dir) {
+void escenaCuadros(const fs::path& dir, bool panel = false) {
   captura::espejar(dir, {"scenes", "imagenes"});
   const char* nombres[] = {"rojo", "verde", "azul", "naranja"};
   const uint8_t colores[][3] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 128, 0}};
   Json children = Json::array();
+  if (panel)
+    children.push_back({{"name", "panel"},
+                        {"components",
+                         {{{"type", "RectTransform"}, {"sizeDelta", {1100, 500}}},
+                          {{"type", "Image"}, {"color", {0.25, 0.25, 0.25, 1}}}}}});
   for (int i = 0; i < 4; ++i) {
     std::vector<uint8_t> px(4 * 4 * 4);
     for (size_t p = 0; p < px.size(); p += 4) {
@@ -239,7 +247,7 @@ void escenaCuadros(const fs::path& dir) {
                       {{{"type", "Canvas"}},
                        {{"type", "CanvasScaler"}, {"referenceResolution", {1280, 720}}, {"uiScaleMode", "ConstantPixelSize"}}}},
                      {"children", children}});
-  std::ofstream(dir / "scenes" / "cuadros.json") << Json{{"objects", objects}}.dump(1);
+  std::ofstream(dir / "scenes" / (panel ? "cuadrosSobrePanel.json" : "cuadros.json")) << Json{{"objects", objects}}.dump(1);
 }
 
 }  // namespace
@@ -262,6 +270,187 @@ TEST(CopiasJuntas, CadaCuadroDeLaInterfazLeeSuPropiaTextura) {
     cerca(img.at(640 - 450 + 200 * i + 100, 360), {0, 0, 0});  // the gap between two
   }
   EXPECT_EQ(cuenta.llamadas, 1) << "five textures, one UI draw";
+}
+
+namespace {
+
+// A still soft cloud in the middle of the view: four dots of the soft dot, one over the
+// other, `size` units across (72 pixels a unit), red-orange at an eighth of alpha, with
+// the shader given; a green opaque cube in front of its left side; and, when asked, a
+// half see-through blue sheet behind it.
+Json nube(float size, const std::string& shader) {
+  const Json colour = {1, 0.5, 0.25, 0.125};
+  return {{"name", "nube"},
+          {"components",
+           {{{"type", "ParticleSystem"},
+             {"emissionRate", 0},
+             {"burstCount", 4},
+             {"maxParticles", 4},
+             {"duration", 1000},
+             {"startLifetime", 1000},
+             {"startSpeed", 0},
+             {"startSize", size},
+             {"shapeRadius", 0},
+             {"startColor", colour},
+             {"endColor", colour},
+             {"material", {{"shader", shader}}}}}}};
+}
+
+void escenaNube(const fs::path& dir, const std::string& name, float size, const std::string& shader, bool sheet) {
+  Json objects = Json::array();
+  objects.push_back(camaraOrto());
+  objects.push_back(nube(size, shader));
+  Json front = cube("delante", -0.5f * size, 0, 0.2f * size, {0, 1, 0, 1});
+  front["position"] = {-0.5f * size, 0, -2};
+  objects.push_back(front);
+  if (sheet) {
+    Json back = cube("detras", 0, 0, 12, {0, 0, 1, 0.5});
+    back["position"] = {0, 0, 2};
+    back["scale"] = {12, 12, 0.1};
+    objects.push_back(back);
+  }
+  std::ofstream(dir / "scenes" / (name + ".json")) << Json{{"objects", objects}}.dump(1);
+}
+
+}  // namespace
+
+// Big additive clouds of the soft dot are drawn into a reduced layer and added to the
+// view; the rest keep their full-size draw. Either way the cloud keeps its colour and its
+// fall-off, stays hidden behind what is opaque in front, and keeps its place in the
+// see-through order.
+TEST(NubesSuaves, LasGrandesVanALaCapaReducidaYSeVenIgual) {
+  struct Caso {
+    const char* escena;
+    float size;  // units across
+    const char* shader;
+    bool sheet;
+    int llamadas;  // the cube, then the cloud (layer and its sum, or one full-size draw), the sheet
+    glm::ivec3 centro, mitad;  // at the centre and half way out (alpha (1 - 0.5)^1.5 of the centre's)
+  };
+  const Caso casos[] = {
+      // 576 pixels across: into the layer (its draw and the sum over the view).
+      {"nubeGrande", 8, "additive", false, 3, {123, 62, 31}, {45, 22, 11}},
+      // 86 pixels across, under the layer's least size: drawn at full size.
+      {"nubePequena", 1.2f, "additive", false, 2, {123, 62, 31}, {45, 22, 11}},
+      // Behind it a see-through sheet: the cloud cannot be added before it, so full size, over the sheet.
+      {"nubeSobreLamina", 8, "additive", true, 3, {123, 62, 159}, {45, 22, 139}},
+      // Blended by its alpha, not added: full size (four layers of alpha 0.121 and 0.044).
+      {"nubeTransparente", 8, "transparent", false, 2, {103, 51, 26}, {42, 21, 11}},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("astro_nubes_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  captura::espejar(dir, {"scenes"});
+  for (const Caso& c : casos) escenaNube(dir, c.escena, c.size, c.shader, c.sheet);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.escena);
+    const fs::path png = dir / (std::string(c.escena) + ".png");
+    const captura::Resultado r = captura::tomar(dir, c.escena, 10, "--bench-frames 5", png);
+    if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+    ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+    captura::Imagen img;
+    ASSERT_TRUE(captura::leer(png, img));
+    const Llamadas cuenta = contarLlamadas(r.salida);
+    EXPECT_EQ(cuenta.llamadas, c.llamadas) << r.salida;
+    const float radius = c.size * 0.5f;
+    // The centre, half way out, and past the rim.
+    cerca(en(img, 0, 0), c.centro, 4);
+    cerca(en(img, 0, 0.5f * radius), c.mitad, 4);
+    if (!c.sheet) cerca(en(img, std::min(radius * 1.1f, 8.5f), 0.4f), {0, 0, 0}, 0);
+    // The opaque cube in front hides the cloud.
+    cerca(en(img, -radius, 0), {0, 255, 0}, 0);
+  }
+  fs::remove_all(dir);
+}
+
+// Behind the pictures a big plain panel: a draw's shader samples all its textures at
+// every pixel, so the pictures start a draw of their own instead of making each of the
+// panel's pixels sample five textures; each still reads its own.
+TEST(CopiasJuntas, UnPanelGrandeNoMuestreaLasTexturasDeLoQueVaEncima) {
+  const fs::path dir = fs::temp_directory_path() / ("astro_cuadros_panel_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  escenaCuadros(dir, true);
+  captura::Imagen img;
+  const captura::Resultado r = captura::tomarImagen(dir, "cuadrosSobrePanel", 10, "--bench-frames 5", img);
+  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  const Llamadas cuenta = contarLlamadas(r.salida);
+  ASSERT_GE(cuenta.llamadas, 0) << r.salida;
+
+  const glm::ivec3 esperados[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 128, 0}, {255, 255, 255}};
+  for (int i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    cerca(img.at(640 - 450 + 200 * i, 360), esperados[i]);
+    cerca(img.at(640 - 450 + 200 * i + 100, 360), {64, 64, 64});  // the panel between two
+  }
+  cerca(img.at(640, 360 + 300), {0, 0, 0});  // above the panel
+  EXPECT_EQ(cuenta.llamadas, 2) << "the panel alone, then the five pictures together";
+}
+
+namespace {
+
+// One small sphere of one colour (evenly scaled, squashed, or a red body inside an
+// additive white shell a little larger) in the middle of an orthographic view.
+void escenaEsfera(const fs::path& dir, const std::string& name) {
+  Json objects = Json::array();
+  objects.push_back(camaraOrto());
+  if (name == "esferaPequena") {
+    objects.push_back(sphere("estrella", 0, 0, 0.08f));
+  } else if (name == "esferaAchatada") {
+    Json o = sphere("estrella", 0, 0, 0.08f);
+    o["scale"] = {0.08, 0.04, 0.08};
+    objects.push_back(o);
+  } else {
+    Json body = cube("cuerpo", 0, 0, 0.06f, {1, 0, 0, 1});
+    body["components"][0]["mesh"] = "sphere";
+    Json shell = sphere("halo", 0, 0, 1.35f);
+    shell["position"] = {0, 0, 0};
+    shell["components"][1]["material"] = {{"color", {1, 1, 1, 0.25}}, {"shader", "additive"}};
+    body["children"] = Json::array({shell});
+    objects.push_back(body);
+  }
+  std::ofstream(dir / "scenes" / (name + ".json")) << Json{{"objects", objects}}.dump(1);
+}
+
+}  // namespace
+
+// A small evenly scaled sphere of one colour is drawn as a flat disc facing the camera
+// (a fan of a few triangles, not hundreds): it still shows, round and of its size; a
+// squashed one keeps its sphere; a see-through shell drawn as a disc still covers the
+// body inside it.
+TEST(CopiasJuntas, LasEsferasPequenasSonDiscosQueSeVenIgual) {
+  struct Caso {
+    const char* escena;
+    long long menos, mas;  // the triangles drawn lie in [menos, mas]
+    glm::ivec3 centro;
+    float radioX, radioY;  // units: inside them the sphere's colour, a pixel and a half past them the background
+  };
+  const Caso casos[] = {
+      {"esferaPequena", 8, 48, {255, 255, 255}, 0.04f, 0.04f},
+      {"esferaAchatada", 100, 800, {255, 255, 255}, 0.04f, 0.02f},
+      {"esferaConHalo", 16, 96, {255, 64, 64}, 0.04f, 0.04f},
+  };
+  const fs::path dir = fs::temp_directory_path() / ("astro_esferas_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  captura::espejar(dir, {"scenes"});
+  for (const Caso& c : casos) escenaEsfera(dir, c.escena);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.escena);
+    const fs::path png = dir / (std::string(c.escena) + ".png");
+    const captura::Resultado r = captura::tomar(dir, c.escena, 10, "--bench-frames 5", png);
+    if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
+    ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+    captura::Imagen img;
+    ASSERT_TRUE(captura::leer(png, img));
+    const Llamadas cuenta = contarLlamadas(r.salida);
+    EXPECT_GE(cuenta.triangulos, c.menos) << r.salida;
+    EXPECT_LE(cuenta.triangulos, c.mas) << r.salida;
+    cerca(en(img, 0, 0), c.centro, 4);
+    cerca(en(img, c.radioX - 0.015f, 0), c.centro, 4);
+    cerca(en(img, 0, c.radioY - 0.015f), c.centro, 4);
+    cerca(en(img, c.radioX + 1.5f / 72, 0), {0, 0, 0}, 0);
+    cerca(en(img, 0, -c.radioY - 1.5f / 72), {0, 0, 0}, 0);
+  }
+  fs::remove_all(dir);
 }
 
 namespace {

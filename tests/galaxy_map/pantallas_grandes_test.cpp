@@ -50,6 +50,9 @@ class PantallasGrandes : public MapaPrueba, public ::testing::WithParamInterface
 TEST_P(PantallasGrandes, TheMapMenuTheLabAndTheCommandBaseKeepTheirLabelsInPlace) {
   cargar();
   mirar("map");
+  // In free flight the status panel on the left stands clear of the stick below it.
+  const ui::Rect panel = rectDe("panelEstado"), stick = rectDe("fondoStickMapa");
+  EXPECT_GE(panel.y, stick.y + stick.height - 0.5f) << "the status panel runs onto the stick";
   pulsarTecla(Key::Escape);
   mirar("map menu");
   pulsarBoton("botonGraficos");

@@ -4,6 +4,7 @@
 // The rects are the engine's own layout (no pixels), stepped headless.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -162,6 +163,40 @@ TEST_P(HudLayout, InFlightTheHudKeepsOnScreenAndClearOfTheProgressBarAndTheStick
       }
     }
   }
+}
+
+// The "P  PAUSE" hint in the top-right corner reads over a bright sky or ground:
+// a dark backing is drawn under it, across its letters, while it shows, and goes
+// with it once the game has been paused.
+TEST_P(HudLayout, ThePauseHintSitsOnADarkBackingWhileItShows) {
+  GameObject* aviso = world.find("pausaTitilar", true);
+  ASSERT_TRUE(aviso);
+  auto* letras = aviso->getComponent<ui::Text>();
+  ASSERT_TRUE(letras && letras->isDrawn());
+  for (Tamano t : kTamanos) {
+    SCOPED_TRACE(std::to_string(t.w) + "x" + std::to_string(t.h));
+    tamano(t);
+    ASSERT_TRUE(dibujado(world, "fondoPausaTitilar"));
+    const ui::Rect fondo = rectDe("fondoPausaTitilar"), hint = rectDe("pausaTitilar");
+    const float escala = hint.height / 24.0f;  // the hint's rect is 24 units high
+    const float ancho = 0.55f * static_cast<float>(letras->fontSize) * static_cast<float>(letras->characterCount()) * escala;
+    EXPECT_LE(fondo.x, hint.x + hint.width - ancho) << texto(fondo) << " covers the letters of " << texto(hint);
+    EXPECT_GE(fondo.x + fondo.width, hint.x + hint.width) << texto(fondo);
+    EXPECT_LE(fondo.y, hint.y + 0.5f) << texto(fondo);
+    EXPECT_GE(fondo.y + fondo.height, hint.y + hint.height - 0.5f) << texto(fondo);
+  }
+  const auto orden = world.findSystem<ui::UiSystem>()->graphicsInDrawOrder();
+  const auto pos = [&](const char* nombre) {
+    GameObject* o = world.find(nombre, true);
+    return std::find(orden.begin(), orden.end(), o->getComponent<ui::Graphic>()) - orden.begin();
+  };
+  EXPECT_LT(pos("fondoPausaTitilar"), pos("pausaTitilar")) << "the backing is drawn under the letters";
+  pulsar(Key::P);
+  pasos(30);
+  pulsar(Key::P);
+  pasos(2);
+  EXPECT_FALSE(aviso->activeInHierarchy()) << "the hint is gone once the game has been paused";
+  EXPECT_FALSE(dibujado(world, "fondoPausaTitilar")) << "and its backing with it";
 }
 
 TEST_P(HudLayout, PausedThePausePageTheStatusPanelAndTheElementBoxFitSideBySide) {

@@ -1,7 +1,10 @@
 // The pause menu on the main camera pausing a bare stage.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "../etapa_real.hpp"
+#include "../tocar_pantalla.hpp"
 #include "engine/input.hpp"
 #include "engine/screen.hpp"
 #include "engine/ui/canvas.hpp"
@@ -159,6 +162,46 @@ TEST(PausaEnEscena, SalirDelJuegoPideTerminar) {
   e.clic(e.centro("salirJuego"));
   EXPECT_TRUE(engine::Screen::quitRequested());
   engine::Screen::requestQuit(false);
+}
+
+// Each check box of the pause page sets its switch on the ship when tapped, and
+// sets it back at the next tap: the amounts beside the button names and the three
+// relic powers that own a box (shown once their relic is owned).
+TEST(PausaEnEscena, LasCasillasDeLaPaginaCambianLaNave) {
+  EtapaReal e;
+  ASSERT_TRUE(e.nave);
+  e.nave->bombas = 5;
+  e.nave->ConteoGolpesParedesMineral(true);
+  e.nave->DestruyeFloras(true);
+  e.nave->NextFoes(true);
+  e.nave->validarBooleanosReliquias();
+  e.tecla(engine::Key::P);
+  ASSERT_TRUE(e.nave->pausaMenu);
+  struct Caso {
+    const char* casilla;
+    std::function<bool(class_nave&)> interruptor;
+    bool alEmpezar;
+  } casos[] = {
+      {"ocultarCantidadesBotones", [](class_nave& n) { return n.UImostrarCantidadEnBotones; }, true},
+      {"conteoGolpesParedesMineral", [](class_nave& n) { return n.powerUps2; }, true},
+      {"destruyeFloras", [](class_nave& n) { return n.powerUps3; }, true},
+      {"nextFoes", [](class_nave& n) { return n.powerUps1; }, false},
+  };
+  for (const Caso& c : casos) {
+    engine::GameObject* casilla = e.world().find(c.casilla, true);
+    ASSERT_TRUE(casilla) << c.casilla;
+    EXPECT_EQ(c.interruptor(*e.nave), c.alEmpezar) << c.casilla;
+    prueba::tocarEnPantalla(e.world(), casilla);
+    EXPECT_EQ(c.interruptor(*e.nave), !c.alEmpezar) << c.casilla << ": the first tap";
+    prueba::tocarEnPantalla(e.world(), casilla);
+    EXPECT_EQ(c.interruptor(*e.nave), c.alEmpezar) << c.casilla << ": the second tap";
+  }
+  // The amounts beside the button names follow their box.
+  EXPECT_EQ(e.texto("BombaMarcador"), "5");
+  prueba::tocarEnPantalla(e.world(), e.world().find("ocultarCantidadesBotones", true));
+  e.pasos(1);
+  EXPECT_EQ(e.texto("BombaMarcador"), "");
+  EXPECT_EQ(e.texto("Bombas"), "B:5") << "the side label keeps its value";
 }
 
 TEST(Pausa, LaTeclaPPausaYReanuda) {

@@ -90,9 +90,8 @@ TEST(TableroNave, PlanetBoardEnergyAndRefills) {
     n.aterrizarNavePlaneta = true;
     n.llegadaAsteroidesPlaneta();
     EXPECT_EQ(texto(e.world, "Ranking"), "RANKING: 80.0%  24/30");
-    // The destroyed-enemies line counts what the ranking counts.
-    const std::string destruidos = texto(e.world, "Asteorides Destruidos");
-    EXPECT_EQ(destruidos.substr(destruidos.size() - 3), " 24") << destruidos;
+    // The destroyed-enemies line gives the whole game's kill count, the ranking this stop's.
+    EXPECT_EQ(texto(e.world, "Asteorides Destruidos"), "TOTALS DESTROYED ENEMIES: 59");
     EXPECT_EQ(n.totalElementosADar, 2);
     EXPECT_EQ(n.energia, r.energiaDespues);
     EXPECT_EQ(n.misiles, r.misilesDespues);

@@ -1,5 +1,5 @@
 // The loading bonus's floating text: created at the picture under the
-// loading canvas, rising one unit a physics step, gone after 2 s.
+// holder of the loading canvas's pictures, rising one unit a physics step, gone after 2 s.
 #include <gtest/gtest.h>
 
 #include "engine/engine.hpp"
@@ -12,7 +12,7 @@ TEST(BonusCarga, TheFloatingTextRisesUnderTheCanvasAndGoes) {
   engine::setLogQuiet(true);
   engine::World world;
   world.createScene("carga");
-  engine::GameObject* canvas = world.createObject("canvasCarga");
+  engine::GameObject* canvas = world.createObject("imagenesPlanetas");
   auto* perfil = world.createObject(portadores::mapa)->addComponent<itemsNave>();
   perfil->Capacidad(100000);
   perfil->Suerte(3);

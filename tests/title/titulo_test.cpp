@@ -12,6 +12,8 @@
 #include "core/datosEnEscenas.hpp"
 #include "core/nombresPortadores.hpp"
 #include "engine/audio.hpp"
+#include "engine/random.hpp"
+#include "engine/ui/ui_system.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/carga_rules.hpp"
 #include "interface/class_idiomas.hpp"
@@ -295,6 +297,67 @@ TEST_F(Titulo, TheMenuButtonsOpenTheirPanelsWhereThePlayerTaps) {
   }
 }
 
+// The difficulty list opens under NEW GAME in the title's own look: dark rows
+// with light letters in the middle of each, the chosen one marked; a tap on a
+// row chooses it.
+TEST_F(Titulo, TheDifficultyListOpensInTheTitlesLook) {
+  abrirTitulo();
+  world.find("idiomaElegido")->getComponent<idiomaPantallaPrincipal>()->elegir("en");
+  world.stepFixedFrames(240);  // the letters' slide
+  engine::GameObject* caja = world.find("dificultad", true);
+  ASSERT_NE(caja, nullptr);
+  auto* lista = caja->getComponent<engine::ui::Dropdown>();
+  ASSERT_NE(lista, nullptr);
+  prueba::tocarEnPantalla(world, caja);
+  ASSERT_TRUE(lista->isExpanded());
+  auto luz = [](engine::Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+  std::vector<engine::ui::UiDrawItem> filas;
+  for (const auto& it : world.system<engine::ui::UiSystem>().drawList())
+    if (!it.source) filas.push_back(it);
+  ASSERT_EQ(filas.size(), 2 * lista->options.size()) << "a background and a label a row";
+  for (size_t i = 0; i < lista->options.size(); ++i) {
+    const auto& fondo = filas[2 * i];
+    const auto& letras = filas[2 * i + 1];
+    SCOPED_TRACE(lista->options[i]);
+    EXPECT_EQ(letras.text, lista->options[i]);
+    EXPECT_LT(luz(fondo.color), 0.4f) << "a dark row, no white list";
+    EXPECT_GT(fondo.color.a, 0.9f) << "that hides the menu under it";
+    EXPECT_GT(luz(letras.color) - luz(fondo.color), 0.4f) << "light letters on it";
+    EXPECT_EQ(letras.alignment, engine::ui::TextAnchor::MiddleCenter);
+  }
+  EXPECT_NE(filas[0].color, filas[2].color) << "the chosen row stands out";
+  const std::vector<engine::ui::Rect> rects = lista->optionRects();
+  engine::Input::setMousePosition(rects[1].center());
+  engine::Input::setMouseButton(0, true);
+  world.step(0.02);
+  engine::Input::setMouseButton(0, false);
+  world.step(0.02);
+  EXPECT_EQ(lista->value(), 1);
+  EXPECT_FALSE(lista->isExpanded());
+}
+
+// The difficulty list speaks the language picked on the title, and keeps the
+// difficulty chosen before the pick.
+TEST_F(Titulo, TheDifficultyListSpeaksThePickedLanguage) {
+  const struct {
+    const char* idioma;
+    std::vector<std::string> opciones;
+  } casos[] = {{"en", {"NORMAL", "HARD", "EXTREME"}}, {"es", {"NORMAL", "DIFÍCIL", "EXTREMO"}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.idioma);
+    world.loadScene("escenaCargando");
+    abrirTitulo();
+    auto* lista = world.find("dificultad", true)->getComponent<engine::ui::Dropdown>();
+    ASSERT_NE(lista, nullptr);
+    lista->setValue(1);
+    world.find("idiomaElegido")->getComponent<idiomaPantallaPrincipal>()->elegir(c.idioma);
+    world.stepFixedFrames(2);
+    EXPECT_EQ(lista->options, c.opciones);
+    EXPECT_EQ(lista->value(), 1);
+    EXPECT_EQ(textoDe("dificultad"), c.opciones[1]) << "the caption shows the choice in the language";
+  }
+}
+
 TEST_F(Titulo, BackToTheTitleFromAPausedStageRunsAtFullSpeed) {
   World::current().setTimeScale(0.0f);
   engine::GameObject* o = world.createObject("salir");
@@ -305,6 +368,65 @@ TEST_F(Titulo, BackToTheTitleFromAPausedStageRunsAtFullSpeed) {
 }  // namespace
 
 namespace {
+
+// While a stage loads, the planets pop up where a tap reaches them, clear of the
+// CONTINUE button: a tap meant for a planet never leaves the loading scene.
+TEST(BonusCarga, ThePlanetsPopUpClearOfTheContinueButton) {
+  engine::setLogQuiet(true);
+  prueba::AjustesPropios ajustes{"bonusCarga"};
+  engine::Random::seed(11);
+  World world;
+  ASSERT_TRUE(world.loadScene("escenaCargando"));
+  world.stepFixedFrames(2);
+  auto* carga = world.find("controlCarga")->getComponent<nowLoading>();
+  ASSERT_NE(carga, nullptr);
+  carga->sceneToLoad = 2;  // the asteroid stage is loading
+  // The button stands where the end of the load brings it.
+  engine::GameObject* boton = world.find("quitarPantallaCarga", true);
+  ASSERT_NE(boton, nullptr);
+  glm::vec3 lp = boton->transform().localPosition();
+  boton->transform().setLocalPosition({195.0f, lp.y, lp.z});
+  auto rectDe = [](engine::GameObject& o) { return o.getComponent<engine::ui::RectTransform>()->worldRect(); };
+  auto seCruzan = [](const engine::ui::Rect& a, const engine::ui::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  int vistas = 0;
+  for (int vez = 0; vez < 40; ++vez) {
+    world.stepFixedFrames(150);  // 3 s: the next picture pops up
+    for (const auto& r : carga->imagenesPlanetas) {
+      engine::GameObject* pic = r.get();
+      ASSERT_NE(pic, nullptr);
+      if (pic->transform().localPosition().x <= -1000.0f) continue;
+      ++vistas;
+      world.system<engine::ui::UiSystem>().layoutAll();
+      const engine::ui::Rect b = rectDe(*boton);
+      EXPECT_FALSE(seCruzan(rectDe(*pic), b)) << pic->name() << " at " << pic->transform().localPosition().x << ","
+                                              << pic->transform().localPosition().y;
+      for (engine::Transform* hijo : pic->transform().children())
+        EXPECT_FALSE(seCruzan(rectDe(hijo->gameObject()), b)) << pic->name() << "'s ring";
+      engine::ui::Graphic* g = world.system<engine::ui::UiSystem>().raycast(rectDe(*pic).center());
+      EXPECT_TRUE(g && &g->gameObject() == pic) << pic->name() << " is covered where it is tapped";
+    }
+  }
+  EXPECT_GE(vistas, 30) << "a picture shows after most pops";
+  // A tap on the picture shown: its floating text rises from where the planet is.
+  engine::GameObject* visible = nullptr;
+  for (int vez = 0; vez < 10 && !visible; ++vez) {
+    world.stepFixedFrames(150);
+    for (const auto& r : carga->imagenesPlanetas)
+      if (r.get() && r.get()->transform().localPosition().x > -1000.0f) visible = r.get();
+  }
+  ASSERT_NE(visible, nullptr);
+  const glm::vec2 centro = rectDe(*visible).center();
+  prueba::tocarEnPantalla(world, visible);
+  engine::GameObject* texto = world.find("numeroEnCanvasFlotando(Clone)");
+  ASSERT_NE(texto, nullptr);
+  world.system<engine::ui::UiSystem>().layoutAll();
+  const glm::vec2 donde = rectDe(*texto).center();
+  EXPECT_NEAR(donde.x, centro.x, 2.0f);
+  EXPECT_NEAR(donde.y, centro.y, 10.0f) << "it has risen a few units since the tap";
+  engine::setLogQuiet(false);
+}
 
 // Repeated taps on one loading-bonus picture grant once; the grant adds the
 // luck to the profile's own count.

@@ -143,15 +143,17 @@ bool Collider::shapeFieldsUnchanged() const {
 
 // ---- Measuring --------------------------------------------------------------------
 
-void Collider::refreshShape() {
+bool Collider::refreshShape() {
   if (!watched()) {
     const uint64_t stamp = transform().worldStamp();
-    if (measured_ && stamp == measuredStamp_ && measuredFields_ == changes::shapeFields) return;
+    if (measured_ && stamp == measuredStamp_ && measuredFields_ == changes::shapeFields) return false;
     measured_ = true;
     measuredStamp_ = stamp;
     measuredFields_ = changes::shapeFields;
   }
   measure(shape_);
+  ++shapeVersion_;
+  return true;
 }
 
 namespace {

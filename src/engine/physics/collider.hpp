@@ -153,8 +153,8 @@ class Collider : public Component {
   // without a rebuild. Only such colliders are asked (see Physics::watched_).
   bool shapeFieldsUnchanged() const;
   // Measures the shape again unless neither the transform (nor a parent) nor
-  // any shape field changed since it was last measured.
-  void refreshShape();
+  // any shape field changed since it was last measured; true when it did.
+  bool refreshShape();
   bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
   ShapeKind kind_ = ShapeKind::Sphere;
   bool tracked_ = false;  // one of the engine's shapes, whose fields are ShapeFields
@@ -169,8 +169,15 @@ class Collider : public Component {
   bool measured_ = false;
   uint64_t measuredStamp_ = 0;   // the transform's world stamp when measured
   uint64_t measuredFields_ = 0;  // the shape field count when measured
+  uint32_t shapeVersion_ = 0;    // moves on each time shape_ is measured
+  // attachedRigidbody(), kept until it may differ (see Physics::bodyOf).
   Rigidbody* body_ = nullptr;
-  uint64_t bodyCount_ = 0;  // hierarchy change count when body_ was found
+  bool bodyKnown_ = false;
+  bool bodyLike_ = false;      // body_ set, or the collider acts as its own body
+  uint64_t bodyLinks_ = 0;     // Physics::bodyLinks when body_ was found
+  uint64_t bodyParents_ = 0;   // changes::parents when body_ was last known good
+  uint64_t bodyStamp_ = 0;     // the transform's world stamp when body_ was found
+  uint32_t sweepPos_ = 0;   // where the collider stands in the sweep (while inSweep_)
   bool inSweep_ = false;
   bool live_ = false;
 };

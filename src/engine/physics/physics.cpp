@@ -1,7 +1,12 @@
 #include "engine/physics/physics.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <limits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <glm/geometric.hpp>
 
@@ -16,6 +21,25 @@ uint64_t pairKey(uint32_t a, uint32_t b) {
   return (static_cast<uint64_t>(a) << 32) | b;
 }
 bool validLayer(int l) { return l >= 0 && l < 32; }
+
+// The step walks bodies and colliders that live apart in memory; asking for
+// the ones a few places ahead lets their loads overlap.
+constexpr size_t kAhead = 8;
+void prefetch(const void* p, size_t bytes) {
+#if defined(__GNUC__)
+  const char* c = static_cast<const char*>(p);
+  for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+#else
+  (void)p;
+  (void)bytes;
+#endif
+}
+// An object's switches and the transform's local pose.
+void prefetchObject(const GameObject& g) {
+  const char* t = reinterpret_cast<const char*>(&g.transform());
+  prefetch(t - 16, 16);
+  prefetch(t + sizeof(Transform) - 96, 96);
+}
 }  // namespace
 
 Physics::Physics() { std::fill(std::begin(layerMatrix_), std::end(layerMatrix_), kAllLayers); }
@@ -34,6 +58,7 @@ void Physics::addCollider(Collider* c) {
   c->physics_ = this;
   c->slot_ = colliders_.size();
   c->measured_ = false;
+  c->bodyKnown_ = false;
   if (c->id_ == 0) c->id_ = nextId_++;
   colliders_.push_back(c);
   if (c->watched()) watched_.push_back(c);
@@ -57,12 +82,10 @@ void Physics::removeCollider(Collider* c, bool notify) {
     colliders_.pop_back();
   }
   if (c->watched()) std::erase(watched_, c);
-  if (c->inSweep_)
-    for (Entry& e : sweep_)
-      if (e.c == c) {
-        e.c = nullptr;
-        break;
-      }
+  if (c->inSweep_) {
+    sweep_[c->sweepPos_].c = nullptr;
+    ++sweepGaps_;
+  }
   c->inSweep_ = false;
   std::erase(joining_, c);
   c->physics_ = nullptr;
@@ -74,7 +97,7 @@ void Physics::removeCollider(Collider* c, bool notify) {
   for (Collider* o : others) {
     if (!self) break;
     if (o->gameObject().destroyPending() || !o->gameObject().activeInHierarchy()) continue;
-    deliver(Contact::Exit, *o, *c);
+    deliver(Contact::Exit, Ref<Collider>(o), self);
   }
 }
 
@@ -124,27 +147,84 @@ bool Physics::getIgnoreLayerCollision(int a, int b) { return !current().layersCo
 
 // ---- The step ---------------------------------------------------------------------------
 
+Rigidbody* Physics::bodyOf(const Collider& c) {
+  if (!c.gameObject_) return nullptr;
+  Collider& m = const_cast<Collider&>(c);
+  if (c.bodyKnown_ && c.bodyLinks_ == bodyLinks) {
+    // No parent link changed anywhere, or none on the way up from this collider
+    // (a new parent moves the transform's world stamp on).
+    if (c.bodyParents_ == changes::parents) return c.body_;
+    const uint64_t stamp = c.transform().worldStamp();
+    if (stamp == c.bodyStamp_) {
+      m.bodyParents_ = changes::parents;
+      return c.body_;
+    }
+  }
+  m.body_ = c.attachedRigidbody();
+  m.bodyLike_ = m.body_ != nullptr || c.actsAsBody();
+  m.bodyKnown_ = true;
+  m.bodyLinks_ = bodyLinks;
+  m.bodyParents_ = changes::parents;
+  m.bodyStamp_ = c.transform().worldStamp();
+  return c.body_;
+}
+
+void Physics::forgetBodiesBelow(GameObject& root) {
+  std::vector<Transform*> stack{&root.transform()};
+  while (!stack.empty()) {
+    Transform* t = stack.back();
+    stack.pop_back();
+    for (auto& comp : t->gameObject().components())
+      if (auto* c = dynamic_cast<Collider*>(comp.get())) c->bodyKnown_ = false;
+    for (Transform* ch : t->children()) stack.push_back(ch);
+  }
+}
+
+void Physics::place(Collider& c) {
+  Entry& e = sweep_[c.sweepPos_];
+  const uint32_t flags = (c.isTrigger ? kTrigger : 0u) | (c.bodyLike_ ? kBody : 0u);
+  e.flags = flags;
+  e.layer = c.layer();
+  e.body = c.body_;
+  if (e.version == c.shapeVersion_) return;
+  e.version = c.shapeVersion_;
+  const Bounds& b = c.shape_.bounds;
+  const glm::vec3 mn = b.min(), mx = b.max();
+  const int a = sweepAxis_, a1 = (a + 1) % 3, a2 = (a + 2) % 3;
+  e.lo = mn[a];
+  e.hi = mx[a];
+  e.lo1 = mn[a1];
+  e.hi1 = mx[a1];
+  e.lo2 = mn[a2];
+  e.hi2 = mx[a2];
+}
+
 void Physics::measureAll() {
-  const uint64_t hierarchy = changes::hierarchy;
   // The spread of the centres picks the sweep axis; colliders new to the sweep
-  // are noted on the way.
+  // are noted on the way, the others' entries brought up to date.
   glm::vec3 sum(0.0f), sum2(0.0f);
   size_t n = 0;
   joining_.clear();
-  for (Collider* c : colliders_) {
+  const size_t count = colliders_.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kAhead < count) prefetch(colliders_[i + 2 * kAhead], sizeof(SphereCollider));
+    if (i + kAhead < count) prefetchObject(colliders_[i + kAhead]->gameObject());
+    Collider* c = colliders_[i];
     c->live_ = c->participates() && !c->gameObject().destroyPending();
-    if (!c->live_) continue;
-    c->refreshShape();
-    // The body only changes with the hierarchy or the components.
-    if (c->bodyCount_ != hierarchy) {
-      c->body_ = c->attachedRigidbody();
-      c->bodyCount_ = hierarchy;
+    if (!c->live_) {
+      if (c->inSweep_) ++sweepGaps_;
+      continue;
     }
+    c->refreshShape();
+    bodyOf(*c);
     const glm::vec3 p = c->shape_.bounds.center;
     sum += p;
     sum2 += p * p;
     ++n;
-    if (!c->inSweep_) joining_.push_back(c);
+    if (!c->inSweep_)
+      joining_.push_back(c);
+    else
+      place(*c);
   }
   liveCount_ = n;
   const glm::vec3 var = n ? sum2 / static_cast<float>(n) - (sum / static_cast<float>(n)) * (sum / static_cast<float>(n))
@@ -160,58 +240,62 @@ void Physics::orderSweep(int axis) {
     for (Entry& e : sweep_)
       if (e.c) e.c->inSweep_ = false;
     sweep_.clear();
+    sweepGaps_ = 0;
     sweepAxis_ = axis;
     joining_.clear();
     for (Collider* c : colliders_)
       if (c->live_) joining_.push_back(c);
   }
-  // Keep the order of the colliders still taking part, refreshed; then add the new ones.
-  auto refresh = [axis](Entry& e) {
-    const Collider* c = e.c;
-    const Bounds& b = c->shape_.bounds;
-    e.min = b.min();
-    e.max = b.max();
-    e.lo = e.min[axis];
-    e.hi = e.max[axis];
-    e.trigger = c->isTrigger;
-    e.body = c->body_ != nullptr || c->actsAsBody();
-  };
-  size_t w = 0;
-  for (size_t r = 0; r < sweep_.size(); ++r) {
-    Entry e = sweep_[r];
-    if (!e.c) continue;
-    if (!e.c->live_) {
-      e.c->inSweep_ = false;
-      continue;
+  // Keep the order of the colliders still taking part; then add the new ones.
+  if (sweepGaps_) {
+    size_t w = 0;
+    for (size_t r = 0; r < sweep_.size(); ++r) {
+      Collider* c = sweep_[r].c;
+      if (!c) continue;
+      if (!c->live_) {
+        c->inSweep_ = false;
+        continue;
+      }
+      if (w != r) {
+        sweep_[w] = sweep_[r];
+        c->sweepPos_ = static_cast<uint32_t>(w);
+      }
+      ++w;
     }
-    refresh(e);
-    sweep_[w++] = e;
+    sweep_.resize(w);
+    sweepGaps_ = 0;
   }
-  sweep_.resize(w);
   for (Collider* c : joining_) {
     c->inSweep_ = true;
-    sweep_.push_back({0, 0, {}, {}, c, false, false});
-    refresh(sweep_.back());
+    c->sweepPos_ = static_cast<uint32_t>(sweep_.size());
+    sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, c, &c->gameObject(), nullptr});
+    place(*c);
   }
   // Insertion sort on the nearly sorted order; a full sort when it is far off.
   const size_t count = sweep_.size();
+  Entry* entries = sweep_.data();
   size_t budget = 8 * count + 64;
   bool sorted = true;
   for (size_t i = 1; i < count && sorted; ++i) {
-    Entry x = sweep_[i];
+    if (!(entries[i - 1].lo > entries[i].lo)) continue;
+    Entry x = entries[i];
     size_t j = i;
-    while (j > 0 && sweep_[j - 1].lo > x.lo) {
-      sweep_[j] = sweep_[j - 1];
+    while (j > 0 && entries[j - 1].lo > x.lo) {
+      entries[j] = entries[j - 1];
+      entries[j].c->sweepPos_ = static_cast<uint32_t>(j);
       --j;
       if (--budget == 0) {
         sorted = false;
         break;
       }
     }
-    sweep_[j] = x;
+    entries[j] = x;
+    x.c->sweepPos_ = static_cast<uint32_t>(j);
   }
-  if (!sorted)
+  if (!sorted) {
     std::sort(sweep_.begin(), sweep_.end(), [](const Entry& x, const Entry& y) { return x.lo < y.lo; });
+    for (size_t i = 0; i < count; ++i) entries[i].c->sweepPos_ = static_cast<uint32_t>(i);
+  }
 }
 
 void Physics::findPairs(std::vector<Pair>& out) {
@@ -221,33 +305,106 @@ void Physics::findPairs(std::vector<Pair>& out) {
   if (liveCount_ < 2) return;
   const size_t count = sweep_.size();
   const Entry* entries = sweep_.data();
+  // The pair's boxes touch and it has a trigger and a body among its sides:
+  // the rest of the rules, then the shapes.
+  // What the entries tell: not on one object or one body, and layers that collide.
+  auto apart = [&](const Entry& ea, const Entry& eb) {
+    return ea.object == eb.object || (ea.body && ea.body == eb.body) || !layersCollide(ea.layer, eb.layer);
+  };
+  auto consider = [&](const Entry& ea, const Entry& eb) {
+    Collider* a = ea.c;
+    Collider* b = eb.c;
+    if (!shapes::overlap(*a, a->shape_, *b, b->shape_)) return;
+    Collider* first = a->id_ < b->id_ ? a : b;
+    Collider* second = first == a ? b : a;
+    out.push_back({pairKey(a->id_, b->id_), first, second, first->generation_, second->generation_});
+  };
+#if defined(__SSE2__)
+  // The sweep in columns, four entries a test; the columns run four entries
+  // past the end with bounds that stop every scan (NaN compares false).
+  const size_t rows = count + 4;
+  columns_.resize(6 * rows);
+  flagColumn_.resize(rows);
+  float* lo = columns_.data();
+  float* hi = lo + rows;
+  float* lo1 = hi + rows;
+  float* hi1 = lo1 + rows;
+  float* lo2 = hi1 + rows;
+  float* hi2 = lo2 + rows;
+  uint32_t* fl = flagColumn_.data();
+  for (size_t k = 0; k < count; ++k) {
+    const Entry& e = entries[k];
+    lo[k] = e.lo;
+    hi[k] = e.hi;
+    lo1[k] = e.lo1;
+    hi1[k] = e.hi1;
+    lo2[k] = e.lo2;
+    hi2[k] = e.hi2;
+    fl[k] = e.flags;
+  }
+  const float stop = std::numeric_limits<float>::quiet_NaN();
+  for (size_t k = count; k < rows; ++k) {
+    lo[k] = hi[k] = lo1[k] = hi1[k] = lo2[k] = hi2[k] = stop;
+    fl[k] = 0;
+  }
+  const __m128i both = _mm_set1_epi32(static_cast<int>(kTrigger | kBody));
+  candidates_.clear();
+  for (size_t i = 0; i + 1 < count; ++i) {
+    const __m128 loI = _mm_set1_ps(lo[i]), hiI = _mm_set1_ps(hi[i]);
+    const __m128 lo1I = _mm_set1_ps(lo1[i]), hi1I = _mm_set1_ps(hi1[i]);
+    const __m128 lo2I = _mm_set1_ps(lo2[i]), hi2I = _mm_set1_ps(hi2[i]);
+    const __m128i flI = _mm_set1_epi32(static_cast<int>(fl[i]));
+    for (size_t j = i + 1;; j += 4) {
+      // The scan goes on while the next entry starts before this one ends.
+      const int starts = _mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(lo + j), hiI));
+      const int past = ~starts & 0xF;
+      const int run = past ? (1 << std::countr_zero(static_cast<unsigned>(past))) - 1 : 0xF;
+      if (!run) break;
+      __m128 outside = _mm_cmpgt_ps(loI, _mm_loadu_ps(hi + j));
+      outside = _mm_or_ps(outside, _mm_cmpgt_ps(lo1I, _mm_loadu_ps(hi1 + j)));
+      outside = _mm_or_ps(outside, _mm_cmpgt_ps(_mm_loadu_ps(lo1 + j), hi1I));
+      outside = _mm_or_ps(outside, _mm_cmpgt_ps(lo2I, _mm_loadu_ps(hi2 + j)));
+      outside = _mm_or_ps(outside, _mm_cmpgt_ps(_mm_loadu_ps(lo2 + j), hi2I));
+      const __m128i flJ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fl + j));
+      const __m128i able = _mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(flI, flJ), both), both);
+      unsigned hit = static_cast<unsigned>(run & ~_mm_movemask_ps(outside) & _mm_movemask_ps(_mm_castsi128_ps(able)));
+      while (hit) {
+        candidates_.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(j + std::countr_zero(hit))});
+        hit &= hit - 1;
+      }
+      if (run != 0xF) break;
+    }
+  }
+  // The candidates' colliders are asked for all at once, so that their loads
+  // overlap, then their shapes tested in the order found.
+  size_t kept = 0;
+  for (const auto& [i, j] : candidates_) {
+    if (apart(entries[i], entries[j])) continue;
+    prefetch(entries[i].c, sizeof(SphereCollider));
+    prefetch(entries[j].c, sizeof(SphereCollider));
+    candidates_[kept++] = {i, j};
+  }
+  candidates_.resize(kept);
+  for (const auto& [i, j] : candidates_) consider(entries[i], entries[j]);
+#else
   for (size_t i = 0; i < count; ++i) {
     const Entry& ea = entries[i];
     for (size_t j = i + 1; j < count && entries[j].lo <= ea.hi; ++j) {
       const Entry& eb = entries[j];
-      if (!(ea.trigger || eb.trigger) || !(ea.body || eb.body)) continue;
-      if (ea.min.x > eb.max.x || eb.min.x > ea.max.x || ea.min.y > eb.max.y || eb.min.y > ea.max.y ||
-          ea.min.z > eb.max.z || eb.min.z > ea.max.z)
-        continue;
-      Collider* a = ea.c;
-      Collider* b = eb.c;
-      if (&a->gameObject() == &b->gameObject()) continue;
-      if (a->body_ && a->body_ == b->body_) continue;
-      if (!layersCollide(a->layer(), b->layer())) continue;
-      if (!shapes::overlap(*a, a->shape_, *b, b->shape_)) continue;
-      Collider* first = a->id_ < b->id_ ? a : b;
-      Collider* second = first == a ? b : a;
-      out.push_back({pairKey(a->id_, b->id_), first, second, first->generation_, second->generation_});
+      const bool far = (ea.lo > eb.hi) | (ea.lo1 > eb.hi1) | (eb.lo1 > ea.hi1) | (ea.lo2 > eb.hi2) |
+                         (eb.lo2 > ea.hi2) | (((ea.flags | eb.flags) & (kTrigger | kBody)) != (kTrigger | kBody));
+      if (!far && !apart(ea, eb)) consider(ea, eb);
     }
   }
+#endif
   std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
 }
 
-void Physics::deliver(Contact kind, Collider& self, Collider& other) {
-  GameObject& o = self.gameObject();
+void Physics::deliver(Contact kind, const Ref<Collider>& selfRef, const Ref<Collider>& otherRef) {
+  GameObject& o = selfRef.get()->gameObject();
+  Collider& other = *otherRef.get();
   World& w = o.world();
   const char* what = kind == Contact::Enter ? "onTriggerEnter" : kind == Contact::Stay ? "onTriggerStay" : "onTriggerExit";
-  Ref<Collider> selfRef(&self), otherRef(&other);
   for (size_t i = 0; i < o.components().size(); ++i) {
     if (!selfRef || !otherRef || !o.activeInHierarchy()) return;
     Component* c = o.components()[i].get();
@@ -271,10 +428,19 @@ void Physics::deliver(Contact kind, Collider& self, Collider& other) {
 }
 
 void Physics::fixedStep() {
-  for (size_t i = 0; i < bodies_.size(); ++i) {
+  // Every body is of this system's world, so one step length serves them all.
+  float dt = 0.0f;
+  bool haveDt = false;
+  const size_t bodyCount = bodies_.size();
+  for (size_t i = 0; i < bodyCount; ++i) {
+    if (i + 2 * kAhead < bodyCount) prefetch(bodies_[i + 2 * kAhead], sizeof(Rigidbody));
+    if (i + kAhead < bodyCount) prefetchObject(bodies_[i + kAhead]->gameObject());
     Rigidbody* b = bodies_[i];
     if (!b->participates() || b->gameObject().destroyPending()) continue;
-    float dt = static_cast<float>(b->gameObject().world().fixedStepMicros() * 1e-6);
+    if (!haveDt) {
+      dt = static_cast<float>(b->gameObject().world().fixedStepMicros() * 1e-6);
+      haveDt = true;
+    }
     b->integrate(dt, gravity);
   }
   measureAll();
@@ -287,6 +453,7 @@ void Physics::fixedStep() {
     Ref<Collider> a, b;
   };
   std::vector<Event> enters, stays, exits;
+  stays.reserve(std::min(pairs_.size(), found_.size()));
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < found_.size()) {
     if (j >= found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j].key)) {
@@ -323,8 +490,8 @@ void Physics::fixedStep() {
         if (e.kind == Contact::Enter) dropped.push_back(e.key);
         continue;
       }
-      deliver(e.kind, *a, *b);
-      if (e.a && e.b) deliver(e.kind, *b, *a);
+      deliver(e.kind, e.a, e.b);
+      if (e.a && e.b) deliver(e.kind, e.b, e.a);
     }
   };
   run(enters);
@@ -560,7 +727,7 @@ std::optional<RaycastHit> Physics::sweepQuery(const glm::vec3& p0, const glm::ve
   float len = glm::length(direction);
   if (!(len > 1e-12f) || !std::isfinite(len) || !(maxDistance >= 0.0f) || !(radius >= 0.0f)) return std::nullopt;
   glm::vec3 d = direction / len;
-  const Rigidbody* skipBody = skip ? skip->attachedRigidbody() : nullptr;
+  const Rigidbody* skipBody = skip ? bodyOf(*skip) : nullptr;
   std::optional<RaycastHit> best;
   float limit = maxDistance;
   const Bounds moving = Bounds::fromMinMax(glm::min(p0, p1) - glm::vec3(radius), glm::max(p0, p1) + glm::vec3(radius));
@@ -572,7 +739,7 @@ std::optional<RaycastHit> Physics::sweepQuery(const glm::vec3& p0, const glm::ve
   };
   auto test = [&](Collider* c) {
     if (c == skip || !queryAccepts(*c, layerMask, triggers)) return;
-    if (skipBody && c->attachedRigidbody() == skipBody) return;
+    if (skipBody && bodyOf(*c) == skipBody) return;
     const WorldShape& s = c->shape_;
     // Swept bounds of the moving capsule against the shape's bounds.
     if (!swept(std::isfinite(limit) ? limit : 1e6f).intersects(s.bounds)) return;

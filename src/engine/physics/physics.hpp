@@ -35,6 +35,7 @@
 // the query asks to ignore them.
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -96,6 +97,14 @@ class Physics : public System {
   size_t colliderCount() const { return colliders_.size(); }
 
   // --- Used by colliders and bodies ---------------------------------------------
+  // The collider's attachedRigidbody(), found again only after a parent link
+  // on its way up changed (see changes::parents), a body came or went on its
+  // object or above (forgetBodiesBelow), or a body was deleted unannounced
+  // (bodyLinks).
+  static Rigidbody* bodyOf(const Collider& c);
+  // Every collider on this object or below finds its body again.
+  static void forgetBodiesBelow(GameObject& root);
+  static inline uint64_t bodyLinks = 1;
   void addCollider(Collider* c);
   void removeCollider(Collider* c, bool notify);
   void addBody(Rigidbody* b);
@@ -110,10 +119,13 @@ class Physics : public System {
   };
   enum class Contact { Enter, Stay, Exit };
   void measureAll();
+  // Writes the collider's measured bounds and flags into its sweep entry.
+  void place(Collider& c);
   bool queryAccepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const;
   void findPairs(std::vector<Pair>& out);
   void orderSweep(int axis);
-  void deliver(Contact kind, Collider& self, Collider& other);
+  // Both sides are alive when called.
+  void deliver(Contact kind, const Ref<Collider>& self, const Ref<Collider>& other);
   // Brings every taking-part collider's measured shape up to date for a query;
   // true when nothing had changed since the last measure (the grid still holds).
   bool refreshShapes();
@@ -132,14 +144,28 @@ class Physics : public System {
   uint32_t layerMatrix_[32];  // bit j of entry i: layers i and j collide
   // The sweep order, kept between steps: colliders move little from one step
   // to the next, so the order is nearly sorted and an insertion sort mends it.
+  // Each entry is the collider's bounds along the sweep axis and the two
+  // others, written when the collider was measured again, and its flags,
+  // layer and body, written every step; the step's sweep reads nothing else
+  // until a pair passes all of them and its shapes are tested.
+  enum : uint32_t { kTrigger = 1, kBody = 2 };
   struct Entry {
-    float lo, hi;          // along the sweep axis
-    glm::vec3 min, max;    // bounds
-    Collider* c;           // null once the collider has gone
-    bool trigger, body;
+    float lo, hi;    // along the sweep axis
+    float lo1, hi1;  // along the next axis
+    float lo2, hi2;  // along the one after
+    uint32_t flags;  // kTrigger, kBody
+    uint32_t version;  // the collider's shape version the bounds come from
+    int layer;       // the object's layer, read every step
+    Collider* c;     // null once the collider has gone
+    const GameObject* object;
+    const Rigidbody* body;  // the collider's body (Collider::body_)
   };
   std::vector<Entry> sweep_;
   int sweepAxis_ = -1;
+  size_t sweepGaps_ = 0;  // entries of colliders gone or no longer taking part
+  std::vector<float> columns_;       // the sweep's bounds column by column, for the scan
+  std::vector<uint32_t> flagColumn_;
+  std::vector<std::pair<uint32_t, uint32_t>> candidates_;  // sweep places of pairs whose boxes touch
   // Worked out by measureAll for the sweep of the same step.
   std::vector<Collider*> joining_;  // taking part and not yet in the sweep
   size_t liveCount_ = 0;

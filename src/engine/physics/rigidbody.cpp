@@ -31,7 +31,12 @@ Rigidbody::Rigidbody(const Rigidbody& o)
       isKinematic(o.isKinematic), freezeRotation(o.freezeRotation) {}
 
 Rigidbody::~Rigidbody() {
-  if (physics_) physics_->removeBody(this);
+  // Deleted without being removed first (its world going, an object never
+  // woken): colliders anywhere find their bodies again.
+  if (physics_) {
+    ++Physics::bodyLinks;
+    physics_->removeBody(this);
+  }
 }
 
 glm::vec3 Rigidbody::position() const { return transform().position(); }
@@ -88,12 +93,14 @@ void Rigidbody::addTorque(const glm::vec3& t, ForceMode mode) {
 }
 
 void Rigidbody::onAttach() {
+  if (gameObject_) Physics::forgetBodiesBelow(*gameObject_);
   if (!physics_ && gameObject_) gameObject_->world().system<Physics>().addBody(this);
 }
 
 void Rigidbody::onActiveChanged(bool active) { activeInWorld_ = active; }
 
 void Rigidbody::onRemoved() {
+  if (gameObject_) Physics::forgetBodiesBelow(*gameObject_);
   if (physics_) physics_->removeBody(this);
 }
 

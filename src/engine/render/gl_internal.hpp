@@ -19,6 +19,8 @@
 
 namespace engine {
 
+class Material;
+class ParticleSystem;
 class World;
 
 namespace gl {
@@ -39,8 +41,20 @@ constexpr int kMaxPointLights = 8;
 
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
+// A UI draw's shader samples each of its textures at every pixel, so a quad joins a draw
+// only while the samples that adds for nothing (its pixels times the draw's other textures,
+// plus the draw's pixels when its texture is new to it) are fewer than this (about what a
+// new draw costs).
+constexpr float kSharedTexturePixels = 131072.0f;
 
-enum class Blend { Opaque, Alpha, Additive };
+// Sum adds the source as it stands: a layer whose colours were already weighted by their alpha.
+enum class Blend { Opaque, Alpha, Additive, Sum };
+
+// Soft clouds: additive particles of the soft dot at least this many pixels across
+// are drawn into a layer of a kSoftLayerScale-th of the view's width and height,
+// which is then added to the view in one draw (a soft blob loses nothing at that size).
+constexpr float kSoftLayerMinPixels = 96.0f;
+constexpr int kSoftLayerScale = 4;
 
 struct Program {
   GLuint id = 0;
@@ -151,6 +165,10 @@ struct GlRenderer::Impl {
   std::vector<uint32_t> mergedIndices[2];
   int mergedCopies[2] = {0, 0};      // copies gathered so far
   int mergedDrawCopies[2] = {0, 0};  // copies in the merged draws of this camera
+  // The soft clouds' reduced layer (its size follows the view; broken: it could not be made).
+  GLuint softFbo = 0, softTexture = 0;
+  int softWidth = 0, softHeight = 0;
+  bool softBroken = false;
   uint64_t frame = 0;
   Stats stats;
   int width = 1, height = 1;
@@ -163,6 +181,7 @@ struct GlRenderer::Impl {
   float batchSlot = 0;
   bool batchShared = false;
   bool batchAlphaOnly = false;
+  float batchPixels = 0;  // pixels the shared batch's triangles cover (the UI draws in pixels)
   gl::Blend batchBlend = gl::Blend::Alpha;
   glm::mat4 batchViewProj{1.0f};
 
@@ -187,14 +206,27 @@ struct GlRenderer::Impl {
   void setBlend(gl::Blend b);
 
   // Flat drawing: starts a batch (flushing the old one when its state differs).
-  // Shared batches (the UI) mix textures: they flush only on a blend, a projection,
-  // or a texture past kSharedTextures.
-  void flatBegin(const glm::mat4& viewProj, GLuint tex, gl::Blend blend, bool alphaOnly = false, bool shared = false);
+  // Shared batches (the UI) mix textures: they flush on a blend, a projection, a texture
+  // past kSharedTextures, or samples wasted past kSharedTexturePixels (`pixels`: what the
+  // coming quads cover).
+  void flatBegin(const glm::mat4& viewProj, GLuint tex, gl::Blend blend, bool alphaOnly = false, bool shared = false,
+                 float pixels = 0.0f);
   void flatQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const glm::vec4& color);
   void flatQuad(const glm::vec3 (&corners)[4], const glm::vec2 (&uv)[4], const glm::vec4 (&colors)[4]);
   void flatTriangle(const gl::Vertex& a, const gl::Vertex& b, const gl::Vertex& c);
   void flatFlush();
 
+  // A particle system's particles as camera-facing quads (octagons for the soft dot).
+  void drawParticles(const ParticleSystem& ps, const Material& mat, const glm::mat4& viewProj, gl::Blend blend,
+                     const glm::vec3& camRight, const glm::vec3& camUp);
+  // Makes (or resizes) the soft clouds' layer for a view of w x h pixels; false when it cannot be had.
+  bool softLayerTarget(int w, int h);
+  // Draws the soft clouds into their layer and adds it to the view (x, y, w, h) where they
+  // show, leaving the scissor and viewport on the view; false, and nothing drawn, when the
+  // layer cannot be had. The camera values place the clouds on the view.
+  bool drawSoftLayer(const std::vector<const ParticleSystem*>& clouds, const glm::mat4& viewProj, float pixelsPerUnit,
+                     const glm::vec3& camPos, const glm::vec3& camFwd, const glm::vec3& camRight, const glm::vec3& camUp,
+                     bool orthographic, int x, int y, int w, int h);
   // Points the instance attributes of the bound mesh at the run and draws it.
   void drawMeshes(const gl::MeshDraw& d);
   void drawScene(World& world);

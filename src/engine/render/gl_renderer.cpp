@@ -2,7 +2,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -460,20 +462,26 @@ void GlRenderer::Impl::setBlend(Blend b) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     if (b == Blend::Additive) glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else if (b == Blend::Sum) glBlendFunc(GL_ONE, GL_ONE);
     else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
 }
 
 // ---- Flat batches ------------------------------------------------------------------
 
-void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend blend, bool alphaOnly, bool shared) {
+void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend blend, bool alphaOnly, bool shared,
+                                 float pixels) {
   if (!tex) tex = whiteTexture;
   if (!batch.empty()) {
     bool same = blend == batchBlend && viewProj == batchViewProj && shared == batchShared;
     if (same && !shared) same = tex == batchTextures[0] && alphaOnly == batchAlphaOnly;
     if (same && shared) {
       const bool known = std::find(batchTextures, batchTextures + batchTextureCount, tex) != batchTextures + batchTextureCount;
-      same = known || batchTextureCount < gl::kSharedTextures;
+      // Every pixel of the draw samples all its textures: what comes joins while the
+      // samples it adds for nothing (its pixels, and a new texture's over the draw) stay few.
+      const int count = batchTextureCount + (known ? 0 : 1);
+      const float wasted = (known ? 0.0f : batchPixels) + pixels * static_cast<float>(count - 1);
+      same = count <= gl::kSharedTextures && wasted < gl::kSharedTexturePixels;
     }
     if (!same) flatFlush();
   }
@@ -488,6 +496,10 @@ void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend bl
 }
 
 void GlRenderer::Impl::flatTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+  if (batchShared) {
+    const glm::vec2 ab = glm::vec2(b.pos - a.pos), ac = glm::vec2(c.pos - a.pos);
+    batchPixels += 0.5f * std::fabs(ab.x * ac.y - ab.y * ac.x);
+  }
   for (const Vertex* v : {&a, &b, &c}) {
     batch.push_back(*v);
     batch.back().slot = batchSlot;
@@ -529,11 +541,52 @@ void GlRenderer::Impl::flatFlush() {
   ++stats.drawCalls;
   batch.clear();
   batchTextureCount = 0;
+  batchPixels = 0;
 }
 
 // ---- Scene --------------------------------------------------------------------------
 
 namespace {
+
+// A small sphere of one colour looks, from anywhere, like a flat disc: its outline. The
+// discs facing the camera that stand in for it, by segments (a fan of that many triangles).
+constexpr int kDiscSegments[] = {8, 12, 16, 24, 32, 48};
+
+// The disc with the fewest segments whose outline strays at most Mesh::kSphereOutlinePixels
+// from a circle of this radius in pixels (null when even the finest strays more).
+std::shared_ptr<Mesh> discFor(float radiusPixels) {
+  static std::shared_ptr<Mesh> discs[std::size(kDiscSegments)];
+  for (size_t i = 0; i < std::size(kDiscSegments); ++i) {
+    const int n = kDiscSegments[i];
+    if (radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(n))) > Mesh::kSphereOutlinePixels) continue;
+    if (!discs[i]) {
+      // Radius 0.5 in x and y, as the built-in sphere; the camera looks along +z at it.
+      std::vector<glm::vec3> v{{0, 0, 0}};
+      std::vector<uint32_t> t;
+      for (int k = 0; k < n; ++k) {
+        const float a = glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(n);
+        v.push_back({0.5f * std::cos(a), 0.5f * std::sin(a), 0.0f});
+        t.insert(t.end(), {0u, static_cast<uint32_t>(1 + (k + 1) % n), static_cast<uint32_t>(1 + k)});
+      }
+      auto m = std::make_shared<Mesh>();
+      m->name = "disc";
+      m->setVertices(std::move(v));
+      m->setTriangles(std::move(t));
+      discs[i] = m;
+    }
+    return discs[i];
+  }
+  return nullptr;
+}
+
+// Whether the 3 x 3 part is a turn times one scale for every axis (a sphere stays round).
+bool evenScale(const glm::mat4& m) {
+  const glm::vec3 a(m[0]), b(m[1]), c(m[2]);
+  const float la = glm::length(a), lb = glm::length(b), lc = glm::length(c);
+  const float tol = 1e-4f * std::max({la, lb, lc});
+  return std::fabs(la - lb) <= tol && std::fabs(la - lc) <= tol && std::fabs(glm::dot(a, b)) <= tol * la &&
+         std::fabs(glm::dot(a, c)) <= tol * la && std::fabs(glm::dot(b, c)) <= tol * lb;
+}
 
 Blend blendOf(const Material& m) {
   switch (m.shader) {
@@ -612,6 +665,33 @@ void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
   stats.triangles += static_cast<long long>(d.key.mesh->indexCount / 3) * d.count;
 }
 
+void GlRenderer::Impl::drawParticles(const ParticleSystem& ps, const Material& mat, const glm::mat4& viewProj, Blend blend,
+                                     const glm::vec3& camRight, const glm::vec3& camUp) {
+  if (ps.particles().empty()) return;
+  GLuint tex = mat.mainTexture ? texture(mat.mainTexture) : softDotTexture;
+  flatBegin(viewProj, tex, blend);
+  const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  for (const auto& p : ps.particles()) {
+    glm::vec3 rx = camRight * (p.size * 0.5f), uy = camUp * (p.size * 0.5f);
+    const glm::vec4 colour = p.color * mat.color;
+    if (tex == softDotTexture) {
+      // The soft dot is clear outside its circle: an octagon around the circle
+      // leaves the same picture and spares the corners' pixels (big clouds fill the screen).
+      const glm::vec2* corners = gl::kSoftDotOutline;
+      const Vertex centre{p.position, {0.5f, 0.5f}, colour};
+      for (int k = 0; k < 8; ++k) {
+        const glm::vec2 a = corners[k], b = corners[(k + 1) % 8];
+        flatTriangle(centre, Vertex{p.position + rx * a.x + uy * a.y, (a + 1.0f) * 0.5f, colour},
+                     Vertex{p.position + rx * b.x + uy * b.y, (b + 1.0f) * 0.5f, colour});
+      }
+      continue;
+    }
+    const glm::vec3 q[4] = {p.position - rx - uy, p.position - rx + uy, p.position + rx + uy, p.position + rx - uy};
+    flatQuad(q, uv, colour);
+  }
+  stats.particles += ps.particleCount();
+}
+
 void GlRenderer::Impl::drawScene(World& world) {
   RenderSystem& rs = world.system<RenderSystem>();
   std::vector<Camera*> cams = Camera::allCameras();
@@ -674,7 +754,29 @@ void GlRenderer::Impl::drawScene(World& world) {
         float radius = 0.5f * std::max({glm::length(glm::vec3(inst.model[0])), glm::length(glm::vec3(inst.model[1])),
                                         glm::length(glm::vec3(inst.model[2]))});
         float depth = cam->orthographic ? 1.0f : distance - radius;
-        if (depth > cam->nearClipPlane) gm = mesh(Mesh::sphereDetail(Mesh::sphereDetailFor(radius * pixelsPerUnit / depth)));
+        if (depth > cam->nearClipPlane) {
+          const float radiusPixels = radius * pixelsPerUnit / depth;
+          // Evenly scaled and small: drawn as its outline, a disc across the line of sight.
+          const glm::vec3 centre(inst.model[3]);
+          const glm::vec3 ray = cam->orthographic ? camFwd : centre - camPos;
+          const float along = glm::length(ray);
+          std::shared_ptr<Mesh> disc = evenScale(inst.model) && along > radius ? discFor(radiusPixels) : nullptr;
+          if (disc) {
+            const glm::vec3 z = ray / along;
+            glm::vec3 x = glm::cross(camUp, z);
+            x = glm::length(x) > 1e-6f ? glm::normalize(x) : camRight;
+            const glm::vec3 y = glm::cross(z, x);
+            // On the plane touching the sphere's nearest point (so it hides no less than the
+            // sphere did), as wide as the cone of lines from the camera touching the sphere.
+            const float size = 2.0f * (cam->orthographic ? radius
+                                                          : (along - radius) * radius / std::sqrt(along * along - radius * radius));
+            inst.model = glm::mat4(glm::vec4(x * size, 0), glm::vec4(y * size, 0), glm::vec4(z * size, 0),
+                                   glm::vec4(centre - z * radius, 1));
+            gm = mesh(disc);
+          } else {
+            gm = mesh(Mesh::sphereDetail(Mesh::sphereDetailFor(radiusPixels)));
+          }
+        }
       }
       if (!gm) gm = mesh(filter->sharedMesh);
       if (!gm) return false;
@@ -875,6 +977,31 @@ void GlRenderer::Impl::drawScene(World& world) {
       }
     }
 
+    // Soft clouds: big additive soft dots first in the see-through order (after nothing
+    // but additive things, so adding them earlier changes no sum) go into the reduced
+    // layer, which is added to the cleared view before the opaque meshes cover it.
+    std::vector<char> inSoftLayer(blended.size(), 0);
+    {
+      std::vector<const ParticleSystem*> clouds;
+      for (size_t i = 0; i < blended.size(); ++i) {
+        Renderer* r = blended[i].r;
+        const Material& mat = r->drawMaterial();
+        if (blendOf(mat) != Blend::Additive) break;
+        auto* ps = dynamic_cast<ParticleSystem*>(r);
+        if (!ps || mat.mainTexture || ps->particles().empty()) continue;
+        const bool big = std::all_of(ps->particles().begin(), ps->particles().end(), [&](const ParticleSystem::Particle& p) {
+          const float depth = cam->orthographic ? 1.0f : glm::dot(p.position - camPos, camFwd);
+          return depth > cam->nearClipPlane && p.size * pixelsPerUnit / depth >= gl::kSoftLayerMinPixels;
+        });
+        if (!big) continue;
+        inSoftLayer[i] = 1;
+        clouds.push_back(ps);
+      }
+      if (!clouds.empty() && !drawSoftLayer(clouds, viewProj, pixelsPerUnit, camPos, camFwd, camRight, camUp, cam->orthographic,
+                                            vx, vy, vw, vh))
+        std::fill(inSoftLayer.begin(), inSoftLayer.end(), 0);
+    }
+
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
@@ -969,29 +1096,7 @@ void GlRenderer::Impl::drawScene(World& world) {
         continue;
       }
       if (auto* ps = dynamic_cast<ParticleSystem*>(r)) {
-        if (ps->particles().empty()) continue;
-        GLuint tex = mat.mainTexture ? texture(mat.mainTexture) : softDotTexture;
-        flatBegin(viewProj, tex, blend);
-        const glm::vec2 uv[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        for (const auto& p : ps->particles()) {
-          glm::vec3 rx = camRight * (p.size * 0.5f), uy = camUp * (p.size * 0.5f);
-          const glm::vec4 colour = p.color * mat.color;
-          if (tex == softDotTexture) {
-            // The soft dot is clear outside its circle: an octagon around the circle
-            // leaves the same picture and spares the corners' pixels (big clouds fill the screen).
-            const glm::vec2* corners = gl::kSoftDotOutline;
-            const Vertex centre{p.position, {0.5f, 0.5f}, colour};
-            for (int k = 0; k < 8; ++k) {
-              const glm::vec2 a = corners[k], b = corners[(k + 1) % 8];
-              flatTriangle(centre, Vertex{p.position + rx * a.x + uy * a.y, (a + 1.0f) * 0.5f, colour},
-                           Vertex{p.position + rx * b.x + uy * b.y, (b + 1.0f) * 0.5f, colour});
-            }
-            continue;
-          }
-          const glm::vec3 q[4] = {p.position - rx - uy, p.position - rx + uy, p.position + rx + uy, p.position + rx - uy};
-          flatQuad(q, uv, colour);
-        }
-        stats.particles += ps->particleCount();
+        if (!inSoftLayer[i]) drawParticles(*ps, mat, viewProj, blend, camRight, camUp);
         continue;
       }
     }

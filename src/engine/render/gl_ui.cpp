@@ -60,7 +60,9 @@ void GlRenderer::Impl::drawUi(World& world) {
     l.color = color;
     auto quads = layoutText(font, text, l);
     if (quads.empty()) return;
-    flatBegin(proj, fontTexture, Blend::Alpha, true, true);
+    float pixels = 0;
+    for (const auto& q : quads) pixels += (q.max.x - q.min.x) * (q.max.y - q.min.y);
+    flatBegin(proj, fontTexture, Blend::Alpha, true, true, std::fabs(pixels));
     for (auto& q : quads) {
       const glm::vec3 p[4] = {{q.min.x, q.min.y, 0}, {q.min.x, q.max.y, 0}, {q.max.x, q.max.y, 0}, {q.max.x, q.min.y, 0}};
       const glm::vec2 uv[4] = {{q.uv.x, q.uv.w}, {q.uv.x, q.uv.y}, {q.uv.z, q.uv.y}, {q.uv.z, q.uv.w}};
@@ -104,7 +106,9 @@ void GlRenderer::Impl::drawUi(World& world) {
         tl = {bl.x, tr.y};
         br = {tr.x, bl.y};
       }
-      flatBegin(proj, tex, Blend::Alpha, false, true);
+      // The quad's pixels (its corners' shoelace area).
+      const float pixels = 0.5f * std::fabs((tr.x - bl.x) * (tl.y - br.y) - (tl.x - br.x) * (tr.y - bl.y));
+      flatBegin(proj, tex, Blend::Alpha, false, true, pixels);
       auto lerp2 = [](glm::vec2 a, glm::vec2 b, float k) { return a + (b - a) * k; };
       float f = std::clamp(it.fillAmount, 0.0f, 1.0f);
       if (it.kind == ui::UiDrawItem::Kind::Image && it.imageType == ui::ImageType::Filled && f < 1.0f) {

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/render/camera.hpp"
+#include "engine/ui/dropdown_style.hpp"
 
 namespace engine::ui {
 
@@ -205,6 +206,9 @@ std::vector<UiDrawItem> UiSystem::drawList() const {
   if (Dropdown* d = openDropdown_.get()) {
     auto rows = d->optionRects();
     float scale = std::fabs(d->transform().lossyScale().y);
+    const DropdownStyle plain;
+    const DropdownStyle* style = d->gameObject().getComponent<DropdownStyle>();
+    if (!style) style = &plain;
     for (size_t i = 0; i < rows.size(); ++i) {
       const Rect& r = rows[i];
       std::array<glm::vec2, 4> corners{glm::vec2(r.x, r.y), glm::vec2(r.x, r.y + r.height),
@@ -212,15 +216,15 @@ std::vector<UiDrawItem> UiSystem::drawList() const {
       UiDrawItem bg;
       bg.kind = UiDrawItem::Kind::Image;
       bg.corners = corners;
-      bg.color = static_cast<int>(i) == d->value() ? Color(0.8f, 0.85f, 1.0f, 1.0f) : colors::white;
+      bg.color = static_cast<int>(i) == d->value() ? style->selectedItemColor : style->itemColor;
       out.push_back(bg);
       UiDrawItem label;
       label.kind = UiDrawItem::Kind::Text;
       label.corners = corners;
-      label.color = Color(0.196f, 0.196f, 0.196f, 1.0f);
+      label.color = style->itemTextColor;
       label.text = d->options[i];
-      label.fontSize = 14.0f * scale;
-      label.alignment = TextAnchor::MiddleLeft;
+      label.fontSize = style->itemFontSize * scale;
+      label.alignment = style->centred ? TextAnchor::MiddleCenter : TextAnchor::MiddleLeft;
       label.wrap = false;
       out.push_back(std::move(label));
     }

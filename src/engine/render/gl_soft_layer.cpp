@@ -1,0 +1,138 @@
+// The soft clouds' reduced layer: big soft particles (the nebulas behind the title
+// and the map) are drawn at a quarter of the view's width and height and the layer
+// is added to the view with one quad, sampled smoothly. A soft blob hundreds of
+// pixels across looks the same, and fills a sixteenth of the pixels.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "engine/log.hpp"
+#include "engine/render/gl_internal.hpp"
+#include "engine/render/particles.hpp"
+
+namespace engine {
+
+bool GlRenderer::Impl::softLayerTarget(int w, int h) {
+  if (softBroken) return false;
+  if (softFbo && softWidth == w && softHeight == h) return true;
+  if (!softFbo) {
+    glGenFramebuffers(1, &softFbo);
+    glGenTextures(1, &softTexture);
+  }
+  glBindTexture(GL_TEXTURE_2D, softTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindFramebuffer(GL_FRAMEBUFFER, softFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, softTexture, 0);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (!complete) {
+    logError("soft cloud layer: no offscreen target here; clouds are drawn at full size");
+    glDeleteFramebuffers(1, &softFbo);
+    glDeleteTextures(1, &softTexture);
+    softFbo = softTexture = 0;
+    softBroken = true;
+    return false;
+  }
+  softWidth = w;
+  softHeight = h;
+  return true;
+}
+
+namespace {
+
+// The part of a soft dot (as a share of its radius) that can change a pixel: past it,
+// what the dot adds is under a quarter of a colour level. `peak` is what its centre
+// adds, in levels; the dot's alpha is (1 - r)^1.5, plus a margin for the texture's texels.
+float softDotReach(float peak) {
+  if (peak <= 0.25f) return 0.0f;
+  return std::min(1.0f, 1.0f - std::pow(0.25f / peak, 2.0f / 3.0f) + 0.05f);
+}
+
+}  // namespace
+
+bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& clouds, const glm::mat4& viewProj,
+                                     float pixelsPerUnit, const glm::vec3& camPos, const glm::vec3& camFwd,
+                                     const glm::vec3& camRight, const glm::vec3& camUp, bool orthographic, int x, int y,
+                                     int w, int h) {
+  const int lw = (w + gl::kSoftLayerScale - 1) / gl::kSoftLayerScale;
+  const int lh = (h + gl::kSoftLayerScale - 1) / gl::kSoftLayerScale;
+  if (w <= 0 || h <= 0) return false;
+  // The layer is added only over the tiles of the view where some cloud shows (the reach
+  // of each dot, widened by the layer's smoothing). It pays when the clouds at full size
+  // would fill more than twice those tiles' pixels; else they are drawn as they are.
+  constexpr int kTile = 64;
+  const int tw = (w + kTile - 1) / kTile, th = (h + kTile - 1) / kTile;
+  std::vector<char> tiles(static_cast<size_t>(tw * th), 0);
+  float fullSize = 0;  // pixels the clouds cover at full size
+  for (const ParticleSystem* ps : clouds) {
+    const Material& mat = ps->drawMaterial();
+    for (const auto& p : ps->particles()) {
+      const glm::vec4 colour = p.color * mat.color;
+      const float peak = 255.0f * std::max({colour.r, colour.g, colour.b, 0.0f}) * std::max(colour.a, 0.0f);
+      const float reach = softDotReach(peak);
+      if (reach <= 0.0f) continue;
+      const float depth = orthographic ? 1.0f : glm::dot(p.position - camPos, camFwd);
+      const glm::vec4 clip = viewProj * glm::vec4(p.position, 1.0f);
+      const float cx = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(w);
+      const float cy = (clip.y / clip.w * 0.5f + 0.5f) * static_cast<float>(h);
+      const float half = p.size * 0.5f * pixelsPerUnit / depth;
+      const float sx = std::min(cx + half, static_cast<float>(w)) - std::max(cx - half, 0.0f);
+      const float sy = std::min(cy + half, static_cast<float>(h)) - std::max(cy - half, 0.0f);
+      if (sx > 0 && sy > 0) fullSize += sx * sy;
+      const float r = reach * half + 2.0f * gl::kSoftLayerScale;
+      const int x0 = std::max(0, static_cast<int>(std::floor((cx - r) / kTile)));
+      const int x1 = std::min(tw - 1, static_cast<int>(std::floor((cx + r) / kTile)));
+      const int y0 = std::max(0, static_cast<int>(std::floor((cy - r) / kTile)));
+      const int y1 = std::min(th - 1, static_cast<int>(std::floor((cy + r) / kTile)));
+      for (int ty = y0; ty <= y1; ++ty)
+        for (int tx = x0; tx <= x1; ++tx) tiles[static_cast<size_t>(ty * tw + tx)] = 1;
+    }
+  }
+  const auto marked = std::count(tiles.begin(), tiles.end(), 1);
+  if (marked == 0 || fullSize < 2.0f * static_cast<float>(marked) * kTile * kTile || !softLayerTarget(lw, lh)) return false;
+
+  flatFlush();
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, softFbo);
+  glViewport(0, 0, lw, lh);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  for (const ParticleSystem* ps : clouds) drawParticles(*ps, ps->drawMaterial(), viewProj, gl::Blend::Additive, camRight, camUp);
+  flatFlush();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(x, y, w, h);
+  glScissor(x, y, w, h);
+  glEnable(GL_SCISSOR_TEST);
+
+  // One quad for each run of tiles along a row; the layer spans the view (0..1 across).
+  flatBegin(glm::mat4(1.0f), softTexture, gl::Blend::Sum);
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  for (int ty = 0; ty < th; ++ty)
+    for (int tx = 0; tx < tw;) {
+      if (!tiles[static_cast<size_t>(ty * tw + tx)]) {
+        ++tx;
+        continue;
+      }
+      const int start = tx;
+      while (tx < tw && tiles[static_cast<size_t>(ty * tw + tx)]) ++tx;
+      const float u0 = static_cast<float>(start * kTile) / fw, u1 = std::min(1.0f, static_cast<float>(tx * kTile) / fw);
+      const float v0 = static_cast<float>(ty * kTile) / fh, v1 = std::min(1.0f, static_cast<float>((ty + 1) * kTile) / fh);
+      const glm::vec3 corners[4] = {{u0 * 2 - 1, v0 * 2 - 1, 0}, {u0 * 2 - 1, v1 * 2 - 1, 0}, {u1 * 2 - 1, v1 * 2 - 1, 0},
+                                    {u1 * 2 - 1, v0 * 2 - 1, 0}};
+      const glm::vec2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+      flatQuad(corners, uv, glm::vec4(1.0f));
+    }
+  flatFlush();
+  return true;
+}
+
+}  // namespace engine
