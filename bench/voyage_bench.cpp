@@ -1,13 +1,16 @@
 // A whole headless voyage from the title under the voyage pilot (the same play
 // as `astrovoyage --headless --autopilot --seed N`): wall time against the game
 // time it covers, and the process's peak memory. Beside it, two minutes of the
-// practice stage under the stage pilot (`--scene practica --autopilot`).
+// practice stage under the stage pilot (`--scene practica --autopilot`). The
+// voyage also tells its wall time and its game seconds per wall second by scene.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "engine/engine.hpp"
 #include "engine/render/render_system.hpp"
@@ -78,10 +81,25 @@ static void BM_VoyageFromTheTitle(benchmark::State& state) {
     world.loadScene("menuPrincipal");
     piloto::pilotoViaje pilot(seed);
     pilot.observar(world);
+    // Wall and game seconds by the scene being played (a step counts for the
+    // scene it started in), to see which scenes cost more than their game time.
+    std::map<std::string, std::pair<double, double>> porEscena;
+    std::string escena = "menuPrincipal";
+    for (const std::string& e : pilot.escenasNuevas()) escena = e;
     for (c.frames = 0; c.frames < 50LL * 60 * 60 && pilot.fin() == piloto::FinViaje::EnCurso; ++c.frames) {
+      const auto t0 = std::chrono::steady_clock::now();
+      const double j0 = world.time();
       pilot.pilotar(world);
       world.step(world.fixedStepMicros() * 1e-6);
       pilot.observar(world);
+      auto& [real, juego] = porEscena[escena];
+      real += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      juego += world.time() - j0;
+      for (const std::string& e : pilot.escenasNuevas()) escena = e;
+    }
+    for (const auto& [nombre, tiempos] : porEscena) {
+      st.counters["wall_s:" + nombre] = tiempos.first;
+      st.counters["game_per_wall:" + nombre] = tiempos.first > 0 ? tiempos.second / tiempos.first : 0.0;
     }
     pilot.soltar();
     c.juego = world.time();

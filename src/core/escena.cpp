@@ -28,7 +28,8 @@ bool cargarEscena(int indice) { return mundo().loadScene(indice); }
 
 void ponerTexto(engine::GameObject* o, const std::string& texto) {
   if (!o) return;
-  if (auto* t = o->getComponent<engine::ui::Text>()) t->setText(texto);
+  // An unchanged text is left as it is (no copy made).
+  if (auto* t = o->getComponent<engine::ui::Text>(); t && t->text != texto) t->setText(texto);
 }
 
 void ponerTexto(const engine::Ref<engine::GameObject>& o, const std::string& texto) { ponerTexto(o.get(), texto); }

@@ -97,7 +97,13 @@ void controlEnemigoComun::fixedUpdate() {
 
 std::vector<glm::vec3> controlEnemigoComun::rumboPrevisto(int pasos, glm::vec3 nave) const {
   std::vector<glm::vec3> ruta;
-  if (!moverEnemigo || yaEstaMuerto || pasos <= 0) return ruta;
+  rumboPrevisto(pasos, nave, ruta);
+  return ruta;
+}
+
+void controlEnemigoComun::rumboPrevisto(int pasos, glm::vec3 nave, std::vector<glm::vec3>& ruta) const {
+  ruta.clear();
+  if (!moverEnemigo || yaEstaMuerto || pasos <= 0) return;
   const class_variables* v = variablesActuales();
   const float S = v ? v->ENEMIGO_SPEED() : 0.0f;
   const int P = v ? v->PasadasEnemigas() : 0;
@@ -109,7 +115,6 @@ std::vector<glm::vec3> controlEnemigoComun::rumboPrevisto(int pasos, glm::vec3 n
     if (r.pasadaTerminada) break;
     ruta.emplace_back(r.x, 0.0f, r.z);
   }
-  return ruta;
 }
 
 void controlEnemigoComun::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }

@@ -32,6 +32,8 @@ class controlEnemigoComun : public class_base_Enemigo {
   // number; a random pick counts as the middle of its range). Shorter when the
   // pass ends first or the kind stands still.
   std::vector<glm::vec3> rumboPrevisto(int pasos, glm::vec3 nave) const;
+  // The same into `ruta` (emptied first), keeping its room.
+  void rumboPrevisto(int pasos, glm::vec3 nave, std::vector<glm::vec3>& ruta) const;
 
   // ---- Fields of the kinds, in declaration order ------------------------------------
   engine::Template explosion;

@@ -260,6 +260,13 @@ bool eliminaAlTerminar(Salida s, int cuentaAntes, int P) {
 
 }  // namespace
 
+bool Contexto::terminar() {
+  resultado->pasadaTerminada = true;
+  resultado->eliminar = eliminaAlTerminar(salida, trayectoria->contPasadas, P);
+  trayectoria->contPasadas += 1;
+  return !resultado->eliminar;  // true: it stays and restarts
+}
+
 int cantidadTipos() { return static_cast<int>(std::size(kTipos)); }
 
 const TipoEnemigo* tipoEnemigo(int tipo) {
@@ -272,19 +279,14 @@ const ValoresTipo& valoresTipo(int tipo) {
 }
 
 void iniciarTrayectoria(int tipo, Trayectoria& t, float zMax, const std::function<float(float, float)>& aleatorio) {
-  if (const TipoEnemigo* k = tipoEnemigo(tipo)) k->iniciar(t, Contexto{0, zMax, 0, 0, aleatorio, {}});
+  if (const TipoEnemigo* k = tipoEnemigo(tipo)) k->iniciar(t, Contexto{0, zMax, 0, 0, aleatorio});
 }
 
 ResultadoPaso pasoTrayectoria(int tipo, Trayectoria& t, float S, int P, float zMax, float naveX, float naveZ,
                               const std::function<float(float, float)>& aleatorio) {
   ResultadoPaso res;
   if (const TipoEnemigo* k = tipoEnemigo(tipo)) {
-    Contexto c{S, zMax, naveX, naveZ, aleatorio, [&]() {
-                 res.pasadaTerminada = true;
-                 res.eliminar = eliminaAlTerminar(k->salida, t.contPasadas, P);
-                 t.contPasadas += 1;
-                 return !res.eliminar;  // true: it stays and restarts
-               }};
+    Contexto c{S, zMax, naveX, naveZ, aleatorio, &res, &t, k->salida, P};
     k->paso(t, c);
   }
   res.x = t.x;

@@ -45,21 +45,27 @@ struct ValoresTipo {
   float inicioy = -30;
 };
 
-// What a path function sees: the speed S, the top of the flight rectangle, the
-// ship's point and the random draw `aleatorio(lo, hi)` (a float in [lo, hi]).
-// In a step, terminar() ends the pass and says whether the enemy stays.
-struct Contexto {
-  float S = 0, zMax = 0, naveX = 0, naveZ = 0;
-  const std::function<float(float, float)>& aleatorio;
-  std::function<bool()> terminar;
-};
-
 // How a kind leaves when a pass ends, by its count of passes before that one
 // against the pass limit P.
 enum class Salida {
   AlLimite,        // at or above P
   PasadoElLimite,  // above P
   Nunca,
+};
+
+// What a path function sees: the speed S, the top of the flight rectangle, the
+// ship's point and the random draw `aleatorio(lo, hi)` (a float in [lo, hi]).
+// In a step, terminar() ends the pass and says whether the enemy stays.
+struct Contexto {
+  float S = 0, zMax = 0, naveX = 0, naveZ = 0;
+  const std::function<float(float, float)>& aleatorio;
+  // The step's result and path state a pass end writes, the kind's way of
+  // leaving and the pass limit (a path's start has none: it ends no pass).
+  ResultadoPaso* resultado = nullptr;
+  Trayectoria* trayectoria = nullptr;
+  Salida salida = Salida::Nunca;
+  int P = 0;
+  bool terminar();
 };
 
 // One row of the kinds' table.

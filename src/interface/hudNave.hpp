@@ -2,6 +2,7 @@
 // The stage HUD on the canvas "CanvasHUD": it holds the HUD labels and paints
 // them every frame from the ship's values (the ship hands them over in a
 // plain record, so the interface does not depend on the ship).
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,7 +31,9 @@ class hudNave : public engine::Behaviour {
   float tiempoBlink = 0.0f;        // game time of the next colour step
 
   void start() override;
-  // Repaints every label (the ship calls it every frame and at game over).
+  // Repaints every label (the ship calls it every frame and at game over). A
+  // label's text is made again only when what it shows has changed (its value,
+  // or its text-table entry); a label someone else wrote gets its text back.
   void pintarEstatus(const EstadoHud& e);
 
   // The texts of every label; the status lines only when `conIdioma`, with
@@ -47,6 +50,17 @@ class hudNave : public engine::Behaviour {
 
  private:
   void pintarEnergia(const EstadoHud& e);
+  // What each HUD line last showed, a slot per line: its label (looked up on
+  // its first paint), the value and text-table entry it was made from, its text.
+  struct Pintada {
+    engine::Ref<engine::GameObject> objeto;
+    bool buscada = false, hecha = false;
+    uint64_t llave = 0;
+    const std::string* entrada = nullptr;  // the line's text-table entry in `tabla_`
+    std::string fuente, texto;
+  };
+  std::vector<Pintada> pintadas_;
+  const void* tabla_ = nullptr;  // the text table the entries belong to
   std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> etiquetas_;
   engine::Ref<engine::GameObject> chispas_;
   bool encontradas_ = false;

@@ -1,5 +1,7 @@
 #include "interface/pausaTitilar.hpp"
 
+#include <bit>
+
 #include "core/escena.hpp"
 #include "engine/log.hpp"
 #include "interface/menuPausa.hpp"
@@ -10,7 +12,13 @@ void pausaTitilar::start() {
 }
 
 void pausaTitilar::update() {
-  engine::logInfo("pausa ", tiempoPresionar);
+  // Made again only when its figure changes (most frames it does not).
+  if (!lineaHecha_ || std::bit_cast<uint32_t>(tiempoPresionar) != figuraLog_) {
+    lineaLog_ = engine::concat("pausa ", tiempoPresionar);
+    figuraLog_ = std::bit_cast<uint32_t>(tiempoPresionar);
+    lineaHecha_ = true;
+  }
+  engine::logLine(engine::LogLevel::Info, lineaLog_);
   if (!objNave)
     if (menuPausa* m = menuPausa::deCamara()) objNave = m->objNave;
   auto* nave = dynamic_cast<NaveDelMenu*>(objNave.get());

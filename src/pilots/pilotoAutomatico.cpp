@@ -1,11 +1,17 @@
 #include "pilots/pilotoAutomatico.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <limits>
 #include <numeric>
 #include <string_view>
-#include <algorithm>
-#include <unordered_map>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/input.hpp"
 #include "engine/physics/collider.hpp"
@@ -180,6 +186,9 @@ void pilotoAutomatico::pilotar(engine::World& world) {
       break;
     }
   enFila_ = false;
+  // Every threat tag's objects, looked up once a step for the aim and the dodge.
+  static_assert(std::extent_v<decltype(listas_)> == std::size(kAmenazas));
+  for (size_t i = 0; i < std::size(kAmenazas); ++i) listas_[i] = world.findAllWithTag(kAmenazas[i]);
   if (const GameObject* cubo = cuboRecompensa(world)) {
     objetivo = cubo->transform().position();
   } else if (pad && pad->activeInHierarchy()) {
@@ -192,11 +201,11 @@ void pilotoAutomatico::pilotar(engine::World& world) {
     objetivo = destino_;
     // Line up under the nearest foe or asteroid well ahead, so the shots reach it
     // (every asteroid broken counts on the board's ranking).
+    // The rocks, the boss's head and the foe kinds, in that order.
+    static constexpr int kBlancos[] = {0, 16, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     float mejor = 1e9f;
     for (int k = -1; k <= 10; ++k)
-      for (GameObject* o : world.findAllWithTag(k < 0    ? std::string("meteoro")
-                                                : k == 0 ? std::string("golpeCabezaBoss")
-                                                         : "enemigo" + std::to_string(k))) {
+      for (GameObject* o : listas_[kBlancos[k + 1]]) {
         const glm::vec3 q = o->transform().position();
         const float dz = q.z - p.z;
         if (dz > 7.0f && q.z < nave->Limite.zMax + 4.0f && dz < mejor) {
@@ -212,15 +221,21 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   // What may hit the ship soon: every shot and foe body near, where it is, how it
   // moves (a shot's own velocity, a body's motion since the last step) and how
   // near its centre may come before it touches the ship.
-  std::vector<Amenaza> amenazas;
+  cuantas_ = 0;
   int cercanos = 0, cuerposCerca = 0;
-  std::unordered_map<const GameObject*, glm::vec3> ahoraEn;
+  ahoraEn_.clear();
   const float dt = static_cast<float>(std::max(1e-3, world.fixedStepMicros() * 1e-6));
-  for (const char* tag : kAmenazas) {
+  auto antesEn = [this](const GameObject* o) -> const glm::vec3* {
+    auto it = std::lower_bound(posiciones_.begin(), posiciones_.end(), o,
+                               [](const auto& e, const GameObject* k) { return std::less<>{}(e.first, k); });
+    return it != posiciones_.end() && it->first == o ? &it->second : nullptr;
+  };
+  for (size_t i = 0; i < std::size(kAmenazas); ++i) {
+    const char* tag = kAmenazas[i];
     const bool disparo = esDisparo(tag);
-    for (GameObject* o : world.findAllWithTag(tag)) {
+    for (GameObject* o : listas_[i]) {
       const glm::vec3 q = o->transform().position();
-      ahoraEn[o] = q;
+      ahoraEn_.emplace_back(o, q);
       glm::vec3 d = p - q;
       d.y = 0.0f;
       const float dist = std::sqrt(d.x * d.x + d.z * d.z);
@@ -228,22 +243,29 @@ void pilotoAutomatico::pilotar(engine::World& world) {
       glm::vec3 v(0.0f);
       if (auto* rb = o->getComponent<engine::Rigidbody>(); rb && glm::dot(rb->velocity, rb->velocity) > 1e-4f) {
         v = rb->velocity;
-      } else if (auto antes = posiciones_.find(o); antes != posiciones_.end()) {
-        v = (q - antes->second) / dt;
+      } else if (const glm::vec3* antes = antesEn(o)) {
+        v = (q - *antes) / dt;
         if (glm::dot(v, v) > 2500.0f) v = glm::vec3(0.0f);  // a jump, not a motion
       }
       v.y = 0.0f;
       if (dist < 6.5f && q.z > p.z - 4.0f) ++cercanos;
       if (dist < 5.5f && tag[0] == 'e') ++cuerposCerca;
-      Amenaza a{glm::vec3(q.x, 0.0f, q.z), v, radioDe(*o, disparo), {}};
+      if (cuantas_ == amenazas_.size()) amenazas_.emplace_back();
+      Amenaza& a = amenazas_[cuantas_++];
+      a.posicion = glm::vec3(q.x, 0.0f, q.z);
+      a.velocidad = v;
+      a.radio = radioDe(*o, disparo);
+      a.ruta.clear();
       // A regular kind's path is known: where it goes, step by step (a player
       // learns the patterns).
       if (auto* e = o->getComponent<controlEnemigoComun>())
-        a.ruta = e->rumboPrevisto(static_cast<int>(kHorizonte / dt) + 2, nave->transform().position());
-      amenazas.push_back(std::move(a));
+        e->rumboPrevisto(static_cast<int>(kHorizonte / dt) + 2, nave->transform().position(), a.ruta);
     }
   }
-  posiciones_.swap(ahoraEn);
+  // An object holds one tag: every address shows once.
+  std::sort(ahoraEn_.begin(), ahoraEn_.end(),
+            [](const auto& a, const auto& b) { return std::less<>{}(a.first, b.first); });
+  posiciones_.swap(ahoraEn_);
   // Keep off the high ground: look down on a grid around and ahead of the ship
   // (the ground comes from +z) and steer toward the column with the least high
   // ground, nearest rows weighing most; back off when the ground right ahead is high.
@@ -279,7 +301,8 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   // The way the pilot wants to go, then the move that keeps a safe berth from
   // everything flying at the ship over the next second.
   const glm::vec3 deseo = rumbo * 0.25f + huidaTerreno_ * 9.0f;
-  const glm::ivec2 movimiento = elegirMovimiento(*nave, p, deseo, amenazas, dt);
+  const glm::ivec2 movimiento = elegirMovimiento(nave->Limite, nave->getVelocidad(), p, deseo,
+                                                 std::span<const Amenaza>(amenazas_.data(), cuantas_), dt, plan_);
   Input::setKey(Key::Right, movimiento.x > 0);
   Input::setKey(Key::Left, movimiento.x < 0);
   Input::setKey(Key::Up, movimiento.y > 0);
@@ -295,42 +318,143 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   Input::setButton("turbo", tirada(azar_) < 2);
 }
 
-// Each of the nine moves (the arrows held, or none) held for the whole look
-// ahead, the ship kept inside its field: the narrowest berth it leaves from every
-// threat (a later moment counts a little less: there is time to turn), capped at
-// a safe berth; among moves that keep a safe berth, the one nearest the wanted way.
-glm::ivec2 pilotoAutomatico::elegirMovimiento(const class_nave& nave, glm::vec3 p, glm::vec3 deseo,
-                                              const std::vector<Amenaza>& amenazas, float paso) const {
+namespace {
+
+// Four lanes of floats, one move each: the nine moves are weighed four at a
+// time. Every lane does the very operations a lone float would, in the same
+// order, so each move's berth comes out bit for bit as if weighed alone.
+#if defined(__SSE2__)
+using Carril = __m128;
+inline Carril repetir(float v) { return _mm_set1_ps(v); }
+inline Carril cargar(const float* v) { return _mm_loadu_ps(v); }
+inline void guardar(float* d, Carril v) { _mm_storeu_ps(d, v); }
+inline Carril resta(Carril a, Carril b) { return _mm_sub_ps(a, b); }
+inline Carril suma(Carril a, Carril b) { return _mm_add_ps(a, b); }
+inline Carril producto(Carril a, Carril b) { return _mm_mul_ps(a, b); }
+inline Carril raiz(Carril a) { return _mm_sqrt_ps(a); }
+// std::min(h, e) lane by lane: e where e < h, else h (a NaN keeps h, as there).
+inline Carril menor(Carril h, Carril e) { return _mm_min_ps(e, h); }
+// Lanes where h > lim (a NaN counts as not), and h kept in the other lanes.
+inline Carril mayor(Carril h, Carril lim) { return _mm_cmpgt_ps(h, lim); }
+inline Carril elegir(Carril mascara, Carril si, Carril no) {
+  return _mm_or_ps(_mm_and_ps(mascara, si), _mm_andnot_ps(mascara, no));
+}
+inline bool alguno(Carril mascara) { return _mm_movemask_ps(mascara) != 0; }
+#else
+struct Carril {
+  float v[4];
+  bool m[4];
+};
+inline Carril repetir(float x) { return {{x, x, x, x}, {}}; }
+inline Carril cargar(const float* d) { return {{d[0], d[1], d[2], d[3]}, {}}; }
+inline void guardar(float* d, Carril c) { std::copy(c.v, c.v + 4, d); }
+template <class F>
+inline Carril cadaUno(Carril a, Carril b, F f) {
+  Carril r{};
+  for (int i = 0; i < 4; ++i) r.v[i] = f(a.v[i], b.v[i]);
+  return r;
+}
+inline Carril resta(Carril a, Carril b) { return cadaUno(a, b, [](float x, float y) { return x - y; }); }
+inline Carril suma(Carril a, Carril b) { return cadaUno(a, b, [](float x, float y) { return x + y; }); }
+inline Carril producto(Carril a, Carril b) { return cadaUno(a, b, [](float x, float y) { return x * y; }); }
+inline Carril raiz(Carril a) { return cadaUno(a, a, [](float x, float) { return std::sqrt(x); }); }
+inline Carril menor(Carril h, Carril e) { return cadaUno(h, e, [](float x, float y) { return std::min(x, y); }); }
+inline Carril mayor(Carril h, Carril lim) {
+  Carril r{};
+  for (int i = 0; i < 4; ++i) r.m[i] = h.v[i] > lim.v[i];
+  return r;
+}
+inline Carril elegir(Carril mascara, Carril si, Carril no) {
+  Carril r{};
+  for (int i = 0; i < 4; ++i) r.v[i] = mascara.m[i] ? si.v[i] : no.v[i];
+  return r;
+}
+inline bool alguno(Carril mascara) { return mascara.m[0] || mascara.m[1] || mascara.m[2] || mascara.m[3]; }
+#endif
+
+}  // namespace
+
+glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p, glm::vec3 deseo,
+                            std::span<const Amenaza> amenazas, float paso, PlanMovimiento& plan) {
   constexpr float kPaso = 0.05f, kHolgura = 1.5f;
-  const cuadrado& l = nave.Limite;
-  const float velocidad = std::max(1.0f, nave.getVelocidad());
+  const float velocidad = std::max(1.0f, velocidadNave);
   const float largo = std::sqrt(deseo.x * deseo.x + deseo.z * deseo.z);
+  // The look-ahead's moments, and where each threat stands at each of them
+  // (the same for every move).
+  plan.momentos.clear();
+  for (float t = kPaso; t <= kHorizonte + 1e-4f; t += kPaso) plan.momentos.push_back(t);
+  const size_t T = plan.momentos.size(), n = amenazas.size();
+  plan.qx.resize(T * n);
+  plan.qz.resize(T * n);
+  plan.ausente.resize(T * n);
+  plan.radios.resize(n);
+  for (size_t j = 0; j < n; ++j) plan.radios[j] = amenazas[j].radio;
+  for (size_t i = 0; i < T; ++i) {
+    const float t = plan.momentos[i];
+    // Which step of a foe's own path falls at this moment.
+    const size_t k = static_cast<size_t>(std::max(0.0f, std::round(t / paso) - 1.0f));
+    for (size_t j = 0; j < n; ++j) {
+      const Amenaza& a = amenazas[j];
+      glm::vec3 q(0.0f);
+      bool fuera = false;
+      if (!a.ruta.empty()) {
+        fuera = k >= a.ruta.size();  // its pass ends before then
+        if (!fuera) q = a.ruta[k];
+      } else {
+        q = a.posicion + a.velocidad * t;
+      }
+      plan.qx[i * n + j] = q.x;
+      plan.qz[i * n + j] = q.z;
+      plan.ausente[i * n + j] = fuera;
+    }
+  }
+  // The nine moves in the order they are weighed (down, none, up; then left,
+  // none, right), four lanes at a time; the twelfth lane repeats the ninth.
+  float holguras[12];
+  for (int grupo = 0; grupo < 3; ++grupo) {
+    float dxs[4], dzs[4];
+    for (int c = 0; c < 4; ++c) {
+      const int m = std::min(grupo * 4 + c, 8);
+      dxs[c] = static_cast<float>(m % 3 - 1);
+      dzs[c] = static_cast<float>(m / 3 - 1);
+    }
+    Carril h = repetir(kHolgura);
+    const Carril tope = repetir(-10.0f);
+    for (size_t i = 0; i < T; ++i) {
+      const Carril activo = mayor(h, tope);
+      if (!alguno(activo)) break;
+      const float t = plan.momentos[i];
+      // Where each move has the ship by then, kept inside its field.
+      float sx[4], sz[4];
+      for (int c = 0; c < 4; ++c) {
+        const float recorrido = velocidad * t;
+        sx[c] = std::clamp(p.x + dxs[c] * recorrido, l.xMin, l.xMax);
+        sz[c] = std::clamp(p.z + dzs[c] * recorrido, l.zMin, l.zMax);
+      }
+      const Carril SX = cargar(sx), SZ = cargar(sz), luego = repetir(t * 0.6f);
+      Carril nueva = h;
+      const float* qx = plan.qx.data() + i * n;
+      const float* qz = plan.qz.data() + i * n;
+      const unsigned char* ausente = plan.ausente.data() + i * n;
+      for (size_t j = 0; j < n; ++j) {
+        if (ausente[j]) continue;
+        const Carril ex = resta(repetir(qx[j]), SX), ez = resta(repetir(qz[j]), SZ);
+        const Carril d = resta(raiz(suma(producto(ex, ex), producto(ez, ez))), repetir(plan.radios[j]));
+        nueva = menor(nueva, suma(d, luego));
+      }
+      // A move whose berth is already hopeless stops looking further.
+      h = elegir(activo, nueva, h);
+    }
+    guardar(holguras + grupo * 4, h);
+  }
   glm::ivec2 elegido(0, 0);
   float mejor = -1e9f;
   for (int dz = -1; dz <= 1; ++dz)
     for (int dx = -1; dx <= 1; ++dx) {
-      const glm::vec3 dir(static_cast<float>(dx), 0.0f, static_cast<float>(dz));
-      float holgura = kHolgura;
-      for (float t = kPaso; t <= kHorizonte + 1e-4f && holgura > -10.0f; t += kPaso) {
-        glm::vec3 s = p + dir * (velocidad * t);
-        s.x = std::clamp(s.x, l.xMin, l.xMax);
-        s.z = std::clamp(s.z, l.zMin, l.zMax);
-        for (const Amenaza& a : amenazas) {
-          glm::vec3 q;
-          if (!a.ruta.empty()) {
-            const size_t k = static_cast<size_t>(std::max(0.0f, std::round(t / paso) - 1.0f));
-            if (k >= a.ruta.size()) continue;  // its pass ends before then
-            q = a.ruta[k];
-          } else {
-            q = a.posicion + a.velocidad * t;
-          }
-          const float d = std::sqrt((q.x - s.x) * (q.x - s.x) + (q.z - s.z) * (q.z - s.z)) - a.radio;
-          holgura = std::min(holgura, d + t * 0.6f);
-        }
-      }
+      const float holgura = holguras[(dz + 1) * 3 + (dx + 1)];
       float acuerdo;
       if (dx != 0 || dz != 0) {
-        const glm::vec3 u = glm::normalize(dir);
+        const glm::vec3 u = glm::normalize(glm::vec3(static_cast<float>(dx), 0.0f, static_cast<float>(dz)));
         acuerdo = largo > 0.3f ? (u.x * deseo.x + u.z * deseo.z) / largo : -0.2f;
       } else {
         acuerdo = largo > 0.3f ? 0.0f : 0.3f;

@@ -5,13 +5,15 @@
 // the stops' continue button), so a stage plays to its end without a person.
 #include <cstdint>
 #include <random>
+#include <span>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "core/cuadrado.hpp"
 #include "engine/world.hpp"
 
 class class_nave;
@@ -40,6 +42,34 @@ struct Resumen {
 // elements=... end=landing pad"
 std::string lineaResumen(const Resumen& r);
 
+// A shot or foe body that may hit the ship: where it is on the ground plane,
+// how it moves, and how near its centre may come.
+struct Amenaza {
+  glm::vec3 posicion{0.0f};
+  glm::vec3 velocidad{0.0f};
+  float radio = 0.0f;
+  std::vector<glm::vec3> ruta;  // a foe's own path, step by step, when its kind tells it
+};
+
+// The move choice's working room, kept from one step to the next so that a
+// step allocates nothing once it has grown to the crowd's size.
+struct PlanMovimiento {
+  std::vector<float> momentos;          // the look-ahead's moments
+  std::vector<float> qx, qz;            // every threat at every moment, a row per moment
+  std::vector<unsigned char> ausente;   // and whether its path has ended by then
+  std::vector<float> radios;
+};
+
+// The arrow keys to hold (x: right +1 / left -1, y: up +1 / down -1) for a ship
+// at `p` flying at `velocidadNave` inside `limite`, that wants to go `deseo`,
+// with `amenazas` around it and `paso` game seconds a step. Each of the nine
+// moves (the arrows held, or none) is held for the whole look-ahead, the ship
+// kept inside its field: the narrowest berth it leaves from every threat (a
+// later moment counts a little less: there is time to turn), capped at a safe
+// berth; among moves that keep a safe berth, the one nearest the wanted way.
+glm::ivec2 elegirMovimiento(const cuadrado& limite, float velocidadNave, glm::vec3 p, glm::vec3 deseo,
+                            std::span<const Amenaza> amenazas, float paso, PlanMovimiento& plan);
+
 class pilotoAutomatico {
  public:
   explicit pilotoAutomatico(uint64_t semilla);
@@ -54,17 +84,6 @@ class pilotoAutomatico {
 
  private:
   glm::vec3 elegirDestino(const class_nave& nave);
-  // A shot or foe body that may hit the ship: where it is on the ground plane,
-  // how it moves, and how near its centre may come.
-  struct Amenaza {
-    glm::vec3 posicion;
-    glm::vec3 velocidad;
-    float radio;
-    std::vector<glm::vec3> ruta;  // a foe's own path, step by step, when its kind tells it
-  };
-  // The arrow keys to hold (x: right +1 / left -1, y: up +1 / down -1).
-  glm::ivec2 elegirMovimiento(const class_nave& nave, glm::vec3 p, glm::vec3 deseo,
-                              const std::vector<Amenaza>& amenazas, float paso) const;
   // The stage's scene objects the pilot asks about every step, looked up once
   // per ship (a new ship is a new stage) and held by safe reference.
   void mirarEscena(engine::World& world, class_nave* nave) const;
@@ -82,7 +101,15 @@ class pilotoAutomatico {
   long long pasos_ = 0;
   glm::vec3 huidaTerreno_{0.0f};
   bool enFila_ = false;  // a foe stands right ahead of the ship, in its column
-  std::unordered_map<const engine::GameObject*, glm::vec3> posiciones_;  // threats a step ago
+  // Threats a step ago and now, by object, sorted by address.
+  using Posiciones = std::vector<std::pair<const engine::GameObject*, glm::vec3>>;
+  Posiciones posiciones_, ahoraEn_;
+  // This step's threats: the first `cuantas_` of `amenazas_` (the rest keep
+  // their room for the next steps).
+  std::vector<Amenaza> amenazas_;
+  size_t cuantas_ = 0;
+  PlanMovimiento plan_;
+  std::vector<engine::GameObject*> listas_[17];  // this step's objects of each threat tag
 };
 
 }  // namespace piloto

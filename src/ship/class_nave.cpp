@@ -2,6 +2,7 @@
 #include "engine/field_limits.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -100,7 +101,16 @@ void class_nave::pintarEstatus() {
 
 void class_nave::setVelocidad(int a) {
   Velocidad = static_cast<float>(a);
-  ponerTexto(velocidadNave, engine::toUpper(textoIdioma("velocidadActual")) + " : " + engine::formatShortest(Velocidad));
+  // The caption is made again only when the speed or its text-table entry changed.
+  std::string entrada = textoIdioma("velocidadActual");
+  const uint32_t figura = std::bit_cast<uint32_t>(Velocidad);
+  if (!velocidadHecha_ || figura != figuraVelocidad_ || entrada != entradaVelocidad_) {
+    textoVelocidad_ = engine::toUpper(entrada) + " : " + engine::formatShortest(Velocidad);
+    figuraVelocidad_ = figura;
+    entradaVelocidad_ = std::move(entrada);
+    velocidadHecha_ = true;
+  }
+  ponerTexto(velocidadNave, textoVelocidad_);
 }
 
 // ---- Small accessors --------------------------------------------------------------

@@ -636,6 +636,10 @@ class class_nave : public engine::Behaviour,
   bool boolnextFoes = false;
   bool boolUsarExtincion = false;
   int conteoExpNivel = 0;  // experience gained in this stage
+  // The speed caption as last made, and the speed and text-table entry it was made from.
+  std::string textoVelocidad_, entradaVelocidad_;
+  uint32_t figuraVelocidad_ = 0;
+  bool velocidadHecha_ = false;
 
   void leerEntrada();
   // The ranking label's text; gives the bonus elements, money and refills.

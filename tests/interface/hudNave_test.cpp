@@ -80,10 +80,12 @@ TEST(MenuPausa, MusicaPorMundo) {
 
 TEST(MenuPausa, LineaDeCarga) { EXPECT_EQ(menuPausa::lineaCarga("Capacity", 12, 200), "CAPACITY: 12/200"); }
 
+#include <functional>
 #include <vector>
 
 #include "../etapa_real.hpp"
 #include "engine/assets.hpp"
+#include "interface/class_idiomas.hpp"
 
 namespace {
 
@@ -123,6 +125,111 @@ TEST(HudNave, LaEnergiaBajaParpadeaEnLaEtapa) {
     vistos.resize(std::min(vistos.size(), c.colores.size()));
     EXPECT_EQ(vistos, c.colores);
     EXPECT_EQ(chispas->activeSelf(), c.chispas);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The score label through a flight of the real stage under the autopilot: the
+// frame the score changes (a rock or a foe shot down), the label shows it.
+TEST(HudNave, ElMarcadorMuestraElPuntajeNuevoEnElMismoCuadro) {
+  prueba::EtapaReal e("hud_puntaje", 3, 3, "asteroides", prueba::enIngles);
+  ASSERT_TRUE(e.nave);
+  int cambios = 0, antes = e.nave->getScore(), pasos = 0, malos = 0;
+  e.corrida.volar(3, 3000, [&] {
+    ++pasos;
+    const int ahora = e.nave->getScore();
+    if (malos == 0) {
+      EXPECT_EQ(e.texto("Score"), "S: " + std::to_string(ahora)) << "step " << pasos;
+    }
+    if (e.texto("Score") != "S: " + std::to_string(ahora)) ++malos;
+    if (ahora != antes) ++cambios;
+    antes = ahora;
+  });
+  EXPECT_GE(cambios, 3) << "the flight broke rocks or shot foes down";
+}
+
+// The labels keep what they show while nothing changes, and show the change
+// the next frame, a row per way what a label shows can change.
+TEST(HudNave, CadaCambioLlegaALaEtiqueta) {
+  prueba::EtapaReal e("hud_cambios", 4, 3, "asteroides", prueba::enIngles);
+  ASSERT_TRUE(e.nave);
+  auto* tabla = e.world().find("objetoIdioma", true)->getComponent<class_idiomas>();
+  ASSERT_NE(tabla, nullptr);
+  auto* score = e.world().find("Score", true)->getComponent<engine::ui::Text>();
+  struct Caso {
+    const char* como;
+    std::function<void()> cambiar;
+    const char* etiqueta;
+    std::function<std::string()> esperado;
+  } casos[] = {
+      {"nothing changes", [] {}, "Score", [&] { return "S: " + std::to_string(e.nave->getScore()); }},
+      {"a value", [&] { e.nave->bombas = 7; }, "Bombas", [] { return std::string("B:7"); }},
+      {"a value on a button", [&] { e.nave->bombas = 8; }, "BombaMarcador", [] { return std::string("8"); }},
+      {"a decimal value", [&] { e.nave->dinero = 9.5f; }, "dinero", [] { return std::string("CASH : 9.5"); }},
+      {"the same decimal value, other zero", [&] { e.nave->dinero = -0.0f; }, "dinero",
+       [] { return std::string("CASH : -0"); }},
+      {"the buttons' amounts turned off", [&] { e.nave->UImostrarCantidadEnBotones = false; }, "BombaMarcador",
+       [] { return std::string(); }},
+      {"the buttons' amounts off, the side label stays", [] {}, "Bombas", [] { return std::string("B:8"); }},
+      {"the buttons' amounts on again", [&] { e.nave->UImostrarCantidadEnBotones = true; }, "BombaMarcador",
+       [] { return std::string("8"); }},
+      {"the language, values unchanged", [&] { tabla->ajustarIdioma("es"); }, "dinero",
+       [] { return std::string("DINERO : -0"); }},
+      {"a text-table entry edited", [&] { tabla->nivel = "Rango"; }, "Nivel",
+       [&] { return "RANGO : " + std::to_string(e.nave->nivels); }},
+      {"the label written by someone else", [&] { score->text = "?"; }, "Score",
+       [&] { return "S: " + std::to_string(e.nave->getScore()); }},
+      {"a label painted twice a frame shows the last", [] {}, "velocidad",
+       [&] { return std::string("CONTROL VEL. : ") + hudNave::general(e.nave->getVelocidad()); }},
+  };
+  for (const Caso& c : casos) {
+    c.cambiar();
+    e.pasos(1);
+    EXPECT_EQ(e.texto(c.etiqueta), c.esperado()) << c.como;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The speed-control caption, written each frame from the speed slider: it
+// follows every change the next frame, a row per way what it shows can change.
+TEST(HudNave, ElRotuloDeVelocidadSigueCadaCambio) {
+  prueba::EtapaReal e("hud_velocidad", 4, 3, "asteroides", prueba::enIngles);
+  ASSERT_TRUE(e.nave);
+  auto* tabla = e.world().find("objetoIdioma", true)->getComponent<class_idiomas>();
+  ASSERT_NE(tabla, nullptr);
+  auto* rotulo = e.world().find("velocidad", true)->getComponent<engine::ui::Text>();
+  ASSERT_NE(rotulo, nullptr);
+  const float lo = e.nave->velocidadActual.minValue, hi = e.nave->velocidadActual.maxValue;
+  ASSERT_LT(lo, hi);
+  auto velocidad = [&](float v) {
+    if (e.nave->sliderVelocidad) e.nave->sliderVelocidad->setValue(v);
+    e.nave->velocidadActual.value = v;
+  };
+  auto cifra = [&] { return hudNave::general(static_cast<float>(static_cast<int>(e.nave->valorSliderVelocidad()))); };
+  struct Caso {
+    const char* como;
+    std::function<void()> cambiar;
+    std::function<std::string()> esperado;
+  } casos[] = {
+      {"the stage's own speed", [] {}, [&] { return "SPEED CONTROL : " + cifra(); }},
+      {"the slowest", [&] { velocidad(lo); }, [&] { return "SPEED CONTROL : " + hudNave::general(lo); }},
+      {"unchanged", [] {}, [&] { return "SPEED CONTROL : " + hudNave::general(lo); }},
+      {"the fastest", [&] { velocidad(hi); }, [&] { return "SPEED CONTROL : " + hudNave::general(hi); }},
+      {"the language, the speed unchanged", [&] { tabla->ajustarIdioma("es"); },
+       [&] { return "CONTROL VEL. : " + hudNave::general(hi); }},
+      {"the caption written by someone else", [&] { rotulo->text = "?"; },
+       [&] { return "CONTROL VEL. : " + hudNave::general(hi); }},
+  };
+  for (const Caso& c : casos) {
+    c.cambiar();
+    e.pasos(1);
+    EXPECT_EQ(rotulo->text, c.esperado()) << c.como;
   }
 }
 

@@ -3,6 +3,8 @@
 // and the route marker's looks.
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "interface/horaActual.hpp"
 #include "interface/menuPausa.hpp"
 #include "interface/menutodos.hpp"
+#include "interface/pausaTitilar.hpp"
 #include "interface/posicionarCanvas.hpp"
 #include "interface/rotarPantallaNivel.hpp"
 #include "ship/class_nave.hpp"
@@ -201,4 +204,36 @@ TEST(PiezasPausa, ElPuntoDeLaRutaCambiaCadaDosCuadros) {
     }
   EXPECT_GE(cambios, 5);
   EXPECT_LE(cambios, 6);
+}
+
+// The pause label writes its count to the log every frame it runs; the line
+// follows the count the frame it changes, a row per way the count changes.
+TEST(PiezasPausa, LaLineaDelRegistroSigueLaCuenta) {
+  EtapaReal e;
+  ASSERT_TRUE(e.nave);
+  engine::GameObject* etiqueta = e.corrida.world.find("pausaTitilar", true);
+  ASSERT_TRUE(etiqueta);
+  auto* titilar = etiqueta->getComponent<pausaTitilar>();
+  ASSERT_TRUE(titilar);
+  std::vector<std::string> lineas;
+  engine::setLogListener([&](engine::LogLevel, std::string_view l) {
+    if (l.starts_with("pausa ")) lineas.emplace_back(l);
+  });
+  struct Caso {
+    const char* como;
+    float cuenta;
+    const char* linea;
+  } casos[] = {
+      {"unchanged", -1.0f, "pausa 0"},    {"unchanged again", -1.0f, "pausa 0"}, {"a whole count", 12.0f, "pausa 12"},
+      {"a fraction", 2.5f, "pausa 2.5"}, {"the other zero", -0.0f, "pausa -0"},  {"back to zero", 0.0f, "pausa 0"},
+      {"large", 1234567.0f, "pausa 1.23457e+06"},
+  };
+  for (const Caso& c : casos) {
+    if (c.cuenta != -1.0f) titilar->tiempoPresionar = c.cuenta;
+    lineas.clear();
+    e.pasos(1);
+    ASSERT_EQ(lineas.size(), 1u) << c.como;
+    EXPECT_EQ(lineas.front(), c.linea) << c.como;
+  }
+  engine::setLogListener({});
 }
