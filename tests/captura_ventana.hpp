@@ -4,6 +4,7 @@
 // window (on the display, or under xvfb-run) that writes a PNG of a scene, and
 // the PNG read back pixel by pixel.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -16,11 +17,25 @@
 #include <vector>
 
 #include <glm/vec3.hpp>
+#include <gtest/gtest.h>
 #include <stb_image.h>
+
+// In a test: skips it when no screenshot can be taken on this machine (no game
+// executable, no display), fails it when the run went wrong.
+#define CAPTURA_HECHA(r)                                                   \
+  if ((r).estado == captura::Estado::Omitida) GTEST_SKIP() << (r).mensaje; \
+  ASSERT_EQ((r).estado, captura::Estado::Hecha) << (r).mensaje
 
 namespace captura {
 
 namespace fs = std::filesystem;
+
+// A fresh, empty folder for one test's files: the temporary folder's astro_NOMBRE_PID.
+inline fs::path carpetaNueva(const std::string& nombre) {
+  const fs::path dir = fs::temp_directory_path() / ("astro_" + nombre + "_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  return dir;
+}
 
 // Mirrors the game's resources into `dir` as links; the folders named in
 // `propias` become real folders of linked entries, where a test may add files.

@@ -114,13 +114,11 @@ void cerca(glm::ivec3 p, glm::ivec3 esperado, int margen = 3) {
 }  // namespace
 
 TEST(CopiasJuntas, CadaCopiaConservaSuColorYElOrdenDeLoTransparente) {
-  const fs::path dir = fs::temp_directory_path() / ("astro_copias_juntas_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = captura::carpetaNueva("copias_juntas");
   escena(dir);
   captura::Imagen img;
   const captura::Resultado r = captura::tomarImagen(dir, "copiasJuntas", 10, "--bench-frames 5", img);
-  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
-  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  CAPTURA_HECHA(r);
 
   const glm::ivec3 colores[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255}};
   for (int i = 0; i < 5; ++i) {
@@ -178,13 +176,11 @@ void escenaSueltas(const fs::path& dir) {
 }  // namespace
 
 TEST(CopiasJuntas, MallasSueltasSalenJuntasConSuColorYSuLuz) {
-  const fs::path dir = fs::temp_directory_path() / ("astro_sueltas_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = captura::carpetaNueva("sueltas");
   escenaSueltas(dir);
   captura::Imagen img;
   const captura::Resultado r = captura::tomarImagen(dir, "sueltas", 10, "--bench-frames 5", img);
-  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
-  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  CAPTURA_HECHA(r);
   const Llamadas cuenta = contarLlamadas(r.salida);
   ASSERT_GE(cuenta.llamadas, 0) << r.salida;
 
@@ -253,13 +249,11 @@ void escenaCuadros(const fs::path& dir, bool panel = false) {
 }  // namespace
 
 TEST(CopiasJuntas, CadaCuadroDeLaInterfazLeeSuPropiaTextura) {
-  const fs::path dir = fs::temp_directory_path() / ("astro_cuadros_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = captura::carpetaNueva("cuadros");
   escenaCuadros(dir);
   captura::Imagen img;
   const captura::Resultado r = captura::tomarImagen(dir, "cuadros", 10, "--bench-frames 5", img);
-  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
-  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  CAPTURA_HECHA(r);
   const Llamadas cuenta = contarLlamadas(r.salida);
   ASSERT_GE(cuenta.llamadas, 0) << r.salida;
 
@@ -337,16 +331,14 @@ TEST(NubesSuaves, LasGrandesVanALaCapaReducidaYSeVenIgual) {
       // Blended by its alpha, not added: full size (four layers of alpha 0.121 and 0.044).
       {"nubeTransparente", 8, "transparent", false, 2, {103, 51, 26}, {42, 21, 11}},
   };
-  const fs::path dir = fs::temp_directory_path() / ("astro_nubes_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = captura::carpetaNueva("nubes");
   captura::espejar(dir, {"scenes"});
   for (const Caso& c : casos) escenaNube(dir, c.escena, c.size, c.shader, c.sheet);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.escena);
     const fs::path png = dir / (std::string(c.escena) + ".png");
     const captura::Resultado r = captura::tomar(dir, c.escena, 10, "--bench-frames 5", png);
-    if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
-    ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+    CAPTURA_HECHA(r);
     captura::Imagen img;
     ASSERT_TRUE(captura::leer(png, img));
     const Llamadas cuenta = contarLlamadas(r.salida);
@@ -366,13 +358,11 @@ TEST(NubesSuaves, LasGrandesVanALaCapaReducidaYSeVenIgual) {
 // every pixel, so the pictures start a draw of their own instead of making each of the
 // panel's pixels sample five textures; each still reads its own.
 TEST(CopiasJuntas, UnPanelGrandeNoMuestreaLasTexturasDeLoQueVaEncima) {
-  const fs::path dir = fs::temp_directory_path() / ("astro_cuadros_panel_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = captura::carpetaNueva("cuadros_panel");
   escenaCuadros(dir, true);
   captura::Imagen img;
   const captura::Resultado r = captura::tomarImagen(dir, "cuadrosSobrePanel", 10, "--bench-frames 5", img);
-  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
-  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  CAPTURA_HECHA(r);
   const Llamadas cuenta = contarLlamadas(r.salida);
   ASSERT_GE(cuenta.llamadas, 0) << r.salida;
 
@@ -429,16 +419,14 @@ TEST(CopiasJuntas, LasEsferasPequenasSonDiscosQueSeVenIgual) {
       {"esferaAchatada", 100, 800, {255, 255, 255}, 0.04f, 0.02f},
       {"esferaConHalo", 16, 96, {255, 64, 64}, 0.04f, 0.04f},
   };
-  const fs::path dir = fs::temp_directory_path() / ("astro_esferas_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = captura::carpetaNueva("esferas");
   captura::espejar(dir, {"scenes"});
   for (const Caso& c : casos) escenaEsfera(dir, c.escena);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.escena);
     const fs::path png = dir / (std::string(c.escena) + ".png");
     const captura::Resultado r = captura::tomar(dir, c.escena, 10, "--bench-frames 5", png);
-    if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
-    ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+    CAPTURA_HECHA(r);
     captura::Imagen img;
     ASSERT_TRUE(captura::leer(png, img));
     const Llamadas cuenta = contarLlamadas(r.salida);
@@ -476,13 +464,11 @@ void escenaFacetas(const fs::path& dir) {
 }  // namespace
 
 TEST(CopiasJuntas, LasCopiasDeCarasPlanasConservanSuLuzYLaDelFocoQueLasAlcanza) {
-  const fs::path dir = fs::temp_directory_path() / ("astro_facetas_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = captura::carpetaNueva("facetas");
   escenaFacetas(dir);
   captura::Imagen img;
   const captura::Resultado r = captura::tomarImagen(dir, "facetas", 10, "--bench-frames 5", img);
-  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
-  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  CAPTURA_HECHA(r);
   const Llamadas cuenta = contarLlamadas(r.salida);
   ASSERT_GE(cuenta.llamadas, 0) << r.salida;
 

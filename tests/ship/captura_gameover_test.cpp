@@ -52,13 +52,11 @@ void espejo(const fs::path& dir) {
 }  // namespace
 
 TEST(CapturaGameOver, ElAvisoDeContinuarSeVeConSusBotones) {
-  const fs::path dir = fs::temp_directory_path() / ("astro_captura_gameover_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = captura::carpetaNueva("captura_gameover");
   espejo(dir);
   captura::Imagen img;
   const captura::Resultado r = captura::tomarImagen(dir, "capturaGameOver", 120, "", img);
-  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
-  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  CAPTURA_HECHA(r);
   // The title, red, above the middle of the screen.
   int rojo = img.contar(480, 240, 800, 300, [](int r, int g, int b) { return r > 180 && g < 110 && b < 110; });
   EXPECT_GT(rojo, 800) << "no red GAME OVER";

@@ -40,15 +40,13 @@ fs::path mirrorResources(const fs::path& dir) {
 }  // namespace
 
 TEST(PlanetScreenshot, TerrainIsDrawnInItsBandColours) {
-  const fs::path dir = fs::temp_directory_path() / ("astro_captura_planeta_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const fs::path dir = captura::carpetaNueva("captura_planeta");
   mirrorResources(dir);
   const fs::path shot = dir / "captura.png";
   // Past the 3 s the stage waits before it scales the world up (60 frames a second).
   const captura::Resultado r = captura::tomar(dir, "capturaPlaneta", 220, "--seed 5", shot);
   if (r.estado != captura::Estado::Hecha) fs::remove_all(dir);
-  if (r.estado == captura::Estado::Omitida) GTEST_SKIP() << r.mensaje;
-  ASSERT_EQ(r.estado, captura::Estado::Hecha) << r.mensaje;
+  CAPTURA_HECHA(r);
 
   const std::string savedRoot = engine::Resources::root();
   engine::Resources::setRoot(dir.string());
