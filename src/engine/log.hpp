@@ -4,6 +4,12 @@
 // Lines longer than kMaxLogLineBytes are cut; the file is rotated at a size
 // (the previous one kept as "<file>.1"); a log file that cannot be written is
 // said once on the terminal.
+// File lines are kept in a buffer and written out by flushLog (the world calls
+// it at the end of every frame; it writes when a sixtieth of a second of real
+// time has gone by since the last write, or the buffer is filling), when the
+// file is closed or rotated, at exit, and from the handlers of the fatal and
+// stopping signals (crash, abort, kill, interrupt, hang-up, quit), so a crash
+// or a kill loses no line. Errors are written at once.
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -20,6 +26,8 @@ inline constexpr size_t kMaxLogLineBytes = 2000;
 inline constexpr uintmax_t kLogRotateBytes = 4u << 20;
 
 void setLogFile(const std::string& path);  // empty closes it
+// Writes the buffered lines when one is due (always: at once).
+void flushLog(bool always = false);
 void setLogRotateBytes(uintmax_t bytes);   // tests: a smaller rotation size
 void setLogQuiet(bool quiet);              // tests: keep stderr clean (file still written)
 // Number of warning and error lines written since start (tests use it).

@@ -96,48 +96,15 @@ std::optional<std::string> Resources::readText(std::string_view path) {
 }
 
 namespace {
-// Finds the members given twice in one object, without building the document.
-struct TwiceFinder : nlohmann::json_sax<Json> {
-  std::vector<std::vector<std::string>> open;  // the members seen, by open object
-  std::vector<std::string> twice;
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override {
-    open.emplace_back();
-    return true;
-  }
-  bool key(string_t& k) override {
-    auto& seen = open.back();
-    if (std::find(seen.begin(), seen.end(), k) == seen.end())
-      seen.push_back(k);
-    else if (twice.size() < 20)
-      twice.push_back(k);
-    return true;
-  }
-  bool end_object() override {
-    open.pop_back();
-    return true;
-  }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
-};
-
-// Parses a resource; a member given twice in one object keeps its first value,
-// with a warning that names the file and the member.
+// Parses a resource in one pass; a member given twice in one object keeps its
+// first value, with a warning that names the file and the member (the first
+// twenty such, in the order they come).
 Json parseNoDuplicates(const std::string& text, const std::string& file) {
-  TwiceFinder finder;
-  if (!Json::sax_parse(text, &finder, nlohmann::detail::input_format_t::json, true, true) || finder.twice.empty())
-    return Json::parse(text, nullptr, false, true);
-  for (const std::string& k : finder.twice)
-    logWarning(file, ": member \"", k, "\" is given twice in one object; the first one is used");
-  // The slower parse that can drop a member: only for a file that needs it.
-  std::vector<std::vector<std::string>> keys;  // a key at depth d belongs to the object started at d - 1
+  // The members seen so far in the open object at each depth: a key at depth d
+  // belongs to the object started at d - 1 (the parser also reports the keys
+  // inside a member it leaves out, but not the ends of the objects there).
+  std::vector<std::vector<std::string>> keys;
+  std::vector<std::string> twice;
   Json::parser_callback_t cb = [&](int depth, Json::parse_event_t event, Json& parsed) {
     if (depth < 0) return true;
     const size_t d = static_cast<size_t>(depth);
@@ -147,12 +114,19 @@ Json parseNoDuplicates(const std::string& text, const std::string& file) {
     } else if (event == Json::parse_event_t::key && d < keys.size() && parsed.is_string()) {
       const std::string& k = parsed.get_ref<const std::string&>();
       auto& seen = keys[d];
-      if (std::find(seen.begin(), seen.end(), k) != seen.end()) return false;
+      if (std::find(seen.begin(), seen.end(), k) != seen.end()) {
+        if (twice.size() < 20) twice.push_back(k);
+        return false;  // the member given again is left out
+      }
       seen.push_back(k);
     }
     return true;
   };
-  return Json::parse(text, cb, false, true);
+  Json j = Json::parse(text, cb, false, true);
+  if (!j.is_discarded())
+    for (const std::string& k : twice)
+      logWarning(file, ": member \"", k, "\" is given twice in one object; the first one is used");
+  return j;
 }
 }  // namespace
 

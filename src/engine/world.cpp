@@ -148,6 +148,7 @@ void World::step(double realSeconds) {
   smoothDelta_ = smoothDelta_ * 0.8 + deltaTime_ * 0.2;
   frame();
   --stepDepth_;
+  if (stepDepth_ == 0) flushLog();  // the frame's log lines, when a write is due
 }
 
 void World::stepFixedFrames(int frames) {
@@ -542,9 +543,36 @@ void World::flushDestroyed() {
       g->transform_.parent_ = nullptr;
       changes::placementChanged();
     }
-    std::erase_if(objects_, [&](auto& p) { return isDead(p.get()); });
+    eraseObjects(doomed);
     std::erase_if(pendingStarts_, [](auto& r) { return !r; });
   }
+}
+
+// Takes the doomed out of the object list, keeping the order of the others.
+// The list is in creation (serial) order, so each doomed one is found by a
+// search and only the places from the first doomed one on are moved up (as
+// std::remove_if would, in the same order).
+void World::eraseObjects(const std::vector<GameObject*>& doomed) {
+  std::vector<size_t> at;
+  at.reserve(doomed.size());
+  auto bySerialOf = [](const std::unique_ptr<GameObject>& p, uint64_t s) { return p->serial_ < s; };
+  for (GameObject* g : doomed) {
+    auto it = std::lower_bound(objects_.begin(), objects_.end(), g->serial_, bySerialOf);
+    if (it == objects_.end() || it->get() != g) it = std::find_if(objects_.begin(), objects_.end(), [g](auto& p) { return p.get() == g; });
+    if (it != objects_.end()) at.push_back(static_cast<size_t>(it - objects_.begin()));
+  }
+  if (at.empty()) return;
+  std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  size_t write = at.front(), k = 0;
+  for (size_t read = at.front(); read < objects_.size(); ++read) {
+    if (k < at.size() && at[k] == read) {
+      ++k;
+      continue;
+    }
+    objects_[write++] = std::move(objects_[read]);
+  }
+  objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(write), objects_.end());
 }
 
 namespace {

@@ -349,6 +349,7 @@ class World {
   float timeScale_ = 1.0f;
   uint64_t frameCount_ = 0;
   bool inFixedStep_ = false;
+  void eraseObjects(const std::vector<GameObject*>& doomed);
   int stepDepth_ = 0;  // >0 while a step or frame runs
   uint64_t nextSerial_ = 1;
   World* previous_ = nullptr;
