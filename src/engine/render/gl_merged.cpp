@@ -110,10 +110,14 @@ bool GlRenderer::Impl::mergeCopy(bool lit, const Mesh& m, const gl::Instance& in
 }
 
 gl::GpuMesh* GlRenderer::Impl::uploadMerged(bool lit) {
-  std::vector<float>& vs = mergedVertices[lit];
-  std::vector<uint32_t>& is = mergedIndices[lit];
-  if (is.empty()) return nullptr;
-  gl::GpuMesh& g = mergedMeshes[lit];
+  return uploadGathered(mergedMeshes[lit], mergedVertices[lit], mergedIndices[lit]);
+}
+
+gl::GpuMesh* GlRenderer::Impl::uploadGathered(gl::GpuMesh& g, std::vector<float>& vs, std::vector<uint32_t>& is) {
+  if (is.empty()) {
+    vs.clear();
+    return nullptr;
+  }
   if (!g.vao) {
     gl::newMeshArrays(g);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
