@@ -1,0 +1,198 @@
+// Flat-faced copies no point light reaches go out gathered in one mesh, made
+// again only when what it is made from changes: drawn in a real GL context
+// (under Xvfb: without a display the test runs itself again under xvfb-run),
+// each way a copy, its mesh, the view or the lights can change shows in the
+// next frame, and a copy a point light reaches leaves the gathered draw.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "core_support.hpp"
+#include "engine/render.hpp"
+#include "engine/render/gl_renderer.hpp"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 64;
+
+// A square of two triangles facing the camera (its normal toward it), half `lado` wide around (x, y).
+std::shared_ptr<Mesh> cuadro(float x, float y, float lado, const Color& color) {
+  auto m = std::make_shared<Mesh>();
+  m->setVertices({{x - lado, y - lado, 0}, {x - lado, y + lado, 0}, {x + lado, y + lado, 0}, {x + lado, y - lado, 0}});
+  m->setNormals(std::vector<glm::vec3>(4, glm::vec3(0, 0, -1)));
+  m->setColors({color, color, color, color});
+  m->setTriangles({0, 1, 2, 0, 2, 3});
+  return m;
+}
+
+struct Ventana {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool abrir(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return error = SDL_GetError(), false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window = SDL_CreateWindow("gathered", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) return error = SDL_GetError(), false;
+    context = SDL_GL_CreateContext(window);
+    if (!context) return error = SDL_GetError(), false;
+    return true;
+  }
+  // The window and the GL driver stay until the process ends: unloading the driver
+  // would leave the leak checker its allocations with no library to name.
+};
+
+glm::ivec3 pixel(const std::vector<uint8_t>& px, int x, int y) {
+  const size_t i = (static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4;
+  return {px[i], px[i + 1], px[i + 2]};
+}
+
+// The faceted shader's colour for a face turned to a directional light of this colour
+// (after the ambient light), in bytes.
+glm::ivec3 iluminado(const glm::vec3& base, const glm::vec3& luz) {
+  const glm::vec3 c = glm::clamp(base * (glm::vec3(0.28f, 0.28f, 0.32f) + luz), 0.0f, 1.0f) * 255.0f;
+  return {static_cast<int>(c.r + 0.5f), static_cast<int>(c.g + 0.5f), static_cast<int>(c.b + 0.5f)};
+}
+
+}  // namespace
+
+TEST(GatheredFaceted, EachChangeShowsInTheNextFrameAndPointLitCopiesGoOutAlone) {
+  if (!std::getenv("DISPLAY")) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no display and no xvfb-run";
+    const std::string self = std::string("/proc/") + std::to_string(::getpid()) + "/exe";
+    char path[4096] = {};
+    const ssize_t n = ::readlink(self.c_str(), path, sizeof path - 1);
+    ASSERT_GT(n, 0);
+    // The system GL, X and D-Bus libraries keep some memory until exit: name them to the leak checker.
+    const std::string command = std::string("LSAN_OPTIONS=suppressions='") + ASTRO_FIXTURE_DIR +
+                                "/../lsan.supp' xvfb-run -a -s '-screen 0 640x480x24' '" + path +
+                                "' --gtest_filter=GatheredFaceted.EachChangeShowsInTheNextFrameAndPointLitCopiesGoOutAlone > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run again under xvfb-run: " << command;
+    return;
+  }
+  Ventana ventana;
+  std::string error;
+  if (!ventana.abrir(error)) GTEST_SKIP() << "no GL window: " << error;
+  GlRenderer renderer;
+  ASSERT_TRUE(renderer.init(error)) << error;
+
+  Screen::setSize(kSize, kSize);
+  World world;
+  GameObject* cam = world.createObject("Main Camera");
+  cam->transform().setPosition({0, 0, -10});
+  Camera* c = cam->addComponent<Camera>();
+  c->orthographic = true;
+  c->orthographicSize = 1;
+  c->backgroundColor = Color(0, 0, 0, 1);
+  GameObject* sol = world.createObject("sol");
+  Light* luz = sol->addComponent<Light>();
+  luz->type = LightType::Directional;  // shining along +z, onto the squares' faces
+  luz->intensity = 0.5f;
+  // Left: an unlit red square; right: a lit white one (another mesh).
+  GameObject* izq = world.createObject("izquierdo");
+  auto* filtroIzq = izq->addComponent<MeshFilter>();
+  filtroIzq->sharedMesh = cuadro(-0.5f, 0, 0.3f, Color(1, 0, 0, 1));
+  MeshRenderer* rIzq = izq->addComponent<MeshRenderer>();
+  rIzq->material() = Material(colors::white, ShaderKind::Unlit);
+  GameObject* der = world.createObject("derecho");
+  der->addComponent<MeshFilter>()->sharedMesh = cuadro(0.5f, 0, 0.3f, Color(1, 1, 1, 1));
+  der->addComponent<MeshRenderer>()->material() = Material(colors::white, ShaderKind::Lit);
+  GameObject* otro = nullptr;
+  GameObject* foco = nullptr;
+
+  const glm::ivec3 negro(0, 0, 0), rojo(255, 0, 0), azul(0, 0, 255);
+  const glm::ivec3 blancoAlSol = iluminado(glm::vec3(1), glm::vec3(0.5f));
+  struct Punto {
+    int x, y;
+    glm::ivec3 color;
+  };
+  struct Paso {
+    const char* cambio;
+    std::function<void()> hacer;
+    std::vector<Punto> puntos;
+    int llamadas;  // draw calls
+  };
+  const int izqX = 16, derX = 48, medio = 32;
+  const Paso pasos[] = {
+      {"as made: both in one draw", [] {}, {{izqX, medio, rojo}, {derX, medio, blancoAlSol}, {medio, medio, negro}}, 1},
+      {"the same again (the gathered mesh kept)", [] {}, {{izqX, medio, rojo}, {derX, medio, blancoAlSol}}, 1},
+      {"a copy moved", [&] { izq->transform().setPosition({0, 0.5f, 0}); },
+       {{izqX, medio, negro}, {izqX, 8, rojo}, {derX, medio, blancoAlSol}}, 1},
+      {"its material's colour", [&] { rIzq->material().color = Color(0.5f, 1, 1, 1); }, {{izqX, 8, glm::ivec3(128, 0, 0)}}, 1},
+      {"its material's glow", [&] { rIzq->material().setColor("_EmissionColor", Color(0, 0, 1, 1)); },
+       {{izqX, 8, glm::ivec3(128, 0, 255)}}, 1},
+      {"its mesh's colours", [&] {
+         rIzq->material().setColor("_EmissionColor", Color(0, 0, 0, 1));
+         rIzq->material().color = colors::white;
+         filtroIzq->sharedMesh->setColors({Color(0, 0, 1, 1), Color(0, 0, 1, 1), Color(0, 0, 1, 1), Color(0, 0, 1, 1)});
+       },
+       {{izqX, 8, azul}}, 1},
+      {"its mesh turned around: a back face, not drawn", [&] { filtroIzq->sharedMesh->setTriangles({0, 2, 1, 0, 3, 2}); },
+       {{izqX, 8, negro}, {derX, medio, blancoAlSol}}, 1},
+      {"another mesh", [&] { filtroIzq->sharedMesh = cuadro(-0.5f, 0, 0.3f, Color(1, 0, 0, 1)); },
+       {{izqX, 8, rojo}}, 1},
+      {"the light's colour", [&] { luz->color = Color(1, 0, 0, 1); },
+       {{derX, medio, iluminado(glm::vec3(1), glm::vec3(0.5f, 0, 0))}, {izqX, 8, rojo}}, 1},
+      {"the light turned away", [&] { sol->transform().setEulerAngles({0, 180, 0}); },
+       {{derX, medio, iluminado(glm::vec3(1), glm::vec3(0))}}, 1},
+      {"the light back, and a second light", [&] {
+         sol->transform().setEulerAngles({0, 0, 0});
+         luz->color = colors::white;
+         Light* otra = world.createObject("otro sol")->addComponent<Light>();
+         otra->type = LightType::Directional;
+         otra->intensity = 0.1f;
+       },
+       {{derX, medio, iluminado(glm::vec3(1), glm::vec3(0.6f))}}, 1},
+      {"the camera moved", [&] { cam->transform().setPosition({0.5f, 0, -10}); },
+       {{medio, medio, iluminado(glm::vec3(1), glm::vec3(0.6f))}, {derX, medio, negro}}, 1},
+      {"a copy hidden", [&] {
+         cam->transform().setPosition({0, 0, -10});
+         rIzq->enabled = false;
+       },
+       {{izqX, 8, negro}, {derX, medio, iluminado(glm::vec3(1), glm::vec3(0.6f))}}, 1},
+      {"a copy added", [&] {
+         rIzq->enabled = true;
+         otro = world.createObject("otro");
+         otro->addComponent<MeshFilter>()->sharedMesh = filtroIzq->sharedMesh;
+         otro->addComponent<MeshRenderer>()->material() = Material(colors::white, ShaderKind::Unlit);
+         otro->transform().setPosition({0, -1, 0});
+       },
+       {{izqX, 8, rojo}, {izqX, 56, rojo}}, 1},
+      {"a point light reaching the lit copy: drawn alone, in its light", [&] {
+         foco = world.createObject("foco");
+         foco->transform().setPosition({0.5f, 0, -1});
+         Light* p = foco->addComponent<Light>();
+         p->type = LightType::Point;
+         p->range = 5;
+       },
+       {{derX, medio, glm::ivec3(255, 255, 255)}, {izqX, 8, rojo}, {izqX, 56, rojo}}, 2},
+      {"the point light gone: gathered again", [&] { foco->setActive(false); },
+       {{derX, medio, iluminado(glm::vec3(1), glm::vec3(0.6f))}, {izqX, 8, rojo}}, 1},
+  };
+  for (const Paso& paso : pasos) {
+    SCOPED_TRACE(paso.cambio);
+    paso.hacer();
+    world.step(1.0 / 60.0);
+    renderer.render(world, kSize, kSize);
+    const std::vector<uint8_t> px = renderer.readPixels(kSize, kSize);
+    for (const Punto& p : paso.puntos) {
+      const glm::ivec3 got = pixel(px, p.x, p.y);
+      const glm::ivec3 d = glm::abs(got - p.color);
+      EXPECT_LE(std::max({d.r, d.g, d.b}), 1)
+          << "at " << p.x << "," << p.y << ": " << got.r << "," << got.g << "," << got.b << " for " << p.color.r << ","
+          << p.color.g << "," << p.color.b;
+    }
+    EXPECT_EQ(renderer.lastFrameStats().drawCalls, paso.llamadas);
+  }
+}
