@@ -46,6 +46,10 @@ TEST(VisibleTriangles, OnlyTrianglesThatSurelyDrawNothingAreLeftOut) {
       {"a small triangle over a pixel centre", {en(10.4f, 10.4f), en(10.5f, 10.7f), en(10.7f, 10.4f)}, vista(), true},
       {"a small triangle a rounding away from a pixel centre", {en(10.52f, 10.52f), en(10.6f, 10.9f), en(10.9f, 10.52f)},
        vista(), true},
+      // Above the line y = x + 0.2 in the box of one pixel centre, (10.5, 10.5), 0.14 pixels below it.
+      {"a triangle whose box holds a centre it passes by", {en(10, 10.2f), en(10, 11), en(10.8f, 11)}, vista(), false},
+      {"the same a third of a pixel lower, over the centre", {en(10, 9.9f), en(10, 10.7f), en(10.8f, 10.7f)}, vista(), true},
+      {"the same a rounding above the centre", {en(10, 10.05f), en(10, 10.85f), en(10.8f, 10.85f)}, vista(), true},
       {"over a centre across, between centres up", {en(10.4f, 10.6f), en(10.5f, 10.9f), en(10.7f, 10.6f)}, vista(), false},
       {"the view a quarter pixel along moves it off the centre", {en(10.4f, 10.4f), en(10.5f, 10.7f), en(10.7f, 10.4f)},
        vista(0.25f, 0), false},

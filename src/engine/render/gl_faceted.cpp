@@ -164,12 +164,35 @@ bool gl::cornersMayShow(const ScreenCorner& a, const ScreenCorner& b, const Scre
                        std::fabs(e3.y);
   if (area2 > 2.0f * kMargin * around) return false;
   // GL draws the pixels whose centres (i + 0.5) the triangle covers: none inside its box, none drawn.
+  int first[2], last[2];
   for (int axis = 0; axis < 2; ++axis) {
     const float lo = std::min({a.at[axis], b.at[axis], c.at[axis]}) - kMargin;
     const float hi = std::max({a.at[axis], b.at[axis], c.at[axis]}) + kMargin;
-    if (std::floor(hi - 0.5f) < std::ceil(lo - 0.5f)) return false;
+    const float from = std::ceil(lo - 0.5f), to = std::floor(hi - 0.5f);
+    if (to < from) return false;
+    if (to - from > 1.0f) return true;  // more than two centres across: surely worth drawing
+    first[axis] = static_cast<int>(from);
+    last[axis] = static_cast<int>(to);
   }
-  return true;
+  // A clockwise (front) triangle with at most two by two centres in its box: drawn only if one
+  // of them lies inside each edge, give or take what moving the corners by the margin can
+  // change (the margin times the edge's length and twice the centre's way from its start,
+  // lengths taken as their x and y summed). Too thin to tell its turn: left to GL.
+  if (area2 > -2.0f * kMargin * around) return true;
+  const ScreenCorner* corner[3] = {&a, &b, &c};
+  for (int y = first[1]; y <= last[1]; ++y)
+    for (int x = first[0]; x <= last[0]; ++x) {
+      const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      bool inside = true;
+      for (int k = 0; k < 3 && inside; ++k) {
+        const glm::vec2 from = corner[k]->at, edge = corner[(k + 1) % 3]->at - from, to = p - from;
+        // Clockwise: inside lies where the cross product is negative.
+        inside = edge.x * to.y - edge.y * to.x <=
+                 kMargin * (std::fabs(edge.x) + std::fabs(edge.y) + 2.0f * (std::fabs(to.x) + std::fabs(to.y)));
+      }
+      if (inside) return true;
+    }
+  return false;
 }
 
 bool gl::triangleMayShow(const glm::vec4 (&clip)[3], const ViewPixels& view) {
