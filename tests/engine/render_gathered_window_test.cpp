@@ -1,8 +1,10 @@
-// Flat-faced copies no point light reaches go out gathered in one mesh, made
-// again only when what it is made from changes: drawn in a real GL context
-// (under Xvfb: without a display the test runs itself again under xvfb-run),
-// each way a copy, its mesh, the view or the lights can change shows in the
-// next frame, and a copy a point light reaches leaves the gathered draw.
+// Flat-faced copies no point light reaches go out gathered in one mesh, and lone
+// copies (the ground's tiles) merged in another, each made again only when what
+// it is made from changes: drawn in a real GL context (under Xvfb: without a
+// display the test runs itself again under xvfb-run), each way a copy, its mesh,
+// its texture, the view or the lights can change shows in the next frame, and a
+// copy that cannot join (reached by a point light, reading its texture outside
+// it) goes out alone.
 #include <unistd.h>
 
 #include <algorithm>
@@ -179,6 +181,139 @@ TEST(GatheredFaceted, EachChangeShowsInTheNextFrameAndPointLitCopiesGoOutAlone) 
        {{derX, medio, glm::ivec3(255, 255, 255)}, {izqX, 8, rojo}, {izqX, 56, rojo}}, 2},
       {"the point light gone: gathered again", [&] { foco->setActive(false); },
        {{derX, medio, iluminado(glm::vec3(1), glm::vec3(0.6f))}, {izqX, 8, rojo}}, 1},
+  };
+  for (const Paso& paso : pasos) {
+    SCOPED_TRACE(paso.cambio);
+    paso.hacer();
+    world.step(1.0 / 60.0);
+    renderer.render(world, kSize, kSize);
+    const std::vector<uint8_t> px = renderer.readPixels(kSize, kSize);
+    for (const Punto& p : paso.puntos) {
+      const glm::ivec3 got = pixel(px, p.x, p.y);
+      const glm::ivec3 d = glm::abs(got - p.color);
+      EXPECT_LE(std::max({d.r, d.g, d.b}), 1)
+          << "at " << p.x << "," << p.y << ": " << got.r << "," << got.g << "," << got.b << " for " << p.color.r << ","
+          << p.color.g << "," << p.color.b;
+    }
+    EXPECT_EQ(renderer.lastFrameStats().drawCalls, paso.llamadas);
+  }
+}
+
+namespace {
+
+// A square of two triangles facing the camera, half `lado` wide around (x, y), its texture
+// read from corner to corner, its corners of one colour.
+std::shared_ptr<Mesh> teja(float x, float y, float lado, const Color& color) {
+  auto m = cuadro(x, y, lado, color);
+  m->setUV({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+  return m;
+}
+
+}  // namespace
+
+TEST(MergedCopies, EachChangeOfALoneCopyShowsInTheNextFrame) {
+  if (!std::getenv("DISPLAY")) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no display and no xvfb-run";
+    const std::string self = std::string("/proc/") + std::to_string(::getpid()) + "/exe";
+    char path[4096] = {};
+    const ssize_t n = ::readlink(self.c_str(), path, sizeof path - 1);
+    ASSERT_GT(n, 0);
+    const std::string command = std::string("LSAN_OPTIONS=suppressions='") + ASTRO_FIXTURE_DIR +
+                                "/../lsan.supp' xvfb-run -a -s '-screen 0 640x480x24' '" + path +
+                                "' --gtest_filter=MergedCopies.EachChangeOfALoneCopyShowsInTheNextFrame > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "run again under xvfb-run: " << command;
+    return;
+  }
+  Ventana ventana;
+  std::string error;
+  if (!ventana.abrir(error)) GTEST_SKIP() << "no GL window: " << error;
+  GlRenderer renderer;
+  ASSERT_TRUE(renderer.init(error)) << error;
+
+  Screen::setSize(kSize, kSize);
+  World world;
+  GameObject* cam = world.createObject("Main Camera");
+  cam->transform().setPosition({0, 0, -10});
+  Camera* c = cam->addComponent<Camera>();
+  c->orthographic = true;
+  c->orthographicSize = 1;
+  c->backgroundColor = Color(0, 0, 0, 1);
+  // Two tiles, each a mesh drawn once (as the ground's are): the left one with a small
+  // texture of its own, the right one of white corners, untextured.
+  auto textura = std::make_shared<Texture>(2, 2, Color(1, 0, 0, 1));
+  textura->repeat = false;
+  GameObject* izq = world.createObject("izquierda");
+  auto* filtroIzq = izq->addComponent<MeshFilter>();
+  filtroIzq->sharedMesh = teja(-0.5f, 0, 0.3f, colors::white);
+  MeshRenderer* rIzq = izq->addComponent<MeshRenderer>();
+  rIzq->material() = Material(colors::white, ShaderKind::Unlit);
+  rIzq->material().mainTexture = textura;
+  GameObject* der = world.createObject("derecha");
+  auto* filtroDer = der->addComponent<MeshFilter>();
+  filtroDer->sharedMesh = teja(0.5f, 0, 0.3f, Color(0, 1, 0, 1));
+  MeshRenderer* rDer = der->addComponent<MeshRenderer>();
+  rDer->material() = Material(colors::white, ShaderKind::Unlit);
+
+  const glm::ivec3 negro(0, 0, 0), rojo(255, 0, 0), verde(0, 255, 0), azul(0, 0, 255), amarillo(255, 255, 0);
+  struct Punto {
+    int x, y;
+    glm::ivec3 color;
+  };
+  struct Paso {
+    const char* cambio;
+    std::function<void()> hacer;
+    std::vector<Punto> puntos;
+    int llamadas;  // draw calls
+  };
+  const int izqX = 16, derX = 48, medio = 32;
+  const Paso pasos[] = {
+      {"as made: both in one draw", [] {}, {{izqX, medio, rojo}, {derX, medio, verde}, {medio, medio, negro}}, 1},
+      {"the same again (the merged mesh kept)", [] {}, {{izqX, medio, rojo}, {derX, medio, verde}}, 1},
+      {"a tile moved", [&] { izq->transform().setPosition({0, 0.5f, 0}); },
+       {{izqX, medio, negro}, {izqX, 8, rojo}, {derX, medio, verde}}, 1},
+      {"a tile's heights (its vertices)", [&] {
+         filtroDer->sharedMesh->setVertices({{0.2f, 0.2f, 0}, {0.2f, 0.8f, 0}, {0.8f, 0.8f, 0}, {0.8f, 0.2f, 0}});
+       },
+       {{derX, medio, negro}, {derX, 8, verde}}, 1},
+      {"a tile's colours", [&] { const Color b(0, 0, 1, 1);
+         filtroDer->sharedMesh->setColors({b, b, b, b}); }, {{derX, 8, azul}}, 1},
+      {"its texture's texels", [&] {
+         for (int y = 0; y < 2; ++y)
+           for (int x = 0; x < 2; ++x) textura->setPixel(x, y, Color(1, 1, 0, 1));
+         textura->apply();
+       },
+       {{izqX, 8, amarillo}, {derX, 8, azul}}, 1},
+      {"another texture", [&] {
+         auto otra = std::make_shared<Texture>(2, 2, Color(0, 1, 0, 1));
+         otra->repeat = false;
+         rIzq->material().mainTexture = otra;
+       },
+       {{izqX, 8, verde}}, 1},
+      {"its material's colour", [&] { rIzq->material().color = Color(0.5f, 1, 1, 1); }, {{izqX, 8, glm::ivec3(0, 255, 0)}}, 1},
+      {"its material's colour, seen", [&] { rIzq->material().color = Color(1, 0, 1, 1); }, {{izqX, 8, negro}}, 1},
+      {"another mesh", [&] {
+         rIzq->material().color = colors::white;
+         filtroIzq->sharedMesh = teja(-0.3f, 0, 0.3f, colors::white);
+       },
+       {{30, 16, verde}, {8, 16, negro}}, 1},
+      {"the camera moved", [&] { cam->transform().setPosition({0.5f, 0, -10}); },
+       {{medio, 8, azul}, {derX, 8, negro}}, 1},
+      {"a tile hidden: the other drawn alone", [&] {
+         cam->transform().setPosition({0, 0, -10});
+         rDer->enabled = false;
+       },
+       {{derX, 8, negro}, {izqX, 8, verde}}, 1},
+      {"a tile added: merged again", [&] {
+         rDer->enabled = true;
+         GameObject* otra = world.createObject("otra");
+         otra->addComponent<MeshFilter>()->sharedMesh = teja(0, -0.6f, 0.3f, Color(1, 1, 0, 1));
+         otra->addComponent<MeshRenderer>()->material() = Material(colors::white, ShaderKind::Unlit);
+       },
+       {{derX, 8, azul}, {izqX, 8, verde}, {medio, 52, amarillo}}, 1},
+      {"a texture read outside itself: that tile drawn alone", [&] {
+         rIzq->material().mainTextureScale = {2, 2};
+       },
+       {{derX, 8, azul}, {izqX + 2, 12, verde}, {medio, 52, amarillo}}, 2},
   };
   for (const Paso& paso : pasos) {
     SCOPED_TRACE(paso.cambio);

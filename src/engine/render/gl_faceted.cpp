@@ -127,7 +127,7 @@ gl::GpuMesh* GlRenderer::Impl::facetedMesh(const std::shared_ptr<Mesh>& m) {
   gl::meshVertexLayout();
   glBindVertexArray(0);
   e.indexCount = static_cast<GLsizei>(is.size());
-  e.stamp = ++formStamps;
+  e.stamp = ++stamps;
   e.formVertices = std::move(vs);
   e.formIndices = std::move(is);
   ++stats.meshUploads;

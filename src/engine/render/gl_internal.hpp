@@ -99,9 +99,9 @@ struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
   uint64_t lastUsed = 0;
-  // A faceted form also keeps its vertices (12 floats each) and triangles here, to gather
-  // copies, and a stamp no other form had (a new one each time it is made).
+  // A stamp no other mesh or form had: a new one each time it is sent.
   uint64_t stamp = 0;
+  // A faceted form also keeps its vertices (12 floats each) and triangles here, to gather copies.
   std::vector<float> formVertices;
   std::vector<uint32_t> formIndices;
 };
@@ -160,6 +160,7 @@ void meshVertexLayout();
 struct AtlasSlot {
   std::weak_ptr<Texture> source;
   uint64_t version = 0;
+  uint64_t stamp = 0;  // a new one each time the cell takes a texture
   int cell = -1;
   uint64_t lastUsed = 0;
 };
@@ -210,7 +211,12 @@ struct GlRenderer::Impl {
   // shader and values): made again only when that changes.
   std::vector<uint32_t> facetedMadeFrom, facetedInputs;
   bool facetedMade = false;  // the gathered faceted mesh holds a triangle
-  uint64_t formStamps = 0;
+  // The same for the merged draws: what each was made from (each candidate copy's mesh,
+  // texture cell and values), and which of those copies joined it.
+  std::vector<uint32_t> mergedMadeFrom[2], mergedInputs[2];
+  std::vector<char> mergedJoined[2];
+  bool mergedMade[2] = {false, false};
+  uint64_t stamps = 0;  // the last stamp given
   std::vector<gl::ScreenCorner> formCorners;  // a copy's corners on the screen
   std::vector<uint32_t> formPlaced;  // where a copy's corner went in the gathered mesh
   // The soft clouds' reduced layer (its size follows the view; broken: it could not be made).

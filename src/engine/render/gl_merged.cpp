@@ -68,6 +68,7 @@ int GlRenderer::Impl::atlasCell(const std::shared_ptr<Texture>& t) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, o.x, o.y, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     slot.version = t->version();
+    slot.stamp = ++stamps;
     ++stats.textureUploads;
   }
   slot.lastUsed = frame;

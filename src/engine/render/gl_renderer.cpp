@@ -426,6 +426,7 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
     glBindVertexArray(0);
     e.indexCount = static_cast<GLsizei>(m->triangles().size());
     e.version = m->version();
+    e.stamp = ++stamps;
     ++stats.meshUploads;
   }
   e.lastUsed = frame;
@@ -841,6 +842,49 @@ void GlRenderer::Impl::drawScene(World& world) {
       int loneCount[2] = {0, 0};
       for (size_t g = 0; g < groups.size(); ++g)
         if (lone(g)) ++loneCount[opaqueDraws[g].key.lit];
+      // Which lone copies join their merged draw: worked out again (and the merged mesh made
+      // again) only when a candidate copy, its mesh or its texture changes, or one comes or goes.
+      // Compared word by word: no padding in what is put.
+      static_assert(sizeof(gl::ViewPixels) == sizeof(glm::mat4) + 4 * sizeof(float));
+      static_assert(sizeof(gl::Instance) == sizeof(float) * (16 + 9 + 4 + 3 + 4));
+      auto put = [](std::vector<uint32_t>& in, const void* p, size_t bytes) {
+        const size_t at = in.size();
+        in.resize(at + bytes / sizeof(uint32_t));
+        std::memcpy(&in[at], p, bytes);
+      };
+      std::vector<char> joins(groups.size(), 0);
+      bool remerged[2] = {false, false};
+      for (int lit = 0; lit < 2; ++lit) {
+        std::vector<uint32_t>& in = mergedInputs[lit];
+        in.clear();
+        std::vector<size_t> candidates;
+        if (loneCount[lit] > 1)
+          for (size_t g = 0; g < groups.size(); ++g) {
+            if (opaqueDraws[g].key.lit != (lit == 1) || !lone(g) || opaqueDraws[g].key.mesh->source.expired()) continue;
+            candidates.push_back(g);
+            const std::shared_ptr<Texture>& t = *groupTexture[g];
+            const int cell = atlasCell(t);
+            const auto slot = t ? atlasSlots.find(t.get()) : atlasSlots.end();
+            const uint64_t textureStamp = slot != atlasSlots.end() ? slot->second.stamp : 0;
+            put(in, &opaqueDraws[g].key.mesh->stamp, sizeof(uint64_t));
+            put(in, &textureStamp, sizeof textureStamp);
+            in.push_back(static_cast<uint32_t>(cell));
+            put(in, &groups[g].front(), sizeof(gl::Instance));
+          }
+        if (candidates.empty()) continue;  // (another camera's merged draw stays as it is)
+        if (mergedMade[lit] && in == mergedMadeFrom[lit] && mergedJoined[lit].size() == candidates.size()) {
+          for (size_t c = 0; c < candidates.size(); ++c) joins[candidates[c]] = mergedJoined[lit][c];
+          continue;
+        }
+        remerged[lit] = true;
+        mergedJoined[lit].assign(candidates.size(), 0);
+        for (size_t c = 0; c < candidates.size(); ++c) {
+          const size_t g = candidates[c];
+          const std::shared_ptr<Mesh> source = opaqueDraws[g].key.mesh->source.lock();
+          joins[g] = mergedJoined[lit][c] = source && mergeCopy(lit == 1, *source, groups[g].front(), *groupTexture[g]);
+        }
+        mergedMadeFrom[lit].swap(in);
+      }
       std::vector<gl::MeshDraw> draws;
       int mergedAt[2] = {-1, -1};
       // Faceted copies no point light reaches go out together (with the unlit faceted
@@ -856,16 +900,12 @@ void GlRenderer::Impl::drawScene(World& world) {
       std::vector<Gathered> gathered;
       for (size_t g = 0; g < groups.size(); ++g) {
         const gl::MeshKey& key = opaqueDraws[g].key;
-        const gl::Instance& inst = groups[g].front();
-        if (loneCount[key.lit] > 1 && lone(g)) {
-          const std::shared_ptr<Mesh> source = key.mesh->source.lock();
-          if (source && mergeCopy(key.lit, *source, inst, *groupTexture[g])) {
-            if (mergedAt[key.lit] < 0) {
-              mergedAt[key.lit] = static_cast<int>(draws.size());
-              draws.push_back({gl::MeshKey{nullptr, 0, key.lit, Blend::Opaque, false}, 0, 0});
-            }
-            continue;
+        if (joins[g]) {
+          if (mergedAt[key.lit] < 0) {
+            mergedAt[key.lit] = static_cast<int>(draws.size());
+            draws.push_back({gl::MeshKey{nullptr, 0, key.lit, Blend::Opaque, false}, 0, 0});
           }
+          continue;
         }
         // Untextured copies of a faceted mesh that no point light reaches are drawn
         // faceted (its light is the directional ones', the same at its three corners).
@@ -909,14 +949,17 @@ void GlRenderer::Impl::drawScene(World& world) {
       none.emission = glm::vec3(0.0f);
       none.texST = {1, 1, 0, 0};
       for (int lit = 0; lit < 2; ++lit) {
+        if (remerged[lit]) {
+          mergedMade[lit] = uploadMerged(lit == 1) != nullptr;
+          mergedDrawCopies[lit] = mergedCopies[lit];
+          mergedCopies[lit] = 0;
+        }
         if (mergedAt[lit] < 0) continue;
         gl::MeshDraw& d = draws[static_cast<size_t>(mergedAt[lit])];
-        d.key.mesh = uploadMerged(lit == 1);
+        d.key.mesh = mergedMade[lit] ? &mergedMeshes[lit] : nullptr;
         d.key.texture = atlasTexture;
         d.first = instances.size();
         d.count = 1;
-        mergedDrawCopies[lit] = mergedCopies[lit];
-        mergedCopies[lit] = 0;
         instances.push_back(none);
       }
       if (facetedAt >= 0) {
@@ -924,24 +967,16 @@ void GlRenderer::Impl::drawScene(World& world) {
         std::sort(gathered.begin(), gathered.end(), [](const Gathered& a, const Gathered& b) { return a.order < b.order; });
         const gl::ViewPixels view{viewProj, static_cast<float>(vx), static_cast<float>(vy), static_cast<float>(vw),
                                   static_cast<float>(vh)};
-        // Compared word by word: no padding in what is put.
-        static_assert(sizeof(gl::ViewPixels) == sizeof(glm::mat4) + 4 * sizeof(float));
-        static_assert(sizeof(gl::Instance) == sizeof(float) * (16 + 9 + 4 + 3 + 4));
         std::vector<uint32_t>& in = facetedInputs;
         in.clear();
-        auto put = [&](const void* p, size_t bytes) {
-          const size_t at = in.size();
-          in.resize(at + bytes / sizeof(uint32_t));
-          std::memcpy(&in[at], p, bytes);
-        };
-        put(&view, sizeof view);
-        put(&lights.dirs, sizeof lights.dirs);
-        put(lights.dirDir, sizeof lights.dirDir[0] * static_cast<size_t>(lights.dirs));
-        put(lights.dirColor, sizeof lights.dirColor[0] * static_cast<size_t>(lights.dirs));
+        put(in, &view, sizeof view);
+        put(in, &lights.dirs, sizeof lights.dirs);
+        put(in, lights.dirDir, sizeof lights.dirDir[0] * static_cast<size_t>(lights.dirs));
+        put(in, lights.dirColor, sizeof lights.dirColor[0] * static_cast<size_t>(lights.dirs));
         for (const Gathered& c : gathered) {
-          put(&c.form->stamp, sizeof c.form->stamp);
+          put(in, &c.form->stamp, sizeof c.form->stamp);
           in.push_back(c.lit ? 1u : 0u);
-          put(c.inst, sizeof *c.inst);
+          put(in, c.inst, sizeof *c.inst);
         }
         if (!facetedMade || in != facetedMadeFrom) {
           for (const Gathered& c : gathered) mergeFacetedCopy(*c.form, *c.inst, c.lit, lights, view);
