@@ -5,20 +5,15 @@
 // its texture, the view or the lights can change shows in the next frame, and a
 // copy that cannot join (reached by a point light, reading its texture outside
 // it) goes out alone.
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-#include <epoxy/gl.h>
-
 #include "core_support.hpp"
 #include "engine/render.hpp"
 #include "engine/render/gl_renderer.hpp"
+#include "ventana_gl.hpp"
 
 using namespace engine;
 
@@ -36,28 +31,35 @@ std::shared_ptr<Mesh> cuadro(float x, float y, float lado, const Color& color) {
   return m;
 }
 
-struct Ventana {
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
-  bool abrir(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return error = SDL_GetError(), false;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window = SDL_CreateWindow("gathered", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!window) return error = SDL_GetError(), false;
-    context = SDL_GL_CreateContext(window);
-    if (!context) return error = SDL_GetError(), false;
-    return true;
-  }
-  // The window and the GL driver stay until the process ends: unloading the driver
-  // would leave the leak checker its allocations with no library to name.
+struct Punto {
+  int x, y;
+  glm::ivec3 color;
 };
 
-glm::ivec3 pixel(const std::vector<uint8_t>& px, int x, int y) {
-  const size_t i = (static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4;
-  return {px[i], px[i + 1], px[i + 2]};
+struct Paso {
+  const char* cambio;
+  std::function<void()> hacer;
+  std::vector<Punto> puntos;
+  int llamadas;  // draw calls
+};
+
+// Each step's change, then the next frame: its pixels and its draw calls.
+void recorrer(World& world, GlRenderer& renderer, const std::vector<Paso>& pasos) {
+  for (const Paso& paso : pasos) {
+    SCOPED_TRACE(paso.cambio);
+    paso.hacer();
+    world.step(1.0 / 60.0);
+    renderer.render(world, kSize, kSize);
+    const std::vector<uint8_t> px = renderer.readPixels(kSize, kSize);
+    for (const Punto& p : paso.puntos) {
+      const glm::ivec3 got = ventana_gl::pixel(px, kSize, p.x, p.y);
+      const glm::ivec3 d = glm::abs(got - p.color);
+      EXPECT_LE(std::max({d.r, d.g, d.b}), 1)
+          << "at " << p.x << "," << p.y << ": " << got.r << "," << got.g << "," << got.b << " for " << p.color.r << ","
+          << p.color.g << "," << p.color.b;
+    }
+    EXPECT_EQ(renderer.lastFrameStats().drawCalls, paso.llamadas);
+  }
 }
 
 // The faceted shader's colour for a face turned to a directional light of this colour
@@ -70,33 +72,11 @@ glm::ivec3 iluminado(const glm::vec3& base, const glm::vec3& luz) {
 }  // namespace
 
 TEST(GatheredFaceted, EachChangeShowsInTheNextFrameAndPointLitCopiesGoOutAlone) {
-  if (!std::getenv("DISPLAY")) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no display and no xvfb-run";
-    const std::string self = std::string("/proc/") + std::to_string(::getpid()) + "/exe";
-    char path[4096] = {};
-    const ssize_t n = ::readlink(self.c_str(), path, sizeof path - 1);
-    ASSERT_GT(n, 0);
-    // The system GL, X and D-Bus libraries keep some memory until exit: name them to the leak checker.
-    const std::string command = std::string("LSAN_OPTIONS=suppressions='") + ASTRO_FIXTURE_DIR +
-                                "/../lsan.supp' xvfb-run -a -s '-screen 0 640x480x24' '" + path +
-                                "' --gtest_filter=GatheredFaceted.EachChangeShowsInTheNextFrameAndPointLitCopiesGoOutAlone > /dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "run again under xvfb-run: " << command;
-    return;
-  }
-  Ventana ventana;
-  std::string error;
-  if (!ventana.abrir(error)) GTEST_SKIP() << "no GL window: " << error;
   GlRenderer renderer;
-  ASSERT_TRUE(renderer.init(error)) << error;
+  if (!ventana_gl::listo("GatheredFaceted.EachChangeShowsInTheNextFrameAndPointLitCopiesGoOutAlone", kSize, renderer)) return;
 
-  Screen::setSize(kSize, kSize);
   World world;
-  GameObject* cam = world.createObject("Main Camera");
-  cam->transform().setPosition({0, 0, -10});
-  Camera* c = cam->addComponent<Camera>();
-  c->orthographic = true;
-  c->orthographicSize = 1;
-  c->backgroundColor = Color(0, 0, 0, 1);
+  GameObject* cam = ventana_gl::camara(world, kSize);
   GameObject* sol = world.createObject("sol");
   Light* luz = sol->addComponent<Light>();
   luz->type = LightType::Directional;  // shining along +z, onto the squares' faces
@@ -115,18 +95,8 @@ TEST(GatheredFaceted, EachChangeShowsInTheNextFrameAndPointLitCopiesGoOutAlone) 
 
   const glm::ivec3 negro(0, 0, 0), rojo(255, 0, 0), azul(0, 0, 255);
   const glm::ivec3 blancoAlSol = iluminado(glm::vec3(1), glm::vec3(0.5f));
-  struct Punto {
-    int x, y;
-    glm::ivec3 color;
-  };
-  struct Paso {
-    const char* cambio;
-    std::function<void()> hacer;
-    std::vector<Punto> puntos;
-    int llamadas;  // draw calls
-  };
   const int izqX = 16, derX = 48, medio = 32;
-  const Paso pasos[] = {
+  const std::vector<Paso> pasos = {
       {"as made: both in one draw", [] {}, {{izqX, medio, rojo}, {derX, medio, blancoAlSol}, {medio, medio, negro}}, 1},
       {"the same again (the gathered mesh kept)", [] {}, {{izqX, medio, rojo}, {derX, medio, blancoAlSol}}, 1},
       {"a copy moved", [&] { izq->transform().setPosition({0, 0.5f, 0}); },
@@ -182,21 +152,7 @@ TEST(GatheredFaceted, EachChangeShowsInTheNextFrameAndPointLitCopiesGoOutAlone) 
       {"the point light gone: gathered again", [&] { foco->setActive(false); },
        {{derX, medio, iluminado(glm::vec3(1), glm::vec3(0.6f))}, {izqX, 8, rojo}}, 1},
   };
-  for (const Paso& paso : pasos) {
-    SCOPED_TRACE(paso.cambio);
-    paso.hacer();
-    world.step(1.0 / 60.0);
-    renderer.render(world, kSize, kSize);
-    const std::vector<uint8_t> px = renderer.readPixels(kSize, kSize);
-    for (const Punto& p : paso.puntos) {
-      const glm::ivec3 got = pixel(px, p.x, p.y);
-      const glm::ivec3 d = glm::abs(got - p.color);
-      EXPECT_LE(std::max({d.r, d.g, d.b}), 1)
-          << "at " << p.x << "," << p.y << ": " << got.r << "," << got.g << "," << got.b << " for " << p.color.r << ","
-          << p.color.g << "," << p.color.b;
-    }
-    EXPECT_EQ(renderer.lastFrameStats().drawCalls, paso.llamadas);
-  }
+  recorrer(world, renderer, pasos);
 }
 
 namespace {
@@ -212,32 +168,11 @@ std::shared_ptr<Mesh> teja(float x, float y, float lado, const Color& color) {
 }  // namespace
 
 TEST(MergedCopies, EachChangeOfALoneCopyShowsInTheNextFrame) {
-  if (!std::getenv("DISPLAY")) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no display and no xvfb-run";
-    const std::string self = std::string("/proc/") + std::to_string(::getpid()) + "/exe";
-    char path[4096] = {};
-    const ssize_t n = ::readlink(self.c_str(), path, sizeof path - 1);
-    ASSERT_GT(n, 0);
-    const std::string command = std::string("LSAN_OPTIONS=suppressions='") + ASTRO_FIXTURE_DIR +
-                                "/../lsan.supp' xvfb-run -a -s '-screen 0 640x480x24' '" + path +
-                                "' --gtest_filter=MergedCopies.EachChangeOfALoneCopyShowsInTheNextFrame > /dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "run again under xvfb-run: " << command;
-    return;
-  }
-  Ventana ventana;
-  std::string error;
-  if (!ventana.abrir(error)) GTEST_SKIP() << "no GL window: " << error;
   GlRenderer renderer;
-  ASSERT_TRUE(renderer.init(error)) << error;
+  if (!ventana_gl::listo("MergedCopies.EachChangeOfALoneCopyShowsInTheNextFrame", kSize, renderer)) return;
 
-  Screen::setSize(kSize, kSize);
   World world;
-  GameObject* cam = world.createObject("Main Camera");
-  cam->transform().setPosition({0, 0, -10});
-  Camera* c = cam->addComponent<Camera>();
-  c->orthographic = true;
-  c->orthographicSize = 1;
-  c->backgroundColor = Color(0, 0, 0, 1);
+  GameObject* cam = ventana_gl::camara(world, kSize);
   // Two tiles, each a mesh drawn once (as the ground's are): the left one with a small
   // texture of its own, the right one of white corners, untextured.
   auto textura = std::make_shared<Texture>(2, 2, Color(1, 0, 0, 1));
@@ -255,18 +190,8 @@ TEST(MergedCopies, EachChangeOfALoneCopyShowsInTheNextFrame) {
   rDer->material() = Material(colors::white, ShaderKind::Unlit);
 
   const glm::ivec3 negro(0, 0, 0), rojo(255, 0, 0), verde(0, 255, 0), azul(0, 0, 255), amarillo(255, 255, 0);
-  struct Punto {
-    int x, y;
-    glm::ivec3 color;
-  };
-  struct Paso {
-    const char* cambio;
-    std::function<void()> hacer;
-    std::vector<Punto> puntos;
-    int llamadas;  // draw calls
-  };
   const int izqX = 16, derX = 48, medio = 32;
-  const Paso pasos[] = {
+  const std::vector<Paso> pasos = {
       {"as made: both in one draw", [] {}, {{izqX, medio, rojo}, {derX, medio, verde}, {medio, medio, negro}}, 1},
       {"the same again (the merged mesh kept)", [] {}, {{izqX, medio, rojo}, {derX, medio, verde}}, 1},
       {"a tile moved", [&] { izq->transform().setPosition({0, 0.5f, 0}); },
@@ -315,19 +240,5 @@ TEST(MergedCopies, EachChangeOfALoneCopyShowsInTheNextFrame) {
        },
        {{derX, 8, azul}, {izqX + 2, 12, verde}, {medio, 52, amarillo}}, 2},
   };
-  for (const Paso& paso : pasos) {
-    SCOPED_TRACE(paso.cambio);
-    paso.hacer();
-    world.step(1.0 / 60.0);
-    renderer.render(world, kSize, kSize);
-    const std::vector<uint8_t> px = renderer.readPixels(kSize, kSize);
-    for (const Punto& p : paso.puntos) {
-      const glm::ivec3 got = pixel(px, p.x, p.y);
-      const glm::ivec3 d = glm::abs(got - p.color);
-      EXPECT_LE(std::max({d.r, d.g, d.b}), 1)
-          << "at " << p.x << "," << p.y << ": " << got.r << "," << got.g << "," << got.b << " for " << p.color.r << ","
-          << p.color.g << "," << p.color.b;
-    }
-    EXPECT_EQ(renderer.lastFrameStats().drawCalls, paso.llamadas);
-  }
+  recorrer(world, renderer, pasos);
 }
