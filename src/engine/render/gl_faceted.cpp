@@ -134,8 +134,11 @@ gl::GpuMesh* GlRenderer::Impl::facetedMesh(const std::shared_ptr<Mesh>& m) {
   return &e;
 }
 
-gl::ScreenCorner gl::screenCorner(const glm::vec4& clip, const ViewPixels& view) {
-  ScreenCorner c;
+namespace {
+
+// The bodies of gl::screenCorner and gl::cornersMayShow, inlined where copies are gathered.
+inline gl::ScreenCorner placeCorner(const glm::vec4& clip, const gl::ViewPixels& view) {
+  gl::ScreenCorner c;
   if (!(clip.w > 1e-6f)) {
     c.nearEye = true;
     return c;
@@ -149,7 +152,7 @@ gl::ScreenCorner gl::screenCorner(const glm::vec4& clip, const ViewPixels& view)
   return c;
 }
 
-bool gl::cornersMayShow(const ScreenCorner& a, const ScreenCorner& b, const ScreenCorner& c) {
+inline bool mayShow(const gl::ScreenCorner& a, const gl::ScreenCorner& b, const gl::ScreenCorner& c) {
   if (a.nearEye || b.nearEye || c.nearEye) return true;  // GL's clipping decides
   if (a.outside & b.outside & c.outside) return false;   // wholly past one side of the view box
   // Where GL puts the corners on the screen, give or take kMargin pixels (GL snaps them to
@@ -162,7 +165,7 @@ bool gl::cornersMayShow(const ScreenCorner& a, const ScreenCorner& b, const Scre
   const float area2 = e1.x * e2.y - e1.y * e2.x;
   const float around = std::fabs(e1.x) + std::fabs(e1.y) + std::fabs(e2.x) + std::fabs(e2.y) + std::fabs(e3.x) +
                        std::fabs(e3.y);
-  if (area2 > 2.0f * kMargin * around) return false;
+  if (area2 > 0.0f && area2 > 2.0f * kMargin * around) return false;
   // GL draws the pixels whose centres (i + 0.5) the triangle covers: none inside its box, none drawn.
   int first[2], last[2];
   for (int axis = 0; axis < 2; ++axis) {
@@ -179,7 +182,7 @@ bool gl::cornersMayShow(const ScreenCorner& a, const ScreenCorner& b, const Scre
   // change (the margin times the edge's length and twice the centre's way from its start,
   // lengths taken as their x and y summed). Too thin to tell its turn: left to GL.
   if (area2 > -2.0f * kMargin * around) return true;
-  const ScreenCorner* corner[3] = {&a, &b, &c};
+  const gl::ScreenCorner* corner[3] = {&a, &b, &c};
   for (int y = first[1]; y <= last[1]; ++y)
     for (int x = first[0]; x <= last[0]; ++x) {
       const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
@@ -194,6 +197,12 @@ bool gl::cornersMayShow(const ScreenCorner& a, const ScreenCorner& b, const Scre
     }
   return false;
 }
+
+}  // namespace
+
+gl::ScreenCorner gl::screenCorner(const glm::vec4& clip, const ViewPixels& view) { return placeCorner(clip, view); }
+
+bool gl::cornersMayShow(const ScreenCorner& a, const ScreenCorner& b, const ScreenCorner& c) { return mayShow(a, b, c); }
 
 bool gl::triangleMayShow(const glm::vec4 (&clip)[3], const ViewPixels& view) {
   return cornersMayShow(screenCorner(clip[0], view), screenCorner(clip[1], view), screenCorner(clip[2], view));
@@ -210,7 +219,7 @@ void GlRenderer::Impl::mergeFacetedCopy(const gl::GpuMesh& form, const gl::Insta
   formPlaced.assign(n, kNotPlaced);
   const glm::mat4 toClip = view.viewProj * inst.model;
   for (size_t i = 0; i < n; ++i)
-    formCorners[i] = gl::screenCorner(toClip * glm::vec4(fv[i * 12], fv[i * 12 + 1], fv[i * 12 + 2], 1.0f), view);
+    formCorners[i] = placeCorner(toClip * glm::vec4(fv[i * 12], fv[i * 12 + 1], fv[i * 12 + 2], 1.0f), view);
   const glm::mat3 normalMat(inst.normalMat[0], inst.normalMat[1], inst.normalMat[2]);
   const glm::vec3 ambient(gl::kAmbient[0], gl::kAmbient[1], gl::kAmbient[2]);
   std::vector<float>& vs = facetedVertices;
@@ -221,14 +230,17 @@ void GlRenderer::Impl::mergeFacetedCopy(const gl::GpuMesh& form, const gl::Insta
       formPlaced[v] = static_cast<uint32_t>(vs.size() / 12);
       const float* f = &fv[static_cast<size_t>(v) * 12];
       const glm::vec3 p = glm::vec3(inst.model * glm::vec4(f[0], f[1], f[2], 1.0f));
-      vs.insert(vs.end(), {p.x, p.y, p.z, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f});
+      const size_t at = vs.size();
+      vs.resize(at + 12);
+      const float values[12] = {p.x, p.y, p.z, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+      std::memcpy(&vs[at], values, sizeof values);
     }
     return formPlaced[v];
   };
   bool added = false;
   for (size_t t = 0; t + 2 < fi.size(); t += 3) {
     const uint32_t a = fi[t], b = fi[t + 1], own = fi[t + 2];
-    if (!gl::cornersMayShow(formCorners[a], formCorners[b], formCorners[own])) continue;
+    if (!mayShow(formCorners[a], formCorners[b], formCorners[own])) continue;
     const uint32_t pa = place(a), pb = place(b), po = place(own);
     // The triangle's colour, worked out as the faceted shader works it out, on its own vertex.
     const float* f = &fv[static_cast<size_t>(own) * 12];
