@@ -104,6 +104,11 @@ HELP_EN = "Arrows: fly   Right mouse: look   {}Q / A: up / down   C: top view   
 HELP_ES = "Flechas: volar   Ratón derecho: mirar   {}Q / A: subir / bajar   C: vista superior   Intro: entrar   Esc: menú"
 
 
+# Where the close-up's route message stands (the guided map copies it to the same place).
+ROUTE_MESSAGE_POS = (-74, -50)
+ROUTE_MESSAGE_SIZE = (520, 44)
+
+
 def help_bar(name, turbo, active=True):
     """The map's help line; the turbo keys are named only once the ship owns TURBO I."""
     en = HELP_EN.format("Shift / T: turbo   " if turbo else "")
@@ -481,7 +486,8 @@ def map_canvas():
                                   {"type": "activarTurboConSkill",
                                    "ayudaSinTurbo": ref("/canvasPlanetario/ayudaMapa"),
                                    "ayudaConTurbo": ref("/canvasPlanetario/ayudaMapaTurbo")}]),
-        text("mensajeRuta", "", (0.5, 1), (0, -60), (900, 60), 19, "#FFE082", pivot=(0.5, 1)),
+        # The route's messages, in two lines between the status panel and the place's window, above the pole.
+        text("mensajeRuta", "", (0.5, 1), ROUTE_MESSAGE_POS, ROUTE_MESSAGE_SIZE, 17, "#FFE082", pivot=(0.5, 1)),
         text("informacionPlaneta", "", (0.5, 0.5), (0, 0), (10, 10), 12, active=False),
         panel("planetaSeleccionadoAJugar", (1, 0.5), (-185, -40), (330, 260), "#0A1A2ECC", active=False, children=[
             text("infoPlanetaEntrar", "", (0.5, 1), (0, -14), (300, 120), 17, "#E3F2FD", "UpperLeft",
@@ -1177,7 +1183,7 @@ def tutorial_canvas():
         obj("TurnAndLookTouchpad", comps=[rect((1, 0), (-250, 270), (380, 200)),
                                           {"type": "Image", "color": rgba("#80D8FF33"), "raycastTarget": False}],
             children=[text("ayudaMirar", "", (0.5, 0.5), (0, 0), (360, 40), 15, "#B3E5FC")]),
-        text("infoRoutePivote", "", (0.5, 1), (0, -60), (900, 50), 18, "#FFE082", pivot=(0.5, 1)),
+        text("infoRoutePivote", "", (0.5, 1), ROUTE_MESSAGE_POS, ROUTE_MESSAGE_SIZE, 17, "#FFE082", pivot=(0.5, 1)),
         obj("moverCamara (2)", active=False, comps=[rect((0, 0), (430, 110), (180, 70)),
                                                   {"type": "Image", "color": rgba("#1565C066"),
                                                    "raycastTarget": False}],
