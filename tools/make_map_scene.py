@@ -104,7 +104,8 @@ HELP_EN = "Arrows: fly   Right mouse: look   {}Q / A: up / down   C: top view   
 HELP_ES = "Flechas: volar   Ratón derecho: mirar   {}Q / A: subir / bajar   C: vista superior   Intro: entrar   Esc: menú"
 
 
-# Where the close-up's route message stands (the guided map copies it to the same place).
+# Where the close-up's route message stands. (The guided map shows its own copy
+# while the map canvas is off, centred above the planet.)
 ROUTE_MESSAGE_POS = (-74, -50)
 ROUTE_MESSAGE_SIZE = (520, 44)
 
@@ -1183,7 +1184,7 @@ def tutorial_canvas():
         obj("TurnAndLookTouchpad", comps=[rect((1, 0), (-250, 270), (380, 200)),
                                           {"type": "Image", "color": rgba("#80D8FF33"), "raycastTarget": False}],
             children=[text("ayudaMirar", "", (0.5, 0.5), (0, 0), (360, 40), 15, "#B3E5FC")]),
-        text("infoRoutePivote", "", (0.5, 1), ROUTE_MESSAGE_POS, ROUTE_MESSAGE_SIZE, 17, "#FFE082", pivot=(0.5, 1)),
+        text("infoRoutePivote", "", (0.5, 1), (0, -60), (900, 50), 18, "#FFE082", pivot=(0.5, 1)),
         obj("moverCamara (2)", active=False, comps=[rect((0, 0), (430, 110), (180, 70)),
                                                   {"type": "Image", "color": rgba("#1565C066"),
                                                    "raycastTarget": False}],
