@@ -56,14 +56,15 @@ void Transform::setLocalRotation(const glm::quat& q) { place(localRotation_, glm
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
 void Transform::setLocalEulerAngles(const glm::vec3& d) { place(localRotation_, eulerToQuat(d)); }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+const glm::mat4& Transform::worldMatrix() const {
   if (keptValues() & kWorldMatrix) return worldMatrix_;
   glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
                 glm::scale(glm::mat4(1.0f), localScale_);
-  worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+  worldMatrix_ = parent_ ? parent_->worldMatrix() * m : m;
   kept_ |= kWorldMatrix;
   return worldMatrix_;
 }
+glm::mat4 Transform::localToWorldMatrix() const { return worldMatrix(); }
 glm::mat4 Transform::worldToLocalMatrix() const {
   if (keptValues() & kWorldInverse) return worldInverse_;
   worldInverse_ = glm::inverse(localToWorldMatrix());
@@ -72,7 +73,11 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 }
 
 glm::vec3 Transform::position() const {
-  return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
+  if (!parent_) return localPosition_;
+  if (keptValues() & kWorldPosition) return worldPosition_;
+  worldPosition_ = glm::vec3(parent_->worldMatrix() * glm::vec4(localPosition_, 1.0f));
+  kept_ |= kWorldPosition;
+  return worldPosition_;
 }
 void Transform::setPosition(const glm::vec3& p) {
   place(localPosition_, parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
@@ -89,14 +94,20 @@ void Transform::setRotation(const glm::quat& q) {
 }
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const {
+  if (!parent_) return localScale_;
+  if (keptValues() & kWorldScale) return worldScale_;
+  worldScale_ = parent_->lossyScale() * localScale_;
+  kept_ |= kWorldScale;
+  return worldScale_;
+}
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& p) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+  return glm::vec3(worldMatrix() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& p) const {
   return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));

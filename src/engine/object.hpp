@@ -226,13 +226,17 @@ class Transform {
     }
     return kept_;
   }
-  enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldRotation = 4 };
+  enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldRotation = 4, kWorldPosition = 8, kWorldScale = 16 };
+  // The kept world matrix (worked out when it is not kept).
+  const glm::mat4& worldMatrix() const;
   mutable uint8_t kept_ = 0;
   // The move count at which the kept values were last known to be right.
   mutable uint64_t keptAt_ = 0;
   mutable glm::mat4 worldMatrix_{1.0f};
   mutable glm::mat4 worldInverse_{1.0f};
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 worldPosition_{0.0f};  // kept below a parent only: a root answers its local values
+  mutable glm::vec3 worldScale_{1.0f};
   uint64_t movedAt_ = 0;
   bool layoutMarked_ = true;
   bool layoutGivenKnown_ = false;

@@ -18,6 +18,10 @@ glm::mat4 fromLocals(const Transform& t) {
   return t.parent() ? fromLocals(*t.parent()) * m : m;
 }
 
+glm::vec3 scaleFromLocals(const Transform& t) {
+  return t.parent() ? scaleFromLocals(*t.parent()) * t.localScale() : t.localScale();
+}
+
 glm::quat rotationFromLocals(const Transform& t) {
   return t.parent() ? glm::normalize(rotationFromLocals(*t.parent()) * t.localRotation()) : t.localRotation();
 }
@@ -30,6 +34,8 @@ void expectFresh(const Transform& t, const std::string& step) {
   const glm::vec3 p = t.parent() ? glm::vec3(fromLocals(*t.parent()) * glm::vec4(t.localPosition(), 1.0f))
                                  : t.localPosition();
   EXPECT_EQ(t.position(), p) << step << ": " << t.gameObject().name();
+  EXPECT_EQ(t.lossyScale(), scaleFromLocals(t)) << step << ": " << t.gameObject().name();
+  EXPECT_EQ(t.transformPoint({1, -2, 3}), glm::vec3(m * glm::vec4(1, -2, 3, 1))) << step << ": " << t.gameObject().name();
 }
 
 }  // namespace
@@ -76,6 +82,8 @@ TEST_F(EngineTest, WorldMatricesFollowEveryChangeOfAPoseOrAParent) {
       (void)t->localToWorldMatrix();
       (void)t->worldToLocalMatrix();
       (void)t->rotation();
+      (void)t->position();
+      (void)t->lossyScale();
     }
     change();
     for (const Transform* t : {&r, &m, &l, &other->transform()}) expectFresh(*t, name);
@@ -131,6 +139,27 @@ TEST_F(EngineTest, AParentChangeDropsWhatItsChildrenKept) {
          o.setLocalPosition({1, 1, 1});
          (void)m.gameObject().transform().child(0)->worldToLocalMatrix();
          m.setLocalPosition({-2, 0, 0});
+       }},
+      {"scale read, the root scaled", [](const Transform& t) { (void)t.lossyScale(); },
+       [](Transform& r, Transform&, Transform&) { r.setLocalScale({2, 3, 4}); }},
+      {"scale read, the middle moved under a scaled root",
+       [](const Transform& t) { (void)t.lossyScale(); },
+       [](Transform&, Transform& m, Transform& o) {
+         o.setLocalScale({0.5f, 2, 1});
+         m.setParent(&o, false);
+       }},
+      {"position read, the middle moved under another root, keeping its world pose",
+       [](const Transform& t) { (void)t.position(); },
+       [](Transform&, Transform& m, Transform& o) { m.setParent(&o); }},
+      {"position and scale read, the middle read, then the middle scaled",
+       [](const Transform& t) {
+         (void)t.position();
+         (void)t.lossyScale();
+       },
+       [](Transform&, Transform& m, Transform&) {
+         (void)m.position();
+         (void)m.lossyScale();
+         m.setLocalScale({1, 1, 5});
        }},
       {"matrix read, the root moved and moved back to the same bits",
        [](const Transform& t) { (void)t.localToWorldMatrix(); },
