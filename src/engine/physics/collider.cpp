@@ -144,7 +144,9 @@ bool Collider::shapeFieldsUnchanged() const {
 // ---- Measuring --------------------------------------------------------------------
 
 bool Collider::refreshShape() {
-  if (!watched()) {
+  // A height field whose array still has the size it was built with reads
+  // only its shape fields and its transform; a rebuild counts as a field write.
+  if (tracked_ && shapeFieldsUnchanged()) {
     const uint64_t stamp = transform().worldStamp();
     if (measured_ && stamp == measuredStamp_ && measuredFields_ == changes::shapeFields) return false;
     measured_ = true;
@@ -246,6 +248,7 @@ bool HeightFieldCollider::check() const {
 
 void HeightFieldCollider::rebuild() {
   changes::placementChanged();
+  ++changes::shapeFields;
   builtSize_ = heights.size();
   builtColumns_ = columns;
   builtRows_ = rows;

@@ -180,6 +180,8 @@ class Collider : public Component {
   uint32_t sweepPos_ = 0;   // where the collider stands in the sweep (while inSweep_)
   bool inSweep_ = false;
   bool live_ = false;
+  // Its sweep entry (bounds, flags, layer, body) is as in the last step.
+  bool still_ = false;
 };
 
 class SphereCollider : public Collider {

@@ -156,6 +156,7 @@ class Physics : public System {
     uint32_t flags;  // kTrigger, kBody
     uint32_t version;  // the collider's shape version the bounds come from
     int layer;       // the object's layer, read every step
+    bool still;      // bounds, flags, layer and body as in the last step
     Collider* c;     // null once the collider has gone
     const GameObject* object;
     const Rigidbody* body;  // the collider's body (Collider::body_)
@@ -163,8 +164,23 @@ class Physics : public System {
   std::vector<Entry> sweep_;
   int sweepAxis_ = -1;
   size_t sweepGaps_ = 0;  // entries of colliders gone or no longer taking part
-  std::vector<float> columns_;       // the sweep's bounds column by column, for the scan
-  std::vector<uint32_t> flagColumn_;
+  // Part of the sweep's bounds column by column, for the scan, with each
+  // entry's place in the sweep.
+  struct Columns {
+    std::vector<float> data;
+    std::vector<uint32_t> flags, place;
+    size_t size = 0, stride = 0;
+    float *lo = nullptr, *hi = nullptr, *lo1 = nullptr, *hi1 = nullptr, *lo2 = nullptr, *hi2 = nullptr;
+    void start(size_t count);  // room for up to count entries
+    void finish();             // after the entries are written
+  };
+  Columns changedCols_, stillCols_;
+  void scanFrom(const Columns& a, size_t i, const Columns& b, size_t j);
+  void scanAcross(const Columns& a, const Columns& b);
+  // The pairs findPairs found in the last step (whatever was delivered of them).
+  std::vector<Pair> lastFound_;
+  uint64_t layerRules_ = 1;  // moves on with every change of the layer rules
+  uint64_t layersAt_ = 0;    // layerRules_ when lastFound_ was found
   std::vector<std::pair<uint32_t, uint32_t>> candidates_;  // sweep places of pairs whose boxes touch
   // Worked out by measureAll for the sweep of the same step.
   std::vector<Collider*> joining_;  // taking part and not yet in the sweep
