@@ -661,9 +661,12 @@ void Physics::buildGrid() {
     z0 = std::clamp(static_cast<int>(std::floor((e.min.z - pad - gridLo_.y) * invCell_)), 0, nz_ - 1);
     z1 = std::clamp(static_cast<int>(std::floor((e.max.z + pad - gridLo_.y) * invCell_)), 0, nz_ - 1);
   };
-  std::vector<uint8_t> inCells(n, 0);
+  // Each entry's cell range, worked out once (x0 < 0: not in the cells).
+  gridRanges_.resize(n);
   for (uint32_t i = 0; i < n; ++i) {
     const GridEntry& e = gridEntries_[i];
+    auto& r = gridRanges_[i];
+    r[0] = -1;
     if (!std::isfinite(e.min.x + e.min.y + e.min.z + e.max.x + e.max.y + e.max.z)) {
       large_.push_back(i);
       continue;
@@ -674,19 +677,18 @@ void Physics::buildGrid() {
       large_.push_back(i);
       continue;
     }
-    inCells[i] = 1;
+    r = {x0, x1, z0, z1};
     for (int z = z0; z <= z1; ++z)
       for (int x = x0; x <= x1; ++x) ++cellStart_[static_cast<size_t>(z) * nx_ + x + 1];
   }
   for (size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
   cellItems_.resize(cellStart_.back());
-  std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+  gridFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
   for (uint32_t i = 0; i < n; ++i) {
-    if (!inCells[i]) continue;
-    int x0, x1, z0, z1;
-    range(gridEntries_[i], x0, x1, z0, z1);
-    for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x) cellItems_[fill[static_cast<size_t>(z) * nx_ + x]++] = i;
+    const auto& r = gridRanges_[i];
+    if (r[0] < 0) continue;
+    for (int z = r[2]; z <= r[3]; ++z)
+      for (int x = r[0]; x <= r[1]; ++x) cellItems_[gridFill_[static_cast<size_t>(z) * nx_ + x]++] = i;
   }
 }
 

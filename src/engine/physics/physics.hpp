@@ -7,6 +7,9 @@
 //  2. every enabled collider on an active object is measured and overlapping
 //     pairs are found (sweep and prune along the axis where the colliders are
 //     most spread, the order kept from step to step, then exact shape tests);
+//     a pair whose two sides both stood still since the last step (same
+//     bounds, shape, trigger flag, body and layer, same layer rules) is taken
+//     over from the last step's pairs instead of being looked for again;
 //  3. a pair makes trigger contacts when at least one side is a trigger, at
 //     least one side has a Rigidbody (on itself or a parent; a character
 //     controller counts as one), the two are not on the same object or body, and
@@ -33,6 +36,7 @@
 // query between them only walks a grid over the measured shapes).
 // Colliders a query starts inside are not hit. Trigger colliders are hit unless
 // the query asks to ignore them.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -197,6 +201,8 @@ class Physics : public System {
   };
   std::vector<GridEntry> gridEntries_;
   std::vector<uint32_t> cellStart_, cellItems_, large_, marks_;
+  std::vector<std::array<int, 4>> gridRanges_;  // buildGrid's work space
+  std::vector<uint32_t> gridFill_;
   uint32_t mark_ = 0;
   glm::vec2 gridLo_{0.0f};
   float cell_ = 1.0f, invCell_ = 1.0f;
