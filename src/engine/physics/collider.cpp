@@ -159,15 +159,21 @@ bool Collider::refreshShape() {
 }
 
 namespace {
-glm::vec3 absScale(const Transform& t) { return glm::abs(t.parent() ? t.lossyScale() : t.localScale()); }
+// Measuring runs for every moved collider every step: these are kept inline.
+#if defined(__GNUC__)
+#define ENGINE_INLINE inline __attribute__((always_inline))
+#else
+#define ENGINE_INLINE inline
+#endif
+ENGINE_INLINE glm::vec3 absScale(const Transform& t) { return glm::abs(t.parent() ? t.lossyScale() : t.localScale()); }
 
 // World point of a local point; root objects skip the matrix product.
-glm::vec3 worldPoint(const Transform& t, const glm::vec3& local) {
+ENGINE_INLINE glm::vec3 worldPoint(const Transform& t, const glm::vec3& local) {
   if (t.parent()) return t.transformPoint(local);
   return t.localPosition() + t.localRotation() * (t.localScale() * local);
 }
 
-Bounds segmentBounds(const glm::vec3& a, const glm::vec3& b, float r) {
+ENGINE_INLINE Bounds segmentBounds(const glm::vec3& a, const glm::vec3& b, float r) {
   return Bounds::fromMinMax(glm::min(a, b) - glm::vec3(r), glm::max(a, b) + glm::vec3(r));
 }
 

@@ -356,7 +356,10 @@ void Physics::Columns::finish() {
 // Entry i of `a` against the entries of `b` from j on, while they start
 // before it ends: the pairs whose boxes touch and that have a trigger and a
 // body among their sides.
-void Physics::scanFrom(const Columns& a, size_t i, const Columns& b, size_t j) {
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void Physics::scanFrom(const Columns& a, size_t i, const Columns& b, size_t j) {
   const uint32_t at = a.place[i];
 #if defined(__SSE2__)
   // Four entries a test.
