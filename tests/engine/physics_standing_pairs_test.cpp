@@ -90,6 +90,14 @@ TEST_F(PhysicsTest, AContactCarriedFromTheLastStepSeesEveryChangeOfItsSides) {
        {"exit zone-mark", "exit mark-zone"}},
       {"the zone's centre moved off", [](Scene& s) { s.zone->getComponent<SphereCollider>()->center = {0, 9, 0}; },
        {"exit zone-mark", "exit mark-zone"}},
+      {"the drifter's radius was written: the zone and the mark are as they were",
+       [](Scene& s) { s.drifter->getComponent<SphereCollider>()->radius = 0.25f; }, {"stay zone-mark", "stay mark-zone"}},
+      {"the drifter's radius and then the mark's were written",
+       [](Scene& s) {
+         s.drifter->getComponent<SphereCollider>()->radius = 0.25f;
+         s.mark->getComponent<SphereCollider>()->radius = 0.1f;
+       },
+       {"exit zone-mark", "exit mark-zone"}},
       {"the mark's collider was switched off",
        [](Scene& s) { s.mark->getComponent<SphereCollider>()->setEnabled(false); },
        {"exit zone-mark", "exit mark-zone"}},
@@ -201,6 +209,9 @@ TEST_F(PhysicsTest, AStillHeightFieldIsMeasuredAgainWhenItMovesOrIsRebuilt) {
   };
   const Case cases[] = {
       {"nothing changed", [](HeightFieldCollider&) {}, true},
+      {"another collider's fields were written",
+       [](HeightFieldCollider& f) { f.gameObject().world().find("ball")->getComponent<SphereCollider>()->radius = 0.6f; },
+       true},
       {"moved down", [](HeightFieldCollider& f) { f.transform().setPosition({0, -20, 0}); }, false},
       {"its parent moved down",
        [](HeightFieldCollider& f) { f.transform().parent()->setPosition({0, -20, 0}); }, false},
