@@ -193,10 +193,13 @@ bool Collider::refreshShape() {
       measuredFields_ = changes::shapeFields;
       ShapeInputs now;
       shapeInputs(now);
-      if (std::memcmp(&now, &measuredInputs_, sizeof(now)) == 0) return false;
+      if (inputsKept_ && std::memcmp(&now, &measuredInputs_, sizeof(now)) == 0) return false;
       measuredInputs_ = now;
+      inputsKept_ = true;
     } else {
-      shapeInputs(measuredInputs_);
+      // A collider that moves is measured anyway: its fields are noted only
+      // once it stands still and some field is written.
+      inputsKept_ = false;
     }
     measured_ = true;
     measuredStamp_ = stamp;

@@ -176,6 +176,7 @@ class Collider : public Component {
     uint32_t w[9];
   };
   ShapeInputs measuredInputs_{};
+  bool inputsKept_ = false;  // measuredInputs_ are those of the last measure
   void shapeInputs(ShapeInputs& in) const;  // engine shapes only (tracked_)
   uint32_t shapeVersion_ = 0;    // moves on each time shape_ is measured
   // attachedRigidbody(), kept until it may differ (see Physics::bodyOf).

@@ -474,7 +474,7 @@ void Physics::findPairs(std::vector<Pair>& out) {
   }
   candidates_.resize(kept);
   for (const auto& [i, j] : candidates_) consider(entries[i], entries[j]);
-  if (carry)
+  if (carry && stillCols_.size >= 2)
     for (const Pair& p : lastFound_)
       if (p.a->live_ && p.b->live_ && p.a->still_ && p.b->still_)
         out.push_back({p.key, p.a, p.b, p.a->generation_, p.b->generation_});
