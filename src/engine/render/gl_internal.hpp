@@ -147,6 +147,8 @@ struct GlRenderer::Impl {
   GLuint sceneFacetedLitProgram = 0;
   gl::Program unlitProgram;
   gl::Program flatProgram;        // sprites, lines, particles: one texture a draw
+  gl::Program plainFlatProgram;   // flat draws whose only texture is the white one: no sampling
+  gl::Program softCompositeProgram;  // the soft clouds' layer onto the view (plus what lies under it)
   gl::Program sharedFlatPrograms[gl::kSharedTextures];  // UI and text: 1 to kSharedTextures textures a draw
   GLuint flatVao = 0, flatVbo = 0;
   GLuint instanceVbo = 0;
@@ -223,10 +225,12 @@ struct GlRenderer::Impl {
   bool softLayerTarget(int w, int h);
   // Draws the soft clouds into their layer and adds it to the view (x, y, w, h) where they
   // show, leaving the scissor and viewport on the view; false, and nothing drawn, when the
-  // layer cannot be had. The camera values place the clouds on the view.
+  // layer cannot be had. The camera values place the clouds on the view. `cleared`: the
+  // colour the whole view holds (it was just cleared to it), which the layer then replaces
+  // with itself plus that colour (no blending); null: the layer is blended onto the view.
   bool drawSoftLayer(const std::vector<const ParticleSystem*>& clouds, const glm::mat4& viewProj, float pixelsPerUnit,
                      const glm::vec3& camPos, const glm::vec3& camFwd, const glm::vec3& camRight, const glm::vec3& camUp,
-                     bool orthographic, int x, int y, int w, int h);
+                     bool orthographic, int x, int y, int w, int h, const glm::vec4* cleared);
   // Points the instance attributes of the bound mesh at the run and draws it.
   void drawMeshes(const gl::MeshDraw& d);
   void drawScene(World& world);

@@ -166,6 +166,23 @@ void main() {
 #endif
 )";
 
+// Flat draws whose only texture is the white one: their colour as it stands.
+const char* kPlainFlatFs = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// The soft clouds' layer sampled onto the view, plus the colour under it (zero when
+// blended onto the view, the clear colour when it replaces a view just cleared).
+const char* kSoftCompositeFs = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform vec4 uUnder;
+void main() { fragColor = texture(uTex, vUv) + uUnder; }
+)";
+
 GLuint compile(GLenum kind, const char* src, std::string& error, const char* defines = "") {
   GLuint s = glCreateShader(kind);
   const char* parts[] = {std::strncmp(src, "#version", 8) == 0 ? "" : "#version 330 core\n", defines, src};
@@ -273,6 +290,8 @@ bool GlRenderer::Impl::init(std::string& error) {
   if (!litProgram(0, 0, &error)) return false;
   if (!gl::link(unlitProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
   if (!gl::link(flatProgram, gl::kFlatVs, gl::kFlatFs, error)) return false;
+  if (!gl::link(plainFlatProgram, gl::kFlatVs, gl::kPlainFlatFs, error)) return false;
+  if (!gl::link(softCompositeProgram, gl::kFlatVs, gl::kSoftCompositeFs, error)) return false;
   for (int count = 1; count <= gl::kSharedTextures; ++count) {
     // "if (unit == 0) t = ...[0]; else if (unit == 1) ...; else t = ...[count - 1];"
     std::string pick = "#define SHARED 1\n#define SHARED_PICK";
@@ -520,11 +539,15 @@ void GlRenderer::Impl::flatQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4
 
 void GlRenderer::Impl::flatFlush() {
   if (batch.empty()) return;
-  gl::Program& p =
-      batchShared ? sharedFlatPrograms[std::clamp(batchTextureCount, 1, gl::kSharedTextures) - 1] : flatProgram;
+  // Software GL samples a texture at every pixel even when it is the white one: a draw
+  // of nothing else takes its colour as it stands (white times a colour is that colour).
+  const bool plain = batchTextureCount == 1 && batchTextures[0] == whiteTexture;
+  gl::Program& p = plain         ? plainFlatProgram
+                   : batchShared ? sharedFlatPrograms[std::clamp(batchTextureCount, 1, gl::kSharedTextures) - 1]
+                                 : flatProgram;
   glUseProgram(p.id);
   glUniformMatrix4fv(p.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(batchViewProj));
-  if (!batchShared) {
+  if (!batchShared && !plain) {
     glUniform1i(p.at("uTex"), 0);
     glUniform1i(p.at("uAlphaOnly"), batchAlphaOnly ? 1 : 0);
   }
@@ -997,8 +1020,11 @@ void GlRenderer::Impl::drawScene(World& world) {
         inSoftLayer[i] = 1;
         clouds.push_back(ps);
       }
+      // Nothing is drawn in the view yet: a view cleared to a colour holds that colour.
+      const glm::vec4 clearedTo(glm::vec3(cam->backgroundColor), 1.0f);
+      const bool cleared = cam->clearFlags == CameraClear::SolidColor;
       if (!clouds.empty() && !drawSoftLayer(clouds, viewProj, pixelsPerUnit, camPos, camFwd, camRight, camUp, cam->orthographic,
-                                            vx, vy, vw, vh))
+                                            vx, vy, vw, vh, cleared ? &clearedTo : nullptr))
         std::fill(inSoftLayer.begin(), inSoftLayer.end(), 0);
     }
 
