@@ -725,16 +725,24 @@ void GlRenderer::Impl::drawScene(World& world) {
     glm::vec4 px = cam->pixelRect();
     GLint vx = static_cast<GLint>(std::lround(px.x)), vy = static_cast<GLint>(std::lround(px.y));
     GLsizei vw = static_cast<GLsizei>(std::lround(px.z)), vh = static_cast<GLsizei>(std::lround(px.w));
-    glViewport(vx, vy, vw, vh);
-    glScissor(vx, vy, vw, vh);
-    glDepthMask(GL_TRUE);
-    if (cam->clearFlags == CameraClear::SolidColor) {
-      glm::vec4 bg = cam->backgroundColor;
-      glClearColor(bg.r, bg.g, bg.b, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (cam->clearFlags == CameraClear::Depth) {
-      glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    // The view is cleared once the soft clouds' layer, which goes first, is drawn (see
+    // drawSoftLayer); else before anything is drawn in it.
+    bool viewCleared = false;
+    auto clearView = [&] {
+      if (!windowCleared) clearWindow();
+      glEnable(GL_SCISSOR_TEST);
+      glViewport(vx, vy, vw, vh);
+      glScissor(vx, vy, vw, vh);
+      glDepthMask(GL_TRUE);
+      if (cam->clearFlags == CameraClear::SolidColor) {
+        glm::vec4 bg = cam->backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      } else if (cam->clearFlags == CameraClear::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+      }
+      viewCleared = true;
+    };
 
     const glm::mat4 view = cam->viewMatrix();
     const glm::mat4 viewProj = cam->projectionMatrix() * view;
@@ -1024,9 +1032,10 @@ void GlRenderer::Impl::drawScene(World& world) {
       const glm::vec4 clearedTo(glm::vec3(cam->backgroundColor), 1.0f);
       const bool cleared = cam->clearFlags == CameraClear::SolidColor;
       if (!clouds.empty() && !drawSoftLayer(clouds, viewProj, pixelsPerUnit, camPos, camFwd, camRight, camUp, cam->orthographic,
-                                            vx, vy, vw, vh, cleared ? &clearedTo : nullptr))
+                                            vw, vh, cleared ? &clearedTo : nullptr, clearView))
         std::fill(inSoftLayer.begin(), inSoftLayer.end(), 0);
     }
+    if (!viewCleared) clearView();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -1132,6 +1141,15 @@ void GlRenderer::Impl::drawScene(World& world) {
   glFrontFace(GL_CW);
 }
 
+void GlRenderer::Impl::clearWindow() {
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  windowCleared = true;
+}
+
 // ---- Public ---------------------------------------------------------------------------
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -1145,12 +1163,10 @@ void GlRenderer::render(World& world, int width, int height) {
   im.stats = Stats{};
   im.width = std::max(1, width);
   im.height = std::max(1, height);
-  glViewport(0, 0, im.width, im.height);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The window is cleared before the first camera draws into it (or after the cameras, when none does).
+  im.windowCleared = false;
   im.drawScene(world);
+  if (!im.windowCleared) im.clearWindow();
   im.drawUi(world);
   im.collectGarbage();
 }

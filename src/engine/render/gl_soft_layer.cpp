@@ -61,8 +61,8 @@ float softDotReach(float peak) {
 
 bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& clouds, const glm::mat4& viewProj,
                                      float pixelsPerUnit, const glm::vec3& camPos, const glm::vec3& camFwd,
-                                     const glm::vec3& camRight, const glm::vec3& camUp, bool orthographic, int x, int y,
-                                     int w, int h, const glm::vec4* cleared) {
+                                     const glm::vec3& camRight, const glm::vec3& camUp, bool orthographic, int w, int h,
+                                     const glm::vec4* cleared, const std::function<void()>& clearView) {
   const int lw = (w + gl::kSoftLayerScale - 1) / gl::kSoftLayerScale;
   const int lh = (h + gl::kSoftLayerScale - 1) / gl::kSoftLayerScale;
   if (w <= 0 || h <= 0) return false;
@@ -110,10 +110,14 @@ bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& c
   glClear(GL_COLOR_BUFFER_BIT);
   for (const ParticleSystem* ps : clouds) drawParticles(*ps, ps->drawMaterial(), viewProj, gl::Blend::Additive, camRight, camUp);
   flatFlush();
+  // Software GL finishes all the work it holds before a draw samples a texture drawn in the
+  // same frame. Waited for here, that is the small layer alone; else, at the pass below,
+  // the window's clear as well (and, drawn later, all that came before), while nothing new
+  // is set up for the threads that draw. So the layer is drawn before the window is cleared,
+  // and waited for at once.
+  glFinish();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
-  glEnable(GL_SCISSOR_TEST);
+  clearView();
 
   // One quad for each run of tiles along a row; the layer spans the view (0..1 across).
   std::vector<gl::Vertex> quads;
