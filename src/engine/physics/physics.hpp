@@ -69,8 +69,9 @@ class Physics : public System {
   static std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
                                            float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
                                            TriggerQuery triggers = TriggerQuery::Collide);
-  // The closest hit of every ray, hits[i] for rays[i] (hits holds at least as
-  // many), each the very answer raycast(origin, direction, ...) gives it with
+  // The closest hit of every ray, hits[i] for rays[i] (as many as both hold;
+  // the rest of hits is left as it was), each the very answer
+  // raycast(origin, direction, ...) gives it with
   // nothing moving in between, found in one walk over the colliders: for many
   // short rays over a small area, such as looks down at the ground around a point.
   static void raycastAll(std::span<const Ray> rays, std::span<std::optional<RaycastHit>> hits,
