@@ -93,13 +93,6 @@ GameObject* cuboRecompensa(engine::World& w) {
 
 }  // namespace
 
-bool sueloSolido(engine::World& w) {
-  for (GameObject* o : w.findAllWithTag("levelTile", true))
-    for (const engine::Collider* c : o->getComponents<engine::Collider>())
-      if (!c->isTrigger) return true;
-  return false;
-}
-
 const char* nombreFin(Fin f) {
   switch (f) {
     case Fin::Aterrizaje: return "landing pad";
@@ -284,7 +277,7 @@ void pilotoAutomatico::pilotar(engine::World& world) {
     static constexpr float kFilas[] = {-1.5f, 0.0f, 2.0f, 4.5f, 7.5f};
     static constexpr float kPesos[] = {4.0f, 4.0f, 3.0f, 2.0f, 1.0f};
     huidaTerreno_ = glm::vec3(0.0f);
-    if (lg && sueloSolido(world)) {
+    if (lg) {
       // Every look down of this step, cast together before anything moves
       // (a column outside the field is never chosen, so it is not looked at).
       constexpr int C = static_cast<int>(std::size(kColumnas)), F = static_cast<int>(std::size(kFilas));

@@ -70,11 +70,6 @@ struct PlanMovimiento {
 glm::ivec2 elegirMovimiento(const cuadrado& limite, float velocidadNave, glm::vec3 p, glm::vec3 deseo,
                             std::span<const Amenaza> amenazas, float paso, PlanMovimiento& plan);
 
-// Whether any terrain piece (tag "levelTile", active or not) holds a collider
-// that is not a trigger. The pilot's looks down pass through triggers, so
-// without one no look can find high ground, and the pilot casts none.
-bool sueloSolido(engine::World& world);
-
 class pilotoAutomatico {
  public:
   explicit pilotoAutomatico(uint64_t semilla);

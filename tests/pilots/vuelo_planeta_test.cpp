@@ -1,10 +1,8 @@
 // The autopilot over the real planet stage: its looks down at the ground, cast
-// together, answer what each look cast alone answers, and it casts none where
-// none could find solid ground; the foes' forecasts it reads, kept from step to
-// step, are their paths worked out afresh.
+// together, answer what each look cast alone answers; the foes' forecasts it
+// reads, kept from step to step, are their paths worked out afresh.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,8 +33,8 @@ TEST(VueloPlaneta, GroundLooksAndKeptForecastsMatchTheirOneByOneAnswers) {
     class_nave* nave = class_nave::deEscena();
     ASSERT_NE(nave, nullptr);
     const std::vector<engine::Ray> rayos = miradas(nave->posicionCuerpo());
-    // Through triggers, as the pilot looks: the stage's tiles are triggers, so
-    // no look meets one (the pilot casts none); seeing triggers, they are met.
+    // Through triggers, as the pilot looks, and seeing them (the stage's tiles
+    // are triggers).
     for (engine::TriggerQuery q : {engine::TriggerQuery::Ignore, engine::TriggerQuery::Collide}) {
       std::vector<std::optional<engine::RaycastHit>> golpes(rayos.size());
       engine::Physics::raycastAll(rayos, golpes, 120.0f, engine::kAllLayers, q);
@@ -46,11 +44,7 @@ TEST(VueloPlaneta, GroundLooksAndKeptForecastsMatchTheirOneByOneAnswers) {
         if (!solo) continue;
         ASSERT_EQ(golpes[i]->collider, solo->collider) << "step " << paso << " look " << i;
         ASSERT_EQ(golpes[i]->point, solo->point) << "step " << paso << " look " << i;
-        const bool teja = solo->collider->gameObject().compareTag("levelTile");
-        if (q == engine::TriggerQuery::Ignore) {
-          ASSERT_FALSE(teja) << "step " << paso << " look " << i;
-        }
-        if (teja) ++suelo;
+        if (solo->collider->gameObject().compareTag("levelTile")) ++suelo;
       }
     }
     for (controlEnemigoComun* e : c.world.findObjectsOfType<controlEnemigoComun>()) {
@@ -62,47 +56,4 @@ TEST(VueloPlaneta, GroundLooksAndKeptForecastsMatchTheirOneByOneAnswers) {
   });
   EXPECT_GT(suelo, 1000) << "the looks should meet the ground";
   EXPECT_GT(previstas, 20) << "foes should fly while the pilot looks";
-}
-
-// Whether a look could meet solid ground, a row per way the stage can stand.
-TEST(VueloPlaneta, SolidGroundIsAnyTerrainPieceWithASolidCollider) {
-  using engine::GameObject;
-  struct Caso {
-    const char* nombre;
-    std::function<void(engine::World&)> cambio;
-    bool solido;
-  } casos[] = {
-      {"the stage as it loads: trigger tiles", [](engine::World&) {}, false},
-      {"one tile made solid",
-       [](engine::World& w) { w.findAllWithTag("levelTile").front()->getComponent<engine::Collider>()->isTrigger = false; },
-       true},
-      {"one tile made solid, then switched off",
-       [](engine::World& w) {
-         GameObject* t = w.findAllWithTag("levelTile").front();
-         t->getComponent<engine::Collider>()->isTrigger = false;
-         t->setActive(false);
-       },
-       true},
-      {"a solid box added beside a tile's own trigger",
-       [](engine::World& w) { w.findAllWithTag("levelTile").front()->addComponent<engine::BoxCollider>(); }, true},
-      {"a solid box on an object that is no terrain piece",
-       [](engine::World& w) { w.createObject("roca")->addComponent<engine::BoxCollider>(); }, false},
-      {"a solid piece whose tag is taken away",
-       [](engine::World& w) {
-         for (GameObject* t : w.findAllWithTag("levelTile", true)) {
-           t->getComponent<engine::Collider>()->isTrigger = false;
-           t->setTag("Untagged");
-         }
-       },
-       false},
-  };
-  for (const Caso& k : casos) {
-    SCOPED_TRACE(k.nombre);
-    CorridaEtapa c;
-    ASSERT_TRUE(c.cargar("planeta", 1));
-    c.world.step(0.02);
-    ASSERT_FALSE(c.world.findAllWithTag("levelTile").empty());
-    k.cambio(c.world);
-    EXPECT_EQ(piloto::sueloSolido(c.world), k.solido);
-  }
 }
