@@ -1,6 +1,8 @@
 // Rendering data without a window: particles, visibility and the text layout
 // that every frame pays for before anything is drawn.
 #include <benchmark/benchmark.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/engine.hpp"
 #include "engine/render.hpp"
@@ -81,3 +83,51 @@ static void BM_FacetPropMesh(benchmark::State& state) {
   state.counters["vertices_after"] = static_cast<double>(vertices.size() / 12);
 }
 BENCHMARK(BM_FacetPropMesh)->Unit(benchmark::kMicrosecond);
+
+// A frame whose gathered props must be made again: 500 copies of the biggest crystal prop,
+// each about 4 pixels tall as the terrain flies in, put in the world, their triangles that
+// can show kept and lit (the planet stage's view before the ship flies low).
+static void BM_GatherFacetedProps(benchmark::State& state) {
+  auto m = engine::Mesh::load("meshes/prop_safiroFucsia");
+  if (!m) {
+    state.SkipWithError("meshes/prop_safiroFucsia is missing");
+    return;
+  }
+  engine::gl::GpuMesh form;
+  if (!engine::gl::facetMesh(*m, form.formVertices, form.formIndices)) {
+    state.SkipWithError("the prop has no faceted form");
+    return;
+  }
+  engine::GlRenderer::Impl impl;
+  engine::gl::ViewPixels view;
+  view.w = 1280;
+  view.h = 720;
+  // 160 units away, looking down the 25 by 20 grid of props a unit apart.
+  view.viewProj = glm::perspective(glm::radians(60.0f), 1280.0f / 720.0f, 0.3f, 300.0f) *
+                  glm::lookAt(glm::vec3(0, 160, -40), glm::vec3(0, 0, 0), glm::vec3(0, 1, 0));
+  engine::gl::LightSet lights;
+  lights.dirs = 1;
+  lights.dirDir[0] = glm::normalize(glm::vec3(-0.3f, -0.8f, 0.5f));
+  lights.dirColor[0] = glm::vec3(1.0f);
+  std::vector<engine::gl::Instance> copies;
+  for (int z = 0; z < 20; ++z)
+    for (int x = 0; x < 25; ++x) {
+      engine::gl::Instance inst;
+      inst.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(x - 12, 0.7f, z - 10)), glm::vec3(0.7f, 1.4f, 0.7f));
+      const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(inst.model));
+      for (int c = 0; c < 3; ++c) inst.normalMat[c] = normalMat[c];
+      inst.color = glm::vec4(1.0f);
+      inst.emission = glm::vec3(0.0f);
+      inst.texST = {1, 1, 0, 0};
+      copies.push_back(inst);
+    }
+  for (auto _ : state) {
+    impl.facetedVertices.clear();
+    impl.facetedIndices.clear();
+    for (const engine::gl::Instance& inst : copies) impl.mergeFacetedCopy(form, inst, true, lights, view);
+    benchmark::DoNotOptimize(impl.facetedIndices.data());
+  }
+  state.counters["triangles_before"] = static_cast<double>(form.formIndices.size() / 3 * copies.size());
+  state.counters["triangles_after"] = static_cast<double>(impl.facetedIndices.size() / 3);
+}
+BENCHMARK(BM_GatherFacetedProps)->Unit(benchmark::kMicrosecond);

@@ -100,10 +100,21 @@ def text(name, t, anchor=(0.5, 0.5), pos=(0, 0), size=(300, 30), font=18, color=
                              "raycastTarget": raycast}], active=active)
 
 
-HELP_EN = ("Arrows: fly   Right mouse: look   Shift / T: turbo   Q / A: up / down   C: top view   "
-           "Return: enter   Esc: menu")
-HELP_ES = ("Flechas: volar   Ratón derecho: mirar   Mayús / T: turbo   Q / A: subir / bajar   C: vista superior   "
-           "Intro: entrar   Esc: menú")
+HELP_EN = "Arrows: fly   Right mouse: look   {}Q / A: up / down   C: top view   Return: enter   Esc: menu"
+HELP_ES = "Flechas: volar   Ratón derecho: mirar   {}Q / A: subir / bajar   C: vista superior   Intro: entrar   Esc: menú"
+
+
+# Where the close-up's route message stands. (The guided map shows its own copy
+# while the map canvas is off, centred above the planet.)
+ROUTE_MESSAGE_POS = (-74, -50)
+ROUTE_MESSAGE_SIZE = (520, 44)
+
+
+def help_bar(name, turbo, active=True):
+    """The map's help line; the turbo keys are named only once the ship owns TURBO I."""
+    en = HELP_EN.format("Shift / T: turbo   " if turbo else "")
+    es = HELP_ES.format("Mayús / T: turbo   " if turbo else "")
+    return bilingual(text(name, en, (0.5, 0), (0, 14), (1200, 28), 16, "#B0BEC5", pivot=(0.5, 0), active=active), es)
 
 
 def bilingual(label, es):
@@ -462,7 +473,8 @@ def map_canvas():
     kids = [
         bilingual(text("tituloMapa", "GALAXY MAP", (0.5, 1), (0, -14), (600, 40), 30, "#9FD3FF", pivot=(0.5, 1)),
                   "MAPA GALÁCTICO"),
-        bilingual(text("ayudaMapa", HELP_EN, (0.5, 0), (0, 14), (1200, 28), 16, "#B0BEC5", pivot=(0.5, 0)), HELP_ES),
+        help_bar("ayudaMapa", turbo=False),
+        help_bar("ayudaMapaTurbo", turbo=True, active=False),
         button("botonEntrar", "ENTER", (1, 0), (-110, 60), (170, 56),
                [call("/FPSController/Main Camera", "presionarEntrada")], color="#2E7D32E6", font=24, active=False),
         panel("infoPlanetaVentana", (1, 1), (-264, -100), (360, 150), "#00354ACC", active=False, children=[
@@ -472,8 +484,11 @@ def map_canvas():
         obj("imagenTurbo", comps=[rect((0, 0), (330, 76), (84, 84)),
                                   {"type": "Image", "sprite": "imagenes/buttonAccelerator2"},
                                   {"type": "Button", "onClick": [call("/FPSController", "PlayTurboSound")]},
-                                  {"type": "activarTurboConSkill"}]),
-        text("mensajeRuta", "", (0.5, 1), (0, -60), (900, 60), 19, "#FFE082", pivot=(0.5, 1)),
+                                  {"type": "activarTurboConSkill",
+                                   "ayudaSinTurbo": ref("/canvasPlanetario/ayudaMapa"),
+                                   "ayudaConTurbo": ref("/canvasPlanetario/ayudaMapaTurbo")}]),
+        # The route's messages, in two lines between the status panel and the place's window, above the pole.
+        text("mensajeRuta", "", (0.5, 1), ROUTE_MESSAGE_POS, ROUTE_MESSAGE_SIZE, 17, "#FFE082", pivot=(0.5, 1)),
         text("informacionPlaneta", "", (0.5, 0.5), (0, 0), (10, 10), 12, active=False),
         panel("planetaSeleccionadoAJugar", (1, 0.5), (-185, -40), (330, 260), "#0A1A2ECC", active=False, children=[
             text("infoPlanetaEntrar", "", (0.5, 1), (0, -14), (300, 120), 17, "#E3F2FD", "UpperLeft",
@@ -1052,9 +1067,10 @@ def status_panel():
         colour = "#FFD54F" if name in ("Cash", "Missiles", "Bombs", "loadcapacity") else "#CFD8DC"
         if name == "SpecialsPowers":
             colour = "#80DEEA"
-        lines.append(text(name, "", (0, 1), (12, -6 - 14 * i), (250, 14), 12, colour, "MiddleLeft", pivot=(0, 1)))
-    # Its 29 lines, above the stick's ring at the bottom left.
-    box = panel("panelEstado", (0, 1), (10, -50), (286, 414), "#0A121CB3", pivot=(0, 1), children=lines)
+        lines.append(text(name, "", (0, 1), (12, -6 - 13 * i), (250, 13), 12, colour, "MiddleLeft", pivot=(0, 1)))
+    # Its 29 lines, high in the top-left corner: below it the guided map's
+    # arrow points down at the stick's ring with room to spare.
+    box = panel("panelEstado", (0, 1), (10, -12), (286, 390), "#0A121CB3", pivot=(0, 1), children=lines)
     # On the map canvas: shown in free flight, hidden with it in the rooms.
     box["components"].append({"type": "panelEstadoMapa"})
     return box

@@ -8,7 +8,6 @@
 #include "engine/audio.hpp"
 #include "engine/input.hpp"
 #include "engine/physics/collider.hpp"
-#include "galaxy_map/MoverPlanetasMenu.hpp"
 #include "galaxy_map/lugarMapa.hpp"
 #include "galaxy_map/mapa_rules.hpp"
 #include "galaxy_map/trazadorRuta.hpp"
@@ -273,9 +272,6 @@ void FollowTargetPlaneta::aparecerPlanetaAEntrar() {
   activar(regresarAMenuPlaneta, true);
   if (engine::Camera* c = camaraPrincipal()) c->fieldOfView = profundidadCamaraInicial - coordenadaLejaniaZ;
   activar(dualCruzGirarPlaneta, true);
-  if (engine::GameObject* g = dualCruzGirarPlaneta.get())
-    if (auto* m = g->getComponentInChildren<MoverPlanetasMenu>(true)) m->mostrarAngulo();
-  if (trazadorRuta* t = trazador()) t->abrirPrimerPlano();
 }
 
 void FollowTargetPlaneta::entrarMundoJugar() {

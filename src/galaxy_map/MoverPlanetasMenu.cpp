@@ -12,11 +12,7 @@ std::string MoverPlanetasMenu::etiqueta() const {
 
 void MoverPlanetasMenu::start() {
   if (engine::GameObject* o = escena::buscar("objetoIdioma", escena::soloActivos)) objIdioma = o->getComponent<class_idiomas>();
-  // The stick starts with the close-up: the planet already chosen shows its angle.
-  if (planetaActual)
-    mostrarAngulo();
-  else if (engine::ui::Text* t = anguloEntradaPlaneta.get())
-    t->setText(etiqueta() + ": 0.0");
+  if (engine::ui::Text* t = anguloEntradaPlaneta.get()) t->setText(etiqueta() + ": 0.0");
 }
 
 void MoverPlanetasMenu::fixedUpdate() {

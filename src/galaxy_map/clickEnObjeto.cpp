@@ -134,15 +134,7 @@ void clickEnObjeto::agregarPunto(const glm::vec3& punto) {
   linea->setPositionCount(indiceCoordenada + 1);
   linea->setPosition(indiceCoordenada, punto);
   ++indiceCoordenada;
-  // The point that completes the route (both poles) says the planet can be entered.
-  if (ColisionoPoloNorte && ColisionoPoloSur)
-    setMensaje(std::string(textoDe("empezarViajeAPlaneta")));
-  else
-    setMensaje(ruta::conRestantes(textoDe("infoPunto"), textoDe("toquesRestantes"), restantes()));
-}
-
-void clickEnObjeto::abrirPrimerPlano() {
-  if (indiceCoordenada == 0) setMensaje(std::string(textoDe("traceRoute")));
+  setMensaje(ruta::conRestantes(textoDe("infoPunto"), textoDe("toquesRestantes"), restantes()));
 }
 
 bool clickEnObjeto::getColisionesNorteSur() {
@@ -152,11 +144,6 @@ bool clickEnObjeto::getColisionesNorteSur() {
 }
 
 bool clickEnObjeto::puedeEntrarAlPlaneta() {
-  // Nothing drawn yet: the message asks for the route rather than naming a pole.
-  if (indiceCoordenada == 0 && !ColisionoPoloNorte && !ColisionoPoloSur) {
-    setMensaje(std::string(textoDe("traceRoute")));
-    return false;
-  }
   switch (ruta::entrada(ColisionoPoloNorte, ColisionoPoloSur)) {
     case ruta::Entrada::Entrar:
       setMensaje("Entering...");

@@ -84,5 +84,4 @@ class clickEnObjeto : public trazadorRuta {
   void agregarPunto(const glm::vec3& punto);
   std::string mensaje_;
  public:
-  void abrirPrimerPlano() override;
 };

@@ -22,6 +22,4 @@ class trazadorRuta : public engine::Behaviour {
   virtual int getlongitudRuta() { return 0; }
   // Clears the route.
   virtual void reiniciarIndiceCoordenadas() {}
-  // The close-up has opened: the message asks for the route.
-  virtual void abrirPrimerPlano() {}
 };

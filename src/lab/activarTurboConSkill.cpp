@@ -25,9 +25,15 @@ void activarTurboConSkill::fixedUpdate() {
   if (activarSkills("TURBO I")) {
     transform().setPosition(posicionInicial);
     activado = true;
+    if (engine::GameObject* a = ayudaSinTurbo.get()) a->setActive(false);
+    if (engine::GameObject* a = ayudaConTurbo.get()) a->setActive(true);
   } else {
     transform().setPosition({10000.0f, 0.0f, 10000.0f});
   }
 }
 
-ENGINE_TYPE(activarTurboConSkill) { t.field("activado", &activarTurboConSkill::activado); }
+ENGINE_TYPE(activarTurboConSkill) {
+  t.field("activado", &activarTurboConSkill::activado);
+  t.field("ayudaSinTurbo", &activarTurboConSkill::ayudaSinTurbo, engine::NotStored);
+  t.field("ayudaConTurbo", &activarTurboConSkill::ayudaConTurbo, engine::NotStored);
+}

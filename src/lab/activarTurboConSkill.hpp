@@ -1,6 +1,8 @@
 #pragma once
 // A turbo control shown only once the ship owns the skill "TURBO I": until
-// then it waits away at (10000, 0, 10000) and looks again every second.
+// then it waits away at (10000, 0, 10000) and looks again every second. The
+// map's help line that names the turbo keys takes the place of the one that
+// does not once the turbo comes.
 #include <string>
 
 #include "engine/engine.hpp"
@@ -13,6 +15,8 @@ class activarTurboConSkill : public engine::Behaviour {
   engine::Ref<itemsNave> objitemsNave;
   float siguienteRevision = 0.0f;
   bool activado = false;
+  engine::Ref<engine::GameObject> ayudaSinTurbo;
+  engine::Ref<engine::GameObject> ayudaConTurbo;
 
   bool activarSkills(const std::string& skills);
   bool encontrarHabilidad(const std::string& skills);

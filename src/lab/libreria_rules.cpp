@@ -154,10 +154,8 @@ AjusteModelo ajusteModelo(std::string_view n) {
     uno(5);
   } else if (n == "monolito") {
     uno(15);
-    a.x = 120;
   } else if (n == "castillo") {
     uno(20);
-    a.x = 30;
   } else if (n == "ectoplasma") {
     uno(80);
   } else if (n == "rocaVoladora") {

@@ -39,8 +39,9 @@ float filaY(int r, int columnasy);
 // with no yield (it gets no row and the rows after it close up).
 std::vector<Pieza> fila(Grupo g, const std::string& nombre, int r, int filax, int columnasy);
 
-// The scale and x of a thing's model when its name asks for its own (the
-// model stays on its row); `escala` 0 keeps the scale.
+// The scale of a thing's model when its name asks for its own; every model
+// stands in the middle of the models' column (x) and of its row. `escala` 0
+// keeps the scale.
 struct AjusteModelo {
   float escala[3] = {0, 0, 0};
   float x = 85.0f;

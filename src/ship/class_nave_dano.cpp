@@ -112,9 +112,7 @@ void class_nave::verficiarGameOver(int v) {
     if (m_MainCamera) m_MainCamera->sendMessage("quitarMenu");
     gameOver = true;
     if (continues <= 0) {
-      // No question without its YES: the video offer asks instead.
       ponerTexto(continuar, caption + " ");
-      activar(continuar, false);
       activar(yes, false);
       if (no) no->transform().setLocalPosition({20.0f, -50.0f, 0.0f});
       activar(dimantePadre, true);

@@ -2,18 +2,14 @@
 // real GL context (under Xvfb: without a display the test runs itself again
 // under xvfb-run), each way the mesh can change shows in the next frame, also
 // when it stops (or starts again) being flat-faced, or the filter takes another mesh.
-#include <unistd.h>
-
-#include <cstdlib>
 #include <functional>
 #include <string>
-
-#include <SDL.h>
-#include <epoxy/gl.h>
+#include <vector>
 
 #include "core_support.hpp"
 #include "engine/render.hpp"
 #include "engine/render/gl_renderer.hpp"
+#include "ventana_gl.hpp"
 
 using namespace engine;
 
@@ -30,60 +26,15 @@ std::shared_ptr<Mesh> cuadrado(float x0, const Color (&esquinas)[4]) {
   return m;
 }
 
-struct Ventana {
-  SDL_Window* window = nullptr;
-  SDL_GLContext context = nullptr;
-  bool abrir(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return error = SDL_GetError(), false;
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window = SDL_CreateWindow("faceted", 0, 0, kSize, kSize, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!window) return error = SDL_GetError(), false;
-    context = SDL_GL_CreateContext(window);
-    if (!context) return error = SDL_GetError(), false;
-    return true;
-  }
-  // The window and the GL driver stay until the process ends: unloading the driver
-  // would leave the leak checker its allocations with no library to name.
-};
-
-glm::ivec3 pixel(const std::vector<uint8_t>& px, int x, int y) {
-  const size_t i = (static_cast<size_t>(y) * kSize + static_cast<size_t>(x)) * 4;
-  return {px[i], px[i + 1], px[i + 2]};
-}
-
+glm::ivec3 pixel(const std::vector<uint8_t>& px, int x, int y) { return ventana_gl::pixel(px, kSize, x, y); }
 }  // namespace
 
 TEST(FacetedCache, EachChangeOfTheMeshShowsInTheNextFrame) {
-  if (!std::getenv("DISPLAY")) {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "no display and no xvfb-run";
-    const std::string self = std::string("/proc/") + std::to_string(::getpid()) + "/exe";
-    char path[4096] = {};
-    const ssize_t n = ::readlink(self.c_str(), path, sizeof path - 1);
-    ASSERT_GT(n, 0);
-    // The system GL, X and D-Bus libraries keep some memory until exit: name them to the leak checker.
-    const std::string command = std::string("LSAN_OPTIONS=suppressions='") + ASTRO_FIXTURE_DIR +
-                                "/../lsan.supp' xvfb-run -a -s '-screen 0 640x480x24' '" + path +
-                                "' --gtest_filter=FacetedCache.EachChangeOfTheMeshShowsInTheNextFrame > /dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << "run again under xvfb-run: " << command;
-    return;
-  }
-  Ventana ventana;
-  std::string error;
-  if (!ventana.abrir(error)) GTEST_SKIP() << "no GL window: " << error;
   GlRenderer renderer;
-  ASSERT_TRUE(renderer.init(error)) << error;
+  if (!ventana_gl::listo("FacetedCache.EachChangeOfTheMeshShowsInTheNextFrame", kSize, renderer)) return;
 
-  Screen::setSize(kSize, kSize);
   World world;
-  GameObject* cam = world.createObject("Main Camera");
-  cam->transform().setPosition({0, 0, -10});
-  Camera* c = cam->addComponent<Camera>();
-  c->orthographic = true;
-  c->orthographicSize = 1;
-  c->backgroundColor = Color(0, 0, 0, 1);
+  ventana_gl::camara(world, kSize);
   GameObject* o = world.createObject("cuadrado");
   auto* filter = o->addComponent<MeshFilter>();
   o->addComponent<MeshRenderer>()->material() = Material(colors::white, ShaderKind::Unlit);

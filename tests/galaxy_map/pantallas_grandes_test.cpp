@@ -75,6 +75,19 @@ TEST_P(PantallasGrandes, TheMapMenuTheLabAndTheCommandBaseKeepTheirLabelsInPlace
   pulsarTecla(Key::Return);
   volarHastaLlegar();
   mirar("command base");
+
+  // The close-up's route message (its longest, the missing pole, in both
+  // languages) beside the place's window and above the planet's pole.
+  for (const char* idioma : {"en", "es"}) {
+    settings().setString("IdiomaElegido", idioma);
+    cargar();
+    tocar("mundoCrac");
+    pulsarTecla(Key::Return);
+    pasos(2);
+    pulsarBoton("botonJugar");
+    EXPECT_FALSE(buscar("mensajeRuta")->getComponent<ui::Text>()->text.empty());
+    mirar(std::string("close-up, a pole missing, ") + idioma);
+  }
   EXPECT_TRUE(malas.empty()) << GetParam().w << "x" << GetParam().h << "\n" << [&] {
     std::string s;
     for (auto& m : malas) s += m + "\n";

@@ -238,6 +238,39 @@ TEST_F(MapaPrueba, TheTurboWaitsForTurboI) {
   EXPECT_FALSE(cabina->presionTurbo);
 }
 
+// The help line at the bottom of the map names the turbo keys only once the
+// turbo is there, in either language.
+TEST_F(MapaPrueba, TheHelpLineNamesTheTurboOnlyOnceTurboIIsOwned) {
+  struct Caso {
+    const char* idioma;
+    const char* teclas;
+  } casos[] = {{"en", "Shift / T: turbo"}, {"es", "Mayús / T: turbo"}};
+  for (const Caso& c : casos) {
+    engine::settings().setString("IdiomaElegido", c.idioma);
+    cargar();
+    auto ayuda = [&] {
+      std::string vista;
+      for (const char* n : {"ayudaMapa", "ayudaMapaTurbo"}) {
+        engine::GameObject* o = buscar(n);
+        if (o && o->activeInHierarchy()) vista += o->getComponent<engine::ui::Text>()->text;
+      }
+      return vista;
+    };
+    pasos(80);
+    const std::string sin = ayuda();
+    EXPECT_FALSE(sin.empty()) << c.idioma;
+    EXPECT_EQ(sin.find("turbo"), std::string::npos) << c.idioma << ": " << sin;
+    itemsNave* p = control->perfil();
+    const int ranura = habilidades::ranuraHabilidad(*p, "TURBO I");
+    ASSERT_GE(ranura, 0);
+    p->cantidadHabilidades[static_cast<size_t>(ranura)] = 1;
+    pasos(80);
+    const std::string con = ayuda();
+    EXPECT_NE(con.find(c.teclas), std::string::npos) << c.idioma << ": " << con;
+    EXPECT_EQ(con.find("Esc"), sin.find("Esc") + std::string(c.teclas).size() + 3) << "the same line, with the turbo";
+  }
+}
+
 // The cockpit's turbo button dips along z and keeps its own x and y.
 TEST_F(MapaPrueba, TheCockpitTurboButtonDipsInPlace) {
   cargar();
@@ -283,10 +316,11 @@ TEST_F(MapaPrueba, TheTutorialKeepsTheArrowUnusableInStepsFourAndFive) {
 
 namespace {
 
-// The close-up's messages as it opens: the route line asks for the route (no
-// pole is named before anything is drawn) and the angle line shows the
-// planet's own angle.
-TEST_F(MapaPrueba, TheCloseUpOpensAskingForTheRouteAtThePlanetsAngle) {
+// The close-up's messages as it opens and as the player acts: the route line
+// is blank until something is touched, TRACE AND ENTER with nothing drawn names
+// the missing pole, and the angle line reads 0.0 until the stick (IJKL) turns
+// the planet, then the planet's own angle.
+TEST_F(MapaPrueba, TheCloseUpNamesTheMissingPoleAndShowsTheAngleOnceTurned) {
   cargar();
   tocar("mundoFrostz");
   pasos(90);  // the planet turns while the cabin waits
@@ -295,16 +329,22 @@ TEST_F(MapaPrueba, TheCloseUpOpensAskingForTheRouteAtThePlanetsAngle) {
   pasos(2);
   ASSERT_TRUE(buscar("planetaSeleccionadoAJugar")->activeSelf());
   const class_idiomas* tabla = buscar("objetoIdioma")->getComponent<class_idiomas>();
-  EXPECT_EQ(buscar("mensajeRuta")->getComponent<engine::ui::Text>()->text, tabla->traceRoute);
-  const float y = planeta->transform().eulerAngles().y;
-  ASSERT_GT(std::fabs(y), 0.5f) << "the planet has not turned";
-  EXPECT_EQ(buscar("anguloEntradaPlaneta")->getComponent<engine::ui::Text>()->text,
-            tabla->anguloEntradaPlaneta + ": " + engine::formatNumber(y, "F1"));
-  // TRACE AND ENTER with nothing drawn asks for the route again.
-  control->entrarAlPlanetaTrazado();
-  pasos(1);
+  auto texto = [&](const char* n) { return buscar(n)->getComponent<engine::ui::Text>()->text; };
+  EXPECT_EQ(texto("mensajeRuta"), "");
+  ASSERT_GT(std::fabs(planeta->transform().eulerAngles().y), 0.5f) << "the planet has not turned";
+  EXPECT_EQ(texto("anguloEntradaPlaneta"), tabla->anguloEntradaPlaneta + ": 0.0");
+  // TRACE AND ENTER with nothing drawn: the south pole is missing (both are).
+  pulsarBoton("botonJugar");
   EXPECT_FALSE(control->entrarMundo);
-  EXPECT_EQ(buscar("mensajeRuta")->getComponent<engine::ui::Text>()->text, tabla->traceRoute);
+  EXPECT_EQ(texto("mensajeRuta"), tabla->noConectadoSur);
+  // The stick turns the planet: now the line follows its angle.
+  engine::Input::setKey(Key::L, true);
+  pasos(20);
+  engine::Input::setKey(Key::L, false);
+  pasos(1);
+  EXPECT_EQ(texto("anguloEntradaPlaneta"),
+            tabla->anguloEntradaPlaneta + ": " + engine::formatNumber(planeta->transform().eulerAngles().y, "F1"));
+  EXPECT_NE(texto("anguloEntradaPlaneta"), tabla->anguloEntradaPlaneta + ": 0.0");
 }
 
 }  // namespace

@@ -163,9 +163,9 @@ TEST_F(Trazado, CadaToqueDejaSuMensaje) {
 }
 
 TEST_F(Trazado, LosDosPolosAbrenLaEntrada) {
-  // Nothing drawn yet: the message asks for the route instead of naming a pole.
+  // Nothing drawn yet: both poles are missing, and the south one is named.
   EXPECT_FALSE(tracer->puedeEntrarAlPlaneta());
-  EXPECT_EQ(tracer->mensaje(), tabla->traceRoute);
+  EXPECT_EQ(tracer->mensaje(), tabla->noConectadoSur);
   tocar(colliderNorte, {0, 1, 0});  // the first point may be a pole
   EXPECT_TRUE(tracer->getColisionoPoloNorte());
   ASSERT_TRUE(tracer->brilloNortePlaneta);
@@ -176,8 +176,9 @@ TEST_F(Trazado, LosDosPolosAbrenLaEntrada) {
   EXPECT_EQ(tracer->mensaje(), tabla->noConectadoSur);
   tocar(colliderPlaneta, {0, 0, 0});
   tocar(colliderSur, {0, -1, 0});
-  // The point that completes the route says so (not "place the next point").
-  EXPECT_EQ(tracer->mensaje(), tabla->empezarViajeAPlaneta);
+  // The point that completes the route is a point like the others; only a
+  // point after it says the journey can start.
+  EXPECT_EQ(tracer->mensaje(), restantes("infoPunto", 22));
   tocar(colliderPlaneta, {0, -2, 0});
   EXPECT_EQ(tracer->mensaje(), tabla->empezarViajeAPlaneta);
   EXPECT_EQ(linea->positionCount(), 3);

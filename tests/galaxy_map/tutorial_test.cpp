@@ -406,3 +406,27 @@ TEST_F(Tutorial, TheStickLooksLikeTheMapsAndTheLookPadClearsTheReadout) {
 }
 
 }  // namespace
+namespace {
+
+// The arrow that points at the stick stands clear of the status panel above
+// it, at the window sizes a player plays at.
+TEST_F(Tutorial, TheArrowAtTheStickLeavesTheStatusPanelClear) {
+  for (glm::ivec2 tam : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080)}) {
+    engine::Screen::setSize(tam.x, tam.y);
+    cargar("tutorial_mapa_planetario");
+    z = buscar("canvasTutorial")->getComponent<bienvenidoZembrio>();
+    pasos(2);
+    hastaPaso(2);  // step 1 has shown the arrow at the stick
+    pasos(1);
+    ASSERT_TRUE(visible("flechaindicadora"));
+    ASSERT_TRUE(visible("panelEstado"));
+    mundo->findSystem<engine::ui::UiSystem>()->layoutAll();
+    auto rect = [&](const char* n) { return buscar(n)->getComponent<engine::ui::RectTransform>()->worldRect(); };
+    const engine::ui::Rect f = rect("flechaindicadora"), p = rect("panelEstado");
+    EXPECT_LT(f.y + f.height, p.y) << tam.x << "x" << tam.y << ": the arrow runs onto the status panel";
+    EXPECT_GE(f.x, 0.0f);
+  }
+  engine::Screen::setSize(1280, 720);
+}
+
+}  // namespace

@@ -2,11 +2,16 @@
 // built from the real resource folders in the command base room.
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../ajustes_propios.hpp"
+#include "engine/bounds.hpp"
 #include "engine/engine.hpp"
+#include "engine/render/renderers.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/girarSuPropioEje.hpp"
 #include "lab/cargarLibreria.hpp"
@@ -92,7 +97,7 @@ TEST(Libreria, RowPieces) {
 TEST(Libreria, ModelsOfTheirOwnSize) {
   auto cactus = libreria::ajusteModelo("cactus");
   EXPECT_FLOAT_EQ(cactus.escala[1], 40.0f);
-  EXPECT_FLOAT_EQ(libreria::ajusteModelo("monolito").x, 120.0f);
+  for (const char* n : {"monolito", "castillo", "cactus"}) EXPECT_FLOAT_EQ(libreria::ajusteModelo(n).x, 85.0f) << n;
   EXPECT_TRUE(libreria::ajusteModelo("rocaVoladora").sinGiro);
   EXPECT_FLOAT_EQ(libreria::ajusteModelo("Enemigo1").escala[0], 0.0f) << "unchanged";
   EXPECT_FLOAT_EQ(libreria::ajusteModelo("Enemigo1").x, 85.0f);
@@ -158,6 +163,25 @@ TEST_F(PantallaLibreria, TheRoomButtonOpensTheRowsOfEveryGroup) {
     if (t->gameObject().name().rfind("Enemigo", 0) == 0) {
       EXPECT_EQ(t->gameObject().getComponent<girarSuPropioEje>(), nullptr) << "enemies stand still";
     }
+  }
+
+  // Every model stands in the middle of the models' column, as wide ones do too.
+  {
+    const float escala = contenido->transform().lossyScale().x;
+    std::vector<std::pair<std::string, float>> centros;
+    for (engine::Transform* t : contenido->transform().children()) {
+      auto renderers = t->gameObject().getComponentsInChildren<engine::Renderer>(true);
+      if (renderers.empty()) continue;
+      engine::Bounds caja = renderers.front()->bounds();
+      for (auto* r : renderers) {
+        caja.encapsulate(r->bounds().min());
+        caja.encapsulate(r->bounds().max());
+      }
+      centros.push_back({t->gameObject().name(), (caja.center.x - contenido->transform().position().x) / escala});
+    }
+    ASSERT_GE(centros.size(), 10u);
+    const float columna = 85.0f;
+    for (const auto& [nombre, x] : centros) EXPECT_NEAR(x, columna, lib->altoModelo * 0.2f) << nombre;
   }
 
   // The open button brought the models onto the library camera's layer; closing parks them.

@@ -384,13 +384,15 @@ TEST(Continues, LaCuentaAtrasSeDibujaHastaElPlazo) {
   EXPECT_FALSE(cuenta()) << "nothing once the deadline has passed";
 }
 
-// The game-over prompt stands on its panel: the question only with its YES, NO
+// The game-over prompt stands on its panel: the question always (its count
+// only while continues are left), YES only with a continue to spend, NO
 // always, the video offer without continues, every part inside the panel.
-TEST(GameOver, ElAvisoSobreSuPanelYNuncaLaPreguntaSinSi) {
+TEST(GameOver, ElAvisoSobreSuPanelConLaPreguntaSiempre) {
   struct Caso {
     int continues;
-    bool pregunta, video;
-  } casos[] = {{2, true, false}, {1, true, false}, {0, false, true}};
+    bool si, video;
+    std::string pregunta;
+  } casos[] = {{2, true, false, " 2"}, {1, true, false, " 1"}, {0, false, true, " "}};
   for (const Caso& c : casos) {
     engine::Screen::setSize(1280, 720);
     EtapaGameOver e;
@@ -398,8 +400,9 @@ TEST(GameOver, ElAvisoSobreSuPanelYNuncaLaPreguntaSinSi) {
     e.world.step(0.02);
     ASSERT_TRUE(e.world.find("panelGameOver", true)) << c.continues;
     EXPECT_TRUE(e.activo("panelGameOver")) << c.continues;
-    EXPECT_EQ(e.activo("continuar"), c.pregunta) << c.continues;
-    EXPECT_EQ(e.activo("yes"), c.pregunta) << c.continues;
+    EXPECT_TRUE(e.activo("continuar")) << c.continues;
+    EXPECT_EQ(e.world.find("continuar", true)->getComponent<engine::ui::Text>()->text, class_nave::textoIdioma("continues") + c.pregunta) << c.continues;
+    EXPECT_EQ(e.activo("yes"), c.si) << c.continues;
     EXPECT_TRUE(e.activo("no")) << c.continues;
     EXPECT_EQ(e.activo("dimantePadre"), c.video) << c.continues;
     auto rect = [&](const char* n) {

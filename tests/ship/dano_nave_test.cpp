@@ -117,13 +117,12 @@ TEST(DanoNave, MuerteSinVidasEsFinDelJuego) {
     EXPECT_FALSE(e.world.find("recuperacionInvencibilidad"));
     EXPECT_EQ(static_cast<bool>(e.world.find("dimantePadre")), c.ofertaVideo);
     EXPECT_EQ(static_cast<bool>(e.world.find("yes")), !c.ofertaVideo);
-    // The question shows only with its YES (the video offer asks instead).
+    // The question always shows; with no continues left it has no count (and no YES).
     std::string caption = e.world.find("objetoIdioma")->getComponent<class_idiomas>()->texto("continues");
     engine::GameObject* pregunta = e.world.find("continuar");
-    EXPECT_EQ(static_cast<bool>(pregunta), !c.ofertaVideo);
-    if (pregunta) {
-      EXPECT_EQ(pregunta->getComponent<engine::ui::Text>()->text, caption + " " + std::to_string(c.continues));
-    }
+    ASSERT_TRUE(pregunta) << c.continues;
+    EXPECT_EQ(pregunta->getComponent<engine::ui::Text>()->text,
+              caption + " " + (c.ofertaVideo ? std::string() : std::to_string(c.continues)));
     // The parked ship stays still and fires nothing.
     engine::Input::setButton("gun", true);
     e.pasos(10);

@@ -4,8 +4,13 @@
 // vertex whose values a flat output takes) a vertex of its own, which carries
 // its normal and colour. Software GL shades each vertex it is given once, on one
 // thread, so this takes about a third of the vertex work and leaves the picture.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
+
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
 
 #include "engine/render/gl_internal.hpp"
 
@@ -109,6 +114,8 @@ gl::GpuMesh* GlRenderer::Impl::facetedMesh(const std::shared_ptr<Mesh>& m) {
   if (!gl::facetMesh(*m, vs, is)) {
     gl::freeMeshArrays(e);
     e.indexCount = 0;
+    e.formVertices.clear();
+    e.formIndices.clear();
     return nullptr;
   }
   if (!e.vao) gl::newMeshArrays(e);
@@ -120,8 +127,140 @@ gl::GpuMesh* GlRenderer::Impl::facetedMesh(const std::shared_ptr<Mesh>& m) {
   gl::meshVertexLayout();
   glBindVertexArray(0);
   e.indexCount = static_cast<GLsizei>(is.size());
+  e.stamp = ++stamps;
+  e.formVertices = std::move(vs);
+  e.formIndices = std::move(is);
   ++stats.meshUploads;
   return &e;
+}
+
+namespace {
+
+// The bodies of gl::screenCorner and gl::cornersMayShow, inlined where copies are gathered.
+inline gl::ScreenCorner placeCorner(const glm::vec4& clip, const gl::ViewPixels& view) {
+  gl::ScreenCorner c;
+  if (!(clip.w > 1e-6f)) {
+    c.nearEye = true;
+    return c;
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    if (clip[axis] < -clip.w) c.outside |= static_cast<uint8_t>(1u << (2 * axis));
+    if (clip[axis] > clip.w) c.outside |= static_cast<uint8_t>(2u << (2 * axis));
+  }
+  const float inv = 1.0f / clip.w;
+  c.at = {view.x + (clip.x * inv + 1.0f) * 0.5f * view.w, view.y + (clip.y * inv + 1.0f) * 0.5f * view.h};
+  return c;
+}
+
+inline bool mayShow(const gl::ScreenCorner& a, const gl::ScreenCorner& b, const gl::ScreenCorner& c) {
+  if (a.nearEye || b.nearEye || c.nearEye) return true;  // GL's clipping decides
+  if (a.outside & b.outside & c.outside) return false;   // wholly past one side of the view box
+  // Where GL puts the corners on the screen, give or take kMargin pixels (GL snaps them to
+  // a 256th of a pixel; the shader's sums may round a little differently from these).
+  constexpr float kMargin = 1.0f / 32.0f;
+  // Twice the area, positive when the corners turn counter-clockwise (a back face): a corner
+  // moved by the margin changes it by at most twice the margin times the other edges' length
+  // (here their x and y summed, which is no shorter).
+  const glm::vec2 e1 = b.at - a.at, e2 = c.at - a.at, e3 = c.at - b.at;
+  const float area2 = e1.x * e2.y - e1.y * e2.x;
+  const float around = std::fabs(e1.x) + std::fabs(e1.y) + std::fabs(e2.x) + std::fabs(e2.y) + std::fabs(e3.x) +
+                       std::fabs(e3.y);
+  if (area2 > 0.0f && area2 > 2.0f * kMargin * around) return false;
+  // GL draws the pixels whose centres (i + 0.5) the triangle covers: none inside its box, none drawn.
+  int first[2], last[2];
+  for (int axis = 0; axis < 2; ++axis) {
+    const float lo = std::min({a.at[axis], b.at[axis], c.at[axis]}) - kMargin;
+    const float hi = std::max({a.at[axis], b.at[axis], c.at[axis]}) + kMargin;
+    const float from = std::ceil(lo - 0.5f), to = std::floor(hi - 0.5f);
+    if (to < from) return false;
+    if (to - from > 1.0f) return true;  // more than two centres across: surely worth drawing
+    first[axis] = static_cast<int>(from);
+    last[axis] = static_cast<int>(to);
+  }
+  // A clockwise (front) triangle with at most two by two centres in its box: drawn only if one
+  // of them lies inside each edge, give or take what moving the corners by the margin can
+  // change (the margin times the edge's length and twice the centre's way from its start,
+  // lengths taken as their x and y summed). Too thin to tell its turn: left to GL.
+  if (area2 > -2.0f * kMargin * around) return true;
+  const gl::ScreenCorner* corner[3] = {&a, &b, &c};
+  for (int y = first[1]; y <= last[1]; ++y)
+    for (int x = first[0]; x <= last[0]; ++x) {
+      const glm::vec2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      bool inside = true;
+      for (int k = 0; k < 3 && inside; ++k) {
+        const glm::vec2 from = corner[k]->at, edge = corner[(k + 1) % 3]->at - from, to = p - from;
+        // Clockwise: inside lies where the cross product is negative.
+        inside = edge.x * to.y - edge.y * to.x <=
+                 kMargin * (std::fabs(edge.x) + std::fabs(edge.y) + 2.0f * (std::fabs(to.x) + std::fabs(to.y)));
+      }
+      if (inside) return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+gl::ScreenCorner gl::screenCorner(const glm::vec4& clip, const ViewPixels& view) { return placeCorner(clip, view); }
+
+bool gl::cornersMayShow(const ScreenCorner& a, const ScreenCorner& b, const ScreenCorner& c) { return mayShow(a, b, c); }
+
+bool gl::triangleMayShow(const glm::vec4 (&clip)[3], const ViewPixels& view) {
+  return cornersMayShow(screenCorner(clip[0], view), screenCorner(clip[1], view), screenCorner(clip[2], view));
+}
+
+void GlRenderer::Impl::mergeFacetedCopy(const gl::GpuMesh& form, const gl::Instance& inst, bool lit,
+                                        const gl::LightSet& lights, const gl::ViewPixels& view) {
+  const std::vector<float>& fv = form.formVertices;
+  const std::vector<uint32_t>& fi = form.formIndices;
+  const size_t n = fv.size() / 12;
+  if (n == 0 || fi.empty()) return;
+  constexpr uint32_t kNotPlaced = 0xffffffffu;
+  formCorners.resize(n);
+  formPlaced.assign(n, kNotPlaced);
+  const glm::mat4 toClip = view.viewProj * inst.model;
+  for (size_t i = 0; i < n; ++i)
+    formCorners[i] = placeCorner(toClip * glm::vec4(fv[i * 12], fv[i * 12 + 1], fv[i * 12 + 2], 1.0f), view);
+  const glm::mat3 normalMat(inst.normalMat[0], inst.normalMat[1], inst.normalMat[2]);
+  const glm::vec3 ambient(gl::kAmbient[0], gl::kAmbient[1], gl::kAmbient[2]);
+  std::vector<float>& vs = facetedVertices;
+  std::vector<uint32_t>& is = facetedIndices;
+  // A corner of the copy in the world (its place), once for all the triangles that meet there.
+  auto place = [&](uint32_t v) {
+    if (formPlaced[v] == kNotPlaced) {
+      formPlaced[v] = static_cast<uint32_t>(vs.size() / 12);
+      const float* f = &fv[static_cast<size_t>(v) * 12];
+      const glm::vec3 p = glm::vec3(inst.model * glm::vec4(f[0], f[1], f[2], 1.0f));
+      const size_t at = vs.size();
+      vs.resize(at + 12);
+      const float values[12] = {p.x, p.y, p.z, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+      std::memcpy(&vs[at], values, sizeof values);
+    }
+    return formPlaced[v];
+  };
+  bool added = false;
+  for (size_t t = 0; t + 2 < fi.size(); t += 3) {
+    const uint32_t a = fi[t], b = fi[t + 1], own = fi[t + 2];
+    if (!mayShow(formCorners[a], formCorners[b], formCorners[own])) continue;
+    const uint32_t pa = place(a), pb = place(b), po = place(own);
+    // The triangle's colour, worked out as the faceted shader works it out, on its own vertex.
+    const float* f = &fv[static_cast<size_t>(own) * 12];
+    const glm::vec4 base = inst.color * glm::vec4(f[8], f[9], f[10], f[11]);
+    glm::vec3 light(1.0f);
+    if (lit) {
+      const glm::vec3 nn = glm::normalize(normalMat * glm::vec3(f[3], f[4], f[5]));
+      light = ambient;
+      for (int i = 0; i < lights.dirs; ++i) light += lights.dirColor[i] * std::max(glm::dot(nn, -lights.dirDir[i]), 0.0f);
+    }
+    const glm::vec3 c = glm::vec3(base) * light + inst.emission;
+    float* at = &vs[static_cast<size_t>(po) * 12 + 8];
+    at[0] = c.r;
+    at[1] = c.g;
+    at[2] = c.b;
+    at[3] = base.a;
+    is.insert(is.end(), {pa, pb, po});
+    added = true;
+  }
+  if (added) ++facetedCopies;
 }
 
 }  // namespace engine

@@ -39,6 +39,36 @@ extern const glm::vec2 kSoftDotOutline[8];
 constexpr int kMaxDirLights = 4;
 constexpr int kMaxPointLights = 8;
 
+// The light every lit mesh takes from all around.
+constexpr float kAmbient[3] = {0.28f, 0.28f, 0.32f};
+
+// The lights a camera's lit meshes take.
+struct LightSet {
+  int dirs = 0, points = 0;
+  glm::vec3 dirDir[kMaxDirLights], dirColor[kMaxDirLights], pointPos[kMaxPointLights], pointColor[kMaxPointLights];
+  float pointRange[kMaxPointLights];
+};
+
+// Where a camera draws: its view-projection and its view in window pixels (GL's, y up).
+struct ViewPixels {
+  glm::mat4 viewProj{1.0f};
+  float x = 0, y = 0, w = 1, h = 1;
+};
+
+// False only when GL surely draws no pixel of the triangle with these clip-space corners
+// (front faces turning clockwise on the screen, back faces culled): it lies wholly past one
+// side of the view, turns its back, or its box holds no pixel centre. Kept, with a margin,
+// whenever rounding could tell otherwise, and whenever a corner is at or behind the eye.
+bool triangleMayShow(const glm::vec4 (&clip)[3], const ViewPixels& view);
+// The same in two steps, for corners shared by many triangles: each corner once, then each triangle.
+struct ScreenCorner {
+  glm::vec2 at{0.0f};     // in window pixels
+  uint8_t outside = 0;    // a bit for each side of the view box it lies past
+  bool nearEye = false;   // at or behind the eye: not placed
+};
+ScreenCorner screenCorner(const glm::vec4& clip, const ViewPixels& view);
+bool cornersMayShow(const ScreenCorner& a, const ScreenCorner& b, const ScreenCorner& c);
+
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
 // A UI draw's shader samples each of its textures at every pixel, so a quad joins a draw
@@ -69,6 +99,11 @@ struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei indexCount = 0;
   uint64_t lastUsed = 0;
+  // A stamp no other mesh or form had: a new one each time it is sent.
+  uint64_t stamp = 0;
+  // A faceted form also keeps its vertices (12 floats each) and triangles here, to gather copies.
+  std::vector<float> formVertices;
+  std::vector<uint32_t> formIndices;
 };
 
 struct GpuTexture {
@@ -125,6 +160,7 @@ void meshVertexLayout();
 struct AtlasSlot {
   std::weak_ptr<Texture> source;
   uint64_t version = 0;
+  uint64_t stamp = 0;  // a new one each time the cell takes a texture
   int cell = -1;
   uint64_t lastUsed = 0;
 };
@@ -165,6 +201,24 @@ struct GlRenderer::Impl {
   std::vector<uint32_t> mergedIndices[2];
   int mergedCopies[2] = {0, 0};      // copies gathered so far
   int mergedDrawCopies[2] = {0, 0};  // copies in the merged draws of this camera
+  // Flat-faced copies gathered into one mesh a camera: the triangles that may show, put
+  // in the world and lit here, drawn by the unlit faceted shader.
+  gl::GpuMesh facetedMerged;
+  std::vector<float> facetedVertices;
+  std::vector<uint32_t> facetedIndices;
+  int facetedCopies = 0, facetedDrawCopies = 0;
+  // What the gathered faceted mesh was made from (the view, the lights, each copy's form,
+  // shader and values): made again only when that changes.
+  std::vector<uint32_t> facetedMadeFrom, facetedInputs;
+  bool facetedMade = false;  // the gathered faceted mesh holds a triangle
+  // The same for the merged draws: what each was made from (each candidate copy's mesh,
+  // texture cell and values), and which of those copies joined it.
+  std::vector<uint32_t> mergedMadeFrom[2], mergedInputs[2];
+  std::vector<char> mergedJoined[2];
+  bool mergedMade[2] = {false, false};
+  uint64_t stamps = 0;  // the last stamp given
+  std::vector<gl::ScreenCorner> formCorners;  // a copy's corners on the screen
+  std::vector<uint32_t> formPlaced;  // where a copy's corner went in the gathered mesh
   // The soft clouds' reduced layer (its size follows the view; broken: it could not be made).
   GLuint softFbo = 0, softTexture = 0;
   int softWidth = 0, softHeight = 0;
@@ -202,6 +256,13 @@ struct GlRenderer::Impl {
   bool mergeCopy(bool lit, const Mesh& m, const gl::Instance& inst, const std::shared_ptr<Texture>& t);
   // Sends the merged mesh gathered so far (null when empty) and starts the next.
   gl::GpuMesh* uploadMerged(bool lit);
+  // Sends gathered vertices and triangles as g (null when there are none) and empties them.
+  gl::GpuMesh* uploadGathered(gl::GpuMesh& g, std::vector<float>& vs, std::vector<uint32_t>& is);
+  // Adds the triangles of a copy of a faceted form that may show in this view to the
+  // gathered faceted mesh, each coloured as the faceted shader (lit by the directional
+  // lights, or unlit) would colour it.
+  void mergeFacetedCopy(const gl::GpuMesh& form, const gl::Instance& inst, bool lit, const gl::LightSet& lights,
+                        const gl::ViewPixels& view);
   void collectAtlas();
   void setBlend(gl::Blend b);
 

@@ -68,6 +68,7 @@ int GlRenderer::Impl::atlasCell(const std::shared_ptr<Texture>& t) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, o.x, o.y, bw, bh, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     slot.version = t->version();
+    slot.stamp = ++stamps;
     ++stats.textureUploads;
   }
   slot.lastUsed = frame;
@@ -110,10 +111,14 @@ bool GlRenderer::Impl::mergeCopy(bool lit, const Mesh& m, const gl::Instance& in
 }
 
 gl::GpuMesh* GlRenderer::Impl::uploadMerged(bool lit) {
-  std::vector<float>& vs = mergedVertices[lit];
-  std::vector<uint32_t>& is = mergedIndices[lit];
-  if (is.empty()) return nullptr;
-  gl::GpuMesh& g = mergedMeshes[lit];
+  return uploadGathered(mergedMeshes[lit], mergedVertices[lit], mergedIndices[lit]);
+}
+
+gl::GpuMesh* GlRenderer::Impl::uploadGathered(gl::GpuMesh& g, std::vector<float>& vs, std::vector<uint32_t>& is) {
+  if (is.empty()) {
+    vs.clear();
+    return nullptr;
+  }
   if (!g.vao) {
     gl::newMeshArrays(g);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);

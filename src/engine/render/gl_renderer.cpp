@@ -340,7 +340,7 @@ gl::Program* GlRenderer::Impl::litProgram(int dirs, int points, std::string* err
     return nullptr;
   }
   glUseProgram(p.id);
-  glUniform3f(p.at("uAmbient"), 0.28f, 0.28f, 0.32f);
+  glUniform3fv(p.at("uAmbient"), 1, gl::kAmbient);
   glUniform1i(p.at("uTex"), 0);
   return &p;
 }
@@ -360,7 +360,7 @@ gl::Program* GlRenderer::Impl::facetedProgram(bool lit, int dirs) {
     return nullptr;
   }
   glUseProgram(p.id);
-  glUniform3f(p.at("uAmbient"), 0.28f, 0.28f, 0.32f);
+  glUniform3fv(p.at("uAmbient"), 1, gl::kAmbient);
   return &p;
 }
 
@@ -426,6 +426,7 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
     glBindVertexArray(0);
     e.indexCount = static_cast<GLsizei>(m->triangles().size());
     e.version = m->version();
+    e.stamp = ++stamps;
     ++stats.meshUploads;
   }
   e.lastUsed = frame;
@@ -601,11 +602,7 @@ struct Item {
   float distance;  // to the camera
 };
 
-struct LightSet {
-  int dirs = 0, points = 0;
-  glm::vec3 dirDir[gl::kMaxDirLights], dirColor[gl::kMaxDirLights], pointPos[gl::kMaxPointLights], pointColor[gl::kMaxPointLights];
-  float pointRange[gl::kMaxPointLights];
-};
+using gl::LightSet;
 
 LightSet gatherLights(RenderSystem& rs, const Camera& cam, const glm::vec3& camPos) {
   LightSet s;
@@ -660,8 +657,9 @@ void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
   glDrawElementsInstanced(GL_TRIANGLES, d.key.mesh->indexCount, GL_UNSIGNED_INT, nullptr, d.count);
   glBindVertexArray(0);
   ++stats.drawCalls;
-  const bool merged = d.key.mesh == &mergedMeshes[0] || d.key.mesh == &mergedMeshes[1];
-  stats.meshes += merged ? mergedDrawCopies[d.key.mesh == &mergedMeshes[1]] : d.count;
+  if (d.key.mesh == &facetedMerged) stats.meshes += facetedDrawCopies;
+  else if (d.key.mesh == &mergedMeshes[0] || d.key.mesh == &mergedMeshes[1]) stats.meshes += mergedDrawCopies[d.key.mesh == &mergedMeshes[1]];
+  else stats.meshes += d.count;
   stats.triangles += static_cast<long long>(d.key.mesh->indexCount / 3) * d.count;
 }
 
@@ -801,6 +799,7 @@ void GlRenderer::Impl::drawScene(World& world) {
       std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.distance < b.distance; });
       std::vector<std::vector<gl::Instance>> groups;
       std::vector<std::vector<char>> groupLit;  // for each copy: whether a point light reaches it
+      std::vector<std::vector<int>> groupOrder;  // for each copy: its place front to back
       std::vector<const std::shared_ptr<Texture>*> groupTexture;  // the material texture of each draw
       // Whether a point light may reach a lit copy within these bounds (with room for rounding).
       auto pointLightReaches = [&](const Bounds& b) {
@@ -826,9 +825,11 @@ void GlRenderer::Impl::drawScene(World& world) {
           opaqueDraws.push_back({key, 0, 0});
           groups.emplace_back();
           groupLit.emplace_back();
+          groupOrder.emplace_back();
           groupTexture.push_back(&mr->drawMaterial().mainTexture);
         }
         groups[g].push_back(inst);
+        groupOrder[g].push_back(static_cast<int>(&it - opaque.data()));
         groupLit[g].push_back(key.lit && lights.points > 0 && pointLightReaches(mr->bounds()));
       }
       // A mesh drawn once (each ground tile has its own) with a small texture and no
@@ -841,20 +842,70 @@ void GlRenderer::Impl::drawScene(World& world) {
       int loneCount[2] = {0, 0};
       for (size_t g = 0; g < groups.size(); ++g)
         if (lone(g)) ++loneCount[opaqueDraws[g].key.lit];
+      // Which lone copies join their merged draw: worked out again (and the merged mesh made
+      // again) only when a candidate copy, its mesh or its texture changes, or one comes or goes.
+      // Compared word by word: no padding in what is put.
+      static_assert(sizeof(gl::ViewPixels) == sizeof(glm::mat4) + 4 * sizeof(float));
+      static_assert(sizeof(gl::Instance) == sizeof(float) * (16 + 9 + 4 + 3 + 4));
+      auto put = [](std::vector<uint32_t>& in, const void* p, size_t bytes) {
+        const size_t at = in.size();
+        in.resize(at + bytes / sizeof(uint32_t));
+        std::memcpy(&in[at], p, bytes);
+      };
+      std::vector<char> joins(groups.size(), 0);
+      bool remerged[2] = {false, false};
+      for (int lit = 0; lit < 2; ++lit) {
+        std::vector<uint32_t>& in = mergedInputs[lit];
+        in.clear();
+        std::vector<size_t> candidates;
+        if (loneCount[lit] > 1)
+          for (size_t g = 0; g < groups.size(); ++g) {
+            if (opaqueDraws[g].key.lit != (lit == 1) || !lone(g) || opaqueDraws[g].key.mesh->source.expired()) continue;
+            candidates.push_back(g);
+            const std::shared_ptr<Texture>& t = *groupTexture[g];
+            const int cell = atlasCell(t);
+            const auto slot = t ? atlasSlots.find(t.get()) : atlasSlots.end();
+            const uint64_t textureStamp = slot != atlasSlots.end() ? slot->second.stamp : 0;
+            put(in, &opaqueDraws[g].key.mesh->stamp, sizeof(uint64_t));
+            put(in, &textureStamp, sizeof textureStamp);
+            in.push_back(static_cast<uint32_t>(cell));
+            put(in, &groups[g].front(), sizeof(gl::Instance));
+          }
+        if (candidates.empty()) continue;  // (another camera's merged draw stays as it is)
+        if (mergedMade[lit] && in == mergedMadeFrom[lit] && mergedJoined[lit].size() == candidates.size()) {
+          for (size_t c = 0; c < candidates.size(); ++c) joins[candidates[c]] = mergedJoined[lit][c];
+          continue;
+        }
+        remerged[lit] = true;
+        mergedJoined[lit].assign(candidates.size(), 0);
+        for (size_t c = 0; c < candidates.size(); ++c) {
+          const size_t g = candidates[c];
+          const std::shared_ptr<Mesh> source = opaqueDraws[g].key.mesh->source.lock();
+          joins[g] = mergedJoined[lit][c] = source && mergeCopy(lit == 1, *source, groups[g].front(), *groupTexture[g]);
+        }
+        mergedMadeFrom[lit].swap(in);
+      }
       std::vector<gl::MeshDraw> draws;
       int mergedAt[2] = {-1, -1};
+      // Faceted copies no point light reaches go out together (with the unlit faceted
+      // shader, which then must build), each triangle that may show lit here.
+      const bool gatherFaceted = facetedProgram(false, 0) != nullptr;
+      int facetedAt = -1;
+      struct Gathered {
+        int order;
+        const gl::GpuMesh* form;
+        const gl::Instance* inst;
+        bool lit;
+      };
+      std::vector<Gathered> gathered;
       for (size_t g = 0; g < groups.size(); ++g) {
         const gl::MeshKey& key = opaqueDraws[g].key;
-        const gl::Instance& inst = groups[g].front();
-        if (loneCount[key.lit] > 1 && lone(g)) {
-          const std::shared_ptr<Mesh> source = key.mesh->source.lock();
-          if (source && mergeCopy(key.lit, *source, inst, *groupTexture[g])) {
-            if (mergedAt[key.lit] < 0) {
-              mergedAt[key.lit] = static_cast<int>(draws.size());
-              draws.push_back({gl::MeshKey{nullptr, 0, key.lit, Blend::Opaque, false}, 0, 0});
-            }
-            continue;
+        if (joins[g]) {
+          if (mergedAt[key.lit] < 0) {
+            mergedAt[key.lit] = static_cast<int>(draws.size());
+            draws.push_back({gl::MeshKey{nullptr, 0, key.lit, Blend::Opaque, false}, 0, 0});
           }
+          continue;
         }
         // Untextured copies of a faceted mesh that no point light reaches are drawn
         // faceted (its light is the directional ones', the same at its three corners).
@@ -867,8 +918,19 @@ void GlRenderer::Impl::drawScene(World& world) {
           facetKey.faceted = true;
           for (int reached = 0; reached < 2; ++reached) {
             const size_t first = instances.size();
-            for (size_t c = 0; c < groups[g].size(); ++c)
-              if (groupLit[g][c] == reached) instances.push_back(groups[g][c]);
+            for (size_t c = 0; c < groups[g].size(); ++c) {
+              if (groupLit[g][c] != reached) continue;
+              if (!reached && gatherFaceted) {
+                // Gathered with the other faceted copies, the triangles that may show only.
+                if (facetedAt < 0) {
+                  facetedAt = static_cast<int>(draws.size());
+                  draws.push_back({gl::MeshKey{nullptr, whiteTexture, false, Blend::Opaque, false, true}, 0, 0});
+                }
+                gathered.push_back({groupOrder[g][c], faceted, &groups[g][c], key.lit});
+                continue;
+              }
+              instances.push_back(groups[g][c]);
+            }
             if (instances.size() > first)
               draws.push_back({reached ? key : facetKey, first, static_cast<GLsizei>(instances.size() - first)});
           }
@@ -877,24 +939,56 @@ void GlRenderer::Impl::drawScene(World& world) {
         draws.push_back({key, instances.size(), static_cast<GLsizei>(groups[g].size())});
         instances.insert(instances.end(), groups[g].begin(), groups[g].end());
       }
+      // The merged copies' places, turns, colours and texture cells are in their vertices.
+      gl::Instance none;
+      none.model = glm::mat4(1.0f);
+      none.normalMat[0] = {1, 0, 0};
+      none.normalMat[1] = {0, 1, 0};
+      none.normalMat[2] = {0, 0, 1};
+      none.color = glm::vec4(1.0f);
+      none.emission = glm::vec3(0.0f);
+      none.texST = {1, 1, 0, 0};
       for (int lit = 0; lit < 2; ++lit) {
+        if (remerged[lit]) {
+          mergedMade[lit] = uploadMerged(lit == 1) != nullptr;
+          mergedDrawCopies[lit] = mergedCopies[lit];
+          mergedCopies[lit] = 0;
+        }
         if (mergedAt[lit] < 0) continue;
         gl::MeshDraw& d = draws[static_cast<size_t>(mergedAt[lit])];
-        d.key.mesh = uploadMerged(lit == 1);
+        d.key.mesh = mergedMade[lit] ? &mergedMeshes[lit] : nullptr;
         d.key.texture = atlasTexture;
         d.first = instances.size();
         d.count = 1;
-        mergedDrawCopies[lit] = mergedCopies[lit];
-        mergedCopies[lit] = 0;
-        // The copies' places, turns, colours and texture cells are in the merged vertices.
-        gl::Instance none;
-        none.model = glm::mat4(1.0f);
-        none.normalMat[0] = {1, 0, 0};
-        none.normalMat[1] = {0, 1, 0};
-        none.normalMat[2] = {0, 0, 1};
-        none.color = glm::vec4(1.0f);
-        none.emission = glm::vec3(0.0f);
-        none.texST = {1, 1, 0, 0};
+        instances.push_back(none);
+      }
+      if (facetedAt >= 0) {
+        // Front to back, as the copies come.
+        std::sort(gathered.begin(), gathered.end(), [](const Gathered& a, const Gathered& b) { return a.order < b.order; });
+        const gl::ViewPixels view{viewProj, static_cast<float>(vx), static_cast<float>(vy), static_cast<float>(vw),
+                                  static_cast<float>(vh)};
+        std::vector<uint32_t>& in = facetedInputs;
+        in.clear();
+        put(in, &view, sizeof view);
+        put(in, &lights.dirs, sizeof lights.dirs);
+        put(in, lights.dirDir, sizeof lights.dirDir[0] * static_cast<size_t>(lights.dirs));
+        put(in, lights.dirColor, sizeof lights.dirColor[0] * static_cast<size_t>(lights.dirs));
+        for (const Gathered& c : gathered) {
+          put(in, &c.form->stamp, sizeof c.form->stamp);
+          in.push_back(c.lit ? 1u : 0u);
+          put(in, c.inst, sizeof *c.inst);
+        }
+        if (!facetedMade || in != facetedMadeFrom) {
+          for (const Gathered& c : gathered) mergeFacetedCopy(*c.form, *c.inst, c.lit, lights, view);
+          facetedMade = uploadGathered(facetedMerged, facetedVertices, facetedIndices) != nullptr;
+          facetedDrawCopies = facetedCopies;
+          facetedCopies = 0;
+          facetedMadeFrom.swap(in);
+        }
+        gl::MeshDraw& d = draws[static_cast<size_t>(facetedAt)];
+        d.key.mesh = facetedMade ? &facetedMerged : nullptr;
+        d.first = instances.size();
+        d.count = 1;
         instances.push_back(none);
       }
       opaqueDraws.clear();

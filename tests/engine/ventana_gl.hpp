@@ -1,0 +1,96 @@
+#pragma once
+// Render tests drawn in a real GL context: a hidden window of its own, and the way such a
+// test runs itself again under xvfb-run when there is no display.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <glm/vec3.hpp>
+
+#include "engine/render.hpp"
+#include "engine/render/gl_renderer.hpp"
+
+namespace ventana_gl {
+
+struct Ventana {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  bool abrir(int lado, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return error = SDL_GetError(), false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    window = SDL_CreateWindow("render test", 0, 0, lado, lado, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!window) return error = SDL_GetError(), false;
+    context = SDL_GL_CreateContext(window);
+    if (!context) return error = SDL_GetError(), false;
+    return true;
+  }
+  // The window and the GL driver stay until the process ends: unloading the driver
+  // would leave the leak checker its allocations with no library to name.
+};
+
+// Without a display, runs this test (named by its gtest filter) again under xvfb-run, expects
+// it to pass there (or skips it without xvfb-run) and gives true: the caller returns then.
+inline bool correrEnXvfbSinPantalla(const std::string& filtro) {
+  if (std::getenv("DISPLAY")) return false;
+  if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) {
+    [] { GTEST_SKIP() << "no display and no xvfb-run"; }();
+    return true;
+  }
+  const std::string self = std::string("/proc/") + std::to_string(::getpid()) + "/exe";
+  char path[4096] = {};
+  const ssize_t n = ::readlink(self.c_str(), path, sizeof path - 1);
+  EXPECT_GT(n, 0);
+  if (n <= 0) return true;
+  // The system GL, X and D-Bus libraries keep some memory until exit: name them to the leak checker.
+  const std::string command = std::string("LSAN_OPTIONS=suppressions='") + ASTRO_FIXTURE_DIR +
+                              "/../lsan.supp' xvfb-run -a -s '-screen 0 640x480x24' '" + path + "' --gtest_filter=" + filtro +
+                              " > /dev/null 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << "run again under xvfb-run: " << command;
+  return true;
+}
+
+// A window of its own for this test, `lado` pixels square, and the renderer ready to draw into
+// it. False when the caller returns at once: the test ran again under xvfb-run (no display), or
+// is skipped (no GL window), or the renderer could not be made (a failure).
+inline bool listo(const std::string& filtro, int lado, engine::GlRenderer& renderer) {
+  if (correrEnXvfbSinPantalla(filtro)) return false;
+  static std::vector<Ventana> abiertas;  // kept to the end, as each window's driver is
+  abiertas.emplace_back();
+  std::string error;
+  if (!abiertas.back().abrir(lado, error)) {
+    [&] { GTEST_SKIP() << "no GL window: " << error; }();
+    return false;
+  }
+  const bool hecho = renderer.init(error);
+  EXPECT_TRUE(hecho) << error;
+  return hecho;
+}
+
+// A world seen whole by an orthographic camera at (0, 0, -10) looking along +z: the square from
+// -1 to 1 in x and y fills the `lado` pixels square view, on black.
+inline engine::GameObject* camara(engine::World& world, int lado) {
+  engine::Screen::setSize(lado, lado);
+  engine::GameObject* cam = world.createObject("Main Camera");
+  cam->transform().setPosition({0, 0, -10});
+  engine::Camera* c = cam->addComponent<engine::Camera>();
+  c->orthographic = true;
+  c->orthographicSize = 1;
+  c->backgroundColor = engine::Color(0, 0, 0, 1);
+  return cam;
+}
+
+// The pixel at (x, y) of a square picture `lado` wide, RGBA bytes, top row first.
+inline glm::ivec3 pixel(const std::vector<uint8_t>& px, int lado, int x, int y) {
+  const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(lado) + static_cast<size_t>(x)) * 4;
+  return {px[i], px[i + 1], px[i + 2]};
+}
+
+}  // namespace ventana_gl
