@@ -290,9 +290,29 @@ Json nube(float size, const std::string& shader) {
              {"material", {{"shader", shader}}}}}}};
 }
 
-void escenaNube(const fs::path& dir, const std::string& name, float size, const std::string& shader, bool sheet) {
+// What lies under the cloud: the black of its camera's clear, another colour it clears
+// to, or a picture an earlier camera drew (the cloud's camera clears only the depth).
+enum class Fondo { Negro, Color, DeOtraCamara };
+
+void escenaNube(const fs::path& dir, const std::string& name, float size, const std::string& shader, bool sheet,
+                Fondo fondo = Fondo::Negro) {
   Json objects = Json::array();
-  objects.push_back(camaraOrto());
+  const Json colour = {0.2, 0.4, 0.6, 1};
+  Json camera = camaraOrto();
+  if (fondo == Fondo::Color) camera["components"][0]["backgroundColor"] = colour;
+  if (fondo == Fondo::DeOtraCamara) {
+    // The first camera sees nothing and clears to the colour; the cloud's camera comes after it.
+    Json first = camaraOrto();
+    first["name"] = "Fondo";
+    first["tag"] = "Untagged";
+    first["components"][0]["backgroundColor"] = colour;
+    first["components"][0]["cullingMask"] = 0;
+    objects.push_back(first);
+    camera["components"][0]["depth"] = 1;
+    camera["components"][0]["clearFlags"] = "depth";
+    camera["components"][0]["backgroundColor"] = {1, 0, 0, 1};
+  }
+  objects.push_back(camera);
   objects.push_back(nube(size, shader));
   Json front = cube("delante", -0.5f * size, 0, 0.2f * size, {0, 1, 0, 1});
   front["position"] = {-0.5f * size, 0, -2};
@@ -311,7 +331,9 @@ void escenaNube(const fs::path& dir, const std::string& name, float size, const 
 // Big additive clouds of the soft dot are drawn into a reduced layer and added to the
 // view; the rest keep their full-size draw. Either way the cloud keeps its colour and its
 // fall-off, stays hidden behind what is opaque in front, and keeps its place in the
-// see-through order.
+// see-through order. Over a view just cleared to a colour the layer is written with that
+// colour added (nothing read back); over what another camera drew it is blended: both
+// give the same sum, and past the cloud the view keeps its colour to the level.
 TEST(NubesSuaves, LasGrandesVanALaCapaReducidaYSeVenIgual) {
   struct Caso {
     const char* escena;
@@ -320,6 +342,8 @@ TEST(NubesSuaves, LasGrandesVanALaCapaReducidaYSeVenIgual) {
     bool sheet;
     int llamadas;  // the cube, then the cloud (layer and its sum, or one full-size draw), the sheet
     glm::ivec3 centro, mitad;  // at the centre and half way out (alpha (1 - 0.5)^1.5 of the centre's)
+    Fondo fondo = Fondo::Negro;
+    glm::ivec3 fuera{0, 0, 0};  // past the rim
   };
   const Caso casos[] = {
       // 576 pixels across: into the layer (its draw and the sum over the view).
@@ -330,10 +354,15 @@ TEST(NubesSuaves, LasGrandesVanALaCapaReducidaYSeVenIgual) {
       {"nubeSobreLamina", 8, "additive", true, 3, {123, 62, 159}, {45, 22, 139}},
       // Blended by its alpha, not added: full size (four layers of alpha 0.121 and 0.044).
       {"nubeTransparente", 8, "transparent", false, 2, {103, 51, 26}, {42, 21, 11}},
+      // Into the layer over a view cleared to (51, 102, 153), and over that colour drawn by an earlier camera.
+      {"nubeSobreColor", 8, "additive", false, 3, {174, 164, 184}, {96, 124, 164}, Fondo::Color, {51, 102, 153}},
+      {"nubeSobreOtraCamara", 8, "additive", false, 3, {174, 164, 184}, {96, 124, 164}, Fondo::DeOtraCamara, {51, 102, 153}},
+      // Small, over the colour: full size, the same sum.
+      {"nubePequenaSobreColor", 1.2f, "additive", false, 2, {174, 164, 184}, {96, 124, 164}, Fondo::Color, {51, 102, 153}},
   };
   const fs::path dir = captura::carpetaNueva("nubes");
   captura::espejar(dir, {"scenes"});
-  for (const Caso& c : casos) escenaNube(dir, c.escena, c.size, c.shader, c.sheet);
+  for (const Caso& c : casos) escenaNube(dir, c.escena, c.size, c.shader, c.sheet, c.fondo);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.escena);
     const fs::path png = dir / (std::string(c.escena) + ".png");
@@ -347,7 +376,8 @@ TEST(NubesSuaves, LasGrandesVanALaCapaReducidaYSeVenIgual) {
     // The centre, half way out, and past the rim.
     cerca(en(img, 0, 0), c.centro, 4);
     cerca(en(img, 0, 0.5f * radius), c.mitad, 4);
-    if (!c.sheet) cerca(en(img, std::min(radius * 1.1f, 8.5f), 0.4f), {0, 0, 0}, 0);
+    if (!c.sheet) cerca(en(img, std::min(radius * 1.1f, 8.5f), 0.4f), c.fuera, 0);
+    if (!c.sheet) cerca(img.at(5, 5), c.fuera, 0);  // a corner of the view
     // The opaque cube in front hides the cloud.
     cerca(en(img, -radius, 0), {0, 255, 0}, 0);
   }

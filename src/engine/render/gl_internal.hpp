@@ -2,6 +2,7 @@
 // Shared state of the GL backend (scene drawing in gl_renderer.cpp, UI in gl_ui.cpp).
 #include <epoxy/gl.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -183,6 +184,8 @@ struct GlRenderer::Impl {
   GLuint sceneFacetedLitProgram = 0;
   gl::Program unlitProgram;
   gl::Program flatProgram;        // sprites, lines, particles: one texture a draw
+  gl::Program plainFlatProgram;   // flat draws whose only texture is the white one: no sampling
+  gl::Program softCompositeProgram;  // the soft clouds' layer onto the view (plus what lies under it)
   gl::Program sharedFlatPrograms[gl::kSharedTextures];  // UI and text: 1 to kSharedTextures textures a draw
   GLuint flatVao = 0, flatVbo = 0;
   GLuint instanceVbo = 0;
@@ -282,12 +285,18 @@ struct GlRenderer::Impl {
                      const glm::vec3& camRight, const glm::vec3& camUp);
   // Makes (or resizes) the soft clouds' layer for a view of w x h pixels; false when it cannot be had.
   bool softLayerTarget(int w, int h);
-  // Draws the soft clouds into their layer and adds it to the view (x, y, w, h) where they
-  // show, leaving the scissor and viewport on the view; false, and nothing drawn, when the
-  // layer cannot be had. The camera values place the clouds on the view.
+  // Draws the soft clouds into their layer and adds it to the view (w x h pixels) where they
+  // show; false, and nothing drawn, when the layer cannot be had. The camera values place
+  // the clouds on the view. `clearView` clears the view and sets its viewport and scissor:
+  // called, when the layer is drawn, between the layer and its pass over the view, and
+  // only then. `cleared`: the colour the whole view then holds, which the layer replaces
+  // with itself plus that colour (no blending); null: the layer is blended onto the view.
   bool drawSoftLayer(const std::vector<const ParticleSystem*>& clouds, const glm::mat4& viewProj, float pixelsPerUnit,
                      const glm::vec3& camPos, const glm::vec3& camFwd, const glm::vec3& camRight, const glm::vec3& camUp,
-                     bool orthographic, int x, int y, int w, int h);
+                     bool orthographic, int w, int h, const glm::vec4* cleared, const std::function<void()>& clearView);
+  // Clears the whole window (black, depth far); done before the frame's first draw into it.
+  void clearWindow();
+  bool windowCleared = false;
   // Points the instance attributes of the bound mesh at the run and draws it.
   void drawMeshes(const gl::MeshDraw& d);
   void drawScene(World& world);

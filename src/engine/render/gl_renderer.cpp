@@ -166,6 +166,23 @@ void main() {
 #endif
 )";
 
+// Flat draws whose only texture is the white one: their colour as it stands.
+const char* kPlainFlatFs = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// The soft clouds' layer sampled onto the view, plus the colour under it (zero when
+// blended onto the view, the clear colour when it replaces a view just cleared).
+const char* kSoftCompositeFs = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uTex;
+uniform vec4 uUnder;
+void main() { fragColor = texture(uTex, vUv) + uUnder; }
+)";
+
 GLuint compile(GLenum kind, const char* src, std::string& error, const char* defines = "") {
   GLuint s = glCreateShader(kind);
   const char* parts[] = {std::strncmp(src, "#version", 8) == 0 ? "" : "#version 330 core\n", defines, src};
@@ -273,6 +290,8 @@ bool GlRenderer::Impl::init(std::string& error) {
   if (!litProgram(0, 0, &error)) return false;
   if (!gl::link(unlitProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
   if (!gl::link(flatProgram, gl::kFlatVs, gl::kFlatFs, error)) return false;
+  if (!gl::link(plainFlatProgram, gl::kFlatVs, gl::kPlainFlatFs, error)) return false;
+  if (!gl::link(softCompositeProgram, gl::kFlatVs, gl::kSoftCompositeFs, error)) return false;
   for (int count = 1; count <= gl::kSharedTextures; ++count) {
     // "if (unit == 0) t = ...[0]; else if (unit == 1) ...; else t = ...[count - 1];"
     std::string pick = "#define SHARED 1\n#define SHARED_PICK";
@@ -521,11 +540,15 @@ void GlRenderer::Impl::flatQuad(const glm::vec3 (&p)[4], const glm::vec2 (&uv)[4
 
 void GlRenderer::Impl::flatFlush() {
   if (batch.empty()) return;
-  gl::Program& p =
-      batchShared ? sharedFlatPrograms[std::clamp(batchTextureCount, 1, gl::kSharedTextures) - 1] : flatProgram;
+  // Software GL samples a texture at every pixel even when it is the white one: a draw
+  // of nothing else takes its colour as it stands (white times a colour is that colour).
+  const bool plain = batchTextureCount == 1 && batchTextures[0] == whiteTexture;
+  gl::Program& p = plain         ? plainFlatProgram
+                   : batchShared ? sharedFlatPrograms[std::clamp(batchTextureCount, 1, gl::kSharedTextures) - 1]
+                                 : flatProgram;
   glUseProgram(p.id);
   glUniformMatrix4fv(p.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(batchViewProj));
-  if (!batchShared) {
+  if (!batchShared && !plain) {
     glUniform1i(p.at("uTex"), 0);
     glUniform1i(p.at("uAlphaOnly"), batchAlphaOnly ? 1 : 0);
   }
@@ -700,16 +723,24 @@ void GlRenderer::Impl::drawScene(World& world) {
     glm::vec4 px = cam->pixelRect();
     GLint vx = static_cast<GLint>(std::lround(px.x)), vy = static_cast<GLint>(std::lround(px.y));
     GLsizei vw = static_cast<GLsizei>(std::lround(px.z)), vh = static_cast<GLsizei>(std::lround(px.w));
-    glViewport(vx, vy, vw, vh);
-    glScissor(vx, vy, vw, vh);
-    glDepthMask(GL_TRUE);
-    if (cam->clearFlags == CameraClear::SolidColor) {
-      glm::vec4 bg = cam->backgroundColor;
-      glClearColor(bg.r, bg.g, bg.b, 1.0f);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else if (cam->clearFlags == CameraClear::Depth) {
-      glClear(GL_DEPTH_BUFFER_BIT);
-    }
+    // The view is cleared once the soft clouds' layer, which goes first, is drawn (see
+    // drawSoftLayer); else before anything is drawn in it.
+    bool viewCleared = false;
+    auto clearView = [&] {
+      if (!windowCleared) clearWindow();
+      glEnable(GL_SCISSOR_TEST);
+      glViewport(vx, vy, vw, vh);
+      glScissor(vx, vy, vw, vh);
+      glDepthMask(GL_TRUE);
+      if (cam->clearFlags == CameraClear::SolidColor) {
+        glm::vec4 bg = cam->backgroundColor;
+        glClearColor(bg.r, bg.g, bg.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      } else if (cam->clearFlags == CameraClear::Depth) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+      }
+      viewCleared = true;
+    };
 
     const glm::mat4 view = cam->viewMatrix();
     const glm::mat4 viewProj = cam->projectionMatrix() * view;
@@ -1091,10 +1122,14 @@ void GlRenderer::Impl::drawScene(World& world) {
         inSoftLayer[i] = 1;
         clouds.push_back(ps);
       }
+      // Nothing is drawn in the view yet: a view cleared to a colour holds that colour.
+      const glm::vec4 clearedTo(glm::vec3(cam->backgroundColor), 1.0f);
+      const bool cleared = cam->clearFlags == CameraClear::SolidColor;
       if (!clouds.empty() && !drawSoftLayer(clouds, viewProj, pixelsPerUnit, camPos, camFwd, camRight, camUp, cam->orthographic,
-                                            vx, vy, vw, vh))
+                                            vw, vh, cleared ? &clearedTo : nullptr, clearView))
         std::fill(inSoftLayer.begin(), inSoftLayer.end(), 0);
     }
+    if (!viewCleared) clearView();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -1200,6 +1235,15 @@ void GlRenderer::Impl::drawScene(World& world) {
   glFrontFace(GL_CW);
 }
 
+void GlRenderer::Impl::clearWindow() {
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  windowCleared = true;
+}
+
 // ---- Public ---------------------------------------------------------------------------
 
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
@@ -1213,12 +1257,10 @@ void GlRenderer::render(World& world, int width, int height) {
   im.stats = Stats{};
   im.width = std::max(1, width);
   im.height = std::max(1, height);
-  glViewport(0, 0, im.width, im.height);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The window is cleared before the first camera draws into it (or after the cameras, when none does).
+  im.windowCleared = false;
   im.drawScene(world);
+  if (!im.windowCleared) im.clearWindow();
   im.drawUi(world);
   im.collectGarbage();
 }

@@ -1,12 +1,14 @@
 // The soft clouds' reduced layer: big soft particles (the nebulas behind the title
 // and the map) are drawn at a quarter of the view's width and height and the layer
-// is added to the view with one quad, sampled smoothly. A soft blob hundreds of
+// is added to the view over the tiles where they show, sampled smoothly. A soft blob hundreds of
 // pixels across looks the same, and fills a sixteenth of the pixels.
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/common.hpp>
+#include <glm/gtc/type_ptr.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "engine/log.hpp"
@@ -59,8 +61,8 @@ float softDotReach(float peak) {
 
 bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& clouds, const glm::mat4& viewProj,
                                      float pixelsPerUnit, const glm::vec3& camPos, const glm::vec3& camFwd,
-                                     const glm::vec3& camRight, const glm::vec3& camUp, bool orthographic, int x, int y,
-                                     int w, int h) {
+                                     const glm::vec3& camRight, const glm::vec3& camUp, bool orthographic, int w, int h,
+                                     const glm::vec4* cleared, const std::function<void()>& clearView) {
   const int lw = (w + gl::kSoftLayerScale - 1) / gl::kSoftLayerScale;
   const int lh = (h + gl::kSoftLayerScale - 1) / gl::kSoftLayerScale;
   if (w <= 0 || h <= 0) return false;
@@ -108,13 +110,17 @@ bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& c
   glClear(GL_COLOR_BUFFER_BIT);
   for (const ParticleSystem* ps : clouds) drawParticles(*ps, ps->drawMaterial(), viewProj, gl::Blend::Additive, camRight, camUp);
   flatFlush();
+  // Software GL finishes all the work it holds before a draw samples a texture drawn in the
+  // same frame. Waited for here, that is the small layer alone; else, at the pass below,
+  // the window's clear as well (and, drawn later, all that came before), while nothing new
+  // is set up for the threads that draw. So the layer is drawn before the window is cleared,
+  // and waited for at once.
+  glFinish();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(x, y, w, h);
-  glScissor(x, y, w, h);
-  glEnable(GL_SCISSOR_TEST);
+  clearView();
 
   // One quad for each run of tiles along a row; the layer spans the view (0..1 across).
-  flatBegin(glm::mat4(1.0f), softTexture, gl::Blend::Sum);
+  std::vector<gl::Vertex> quads;
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
   for (int ty = 0; ty < th; ++ty)
     for (int tx = 0; tx < tw;) {
@@ -126,12 +132,32 @@ bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& c
       while (tx < tw && tiles[static_cast<size_t>(ty * tw + tx)]) ++tx;
       const float u0 = static_cast<float>(start * kTile) / fw, u1 = std::min(1.0f, static_cast<float>(tx * kTile) / fw);
       const float v0 = static_cast<float>(ty * kTile) / fh, v1 = std::min(1.0f, static_cast<float>((ty + 1) * kTile) / fh);
-      const glm::vec3 corners[4] = {{u0 * 2 - 1, v0 * 2 - 1, 0}, {u0 * 2 - 1, v1 * 2 - 1, 0}, {u1 * 2 - 1, v1 * 2 - 1, 0},
-                                    {u1 * 2 - 1, v0 * 2 - 1, 0}};
-      const glm::vec2 uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
-      flatQuad(corners, uv, glm::vec4(1.0f));
+      const gl::Vertex c[4] = {{{u0 * 2 - 1, v0 * 2 - 1, 0}, {u0, v0}, glm::vec4(1.0f)},
+                               {{u0 * 2 - 1, v1 * 2 - 1, 0}, {u0, v1}, glm::vec4(1.0f)},
+                               {{u1 * 2 - 1, v1 * 2 - 1, 0}, {u1, v1}, glm::vec4(1.0f)},
+                               {{u1 * 2 - 1, v0 * 2 - 1, 0}, {u1, v0}, glm::vec4(1.0f)}};
+      quads.insert(quads.end(), {c[0], c[1], c[2], c[0], c[2], c[3]});
     }
-  flatFlush();
+  // A view just cleared holds its clear colour (as the view stores it, in whole levels)
+  // under the layer: writing the layer plus that colour gives the sum without reading
+  // the view back. Else the layer is added to what the view holds.
+  glm::vec4 under(0.0f);
+  if (cleared) under = glm::vec4(glm::round(glm::clamp(glm::vec3(*cleared), 0.0f, 1.0f) * 255.0f) / 255.0f, 1.0f);
+  gl::Program& p = softCompositeProgram;
+  glUseProgram(p.id);
+  glUniformMatrix4fv(p.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+  glUniform1i(p.at("uTex"), 0);
+  glUniform4fv(p.at("uUnder"), 1, glm::value_ptr(under));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, softTexture);
+  if (cleared) glDisable(GL_BLEND);
+  else setBlend(gl::Blend::Sum);
+  glBindVertexArray(flatVao);
+  glBindBuffer(GL_ARRAY_BUFFER, flatVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size() * sizeof(gl::Vertex)), quads.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(quads.size()));
+  glBindVertexArray(0);
+  ++stats.drawCalls;
   return true;
 }
 
