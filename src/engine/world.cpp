@@ -433,16 +433,11 @@ GameObject* World::findWithTag(std::string_view tag, bool includeInactive) const
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag, bool includeInactive) const {
   std::vector<GameObject*> out;
-  findAllWithTag(tag, out, includeInactive);
-  return out;
-}
-
-void World::findAllWithTag(std::string_view tag, std::vector<GameObject*>& out, bool includeInactive) const {
-  out.clear();
   auto it = tagIndex_.find(tag);
-  if (it == tagIndex_.end()) return;
+  if (it == tagIndex_.end()) return out;
   for (GameObject* o : it->second)
     if (!o->destroyPending_ && o->created_ && (includeInactive || o->activeInHierarchy())) out.push_back(o);
+  return out;
 }
 
 void World::tagChanged(GameObject& o, const std::string& oldTag) {
