@@ -1,4 +1,5 @@
-// Trigger detection and ray casts among many moving colliders.
+// Trigger detection and ray casts among many moving colliders, and among
+// many still ones with a few moving.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -58,6 +59,42 @@ void BM_TriggerStep1000MovingSpheres(benchmark::State& state) {
   state.counters["contacts"] = static_cast<double>(physics.contactCount());
 }
 BENCHMARK(BM_TriggerStep1000MovingSpheres)->Unit(benchmark::kMicrosecond);
+
+// A terrain-like scene: 1,000 trigger spheres with bodies standing still,
+// crowded enough to touch, and Arg(0) of them moving each step (the rest
+// keep their contacts from step to step).
+void BM_TriggerStep1000MostlyStill(benchmark::State& state) {
+  engine::setLogQuiet(true);
+  engine::World world;
+  const int moving = static_cast<int>(state.range(0));
+  std::vector<engine::Transform*> placed;
+  engine::Random::seed(7);
+  for (int i = 0; i < 1000; ++i) {
+    engine::GameObject* o = world.createObject("s");
+    o->transform().setPosition({engine::Random::range(-30.0f, 30.0f), 0, engine::Random::range(-30.0f, 30.0f)});
+    auto* c = o->addComponent<engine::SphereCollider>();
+    c->radius = 1.0f;
+    c->isTrigger = true;
+    auto* rb = o->addComponent<engine::Rigidbody>();
+    rb->useGravity = false;
+    if (i < moving) rb->velocity = {engine::Random::range(-5.0f, 5.0f), 0, engine::Random::range(-5.0f, 5.0f)};
+    o->addComponent<Counter>();
+    placed.push_back(&o->transform());
+  }
+  engine::Physics& physics = world.system<engine::Physics>();
+  auto wrap = [](float v) { return v > 30.0f ? v - 60.0f : v < -30.0f ? v + 60.0f : v; };
+  for (auto _ : state) {
+    physics.fixedStep();
+    for (int i = 0; i < moving; ++i) {
+      glm::vec3 p = placed[static_cast<size_t>(i)]->localPosition();
+      if (std::fabs(p.x) > 30.0f || std::fabs(p.z) > 30.0f)
+        placed[static_cast<size_t>(i)]->setLocalPosition({wrap(p.x), p.y, wrap(p.z)});
+    }
+    benchmark::DoNotOptimize(physics.contactCount());
+  }
+  state.counters["contacts"] = static_cast<double>(physics.contactCount());
+}
+BENCHMARK(BM_TriggerStep1000MostlyStill)->Arg(0)->Arg(50)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_Raycast100UnitsAmong1000(benchmark::State& state) {
   engine::setLogQuiet(true);

@@ -143,10 +143,64 @@ bool Collider::shapeFieldsUnchanged() const {
 
 // ---- Measuring --------------------------------------------------------------------
 
+namespace {
+template <class V>
+void putBits(uint32_t*& at, const V& v) {
+  static_assert(sizeof(V) % sizeof(uint32_t) == 0);
+  std::memcpy(at, &v, sizeof(V));
+  at += sizeof(V) / sizeof(uint32_t);
+}
+}  // namespace
+
+void Collider::shapeInputs(ShapeInputs& in) const {
+  in = {};
+  uint32_t* at = in.w;
+  putBits(at, center.get());
+  switch (kind_) {
+    case ShapeKind::Sphere:
+      putBits(at, static_cast<const SphereCollider&>(*this).radius.get());
+      break;
+    case ShapeKind::Box:
+      putBits(at, static_cast<const BoxCollider&>(*this).size.get());
+      break;
+    case ShapeKind::Capsule: {
+      const auto& c = static_cast<const CapsuleCollider&>(*this);
+      putBits(at, c.radius.get());
+      putBits(at, c.height.get());
+      putBits(at, c.direction.get());
+      break;
+    }
+    case ShapeKind::HeightField: {
+      const auto& f = static_cast<const HeightFieldCollider&>(*this);
+      putBits(at, f.columns.get());
+      putBits(at, f.rows.get());
+      putBits(at, f.cellSize.get());
+      putBits(at, f.thickness.get());
+      putBits(at, f.rebuilds_);
+      break;
+    }
+  }
+}
+
 bool Collider::refreshShape() {
-  if (!watched()) {
+  // A height field whose array still has the size it was built with reads
+  // only its shape fields and its transform; a rebuild counts as a field write.
+  if (tracked_ && shapeFieldsUnchanged()) {
     const uint64_t stamp = transform().worldStamp();
-    if (measured_ && stamp == measuredStamp_ && measuredFields_ == changes::shapeFields) return false;
+    if (measured_ && stamp == measuredStamp_) {
+      if (measuredFields_ == changes::shapeFields) return false;
+      // Some collider's fields were written: were they this one's?
+      measuredFields_ = changes::shapeFields;
+      ShapeInputs now;
+      shapeInputs(now);
+      if (inputsKept_ && std::memcmp(&now, &measuredInputs_, sizeof(now)) == 0) return false;
+      measuredInputs_ = now;
+      inputsKept_ = true;
+    } else {
+      // A collider that moves is measured anyway: its fields are noted only
+      // once it stands still and some field is written.
+      inputsKept_ = false;
+    }
     measured_ = true;
     measuredStamp_ = stamp;
     measuredFields_ = changes::shapeFields;
@@ -157,15 +211,21 @@ bool Collider::refreshShape() {
 }
 
 namespace {
-glm::vec3 absScale(const Transform& t) { return glm::abs(t.parent() ? t.lossyScale() : t.localScale()); }
+// Measuring runs for every moved collider every step: these are kept inline.
+#if defined(__GNUC__)
+#define ENGINE_INLINE inline __attribute__((always_inline))
+#else
+#define ENGINE_INLINE inline
+#endif
+ENGINE_INLINE glm::vec3 absScale(const Transform& t) { return glm::abs(t.parent() ? t.lossyScale() : t.localScale()); }
 
 // World point of a local point; root objects skip the matrix product.
-glm::vec3 worldPoint(const Transform& t, const glm::vec3& local) {
+ENGINE_INLINE glm::vec3 worldPoint(const Transform& t, const glm::vec3& local) {
   if (t.parent()) return t.transformPoint(local);
   return t.localPosition() + t.localRotation() * (t.localScale() * local);
 }
 
-Bounds segmentBounds(const glm::vec3& a, const glm::vec3& b, float r) {
+ENGINE_INLINE Bounds segmentBounds(const glm::vec3& a, const glm::vec3& b, float r) {
   return Bounds::fromMinMax(glm::min(a, b) - glm::vec3(r), glm::max(a, b) + glm::vec3(r));
 }
 
@@ -246,6 +306,8 @@ bool HeightFieldCollider::check() const {
 
 void HeightFieldCollider::rebuild() {
   changes::placementChanged();
+  ++changes::shapeFields;
+  ++rebuilds_;
   builtSize_ = heights.size();
   builtColumns_ = columns;
   builtRows_ = rows;

@@ -169,6 +169,15 @@ class Collider : public Component {
   bool measured_ = false;
   uint64_t measuredStamp_ = 0;   // the transform's world stamp when measured
   uint64_t measuredFields_ = 0;  // the shape field count when measured
+  // The bits of the collider's own shape fields when measured: a write to
+  // another collider's fields moves the count on, and these tell whether this
+  // one's changed.
+  struct ShapeInputs {
+    uint32_t w[9];
+  };
+  ShapeInputs measuredInputs_{};
+  bool inputsKept_ = false;  // measuredInputs_ are those of the last measure
+  void shapeInputs(ShapeInputs& in) const;  // engine shapes only (tracked_)
   uint32_t shapeVersion_ = 0;    // moves on each time shape_ is measured
   // attachedRigidbody(), kept until it may differ (see Physics::bodyOf).
   Rigidbody* body_ = nullptr;
@@ -180,6 +189,8 @@ class Collider : public Component {
   uint32_t sweepPos_ = 0;   // where the collider stands in the sweep (while inSweep_)
   bool inSweep_ = false;
   bool live_ = false;
+  // Its sweep entry (bounds, flags, layer, body) is as in the last step.
+  bool still_ = false;
 };
 
 class SphereCollider : public Collider {
@@ -254,6 +265,7 @@ class HeightFieldCollider : public Collider {
   float minHeight_ = 0.0f;
   float maxHeight_ = 0.0f;
   bool valid_ = false;
+  uint32_t rebuilds_ = 0;  // moves on with every rebuild
   size_t builtSize_ = static_cast<size_t>(-1);
   int builtColumns_ = -1, builtRows_ = -1;
   bool warned_ = false;

@@ -82,6 +82,7 @@ void Physics::removeCollider(Collider* c, bool notify) {
     colliders_.pop_back();
   }
   if (c->watched()) std::erase(watched_, c);
+  std::erase_if(lastFound_, [&](const Pair& p) { return p.a == c || p.b == c; });
   if (c->inSweep_) {
     sweep_[c->sweepPos_].c = nullptr;
     ++sweepGaps_;
@@ -128,6 +129,7 @@ void Physics::setIgnoreLayers(int a, int b, bool ignore) {
     logWarning("ignoreLayerCollision: layers are 0 to 31, not ", a, " and ", b);
     return;
   }
+  ++layerRules_;
   if (ignore) {
     layerMatrix_[a] &= ~layerBit(b);
     layerMatrix_[b] &= ~layerBit(a);
@@ -183,9 +185,14 @@ void Physics::forgetBodiesBelow(GameObject& root) {
 void Physics::place(Collider& c) {
   Entry& e = sweep_[c.sweepPos_];
   const uint32_t flags = (c.isTrigger ? kTrigger : 0u) | (c.bodyLike_ ? kBody : 0u);
+  const int layer = c.layer();
+  const bool same = e.flags == flags && e.layer == layer && e.body == c.body_;
   e.flags = flags;
-  e.layer = c.layer();
+  e.layer = layer;
   e.body = c.body_;
+  c.still_ = same && e.version == c.shapeVersion_;
+  e.still = c.still_;
+  if (c.still_) return;
   if (e.version == c.shapeVersion_) return;
   e.version = c.shapeVersion_;
   const Bounds& b = c.shape_.bounds;
@@ -268,7 +275,7 @@ void Physics::orderSweep(int axis) {
   for (Collider* c : joining_) {
     c->inSweep_ = true;
     c->sweepPos_ = static_cast<uint32_t>(sweep_.size());
-    sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, c, &c->gameObject(), nullptr});
+    sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, false, c, &c->gameObject(), nullptr});
     place(*c);
   }
   // Insertion sort on the nearly sorted order; a full sort when it is far off.
@@ -298,11 +305,116 @@ void Physics::orderSweep(int axis) {
   }
 }
 
+void Physics::Columns::start(size_t count) {
+  // Each column has room for every entry and the four past the end.
+  stride = count + 4;
+  data.resize(6 * stride);
+  flags.resize(stride);
+  place.resize(stride);
+  size = 0;
+  lo = data.data();
+  hi = lo + stride;
+  lo1 = hi + stride;
+  hi1 = lo1 + stride;
+  lo2 = hi1 + stride;
+  hi2 = lo2 + stride;
+}
+
+namespace {
+// Where the next entry of a column set goes (the pointers kept apart from the
+// set, so that writes through them are not taken for writes to it).
+struct ColumnWriter {
+  float *lo, *hi, *lo1, *hi1, *lo2, *hi2;
+  uint32_t *flags, *place;
+  size_t size = 0;
+  template <class E>
+  void add(const E& e, uint32_t at) {
+    lo[size] = e.lo;
+    hi[size] = e.hi;
+    lo1[size] = e.lo1;
+    hi1[size] = e.hi1;
+    lo2[size] = e.lo2;
+    hi2[size] = e.hi2;
+    flags[size] = e.flags;
+    place[size] = at;
+    ++size;
+  }
+};
+}  // namespace
+
+void Physics::Columns::finish() {
+  // The four entries past the end have bounds that stop every scan (NaN
+  // compares false).
+  const float stop = std::numeric_limits<float>::quiet_NaN();
+  for (size_t k = size; k < size + 4; ++k) {
+    lo[k] = hi[k] = lo1[k] = hi1[k] = lo2[k] = hi2[k] = stop;
+    flags[k] = 0;
+    place[k] = 0;
+  }
+}
+
+// Entry i of `a` against the entries of `b` from j on, while they start
+// before it ends: the pairs whose boxes touch and that have a trigger and a
+// body among their sides.
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void Physics::scanFrom(const Columns& a, size_t i, const Columns& b, size_t j) {
+  const uint32_t at = a.place[i];
+#if defined(__SSE2__)
+  // Four entries a test.
+  const __m128i both = _mm_set1_epi32(static_cast<int>(kTrigger | kBody));
+  const __m128 loI = _mm_set1_ps(a.lo[i]), hiI = _mm_set1_ps(a.hi[i]);
+  const __m128 lo1I = _mm_set1_ps(a.lo1[i]), hi1I = _mm_set1_ps(a.hi1[i]);
+  const __m128 lo2I = _mm_set1_ps(a.lo2[i]), hi2I = _mm_set1_ps(a.hi2[i]);
+  const __m128i flI = _mm_set1_epi32(static_cast<int>(a.flags[i]));
+  for (;; j += 4) {
+    // The scan goes on while the next entry starts before this one ends.
+    const int starts = _mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(b.lo + j), hiI));
+    const int past = ~starts & 0xF;
+    const int run = past ? (1 << std::countr_zero(static_cast<unsigned>(past))) - 1 : 0xF;
+    if (!run) break;
+    __m128 outside = _mm_cmpgt_ps(loI, _mm_loadu_ps(b.hi + j));
+    outside = _mm_or_ps(outside, _mm_cmpgt_ps(lo1I, _mm_loadu_ps(b.hi1 + j)));
+    outside = _mm_or_ps(outside, _mm_cmpgt_ps(_mm_loadu_ps(b.lo1 + j), hi1I));
+    outside = _mm_or_ps(outside, _mm_cmpgt_ps(lo2I, _mm_loadu_ps(b.hi2 + j)));
+    outside = _mm_or_ps(outside, _mm_cmpgt_ps(_mm_loadu_ps(b.lo2 + j), hi2I));
+    const __m128i flJ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.flags.data() + j));
+    const __m128i able = _mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(flI, flJ), both), both);
+    unsigned hit = static_cast<unsigned>(run & ~_mm_movemask_ps(outside) & _mm_movemask_ps(_mm_castsi128_ps(able)));
+    while (hit) {
+      candidates_.push_back({at, b.place[j + std::countr_zero(hit)]});
+      hit &= hit - 1;
+    }
+    if (run != 0xF) break;
+  }
+#else
+  for (; j < b.size && b.lo[j] <= a.hi[i]; ++j) {
+    const bool far = (a.lo[i] > b.hi[j]) | (a.lo1[i] > b.hi1[j]) | (b.lo1[j] > a.hi1[i]) | (a.lo2[i] > b.hi2[j]) |
+                     (b.lo2[j] > a.hi2[i]) | (((a.flags[i] | b.flags[j]) & (kTrigger | kBody)) != (kTrigger | kBody));
+    if (!far) candidates_.push_back({at, b.place[j]});
+  }
+#endif
+}
+
+// Each entry of `a` against the entries of `b` that come after it in the sweep.
+void Physics::scanAcross(const Columns& a, const Columns& b) {
+  size_t j = 0;
+  for (size_t i = 0; i < a.size; ++i) {
+    while (j < b.size && b.place[j] < a.place[i]) ++j;
+    if (j == b.size) break;
+    scanFrom(a, i, b, j);
+  }
+}
+
 void Physics::findPairs(std::vector<Pair>& out) {
   out.clear();
   // Sweep along the axis where the colliders are most spread.
   orderSweep(liveAxis_);
-  if (liveCount_ < 2) return;
+  if (liveCount_ < 2) {
+    lastFound_.clear();
+    return;
+  }
   const size_t count = sweep_.size();
   const Entry* entries = sweep_.data();
   // The pair's boxes touch and it has a trigger and a body among its sides:
@@ -319,62 +431,38 @@ void Physics::findPairs(std::vector<Pair>& out) {
     Collider* second = first == a ? b : a;
     out.push_back({pairKey(a->id_, b->id_), first, second, first->generation_, second->generation_});
   };
-#if defined(__SSE2__)
-  // The sweep in columns, four entries a test; the columns run four entries
-  // past the end with bounds that stop every scan (NaN compares false).
-  const size_t rows = count + 4;
-  columns_.resize(6 * rows);
-  flagColumn_.resize(rows);
-  float* lo = columns_.data();
-  float* hi = lo + rows;
-  float* lo1 = hi + rows;
-  float* hi1 = lo1 + rows;
-  float* lo2 = hi1 + rows;
-  float* hi2 = lo2 + rows;
-  uint32_t* fl = flagColumn_.data();
-  for (size_t k = 0; k < count; ++k) {
-    const Entry& e = entries[k];
-    lo[k] = e.lo;
-    hi[k] = e.hi;
-    lo1[k] = e.lo1;
-    hi1[k] = e.hi1;
-    lo2[k] = e.lo2;
-    hi2[k] = e.hi2;
-    fl[k] = e.flags;
-  }
-  const float stop = std::numeric_limits<float>::quiet_NaN();
-  for (size_t k = count; k < rows; ++k) {
-    lo[k] = hi[k] = lo1[k] = hi1[k] = lo2[k] = hi2[k] = stop;
-    fl[k] = 0;
-  }
-  const __m128i both = _mm_set1_epi32(static_cast<int>(kTrigger | kBody));
-  candidates_.clear();
-  for (size_t i = 0; i + 1 < count; ++i) {
-    const __m128 loI = _mm_set1_ps(lo[i]), hiI = _mm_set1_ps(hi[i]);
-    const __m128 lo1I = _mm_set1_ps(lo1[i]), hi1I = _mm_set1_ps(hi1[i]);
-    const __m128 lo2I = _mm_set1_ps(lo2[i]), hi2I = _mm_set1_ps(hi2[i]);
-    const __m128i flI = _mm_set1_epi32(static_cast<int>(fl[i]));
-    for (size_t j = i + 1;; j += 4) {
-      // The scan goes on while the next entry starts before this one ends.
-      const int starts = _mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(lo + j), hiI));
-      const int past = ~starts & 0xF;
-      const int run = past ? (1 << std::countr_zero(static_cast<unsigned>(past))) - 1 : 0xF;
-      if (!run) break;
-      __m128 outside = _mm_cmpgt_ps(loI, _mm_loadu_ps(hi + j));
-      outside = _mm_or_ps(outside, _mm_cmpgt_ps(lo1I, _mm_loadu_ps(hi1 + j)));
-      outside = _mm_or_ps(outside, _mm_cmpgt_ps(_mm_loadu_ps(lo1 + j), hi1I));
-      outside = _mm_or_ps(outside, _mm_cmpgt_ps(lo2I, _mm_loadu_ps(hi2 + j)));
-      outside = _mm_or_ps(outside, _mm_cmpgt_ps(_mm_loadu_ps(lo2 + j), hi2I));
-      const __m128i flJ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fl + j));
-      const __m128i able = _mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(flI, flJ), both), both);
-      unsigned hit = static_cast<unsigned>(run & ~_mm_movemask_ps(outside) & _mm_movemask_ps(_mm_castsi128_ps(able)));
-      while (hit) {
-        candidates_.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(j + std::countr_zero(hit))});
-        hit &= hit - 1;
-      }
-      if (run != 0xF) break;
+  // A pair of colliders that were both still since the last step (the same
+  // bounds, shape, flags, layer and body, and the same layer rules) is found
+  // again from the last step's pairs; only pairs with a side that moved or
+  // changed are looked for in the sweep: the changed ones against each other,
+  // and each pair across the two sets by the side that comes first in the
+  // sweep. The pairs are sorted by key below, so the order they are found in
+  // does not matter.
+  const bool carry = layersAt_ == layerRules_;
+  layersAt_ = layerRules_;
+  changedCols_.start(count);
+  stillCols_.start(carry ? count : 0);
+  {
+    auto writer = [](Columns& c) {
+      return ColumnWriter{c.lo, c.hi, c.lo1, c.hi1, c.lo2, c.hi2, c.flags.data(), c.place.data()};
+    };
+    ColumnWriter changed = writer(changedCols_), still = writer(stillCols_);
+    for (size_t k = 0; k < count; ++k) {
+      const Entry& e = entries[k];
+      if (carry && e.still)
+        still.add(e, static_cast<uint32_t>(k));
+      else
+        changed.add(e, static_cast<uint32_t>(k));
     }
+    changedCols_.size = changed.size;
+    stillCols_.size = still.size;
   }
+  changedCols_.finish();
+  stillCols_.finish();
+  candidates_.clear();
+  for (size_t i = 0; i + 1 < changedCols_.size; ++i) scanFrom(changedCols_, i, changedCols_, i + 1);
+  scanAcross(stillCols_, changedCols_);
+  scanAcross(changedCols_, stillCols_);
   // The candidates' colliders are asked for all at once, so that their loads
   // overlap, then their shapes tested in the order found.
   size_t kept = 0;
@@ -386,18 +474,12 @@ void Physics::findPairs(std::vector<Pair>& out) {
   }
   candidates_.resize(kept);
   for (const auto& [i, j] : candidates_) consider(entries[i], entries[j]);
-#else
-  for (size_t i = 0; i < count; ++i) {
-    const Entry& ea = entries[i];
-    for (size_t j = i + 1; j < count && entries[j].lo <= ea.hi; ++j) {
-      const Entry& eb = entries[j];
-      const bool far = (ea.lo > eb.hi) | (ea.lo1 > eb.hi1) | (eb.lo1 > ea.hi1) | (ea.lo2 > eb.hi2) |
-                         (eb.lo2 > ea.hi2) | (((ea.flags | eb.flags) & (kTrigger | kBody)) != (kTrigger | kBody));
-      if (!far && !apart(ea, eb)) consider(ea, eb);
-    }
-  }
-#endif
+  if (carry && stillCols_.size >= 2)
+    for (const Pair& p : lastFound_)
+      if (p.a->live_ && p.b->live_ && p.a->still_ && p.b->still_)
+        out.push_back({p.key, p.a, p.b, p.a->generation_, p.b->generation_});
   std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  lastFound_ = out;
 }
 
 void Physics::deliver(Contact kind, const Ref<Collider>& selfRef, const Ref<Collider>& otherRef) {
@@ -582,9 +664,12 @@ void Physics::buildGrid() {
     z0 = std::clamp(static_cast<int>(std::floor((e.min.z - pad - gridLo_.y) * invCell_)), 0, nz_ - 1);
     z1 = std::clamp(static_cast<int>(std::floor((e.max.z + pad - gridLo_.y) * invCell_)), 0, nz_ - 1);
   };
-  std::vector<uint8_t> inCells(n, 0);
+  // Each entry's cell range, worked out once (x0 < 0: not in the cells).
+  gridRanges_.resize(n);
   for (uint32_t i = 0; i < n; ++i) {
     const GridEntry& e = gridEntries_[i];
+    auto& r = gridRanges_[i];
+    r[0] = -1;
     if (!std::isfinite(e.min.x + e.min.y + e.min.z + e.max.x + e.max.y + e.max.z)) {
       large_.push_back(i);
       continue;
@@ -595,19 +680,18 @@ void Physics::buildGrid() {
       large_.push_back(i);
       continue;
     }
-    inCells[i] = 1;
+    r = {x0, x1, z0, z1};
     for (int z = z0; z <= z1; ++z)
       for (int x = x0; x <= x1; ++x) ++cellStart_[static_cast<size_t>(z) * nx_ + x + 1];
   }
   for (size_t k = 1; k < cellStart_.size(); ++k) cellStart_[k] += cellStart_[k - 1];
   cellItems_.resize(cellStart_.back());
-  std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+  gridFill_.assign(cellStart_.begin(), cellStart_.end() - 1);
   for (uint32_t i = 0; i < n; ++i) {
-    if (!inCells[i]) continue;
-    int x0, x1, z0, z1;
-    range(gridEntries_[i], x0, x1, z0, z1);
-    for (int z = z0; z <= z1; ++z)
-      for (int x = x0; x <= x1; ++x) cellItems_[fill[static_cast<size_t>(z) * nx_ + x]++] = i;
+    const auto& r = gridRanges_[i];
+    if (r[0] < 0) continue;
+    for (int z = r[2]; z <= r[3]; ++z)
+      for (int x = r[0]; x <= r[1]; ++x) cellItems_[gridFill_[static_cast<size_t>(z) * nx_ + x]++] = i;
   }
 }
 

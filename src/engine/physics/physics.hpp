@@ -7,6 +7,9 @@
 //  2. every enabled collider on an active object is measured and overlapping
 //     pairs are found (sweep and prune along the axis where the colliders are
 //     most spread, the order kept from step to step, then exact shape tests);
+//     a pair whose two sides both stood still since the last step (same
+//     bounds, shape, trigger flag, body and layer, same layer rules) is taken
+//     over from the last step's pairs instead of being looked for again;
 //  3. a pair makes trigger contacts when at least one side is a trigger, at
 //     least one side has a Rigidbody (on itself or a parent; a character
 //     controller counts as one), the two are not on the same object or body, and
@@ -33,6 +36,7 @@
 // query between them only walks a grid over the measured shapes).
 // Colliders a query starts inside are not hit. Trigger colliders are hit unless
 // the query asks to ignore them.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -168,6 +172,7 @@ class Physics : public System {
     uint32_t flags;  // kTrigger, kBody
     uint32_t version;  // the collider's shape version the bounds come from
     int layer;       // the object's layer, read every step
+    bool still;      // bounds, flags, layer and body as in the last step
     Collider* c;     // null once the collider has gone
     const GameObject* object;
     const Rigidbody* body;  // the collider's body (Collider::body_)
@@ -175,8 +180,23 @@ class Physics : public System {
   std::vector<Entry> sweep_;
   int sweepAxis_ = -1;
   size_t sweepGaps_ = 0;  // entries of colliders gone or no longer taking part
-  std::vector<float> columns_;       // the sweep's bounds column by column, for the scan
-  std::vector<uint32_t> flagColumn_;
+  // Part of the sweep's bounds column by column, for the scan, with each
+  // entry's place in the sweep.
+  struct Columns {
+    std::vector<float> data;
+    std::vector<uint32_t> flags, place;
+    size_t size = 0, stride = 0;
+    float *lo = nullptr, *hi = nullptr, *lo1 = nullptr, *hi1 = nullptr, *lo2 = nullptr, *hi2 = nullptr;
+    void start(size_t count);  // room for up to count entries
+    void finish();             // after the entries are written
+  };
+  Columns changedCols_, stillCols_;
+  void scanFrom(const Columns& a, size_t i, const Columns& b, size_t j);
+  void scanAcross(const Columns& a, const Columns& b);
+  // The pairs findPairs found in the last step (whatever was delivered of them).
+  std::vector<Pair> lastFound_;
+  uint64_t layerRules_ = 1;  // moves on with every change of the layer rules
+  uint64_t layersAt_ = 0;    // layerRules_ when lastFound_ was found
   std::vector<std::pair<uint32_t, uint32_t>> candidates_;  // sweep places of pairs whose boxes touch
   // Worked out by measureAll for the sweep of the same step.
   std::vector<Collider*> joining_;  // taking part and not yet in the sweep
@@ -200,6 +220,8 @@ class Physics : public System {
   };
   std::vector<GridEntry> gridEntries_;
   std::vector<uint32_t> cellStart_, cellItems_, large_, marks_;
+  std::vector<std::array<int, 4>> gridRanges_;  // buildGrid's work space
+  std::vector<uint32_t> gridFill_;
   uint32_t mark_ = 0;
   glm::vec2 gridLo_{0.0f};
   float cell_ = 1.0f, invCell_ = 1.0f;
