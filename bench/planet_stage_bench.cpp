@@ -3,8 +3,12 @@
 // shots, and the autopilot flying and firing.
 #include <benchmark/benchmark.h>
 
+#include <optional>
+#include <vector>
+
 #include "enemies/class_base_Enemigo.hpp"
 #include "engine/engine.hpp"
+#include "engine/physics/physics.hpp"
 #include "ship/class_nave.hpp"
 #include "stages/LevelGeneration.hpp"
 #include "stages/entradasPorDefecto.hpp"
@@ -57,3 +61,43 @@ static void BM_PlanetStageStepFullWaves(benchmark::State& state) {
   state.counters["tiles"] = lg ? static_cast<double>(lg->getTodasLasTejas().size()) : 0.0;
 }
 BENCHMARK(BM_PlanetStageStepFullWaves)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+
+// The autopilot's 35 looks down at the ground around the ship in the planet
+// stage, after a step has moved things: cast one by one (Arg 0) or together
+// (Arg 1), through triggers as the pilot looks. The world step is not timed.
+static void BM_PlanetGroundLooks(benchmark::State& state) {
+  engine::setLogQuiet(true);
+  engine::Random::seed(7);
+  engine::World w;
+  auto e = entradasPorDefecto::para(3, 7);
+  e.longitudRuta = 12;
+  entradasPorDefecto::crearPortador(w, e);
+  w.loadScene("planeta");
+  for (int i = 0; i < 50 * 6; ++i) w.step(0.02);
+  std::vector<engine::Ray> rayos;
+  std::vector<std::optional<engine::RaycastHit>> golpes(35);
+  const bool juntas = state.range(0) != 0;
+  int halladas = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.step(0.02);
+    const class_nave* nave = class_nave::deEscena();
+    const glm::vec3 p = nave ? nave->posicionCuerpo() : glm::vec3(0.0f);
+    rayos.clear();
+    for (float dx : {0.0f, -2.5f, 2.5f, -5.0f, 5.0f, -8.0f, 8.0f})
+      for (float dz : {-1.5f, 0.0f, 2.0f, 4.5f, 7.5f})
+        rayos.emplace_back(glm::vec3(p.x + dx, 60.0f, p.z + dz), glm::vec3(0, -1, 0));
+    state.ResumeTiming();
+    if (juntas) {
+      engine::Physics::raycastAll(rayos, golpes, 120.0f, engine::kAllLayers, engine::TriggerQuery::Ignore);
+    } else {
+      for (size_t i = 0; i < rayos.size(); ++i)
+        golpes[i] = engine::Physics::raycast(rayos[i].origin, rayos[i].direction, 120.0f, engine::kAllLayers,
+                                             engine::TriggerQuery::Ignore);
+    }
+    for (const auto& g : golpes) halladas += g.has_value();
+  }
+  state.counters["hits_per_look"] = static_cast<double>(halladas) / (35.0 * static_cast<double>(state.iterations()));
+  state.counters["colliders"] = static_cast<double>(w.system<engine::Physics>().colliderCount());
+}
+BENCHMARK(BM_PlanetGroundLooks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(1000);

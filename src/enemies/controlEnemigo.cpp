@@ -1,6 +1,8 @@
 #include "enemies/controlEnemigo.hpp"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/physics/collider.hpp"
 #include "ship/class_nave.hpp"
@@ -101,20 +103,57 @@ std::vector<glm::vec3> controlEnemigoComun::rumboPrevisto(int pasos, glm::vec3 n
   return ruta;
 }
 
+namespace {
+bool mismoEstado(const enemigos::Trayectoria& a, const enemigos::Trayectoria& b) {
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  return bits(a.tiempo) == bits(b.tiempo) && bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) &&
+         bits(a.x1) == bits(b.x1) && bits(a.y1) == bits(b.y1) && a.alternar == b.alternar &&
+         bits(a.aux_X) == bits(b.aux_X) && bits(a.r) == bits(b.r) && a.move == b.move &&
+         a.contPasadas == b.contPasadas;
+}
+}  // namespace
+
 void controlEnemigoComun::rumboPrevisto(int pasos, glm::vec3 nave, std::vector<glm::vec3>& ruta) const {
   ruta.clear();
   if (!moverEnemigo || yaEstaMuerto || pasos <= 0) return;
   const class_variables* v = variablesActuales();
   const float S = v ? v->ENEMIGO_SPEED() : 0.0f;
   const int P = v ? v->PasadasEnemigas() : 0;
-  const std::function<float(float, float)> medio = [](float lo, float hi) { return 0.5f * (lo + hi); };
-  enemigos::Trayectoria t = leerTrayectoria();
-  ruta.reserve(static_cast<size_t>(pasos));
-  for (int i = 0; i < pasos; ++i) {
-    const enemigos::ResultadoPaso r = enemigos::pasoTrayectoria(tipoEnemigo, t, S, P, Limite.zMax, nave.x, nave.z, medio);
-    if (r.pasadaTerminada) break;
-    ruta.emplace_back(r.x, 0.0f, r.z);
+  static const std::function<float(float, float)> medio = [](float lo, float hi) { return 0.5f * (lo + hi); };
+  const enemigos::Trayectoria ahora = leerTrayectoria();
+  const enemigos::TipoEnemigo* k = enemigos::tipoEnemigo(tipoEnemigo);
+  Prevision& c = prevision_;
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f); };
+  const bool sigue = k && !k->sigueNave && c.hecha && c.tipo == tipoEnemigo && c.pasos == pasos && c.P == P &&
+                     bits(c.S) == bits(S) && bits(c.zMax) == bits(Limite.zMax) && !c.estados.empty() &&
+                     mismoEstado(c.estados.front(), ahora);
+  if (sigue) {
+    c.estados.erase(c.estados.begin());
+    c.ruta.erase(c.ruta.begin());
+  } else {
+    c.estados.clear();
+    c.ruta.clear();
+    c.acabada = false;
+    c.hecha = true;
+    c.tipo = tipoEnemigo;
+    c.pasos = pasos;
+    c.P = P;
+    c.S = S;
+    c.zMax = Limite.zMax;
   }
+  enemigos::Trayectoria t = c.estados.empty() ? ahora : c.estados.back();
+  c.estados.reserve(static_cast<size_t>(pasos));
+  c.ruta.reserve(static_cast<size_t>(pasos));
+  while (!c.acabada && c.ruta.size() < static_cast<size_t>(pasos)) {
+    const enemigos::ResultadoPaso r = enemigos::pasoTrayectoria(tipoEnemigo, t, S, P, Limite.zMax, nave.x, nave.z, medio);
+    if (r.pasadaTerminada) {
+      c.acabada = true;
+      break;
+    }
+    c.estados.push_back(t);
+    c.ruta.emplace_back(r.x, 0.0f, r.z);
+  }
+  ruta.assign(c.ruta.begin(), c.ruta.end());
 }
 
 void controlEnemigoComun::onTriggerEnter(engine::Collider& other) { alTocar(other.gameObject()); }

@@ -64,6 +64,20 @@ class controlEnemigoComun : public class_base_Enemigo {
  private:
   enemigos::Trayectoria leerTrayectoria() const;
   void escribirTrayectoria(const enemigos::Trayectoria& t);
+  // The last forecast, kept for the next one: a kind that does not steer
+  // after the ship and has flown one step of it since, at the same speed, pass
+  // limit, field top and length, goes on from its second step (every step is
+  // the same function of the path state and those), so each forecast adds one
+  // step instead of working out the whole path again.
+  struct Prevision {
+    std::vector<enemigos::Trayectoria> estados;  // the path state after each step of `ruta`
+    std::vector<glm::vec3> ruta;
+    bool acabada = false;  // the step after the last one ends the pass
+    bool hecha = false;
+    int pasos = 0, P = 0, tipo = 0;
+    float S = 0, zMax = 0;
+  };
+  mutable Prevision prevision_;
 };
 
 #define ENEMY_KIND(N)                                         \

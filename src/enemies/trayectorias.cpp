@@ -243,7 +243,7 @@ const TipoEnemigo kTipos[] = {
     {.valores = {.quitar_energia = 10, .debilContra = 2, .experienciaBase = 50,
                  .objetoAleatorio1 = "elementoTungsteno", .objetoAleatorio2 = "elementoAntimateria",
                  .resistencia = 100, .dispara = false, .inicioy = -36},
-     .iniciar = iniciar10, .paso = paso10, .salida = Salida::Nunca},
+     .iniciar = iniciar10, .paso = paso10, .salida = Salida::Nunca, .sigueNave = true},
 };
 
 bool eliminaAlTerminar(Salida s, int cuentaAntes, int P) {

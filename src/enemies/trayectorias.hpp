@@ -74,6 +74,7 @@ struct TipoEnemigo {
   void (*iniciar)(Trayectoria&, const Contexto&);
   void (*paso)(Trayectoria&, Contexto&);
   Salida salida;
+  bool sigueNave = false;  // its step reads the ship's point
 };
 
 // The number of kinds, and the row of kind `tipo` (1..cantidadTipos(); null outside).

@@ -1,10 +1,12 @@
 #include "pilots/pilotoAutomatico.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <numeric>
 #include <string_view>
 #include <type_traits>
@@ -83,11 +85,7 @@ float radioDe(const GameObject& o, bool disparo) {
 }
 
 // The boss's reward cube, once it shows.
-GameObject* cuboRecompensa(engine::World& w) {
-  for (GameObject* c : w.findAllWithTag("cuboPoder"))
-    if (c->activeInHierarchy()) return c;
-  return nullptr;
-}
+GameObject* cuboRecompensa(engine::World& w) { return w.findWithTag("cuboPoder"); }
 
 }  // namespace
 
@@ -271,30 +269,53 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   // ground, nearest rows weighing most; back off when the ground right ahead is high.
   // (Every fifth step: the ground moves slowly.)
   if (++pasos_ % 5 == 0) {
-    static const float kColumnas[] = {0.0f, -2.5f, 2.5f, -5.0f, 5.0f, -8.0f, 8.0f};
-    static const float kFilas[] = {-1.5f, 0.0f, 2.0f, 4.5f, 7.5f};
-    static const float kPesos[] = {4.0f, 4.0f, 3.0f, 2.0f, 1.0f};
+    static constexpr float kColumnas[] = {0.0f, -2.5f, 2.5f, -5.0f, 5.0f, -8.0f, 8.0f};
+    static constexpr float kFilas[] = {-1.5f, 0.0f, 2.0f, 4.5f, 7.5f};
+    static constexpr float kPesos[] = {4.0f, 4.0f, 3.0f, 2.0f, 1.0f};
     huidaTerreno_ = glm::vec3(0.0f);
     if (lg) {
-      auto alta = [&](float dx, float dz) {
-        const glm::vec3 q = p + glm::vec3(dx, 0.0f, dz);
-        auto hit = engine::Physics::raycast(glm::vec3(q.x, 60.0f, q.z), glm::vec3(0, -1, 0), 120.0f, engine::kAllLayers, engine::TriggerQuery::Ignore);
+      // Every look down of this step, cast together before anything moves
+      // (a column outside the field is never chosen, so it is not looked at).
+      constexpr int C = static_cast<int>(std::size(kColumnas)), F = static_cast<int>(std::size(kFilas));
+      bool dentro[C];
+      std::array<engine::Ray, C * F> rayos;
+      std::array<std::optional<engine::RaycastHit>, C * F> golpes;
+      size_t cuantos = 0;
+      int rayo[C][F];
+      for (int c = 0; c < C; ++c) {
+        const float x = p.x + kColumnas[c];
+        dentro[c] = !(x < nave->Limite.xMin - 0.5f || x > nave->Limite.xMax + 0.5f);
+        for (int f = 0; f < F; ++f) {
+          rayo[c][f] = -1;
+          if (c != 0 && !dentro[c]) continue;
+          const glm::vec3 q = p + glm::vec3(kColumnas[c], 0.0f, kFilas[f]);
+          rayo[c][f] = static_cast<int>(cuantos);
+          rayos[cuantos++] = engine::Ray(glm::vec3(q.x, 60.0f, q.z), glm::vec3(0, -1, 0));
+        }
+      }
+      engine::Physics::raycastAll(std::span<const engine::Ray>(rayos.data(), cuantos), golpes, 120.0f,
+                                  engine::kAllLayers, engine::TriggerQuery::Ignore);
+      auto alta = [&](int c, int f) {
+        const auto& hit = golpes[static_cast<size_t>(rayo[c][f])];
         return hit && hit->collider && hit->collider->gameObject().compareTag("levelTile") && hit->point.y > p.y - 2.5f;
       };
-      float costo[7];
-      for (int c = 0; c < 7; ++c) {
-        const float x = p.x + kColumnas[c];
+      float costo[C];
+      for (int c = 0; c < C; ++c) {
         costo[c] = std::fabs(kColumnas[c]) * 0.05f;
-        if (x < nave->Limite.xMin - 0.5f || x > nave->Limite.xMax + 0.5f) costo[c] += 100.0f;
-        for (int f = 0; f < 5; ++f)
-          if (alta(kColumnas[c], kFilas[f])) costo[c] += kPesos[f];
+        if (!dentro[c]) {
+          costo[c] += 100.0f;
+          continue;
+        }
+        for (int f = 0; f < F; ++f)
+          if (alta(c, f)) costo[c] += kPesos[f];
       }
       int mejor = 0;
-      for (int c = 1; c < 7; ++c)
+      for (int c = 1; c < C; ++c)
         if (costo[c] < costo[mejor] - 0.5f) mejor = c;
       if (costo[0] > 0.5f) {
         if (mejor != 0) huidaTerreno_.x = kColumnas[mejor] > 0 ? 0.45f : -0.45f;
-        if (alta(0.0f, 2.0f) || alta(0.0f, 0.0f)) huidaTerreno_.z = mejor != 0 ? -0.2f : -0.45f;
+        // Right ahead and right under: the third and second rows of the middle column.
+        if (alta(0, 2) || alta(0, 1)) huidaTerreno_.z = mejor != 0 ? -0.2f : -0.45f;
       }
     }
   }

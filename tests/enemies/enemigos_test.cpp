@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -6,6 +7,7 @@
 
 #include "../ship/etapa_prueba.hpp"
 #include "enemies/controlEnemigo.hpp"
+#include "../rumbo_fresco.hpp"
 #include "interface/class_idiomas.hpp"
 #include "interface/titilarColores.hpp"
 #include "weapons/imantador.hpp"
@@ -566,4 +568,105 @@ TEST(Enemies, EveryKindForetellsThePathItFlies) {
     engine::destroy(&e->gameObject());
     a.pasos(1);
   }
+}
+
+
+// A foe keeps its last forecast and goes on from it once it has flown a step
+// of it; whatever else changed between two forecasts, the second is the path
+// worked out afresh, to the bit. A row per way the kept forecast goes stale.
+TEST(Enemies, AKeptForecastIsThePathWorkedOutAfresh) {
+  constexpr int kPasos = 57;
+  struct Caso {
+    const char* nombre;
+    int tipo;
+    std::function<void(Arena&, controlEnemigoComun&)> entre;  // between the two forecasts
+    int pasosLuego = kPasos;
+  } casos[] = {
+      {"one step flown", 3, [](Arena& a, controlEnemigoComun&) { a.pasos(1); }},
+      {"one step flown by a kind on arcs", 4, [](Arena& a, controlEnemigoComun&) { a.pasos(1); }},
+      {"two steps flown", 3, [](Arena& a, controlEnemigoComun&) { a.pasos(2); }},
+      {"no step flown", 3, [](Arena&, controlEnemigoComun&) {}},
+      {"its speed changed after the step", 3,
+       [](Arena& a, controlEnemigoComun& e) {
+         a.pasos(1);
+         e.setVelocidad(e.variablesActuales()->ENEMIGO_SPEED() * 1.5f);
+       }},
+      {"its pass limit changed after the step", 3,
+       [](Arena& a, controlEnemigoComun& e) {
+         a.pasos(1);
+         e.variablesActuales()->PasadasEnemigas(e.variablesActuales()->PasadasEnemigas() + 1);
+       }},
+      {"its field top changed after the step", 2,
+       [](Arena& a, controlEnemigoComun& e) {
+         a.pasos(1);
+         e.Limite.zMax += 3.0f;
+       }},
+      {"its path state written after the step", 3,
+       [](Arena& a, controlEnemigoComun& e) {
+         a.pasos(1);
+         e.tiempo += 0.5f;
+       }},
+      {"its place on the path written after the step", 3,
+       [](Arena& a, controlEnemigoComun& e) {
+         a.pasos(1);
+         e.x1 += 1.0f;
+       }},
+      {"a longer look-ahead", 3, [](Arena& a, controlEnemigoComun&) { a.pasos(1); }, kPasos + 20},
+      {"a shorter look-ahead", 3, [](Arena& a, controlEnemigoComun&) { a.pasos(1); }, 10},
+      {"the kind that steers after the ship, the ship moved", 10,
+       [](Arena& a, controlEnemigoComun&) {
+         a.pasos(1);
+         a.nave->transform().setPosition(a.nave->transform().position() + glm::vec3(6, 0, 4));
+       }},
+      {"stopped", 3,
+       [](Arena& a, controlEnemigoComun& e) {
+         a.pasos(1);
+         e.MoverEnemigo(false);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Arena a;
+    a.nave->invencible = true;
+    auto* e = a.enemigo(c.tipo, {-7, 0, 8});
+    ASSERT_NE(e, nullptr);
+    e->MoverEnemigo(true);
+    a.pasos(2);
+    std::vector<glm::vec3> ruta;
+    e->rumboPrevisto(kPasos, a.nave->transform().position(), ruta);
+    ASSERT_EQ(ruta, rumboFresco(*e, kPasos, a.nave->transform().position()));
+    c.entre(a, *e);
+    e->rumboPrevisto(c.pasosLuego, a.nave->transform().position(), ruta);
+    EXPECT_EQ(ruta, rumboFresco(*e, c.pasosLuego, a.nave->transform().position()));
+  }
+}
+
+// Step after step, through a pass that ends inside the look-ahead and the next
+// pass, every kind's kept forecast is the path worked out afresh (some kinds
+// leave the field before a pass end shows; most see one).
+TEST(Enemies, KeptForecastsHoldThroughPassEnds) {
+  int conFinDePasada = 0;
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(k);
+    Arena a;
+    a.nave->invencible = true;
+    auto* e = a.enemigo(k, {-7, 0, 8});
+    ASSERT_NE(e, nullptr);
+    e->MoverEnemigo(true);
+    e->variablesActuales()->PasadasEnemigas(1000);
+    a.pasos(1);
+    int cortas = 0;
+    std::vector<glm::vec3> ruta;
+    const engine::Ref<controlEnemigoComun> vivo(e);
+    // Until 80 steps after the first pass end comes into sight.
+    for (int i = 0; i < 3000 && cortas < 80 && vivo && !e->gameObject().destroyPending(); ++i) {
+      e->rumboPrevisto(57, a.nave->transform().position(), ruta);
+      const auto fresca = rumboFresco(*e, 57, a.nave->transform().position());
+      ASSERT_EQ(ruta, fresca) << "step " << i;
+      if (fresca.size() < 57 || cortas > 0) ++cortas;
+      a.pasos(1);
+    }
+    if (cortas > 0) ++conFinDePasada;
+  }
+  EXPECT_GE(conFinDePasada, 5) << "kinds whose pass end came inside the look-ahead";
 }

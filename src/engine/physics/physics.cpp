@@ -805,6 +805,61 @@ std::optional<RaycastHit> Physics::rayQuery(const glm::vec3& origin, const glm::
   return best;
 }
 
+void Physics::rayQueries(std::span<const Ray> rays, std::span<std::optional<RaycastHit>> hits, float maxDistance,
+                         uint32_t layerMask, TriggerQuery triggers) {
+  const size_t n = std::min(rays.size(), hits.size());
+  batch_.resize(n);
+  // The box every ray's reach lies in (a hair wider), so that a collider away
+  // from all of them is passed over with one test.
+  glm::vec3 lo(kInfinity), hi(-kInfinity);
+  bool any = false;
+  for (size_t i = 0; i < n; ++i) {
+    hits[i].reset();
+    BatchRay& r = batch_[i];
+    const float len = glm::length(rays[i].direction);
+    r.live = len > 1e-12f && std::isfinite(len) && maxDistance >= 0.0f;
+    if (!r.live) continue;
+    any = true;
+    r.origin = rays[i].origin;
+    r.d = rays[i].direction / len;
+    r.limit = maxDistance;
+    const glm::vec3 end = r.origin + r.d * maxDistance;
+    lo = glm::min(lo, glm::min(r.origin, end));
+    hi = glm::max(hi, glm::max(r.origin, end));
+  }
+  if (!any) return;
+  if (std::isfinite(lo.x + lo.y + lo.z + hi.x + hi.y + hi.z)) {
+    const float reach = std::max({1.0f, std::fabs(lo.x), std::fabs(lo.y), std::fabs(lo.z), std::fabs(hi.x),
+                                  std::fabs(hi.y), std::fabs(hi.z)});
+    lo -= glm::vec3(1e-3f * reach);
+    hi += glm::vec3(1e-3f * reach);
+  } else {
+    lo = glm::vec3(-kInfinity);
+    hi = glm::vec3(kInfinity);
+  }
+  refreshShapes();
+  // The same test as rayQuery's, ray by ray; the nearest hit wins, ties go to
+  // the older collider, whatever order the colliders come in.
+  for (Collider* c : colliders_) {
+    if (!queryAccepts(*c, layerMask, triggers)) continue;
+    const glm::vec3 bmin = c->shape_.bounds.min(), bmax = c->shape_.bounds.max();
+    if (bmax.x < lo.x || bmax.y < lo.y || bmax.z < lo.z || bmin.x > hi.x || bmin.y > hi.y || bmin.z > hi.z) continue;
+    for (size_t i = 0; i < n; ++i) {
+      BatchRay& r = batch_[i];
+      if (!r.live) continue;
+      float t0, t1;
+      if (!geom::slab(r.origin, r.d, bmin, bmax, t0, t1) || t1 < 0.0f || t0 > r.limit) continue;
+      std::optional<RaycastHit>& best = hits[i];
+      if (auto h = shapes::ray(*c, c->shape_, r.origin, r.d, r.limit)) {
+        if (!best || h->distance < best->distance || (h->distance == best->distance && c->id_ < best->collider->id_)) {
+          best = h;
+          r.limit = h->distance;
+        }
+      }
+    }
+  }
+}
+
 std::optional<RaycastHit> Physics::sweepQuery(const glm::vec3& p0, const glm::vec3& p1, float radius,
                                               const glm::vec3& direction, float maxDistance, uint32_t layerMask,
                                               TriggerQuery triggers, const Collider* skip) {
@@ -872,6 +927,11 @@ std::vector<Collider*> Physics::overlapQuery(const glm::vec3& center, float radi
 std::optional<RaycastHit> Physics::raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                            uint32_t layerMask, TriggerQuery triggers) {
   return current().rayQuery(origin, direction, maxDistance, layerMask, triggers);
+}
+
+void Physics::raycastAll(std::span<const Ray> rays, std::span<std::optional<RaycastHit>> hits, float maxDistance,
+                         uint32_t layerMask, TriggerQuery triggers) {
+  current().rayQueries(rays, hits, maxDistance, layerMask, triggers);
 }
 
 std::optional<RaycastHit> Physics::sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,

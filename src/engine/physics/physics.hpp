@@ -39,12 +39,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "engine/physics/collider.hpp"
+#include "engine/ray.hpp"
 #include "engine/world.hpp"
 
 namespace engine {
@@ -71,6 +73,14 @@ class Physics : public System {
   static std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
                                            float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
                                            TriggerQuery triggers = TriggerQuery::Collide);
+  // The closest hit of every ray, hits[i] for rays[i] (as many as both hold;
+  // the rest of hits is left as it was), each the very answer
+  // raycast(origin, direction, ...) gives it with
+  // nothing moving in between, found in one walk over the colliders: for many
+  // short rays over a small area, such as looks down at the ground around a point.
+  static void raycastAll(std::span<const Ray> rays, std::span<std::optional<RaycastHit>> hits,
+                         float maxDistance = kInfinity, uint32_t layerMask = kAllLayers,
+                         TriggerQuery triggers = TriggerQuery::Collide);
   // Closest hit of a sphere moved along the ray; `distance` is how far the
   // centre travelled, `point` the contact point.
   static std::optional<RaycastHit> sphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
@@ -86,6 +96,8 @@ class Physics : public System {
   // --- The same on this world ---------------------------------------------------
   std::optional<RaycastHit> rayQuery(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                      uint32_t layerMask, TriggerQuery triggers);
+  void rayQueries(std::span<const Ray> rays, std::span<std::optional<RaycastHit>> hits, float maxDistance,
+                  uint32_t layerMask, TriggerQuery triggers);
   // Sweeps a capsule (segment p0-p1 grown by radius) along a unit direction;
   // `skip` (when set) and colliders of the same body as `skip` are not hit.
   std::optional<RaycastHit> sweepQuery(const glm::vec3& p0, const glm::vec3& p1, float radius,
@@ -191,6 +203,13 @@ class Physics : public System {
   size_t liveCount_ = 0;
   int liveAxis_ = 0;
   std::vector<Pair> found_;
+  // rayQueries' rays, kept from call to call.
+  struct BatchRay {
+    glm::vec3 origin, d;
+    float limit;
+    bool live;
+  };
+  std::vector<BatchRay> batch_;
   // Query acceleration: a grid in the x-z plane over the measured bounds,
   // valid while nothing moved or changed (see refreshShapes).
   uint64_t shapesAt_ = 0;  // placement change count when the shapes were measured
