@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../leer_archivo.hpp"
 #include "engine/json.hpp"
 #include "engine/registry.hpp"
 #include "engine/resources.hpp"
@@ -31,13 +32,6 @@ struct Apartado {
 
 // Behaviours that no scene carries on purpose (none today: every one is met).
 const std::vector<Apartado> kApartados = {};
-
-std::string leer(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 void tiposDeJson(const engine::Json& j, std::set<std::string>& out) {
   if (j.is_object()) {
@@ -56,7 +50,7 @@ std::map<std::string, std::string> tiposEnRecursos() {
   const fs::path raiz = engine::Resources::root();
   for (const auto& e : fs::recursive_directory_iterator(raiz)) {
     if (!e.is_regular_file() || e.path().extension() != ".json") continue;
-    engine::Json j = engine::Json::parse(leer(e.path()), nullptr, false);
+    engine::Json j = engine::Json::parse(leerArchivo(e.path()), nullptr, false);
     if (j.is_discarded()) continue;
     std::set<std::string> tipos;
     tiposDeJson(j, tipos);
@@ -74,7 +68,7 @@ std::set<std::string> tiposEnCodigo() {
     if (!e.is_regular_file()) continue;
     const auto ext = e.path().extension();
     if (ext != ".cpp" && ext != ".hpp") continue;
-    const std::string texto = leer(e.path());
+    const std::string texto = leerArchivo(e.path());
     const std::string marca = "addComponent";
     for (size_t i = texto.find(marca); i != std::string::npos; i = texto.find(marca, i + 1)) {
       size_t j = i + marca.size();
@@ -103,7 +97,7 @@ std::set<std::string> tiposEnCodigo() {
 }
 
 std::string seccionNoHace() {
-  const std::string readme = leer(fs::path(engine::Resources::root()) / ".." / "README.md");
+  const std::string readme = leerArchivo(fs::path(engine::Resources::root()) / ".." / "README.md");
   const auto inicio = readme.find("## What it does not do");
   if (inicio == std::string::npos) return {};
   const auto fin = readme.find("\n## ", inicio + 1);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../leer_archivo.hpp"
 #include "engine/engine.hpp"
 #include "engine/field_limits.hpp"
 #include "stages/LevelGeneration.hpp"
@@ -65,13 +66,6 @@ std::vector<std::string> damagedFiles() {
   }
   std::sort(out.begin(), out.end());
   return out;
-}
-
-std::string readAll(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
 }
 
 // A value of another JSON type than the one given.
@@ -235,7 +229,7 @@ void loadAndRun(const std::string& rel) {
 TEST_P(DamagedResource, LoadsWithoutAbortAndNamesTheFile) {
   const std::string rel = GetParam();
   const fs::path file = root_ / rel;
-  const std::string original = readAll(file);
+  const std::string original = leerArchivo(file);
   ASSERT_FALSE(original.empty()) << rel;
   auto list = mutations(rel, original);
   EXPECT_GE(list.size(), static_cast<size_t>(kFlips + kCuts + kDeep)) << rel;
@@ -332,7 +326,7 @@ TEST_F(CopiedResources, AValueTheGameCannotUseKeepsItsDefaultWithAWarning) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const fs::path file = root_ / c.file;
-    const std::string original = readAll(file);
+    const std::string original = leerArchivo(file);
     Json j = Json::parse(original, nullptr, false, true);
     Json* comp = componentOf(j, c.component);
     ASSERT_NE(comp, nullptr);
@@ -364,7 +358,7 @@ TEST_F(CopiedResources, AValueTheGameCannotUseKeepsItsDefaultWithAWarning) {
 // A list of 20,000 objects builds only as many as the game can hold, and says so.
 TEST_F(CopiedResources, TwentyThousandCopiesOfAChildAreCutShortWithAWarning) {
   const fs::path file = root_ / "scenes/practica.json";
-  const std::string original = readAll(file);
+  const std::string original = leerArchivo(file);
   Json j = Json::parse(original, nullptr, false, true);
   Json copies = Json::array();
   for (int i = 0; i < 20000; ++i) copies.push_back(Json{{"name", "copia"}});

@@ -6,19 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "../leer_archivo.hpp"
 #include "engine/log.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
-
-namespace {
-std::string readAll(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-}  // namespace
 
 TEST(LogBounds, LongLinesAreCutAndTheFileRotates) {
   fs::path dir = fs::temp_directory_path() / ("astro-log-" + std::to_string(::getpid()));
@@ -40,7 +32,7 @@ TEST(LogBounds, LongLinesAreCutAndTheFileRotates) {
   EXPECT_LE(fs::file_size(log), 10000u);
   EXPECT_LE(fs::file_size(log.string() + ".1"), 10000u);
   EXPECT_FALSE(fs::exists(log.string() + ".2")) << "one previous file only";
-  EXPECT_NE(readAll(log).find("line 199 "), std::string::npos);
+  EXPECT_NE(leerArchivo(log).find("line 199 "), std::string::npos);
   fs::remove_all(dir);
 }
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../leer_archivo.hpp"
 #include "engine/log.hpp"
 #include "engine/world.hpp"
 
@@ -23,12 +24,6 @@ using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-std::string readAll(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
 
 enum class End { SentSignal, Abort, Fault, Exit, KilledAfterFrame };
 
@@ -81,7 +76,7 @@ std::string childLog(const Row& r, const fs::path& log, int& status) {
   }
   ::close(ready[0]);
   ::waitpid(pid, &status, 0);
-  return readAll(log);
+  return leerArchivo(log);
 }
 }  // namespace
 
@@ -129,11 +124,11 @@ TEST(LogKept, ClosingOrSwitchingTheFileWritesWhatWasBuffered) {
   setLogFile((dir / "b.log").string());
   logInfo("to b");
   flushLog(true);
-  EXPECT_EQ(readAll(dir / "b.log"), "to b\n");
+  EXPECT_EQ(leerArchivo(dir / "b.log"), "to b\n");
   logInfo("to b again");
   setLogFile({});
   setLogQuiet(false);
-  EXPECT_EQ(readAll(dir / "a.log"), "to a\n");
-  EXPECT_EQ(readAll(dir / "b.log"), "to b\nto b again\n");
+  EXPECT_EQ(leerArchivo(dir / "a.log"), "to a\n");
+  EXPECT_EQ(leerArchivo(dir / "b.log"), "to b\nto b again\n");
   fs::remove_all(dir);
 }

@@ -7,27 +7,6 @@
 
 using namespace engine;
 
-namespace {
-
-GameObject* ball(World& w, const char* name, glm::vec3 at, float radius, bool trigger, bool body) {
-  GameObject* o = w.createObject(name);
-  o->transform().setPosition(at);
-  auto* c = o->addComponent<SphereCollider>();
-  c->radius = radius;
-  c->isTrigger = trigger;
-  if (body) o->addComponent<Rigidbody>()->useGravity = false;
-  o->addComponent<ContactLog>();
-  return o;
-}
-
-Journal stepOnce(World& w) {
-  ContactLog::journal().clear();
-  w.step(0.02);
-  return ContactLog::journal();
-}
-
-}  // namespace
-
 // A row of still spheres fills the sweep; a trigger "probe" with a body sits
 // apart at x = 100 and a solid "mark" at x = 3 touches the trigger "zone" at
 // x = 2 from the first step on. Each case changes one thing between two steps.

@@ -11,23 +11,6 @@ using namespace engine;
 
 namespace {
 
-GameObject* ball(World& w, const char* name, glm::vec3 at, float radius, bool trigger, bool body) {
-  GameObject* o = w.createObject(name);
-  o->transform().setPosition(at);
-  auto* c = o->addComponent<SphereCollider>();
-  c->radius = radius;
-  c->isTrigger = trigger;
-  if (body) o->addComponent<Rigidbody>()->useGravity = false;
-  o->addComponent<ContactLog>();
-  return o;
-}
-
-Journal stepOnce(World& w) {
-  ContactLog::journal().clear();
-  w.step(0.02);
-  return ContactLog::journal();
-}
-
 // Turns a collider off and on again when its own object's contact starts.
 class Blinker : public Behaviour {
  public:

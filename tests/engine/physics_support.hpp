@@ -65,3 +65,23 @@ class PhysicsTest : public ::testing::Test {
 };
 
 using Journal = std::vector<std::string>;
+
+// A sphere collider with a contact log; `body` gives it a rigidbody without gravity.
+inline engine::GameObject* ball(engine::World& w, const char* name, glm::vec3 at, float radius, bool trigger,
+                                bool body) {
+  engine::GameObject* o = w.createObject(name);
+  o->transform().setPosition(at);
+  auto* c = o->addComponent<engine::SphereCollider>();
+  c->radius = radius;
+  c->isTrigger = trigger;
+  if (body) o->addComponent<engine::Rigidbody>()->useGravity = false;
+  o->addComponent<ContactLog>();
+  return o;
+}
+
+// One fixed step of `w`; returns the contacts it delivered.
+inline Journal stepOnce(engine::World& w) {
+  ContactLog::journal().clear();
+  w.step(0.02);
+  return ContactLog::journal();
+}
