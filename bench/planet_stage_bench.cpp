@@ -33,19 +33,23 @@ void rellenar(engine::World& w, std::vector<engine::Ref<engine::GameObject>>& ex
     extra.push_back(o);
   }
 }
-}  // namespace
-
-static void BM_PlanetStageStepFullWaves(benchmark::State& state) {
+// The planet stage of the hardest world on a seeded short route, stepped past
+// its start sequence so that the scroll runs.
+void etapaEnMarcha(engine::World& w) {
   engine::setLogQuiet(true);
   engine::Random::seed(7);
-  engine::World w;
   auto e = entradasPorDefecto::para(3, 7);
   e.longitudRuta = 12;
   entradasPorDefecto::crearPortador(w, e);
   w.loadScene("planeta");
-  piloto::pilotoAutomatico pilot(7);
-  // Past the start sequence, with the scroll running.
   for (int i = 0; i < 50 * 6; ++i) w.step(0.02);
+}
+}  // namespace
+
+static void BM_PlanetStageStepFullWaves(benchmark::State& state) {
+  engine::World w;
+  etapaEnMarcha(w);
+  piloto::pilotoAutomatico pilot(7);
   auto* lg = w.findObjectOfType<LevelGeneration>();
   std::vector<engine::Ref<engine::GameObject>> extra;
   for (auto _ : state) {
@@ -66,14 +70,8 @@ BENCHMARK(BM_PlanetStageStepFullWaves)->Unit(benchmark::kMicrosecond)->Iteration
 // stage, after a step has moved things: cast one by one (Arg 0) or together
 // (Arg 1), through triggers as the pilot looks. The world step is not timed.
 static void BM_PlanetGroundLooks(benchmark::State& state) {
-  engine::setLogQuiet(true);
-  engine::Random::seed(7);
   engine::World w;
-  auto e = entradasPorDefecto::para(3, 7);
-  e.longitudRuta = 12;
-  entradasPorDefecto::crearPortador(w, e);
-  w.loadScene("planeta");
-  for (int i = 0; i < 50 * 6; ++i) w.step(0.02);
+  etapaEnMarcha(w);
   std::vector<engine::Ray> rayos;
   std::vector<std::optional<engine::RaycastHit>> golpes(35);
   const bool juntas = state.range(0) != 0;

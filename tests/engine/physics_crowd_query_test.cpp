@@ -18,27 +18,7 @@ class CrowdQueryTest : public PhysicsTest {
   // flat plate wider than many cells.
   void SetUp() override {
     PhysicsTest::SetUp();
-    Random::seed(3);
-    for (int i = 0; i < 240; ++i) {
-      GameObject* o = world.createObject(concat("c", i));
-      o->transform().setPosition({Random::range(-60.0f, 60.0f), Random::range(-3.0f, 3.0f), Random::range(-60.0f, 60.0f)});
-      o->transform().setEulerAngles({0, Random::range(0.0f, 360.0f), Random::range(0.0f, 30.0f)});
-      switch (i % 3) {
-        case 0:
-          all.push_back(o->addComponent<SphereCollider>());
-          static_cast<SphereCollider*>(all.back())->radius = Random::range(0.2f, 3.0f);
-          break;
-        case 1:
-          all.push_back(o->addComponent<BoxCollider>());
-          static_cast<BoxCollider*>(all.back())->size = {Random::range(0.5f, 4.0f), 1.0f, Random::range(0.5f, 4.0f)};
-          break;
-        default:
-          all.push_back(o->addComponent<CapsuleCollider>());
-          break;
-      }
-      all.back()->isTrigger = i % 5 == 0;
-      o->setLayer(i % 4);
-    }
+    all = mixedShapes(240, 60.0f, -3.0f, 3.0f, 3.0f);
     GameObject* plate = world.createObject("plate");
     plate->transform().setPosition({0, -8, 0});
     auto* b = plate->addComponent<BoxCollider>();

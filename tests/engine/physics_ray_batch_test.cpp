@@ -19,27 +19,7 @@ class RayBatchTest : public PhysicsTest {
 
   // `n` mixed shapes, a height field under them and a wide plate lower down.
   void field(int n) {
-    Random::seed(3);
-    for (int i = 0; i < n; ++i) {
-      GameObject* o = world.createObject(concat("c", i));
-      o->transform().setPosition({Random::range(-30.0f, 30.0f), Random::range(-1.0f, 4.0f), Random::range(-30.0f, 30.0f)});
-      o->transform().setEulerAngles({0, Random::range(0.0f, 360.0f), Random::range(0.0f, 30.0f)});
-      switch (i % 3) {
-        case 0:
-          all.push_back(o->addComponent<SphereCollider>());
-          static_cast<SphereCollider*>(all.back())->radius = Random::range(0.2f, 2.5f);
-          break;
-        case 1:
-          all.push_back(o->addComponent<BoxCollider>());
-          static_cast<BoxCollider*>(all.back())->size = {Random::range(0.5f, 4.0f), 1.0f, Random::range(0.5f, 4.0f)};
-          break;
-        default:
-          all.push_back(o->addComponent<CapsuleCollider>());
-          break;
-      }
-      all.back()->isTrigger = i % 5 == 0;
-      o->setLayer(i % 4);
-    }
+    all = mixedShapes(n, 30.0f, -1.0f, 4.0f, 2.5f);
     GameObject* tile = world.createObject("tile");
     tile->transform().setPosition({-20, -3, -20});
     auto* f = tile->addComponent<HeightFieldCollider>();

@@ -61,6 +61,36 @@ class PhysicsTest : public ::testing::Test {
     return o;
   }
 
+  // `n` spheres, boxes and capsules in turn (seeded), placed within `half` of the origin
+  // across and from `low` to `high` up, turned about y and z, spheres up to `maxRadius`;
+  // every fifth a trigger, on layers 0 to 3 in turn.
+  std::vector<engine::Collider*> mixedShapes(int n, float half, float low, float high, float maxRadius) {
+    using namespace engine;
+    std::vector<Collider*> made;
+    Random::seed(3);
+    for (int i = 0; i < n; ++i) {
+      GameObject* o = world.createObject(concat("c", i));
+      o->transform().setPosition({Random::range(-half, half), Random::range(low, high), Random::range(-half, half)});
+      o->transform().setEulerAngles({0, Random::range(0.0f, 360.0f), Random::range(0.0f, 30.0f)});
+      switch (i % 3) {
+        case 0:
+          made.push_back(o->addComponent<SphereCollider>());
+          static_cast<SphereCollider*>(made.back())->radius = Random::range(0.2f, maxRadius);
+          break;
+        case 1:
+          made.push_back(o->addComponent<BoxCollider>());
+          static_cast<BoxCollider*>(made.back())->size = {Random::range(0.5f, 4.0f), 1.0f, Random::range(0.5f, 4.0f)};
+          break;
+        default:
+          made.push_back(o->addComponent<CapsuleCollider>());
+          break;
+      }
+      made.back()->isTrigger = i % 5 == 0;
+      o->setLayer(i % 4);
+    }
+    return made;
+  }
+
   engine::World world;
 };
 
