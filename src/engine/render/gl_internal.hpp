@@ -223,9 +223,15 @@ struct GlRenderer::Impl {
   std::vector<gl::ScreenCorner> formCorners;  // a copy's corners on the screen
   std::vector<uint32_t> formPlaced;  // where a copy's corner went in the gathered mesh
   // The soft clouds' reduced layer (its size follows the view; broken: it could not be made).
-  GLuint softFbo = 0, softTexture = 0;
+  // Two layers: the one drawn in the last frame is added to this frame's view while the
+  // other takes this frame's clouds for the next, when nothing but the clouds changed.
+  GLuint softFbos[2] = {0, 0}, softTextures[2] = {0, 0};
   int softWidth = 0, softHeight = 0;
   bool softBroken = false;
+  int softLast = -1;                  // the layer drawn last (-1: none)
+  uint64_t softDrawnIn[2] = {0, 0};   // the frame each layer was drawn in
+  std::vector<uint32_t> softMadeFor[2], softInputs;  // the view and the clouds each was drawn for
+  std::vector<char> softTiles[2];     // the tiles each one's clouds show in
   uint64_t frame = 0;
   Stats stats;
   int width = 1, height = 1;

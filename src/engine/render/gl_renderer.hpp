@@ -35,6 +35,9 @@ class GlRenderer {
     long long triangles = 0;  // mesh triangles drawn
     int meshUploads = 0;     // meshes sent to the GPU this frame (new or changed)
     int textureUploads = 0;  // textures sent to the GPU this frame (new or changed)
+    // The soft clouds' layers added to a view this frame: drawn in the last frame (the
+    // clouds one step behind, nothing else changed), or drawn and waited for in this one.
+    int softLayersKept = 0, softLayersFresh = 0;
   };
   const Stats& lastFrameStats() const;
 

@@ -4,6 +4,8 @@
 // pixels across looks the same, and fills a sixteenth of the pixels.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -19,26 +21,33 @@ namespace engine {
 
 bool GlRenderer::Impl::softLayerTarget(int w, int h) {
   if (softBroken) return false;
-  if (softFbo && softWidth == w && softHeight == h) return true;
-  if (!softFbo) {
-    glGenFramebuffers(1, &softFbo);
-    glGenTextures(1, &softTexture);
+  if (softFbos[0] && softWidth == w && softHeight == h) return true;
+  if (!softFbos[0]) {
+    glGenFramebuffers(2, softFbos);
+    glGenTextures(2, softTextures);
   }
-  glBindTexture(GL_TEXTURE_2D, softTexture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glBindFramebuffer(GL_FRAMEBUFFER, softFbo);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, softTexture, 0);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  bool complete = true;
+  for (int i = 0; i < 2; ++i) {
+    glBindTexture(GL_TEXTURE_2D, softTextures[i]);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, softFbos[i]);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, softTextures[i], 0);
+    complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Made again: neither holds clouds now.
+  softLast = -1;
+  softMadeFor[0].clear();
+  softMadeFor[1].clear();
   if (!complete) {
     logError("soft cloud layer: no offscreen target here; clouds are drawn at full size");
-    glDeleteFramebuffers(1, &softFbo);
-    glDeleteTextures(1, &softTexture);
-    softFbo = softTexture = 0;
+    glDeleteFramebuffers(2, softFbos);
+    glDeleteTextures(2, softTextures);
+    softFbos[0] = softFbos[1] = softTextures[0] = softTextures[1] = 0;
     softBroken = true;
     return false;
   }
@@ -100,23 +109,47 @@ bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& c
   const auto marked = std::count(tiles.begin(), tiles.end(), 1);
   if (marked == 0 || fullSize < 2.0f * static_cast<float>(marked) * kTile * kTile || !softLayerTarget(lw, lh)) return false;
 
+  // What the layer is drawn for: the view and which clouds are in it (not where their dots
+  // are, nor their colours: those move and fade slowly).
+  softInputs.clear();
+  const float viewSize[2] = {static_cast<float>(w), static_cast<float>(h)};
+  const size_t viewWords = (sizeof viewProj + sizeof viewSize) / sizeof(uint32_t);
+  softInputs.resize(viewWords);
+  std::memcpy(softInputs.data(), &viewProj, sizeof viewProj);
+  std::memcpy(softInputs.data() + sizeof viewProj / sizeof(uint32_t), viewSize, sizeof viewSize);
+  for (const ParticleSystem* ps : clouds) {
+    uint32_t words[sizeof ps / sizeof(uint32_t)];
+    std::memcpy(words, &ps, sizeof ps);
+    softInputs.insert(softInputs.end(), std::begin(words), std::end(words));
+  }
+  // Software GL finishes all the work it holds before a draw samples a texture that work
+  // still draws: waiting for a layer drawn in this frame stands the frame still while the
+  // drawing threads wake, draw it and report. So a layer drawn in the last frame for this
+  // same view and these clouds is added (their dots one step behind: they drift and fade
+  // slowly), while this frame's clouds go into the other layer for the next frame, nothing
+  // waiting for them. Else this frame's layer is drawn, before the window is cleared, and
+  // waited for at once (so the wait is the small layer alone, not the window's clear too).
+  const bool keep = softLast >= 0 && softDrawnIn[softLast] + 1 == frame && softMadeFor[softLast] == softInputs;
+  const int shown = keep ? softLast : (softLast == 0 ? 1 : 0);
+  const int drawn = keep ? 1 - softLast : shown;
   flatFlush();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_FRAMEBUFFER, softFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, softFbos[drawn]);
   glViewport(0, 0, lw, lh);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   for (const ParticleSystem* ps : clouds) drawParticles(*ps, ps->drawMaterial(), viewProj, gl::Blend::Additive, camRight, camUp);
   flatFlush();
-  // Software GL finishes all the work it holds before a draw samples a texture drawn in the
-  // same frame. Waited for here, that is the small layer alone; else, at the pass below,
-  // the window's clear as well (and, drawn later, all that came before), while nothing new
-  // is set up for the threads that draw. So the layer is drawn before the window is cleared,
-  // and waited for at once.
-  glFinish();
+  if (!keep) glFinish();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  softMadeFor[drawn].swap(softInputs);
+  softTiles[drawn].swap(tiles);
+  softDrawnIn[drawn] = frame;
+  softLast = drawn;
+  const std::vector<char>& shownTiles = softTiles[shown];
+  ++(keep ? stats.softLayersKept : stats.softLayersFresh);
   clearView();
 
   // One quad for each run of tiles along a row; the layer spans the view (0..1 across).
@@ -124,12 +157,12 @@ bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& c
   const float fw = static_cast<float>(w), fh = static_cast<float>(h);
   for (int ty = 0; ty < th; ++ty)
     for (int tx = 0; tx < tw;) {
-      if (!tiles[static_cast<size_t>(ty * tw + tx)]) {
+      if (!shownTiles[static_cast<size_t>(ty * tw + tx)]) {
         ++tx;
         continue;
       }
       const int start = tx;
-      while (tx < tw && tiles[static_cast<size_t>(ty * tw + tx)]) ++tx;
+      while (tx < tw && shownTiles[static_cast<size_t>(ty * tw + tx)]) ++tx;
       const float u0 = static_cast<float>(start * kTile) / fw, u1 = std::min(1.0f, static_cast<float>(tx * kTile) / fw);
       const float v0 = static_cast<float>(ty * kTile) / fh, v1 = std::min(1.0f, static_cast<float>((ty + 1) * kTile) / fh);
       const gl::Vertex c[4] = {{{u0 * 2 - 1, v0 * 2 - 1, 0}, {u0, v0}, glm::vec4(1.0f)},
@@ -149,7 +182,7 @@ bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& c
   glUniform1i(p.at("uTex"), 0);
   glUniform4fv(p.at("uUnder"), 1, glm::value_ptr(under));
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, softTexture);
+  glBindTexture(GL_TEXTURE_2D, softTextures[shown]);
   if (cleared) glDisable(GL_BLEND);
   else setBlend(gl::Blend::Sum);
   glBindVertexArray(flatVao);

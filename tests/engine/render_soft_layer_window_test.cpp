@@ -1,0 +1,121 @@
+// Big soft clouds go into a reduced layer; the layer drawn in the last frame is added to
+// the view while this frame's clouds go into the other one, so nothing waits for them,
+// but only for the same view and the same clouds. Drawn in a real GL context (under Xvfb:
+// without a display the test runs itself again under xvfb-run): each way the view or the
+// set of clouds can change draws the layer afresh in that frame, and the cloud shows where
+// it now is.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core_support.hpp"
+#include "engine/render.hpp"
+#include "engine/render/gl_renderer.hpp"
+#include "ventana_gl.hpp"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSize = 160;  // 80 pixels a unit (the camera shows -1 to 1)
+
+// Six still dots of the soft round dot, 1.6 units (128 pixels) across, at (x, y).
+ParticleSystem* nube(World& world, const std::string& name, float x, float y, const Color& color) {
+  GameObject* o = world.createObject(name);
+  o->transform().setPosition({x, y, 0});
+  auto* ps = o->addComponent<ParticleSystem>();
+  ps->emissionRate = 0;
+  ps->burstCount = 6;
+  ps->maxParticles = 6;
+  ps->startSpeed = 0;
+  ps->startSize = 1.6f;
+  ps->startLifetime = 1000;
+  ps->duration = 1000;
+  ps->shapeRadius = 0;
+  ps->startColor = ps->endColor = color;
+  ps->material() = Material(colors::white, ShaderKind::Additive);
+  return ps;
+}
+
+struct Paso {
+  const char* cambio;
+  std::function<void()> hacer;
+  int kept, fresh;  // layers added as drawn in the last frame, drawn and waited for in this one
+  // Pixels that show the cloud (red over black) and pixels that show none.
+  std::vector<glm::ivec2> conNube, sinNube;
+};
+
+}  // namespace
+
+TEST(SoftCloudLayer, KeptOnlyForTheSameViewAndCloudsAndTheCloudShowsWhereItIs) {
+  GlRenderer renderer;
+  if (!ventana_gl::listo("SoftCloudLayer.KeptOnlyForTheSameViewAndCloudsAndTheCloudShowsWhereItIs", kSize, renderer))
+    return;
+
+  World world;
+  GameObject* cam = ventana_gl::camara(world, kSize);
+  ParticleSystem* primera = nube(world, "nube", 0, 0, Color(0.1f, 0, 0, 1));
+  ParticleSystem* segunda = nullptr;
+  int lado = kSize;
+
+  // At first the cloud fills the middle (80, 80); with the camera moved it stands at x 144.
+  const glm::ivec2 medio(80, 80), izquierda(8, 80), derecha(152, 80), aLaIzquierda(60, 80), otraNube(24, 80);
+  const std::vector<Paso> pasos = {
+      {"the first frame: drawn and waited for", [] {}, 0, 1, {medio}, {izquierda, derecha}},
+      {"nothing changed: last frame's layer", [] {}, 1, 0, {medio}, {izquierda, derecha}},
+      {"the camera moved: drawn afresh, the cloud where it now is",
+       [&] { cam->transform().setPosition({-0.8f, 0, -10}); }, 0, 1, {derecha}, {aLaIzquierda, izquierda}},
+      {"kept again", [] {}, 1, 0, {derecha}, {aLaIzquierda}},
+      {"another cloud: drawn afresh, both show", [&] { segunda = nube(world, "otra", -1.5f, 0, Color(0.1f, 0, 0, 1)); },
+       0, 1, {derecha, otraNube}, {}},
+      {"a cloud hidden: drawn afresh", [&] { segunda->enabled = false; }, 0, 1, {derecha}, {otraNube}},
+      {"no cloud for a frame: no layer", [&] { primera->enabled = false; }, 0, 0, {}, {otraNube, aLaIzquierda, derecha}},
+      {"the cloud back: the layer of two frames ago not kept", [&] { primera->enabled = true; }, 0, 1, {derecha},
+       {otraNube}},
+      {"the window's size changed: drawn afresh", [&] {
+         lado = 128;
+         Screen::setSize(lado, lado);
+       },
+       0, 1, {glm::ivec2(120, 64)}, {glm::ivec2(8, 64)}},
+      {"kept at that size", [] {}, 1, 0, {glm::ivec2(120, 64)}, {glm::ivec2(8, 64)}},
+  };
+  for (const Paso& paso : pasos) {
+    SCOPED_TRACE(paso.cambio);
+    paso.hacer();
+    world.step(1.0 / 60.0);
+    renderer.render(world, lado, lado);
+    EXPECT_EQ(renderer.lastFrameStats().softLayersKept, paso.kept);
+    EXPECT_EQ(renderer.lastFrameStats().softLayersFresh, paso.fresh);
+    const std::vector<uint8_t> px = renderer.readPixels(lado, lado);
+    for (const glm::ivec2& p : paso.conNube) {
+      const glm::ivec3 got = ventana_gl::pixel(px, lado, p.x, p.y);
+      EXPECT_GE(got.r, 40) << "a cloud at " << p.x << "," << p.y;
+      EXPECT_LE(std::max(got.g, got.b), 1) << "at " << p.x << "," << p.y;
+    }
+    for (const glm::ivec2& p : paso.sinNube) {
+      const glm::ivec3 got = ventana_gl::pixel(px, lado, p.x, p.y);
+      EXPECT_LE(got.r, 2) << "no cloud at " << p.x << "," << p.y;
+    }
+  }
+}
+
+// A still cloud looks the same from the layer drawn in the last frame as from one drawn
+// and waited for in this frame.
+TEST(SoftCloudLayer, TheKeptLayerShowsTheSamePixels) {
+  GlRenderer renderer;
+  if (!ventana_gl::listo("SoftCloudLayer.TheKeptLayerShowsTheSamePixels", kSize, renderer)) return;
+  World world;
+  ventana_gl::camara(world, kSize);
+  nube(world, "nube", 0.2f, -0.1f, Color(0.12f, 0.05f, 0.02f, 1));
+  world.step(1.0 / 60.0);
+  renderer.render(world, kSize, kSize);
+  ASSERT_EQ(renderer.lastFrameStats().softLayersFresh, 1);
+  const std::vector<uint8_t> fresh = renderer.readPixels(kSize, kSize);
+  world.step(1.0 / 60.0);
+  renderer.render(world, kSize, kSize);
+  ASSERT_EQ(renderer.lastFrameStats().softLayersKept, 1);
+  const std::vector<uint8_t> kept = renderer.readPixels(kSize, kSize);
+  EXPECT_EQ(fresh, kept);
+  EXPECT_GE(ventana_gl::pixel(fresh, kSize, 96, 88).r, 60) << "the cloud shows";
+}
