@@ -70,6 +70,7 @@ Collider::Collider(const Collider& o)
       enabled_(o.enabled_) {}
 
 Collider::~Collider() {
+  Physics::colliderDeleted(this);
   if (physics_) physics_->removeCollider(this, false);
 }
 
