@@ -480,35 +480,46 @@ void Physics::findPairs(std::vector<Pair>& out) {
   // does not matter.
   const bool carry = layersAt_ == layerRules_;
   layersAt_ = layerRules_;
-  changedCols_.start(count);
-  stillCols_.start(carry ? count : 0);
+  // Every pair needs a trigger among its sides: the entries are split into
+  // triggers and the others as well, and two others are never scanned
+  // against each other.
+  changedT_.start(count);
+  changedN_.start(count);
+  stillT_.start(carry ? count : 0);
+  stillN_.start(carry ? count : 0);
   {
     auto writer = [](Columns& c) {
       return ColumnWriter{c.lo, c.hi, c.lo1, c.hi1, c.lo2, c.hi2, c.flags.data(), c.place.data()};
     };
-    ColumnWriter changed = writer(changedCols_), still = writer(stillCols_);
+    ColumnWriter sets[4] = {writer(changedN_), writer(changedT_), writer(stillN_), writer(stillT_)};
     for (size_t k = 0; k < count; ++k) {
       const Entry& e = entries[k];
-      if (carry && e.still)
-        still.add(e, static_cast<uint32_t>(k));
-      else
-        changed.add(e, static_cast<uint32_t>(k));
+      sets[(carry && e.still ? 2 : 0) + ((e.flags & kTrigger) ? 1 : 0)].add(e, static_cast<uint32_t>(k));
     }
-    changedCols_.size = changed.size;
-    stillCols_.size = still.size;
+    changedN_.size = sets[0].size;
+    changedT_.size = sets[1].size;
+    stillN_.size = sets[2].size;
+    stillT_.size = sets[3].size;
   }
-  changedCols_.finish();
-  stillCols_.finish();
+  for (Columns* c : {&changedT_, &changedN_, &stillT_, &stillN_}) c->finish();
   {
     auto view = [](const Columns& c) {
       return ColumnView{c.lo, c.hi, c.lo1, c.hi1, c.lo2, c.hi2, c.flags.data(), c.place.data(), c.size};
     };
-    const ColumnView changed = view(changedCols_), still = view(stillCols_);
+    const ColumnView cT = view(changedT_), cN = view(changedN_), sT = view(stillT_), sN = view(stillN_);
     const uint32_t both = kTrigger | kBody;
     CandidateSink sink(candidates_);
-    for (size_t i = 0; i + 1 < changed.size; ++i) scanFrom(changed, i, changed, i + 1, both, sink);
-    scanAcross(still, changed, both, sink);
-    scanAcross(changed, still, both, sink);
+    // Pairs with a side that changed and a trigger side: each found once, by
+    // the side that comes first in the sweep.
+    for (size_t i = 0; i + 1 < cT.size; ++i) scanFrom(cT, i, cT, i + 1, both, sink);
+    auto across = [&](const ColumnView& x, const ColumnView& y) {
+      scanAcross(x, y, both, sink);
+      scanAcross(y, x, both, sink);
+    };
+    across(cT, cN);
+    across(cT, sT);
+    across(cT, sN);
+    across(cN, sT);
     sink.finish();
   }
   // The candidates' colliders are asked for all at once, so that their loads
@@ -522,7 +533,7 @@ void Physics::findPairs(std::vector<Pair>& out) {
   }
   candidates_.resize(kept);
   for (const auto& [i, j] : candidates_) consider(entries[i], entries[j]);
-  if (carry && stillCols_.size >= 2)
+  if (carry && stillT_.size + stillN_.size >= 2)
     for (const Pair& p : lastFound_)
       if (p.a->live_ && p.b->live_ && p.a->still_ && p.b->still_)
         out.push_back({p.key, p.a, p.b, p.a->generation_, p.b->generation_});

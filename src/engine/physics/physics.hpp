@@ -219,7 +219,9 @@ class Physics : public System {
     void start(size_t count);  // room for up to count entries
     void finish();             // after the entries are written
   };
-  Columns changedCols_, stillCols_;
+  // The entries that changed since the last step and those that stood still,
+  // each split into triggers (T) and the others (N).
+  Columns changedT_, changedN_, stillT_, stillN_;
   // The pairs findPairs found in the last step (whatever was delivered of them).
   std::vector<Pair> lastFound_;
   uint64_t layerRules_ = 1;  // moves on with every change of the layer rules
