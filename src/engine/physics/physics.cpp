@@ -491,15 +491,25 @@ void Physics::findPairs(std::vector<Pair>& out) {
     auto writer = [](Columns& c) {
       return ColumnWriter{c.lo, c.hi, c.lo1, c.hi1, c.lo2, c.hi2, c.flags.data(), c.place.data()};
     };
-    ColumnWriter sets[4] = {writer(changedN_), writer(changedT_), writer(stillN_), writer(stillT_)};
+    ColumnWriter cN = writer(changedN_), cT = writer(changedT_), sN = writer(stillN_), sT = writer(stillT_);
     for (size_t k = 0; k < count; ++k) {
       const Entry& e = entries[k];
-      sets[(carry && e.still ? 2 : 0) + ((e.flags & kTrigger) ? 1 : 0)].add(e, static_cast<uint32_t>(k));
+      const uint32_t at = static_cast<uint32_t>(k);
+      if (carry && e.still) {
+        if (e.flags & kTrigger)
+          sT.add(e, at);
+        else
+          sN.add(e, at);
+      } else if (e.flags & kTrigger) {
+        cT.add(e, at);
+      } else {
+        cN.add(e, at);
+      }
     }
-    changedN_.size = sets[0].size;
-    changedT_.size = sets[1].size;
-    stillN_.size = sets[2].size;
-    stillT_.size = sets[3].size;
+    changedN_.size = cN.size;
+    changedT_.size = cT.size;
+    stillN_.size = sN.size;
+    stillT_.size = sT.size;
   }
   for (Columns* c : {&changedT_, &changedN_, &stillT_, &stillN_}) c->finish();
   {
