@@ -185,7 +185,10 @@ void Physics::forgetBodiesBelow(GameObject& root) {
   }
 }
 
-void Physics::place(Collider& c) {
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void Physics::place(Collider& c) {
   Entry& e = sweep_[c.sweepPos_];
   const uint32_t flags = (c.isTrigger ? kTrigger : 0u) | (c.bodyLike_ ? kBody : 0u);
   const int layer = c.layer();
@@ -226,7 +229,9 @@ void Physics::measureAll() {
       continue;
     }
     c->refreshShape();
-    bodyOf(*c);
+    // The body is known and no parent link changed anywhere since (the first
+    // test bodyOf makes, without the call).
+    if (!(c->bodyKnown_ && c->bodyLinks_ == bodyLinks && c->bodyParents_ == changes::parents)) bodyOf(*c);
     const glm::vec3 p = c->shape_.bounds.center;
     sum += p;
     sum2 += p * p;
