@@ -6,7 +6,8 @@
 //  1. every rigidbody moves (see rigidbody.hpp);
 //  2. every enabled collider on an active object is measured and overlapping
 //     pairs are found (sweep and prune along the axis where the colliders are
-//     most spread, the order kept from step to step, then exact shape tests);
+//     most spread, the order kept from step to step, two colliders that are
+//     not triggers never scanned against each other, then exact shape tests);
 //     a pair whose two sides both stood still since the last step (same
 //     bounds, shape, trigger flag, body and layer, same layer rules) is taken
 //     over from the last step's pairs instead of being looked for again;
