@@ -485,56 +485,35 @@ void Physics::findPairs(std::vector<Pair>& out) {
   // does not matter.
   const bool carry = layersAt_ == layerRules_;
   layersAt_ = layerRules_;
-  // Every pair needs a trigger among its sides: the entries are split into
-  // triggers and the others as well, and two others are never scanned
-  // against each other.
-  changedT_.start(count);
-  changedN_.start(count);
-  stillT_.start(carry ? count : 0);
-  stillN_.start(carry ? count : 0);
+  changedCols_.start(count);
+  stillCols_.start(carry ? count : 0);
   {
     auto writer = [](Columns& c) {
       return ColumnWriter{c.lo, c.hi, c.lo1, c.hi1, c.lo2, c.hi2, c.flags.data(), c.place.data()};
     };
-    ColumnWriter cN = writer(changedN_), cT = writer(changedT_), sN = writer(stillN_), sT = writer(stillT_);
+    ColumnWriter changed = writer(changedCols_), still = writer(stillCols_);
     for (size_t k = 0; k < count; ++k) {
       const Entry& e = entries[k];
-      const uint32_t at = static_cast<uint32_t>(k);
-      if (carry && e.still) {
-        if (e.flags & kTrigger)
-          sT.add(e, at);
-        else
-          sN.add(e, at);
-      } else if (e.flags & kTrigger) {
-        cT.add(e, at);
-      } else {
-        cN.add(e, at);
-      }
+      if (carry && e.still)
+        still.add(e, static_cast<uint32_t>(k));
+      else
+        changed.add(e, static_cast<uint32_t>(k));
     }
-    changedN_.size = cN.size;
-    changedT_.size = cT.size;
-    stillN_.size = sN.size;
-    stillT_.size = sT.size;
+    changedCols_.size = changed.size;
+    stillCols_.size = still.size;
   }
-  for (Columns* c : {&changedT_, &changedN_, &stillT_, &stillN_}) c->finish();
+  changedCols_.finish();
+  stillCols_.finish();
   {
     auto view = [](const Columns& c) {
       return ColumnView{c.lo, c.hi, c.lo1, c.hi1, c.lo2, c.hi2, c.flags.data(), c.place.data(), c.size};
     };
-    const ColumnView cT = view(changedT_), cN = view(changedN_), sT = view(stillT_), sN = view(stillN_);
+    const ColumnView changed = view(changedCols_), still = view(stillCols_);
     const uint32_t both = kTrigger | kBody;
     CandidateSink sink(candidates_);
-    // Pairs with a side that changed and a trigger side: each found once, by
-    // the side that comes first in the sweep.
-    for (size_t i = 0; i + 1 < cT.size; ++i) scanFrom(cT, i, cT, i + 1, both, sink);
-    auto across = [&](const ColumnView& x, const ColumnView& y) {
-      scanAcross(x, y, both, sink);
-      scanAcross(y, x, both, sink);
-    };
-    across(cT, cN);
-    across(cT, sT);
-    across(cT, sN);
-    across(cN, sT);
+    for (size_t i = 0; i + 1 < changed.size; ++i) scanFrom(changed, i, changed, i + 1, both, sink);
+    scanAcross(still, changed, both, sink);
+    scanAcross(changed, still, both, sink);
     sink.finish();
   }
   // The candidates' colliders are asked for all at once, so that their loads
@@ -548,7 +527,7 @@ void Physics::findPairs(std::vector<Pair>& out) {
   }
   candidates_.resize(kept);
   for (const auto& [i, j] : candidates_) consider(entries[i], entries[j]);
-  if (carry && stillT_.size + stillN_.size >= 2)
+  if (carry && stillCols_.size >= 2)
     for (const Pair& p : lastFound_)
       if (p.a->live_ && p.b->live_ && p.a->still_ && p.b->still_)
         out.push_back({p.key, p.a, p.b, p.a->generation_, p.b->generation_});

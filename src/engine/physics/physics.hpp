@@ -6,8 +6,7 @@
 //  1. every rigidbody moves (see rigidbody.hpp);
 //  2. every enabled collider on an active object is measured and overlapping
 //     pairs are found (sweep and prune along the axis where the colliders are
-//     most spread, the order kept from step to step, two colliders that are
-//     not triggers never scanned against each other, then exact shape tests);
+//     most spread, the order kept from step to step, then exact shape tests);
 //     a pair whose two sides both stood still since the last step (same
 //     bounds, shape, trigger flag, body and layer, same layer rules) is taken
 //     over from the last step's pairs instead of being looked for again;
@@ -220,9 +219,7 @@ class Physics : public System {
     void start(size_t count);  // room for up to count entries
     void finish();             // after the entries are written
   };
-  // The entries that changed since the last step and those that stood still,
-  // each split into triggers (T) and the others (N).
-  Columns changedT_, changedN_, stillT_, stillN_;
+  Columns changedCols_, stillCols_;
   // The pairs findPairs found in the last step (whatever was delivered of them).
   std::vector<Pair> lastFound_;
   uint64_t layerRules_ = 1;  // moves on with every change of the layer rules
