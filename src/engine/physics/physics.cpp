@@ -638,6 +638,8 @@ void Physics::fixedStep() {
 }
 
 void Physics::colliderDeleted(const Collider* c) {
+  // One never known to a system (a query's probe) is in no contact.
+  if (c->physicsId() == 0) return;
   for (Physics* p = delivering_; p; p = p->outerDelivering_) p->gone_.push_back(c);
 }
 
