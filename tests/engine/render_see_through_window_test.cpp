@@ -62,6 +62,17 @@ void particulas(World& w, float x, const Color& color, ShaderKind shader) {
   ps->emit(1);
 }
 
+// An additive line across the view from x = -1 to 1, a unit wide (its opacity at x is that of
+// its ends weighed by where x lies between them).
+void linea(World& w, const Color& desde, const Color& hasta) {
+  auto* lr = w.createObject("rayo")->addComponent<LineRenderer>();
+  lr->positions = {{-1, 0, -1}, {1, 0, -1}};
+  lr->startWidth = lr->endWidth = 1;
+  lr->startColor = desde;
+  lr->endColor = hasta;
+  lr->material() = Material(colors::white, ShaderKind::Additive);
+}
+
 }  // namespace
 
 TEST(SeeThroughDrawing, NothingOfNoOpacityIsDrawnAndTheRestIsAsBefore) {
@@ -90,6 +101,9 @@ TEST(SeeThroughDrawing, NothingOfNoOpacityIsDrawnAndTheRestIsAsBefore) {
          particulas(w, 0.5f, colors::white, ShaderKind::Additive);
        },
        gris, blanco, 2},
+      {"a line of no opacity at both ends", [](World& w) { linea(w, Color(1, 1, 1, 0), Color(1, 1, 1, 0)); }, gris, gris, 1},
+      {"a line of no opacity at one end only: drawn", [](World& w) { linea(w, Color(1, 1, 1, 0), colors::white); },
+       glm::ivec3(194, 194, 194), blanco, 2},
       {"a see-through mesh whose material has faded", [](World& w) {
          GameObject* o = w.createObject("brillo");
          o->addComponent<MeshFilter>()->sharedMesh = fondo(-1);
