@@ -848,13 +848,14 @@ def command_room():
 def relic_shelf():
     colors = ["#FF7043", "#66BB6A", "#42A5F5", "#FFCA28", "#AB47BC", "#EF5350"]
     kids = [text("reliquiasNombre", "RELICS", (0.5, 1), (0, -14), (560, 28), 20, "#FFE082", pivot=(0.5, 1))]
+    # Two columns of three, so the shelf stays low, below where STATUS opens its panel.
     for i, c in enumerate(colors):
-        y = -52 - 26 * i
-        kids.append(panel("gema%d" % (i + 1), (0, 1), (24, y), (16, 16), c))
-        kids.append(text("reliquia%d" % (i + 1), "- - -", (0, 1), (44, y), (500, 24), 17, "#CFD8DC", "MiddleLeft",
-                         pivot=(0, 0.5)))
+        x, y = 24 + 290 * (i // 3), -56 - 26 * (i % 3)
+        kids.append(panel("gema%d" % (i + 1), (0, 1), (x, y), (16, 16), c))
+        kids.append(text("reliquia%d" % (i + 1), "- - -", (0, 1), (x + 20, y), (240, 24), 17, "#CFD8DC",
+                         "MiddleLeft", pivot=(0, 0.5)))
     # Opaque, so the room's table does not show through the shelf.
-    return panel("estanteReliquias", (0.5, 0.5), (0, -130), (580, 210), "#0A121CFF", children=kids,
+    return panel("estanteReliquias", (0.5, 0.5), (0, -182), (580, 140), "#0A121CFF", children=kids,
                  extra=[{"type": "traducirReliquias"}])
 
 
@@ -1180,8 +1181,11 @@ def tutorial_canvas():
                                            {"type": "flechaindicadora"}])
     kids = [
         # The look pad: drag here (the right mouse button) to look around. It stands above the
-        # cabin's speed readout in the bottom-right corner.
-        obj("TurnAndLookTouchpad", comps=[rect((1, 0), (-250, 270), (380, 200)),
+        # cabin's speed readout in the bottom-right corner. This canvas keeps one pixel a unit at
+        # any window size while the map canvas grows with the window, so the pad's foot is held
+        # at a quarter of the window's height, which stays above the readout's top (about 0.21
+        # of the height in a 16:9 window, 0.25 at 21:9).
+        obj("TurnAndLookTouchpad", comps=[rect((1, 0.25), (-60, 16), (380, 200), pivot=(1, 0)),
                                           {"type": "Image", "color": rgba("#80D8FF33"), "raycastTarget": False}],
             children=[text("ayudaMirar", "", (0.5, 0.5), (0, 0), (360, 40), 15, "#B3E5FC")]),
         text("infoRoutePivote", "", (0.5, 1), (0, -60), (900, 50), 18, "#FFE082", pivot=(0.5, 1)),

@@ -386,21 +386,32 @@ TEST_F(Tutorial, TheStickLooksLikeTheMapsAndTheLookPadClearsTheReadout) {
   } ventanas[] = {{1280, 720}, {1920, 1080}};
   for (const auto& v : ventanas) {
     SCOPED_TRACE(std::to_string(v.w) + "x" + std::to_string(v.h));
+    // The scene opens in a window of that size, as the game opens it: the
+    // tutorial canvas fits itself once, when it is made, unlike the map canvas.
     engine::Screen::setSize(v.w, v.h);
+    cargar("tutorial_mapa_planetario");
+    z = buscar("canvasTutorial")->getComponent<bienvenidoZembrio>();
     pasos(2);
-    mundo->findSystem<engine::ui::UiSystem>()->layoutAll();
-    auto rect = [&](const char* nombre) {
-      engine::GameObject* o = buscar(nombre);
-      auto* rt = o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
-      EXPECT_TRUE(rt && o->activeInHierarchy()) << nombre;
-      return rt ? rt->worldRect() : engine::ui::Rect{};
-    };
-    const engine::ui::Rect pad = rect("TurnAndLookTouchpad"), lectura = rect("infoNavePantalla");
-    EXPECT_FALSE(pad.x < lectura.x + lectura.width && lectura.x < pad.x + pad.width && pad.y < lectura.y + lectura.height &&
-                 lectura.y < pad.y + pad.height)
-        << "the look pad lies over the speed readout";
-    EXPECT_GE(pad.x, 0.0f);
-    EXPECT_LE(pad.x + pad.width, static_cast<float>(v.w));
+    // The pad shows until step 3's script clears its tint (its tint pulses
+    // just before).
+    for (int paso = 0; paso <= 3; ++paso) {
+      SCOPED_TRACE("step " + std::to_string(paso));
+      hastaPaso(paso);
+      pasos(1);
+      mundo->findSystem<engine::ui::UiSystem>()->layoutAll();
+      auto rect = [&](const char* nombre) {
+        engine::GameObject* o = buscar(nombre);
+        auto* rt = o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
+        EXPECT_TRUE(rt && o->activeInHierarchy()) << nombre;
+        return rt ? rt->worldRect() : engine::ui::Rect{};
+      };
+      const engine::ui::Rect pad = rect("TurnAndLookTouchpad"), lectura = rect("infoNavePantalla");
+      EXPECT_FALSE(pad.x < lectura.x + lectura.width && lectura.x < pad.x + pad.width &&
+                   pad.y < lectura.y + lectura.height && lectura.y < pad.y + pad.height)
+          << "the look pad lies over the speed readout";
+      EXPECT_GE(pad.x, 0.0f);
+      EXPECT_LE(pad.x + pad.width, static_cast<float>(v.w));
+    }
   }
   engine::Screen::setSize(1280, 720);
 }
