@@ -517,7 +517,8 @@ def pause_menu():
               call("/canvasPlanetario", "setActive", True), call("/DualTouchControls_nuevos", "setActive", True)]
     # The status panel is shared: the pause's DETAILS, the lab's and the command room's STATUS
     # buttons each move it onto their own canvas (posicionarCanvas) and show it.
-    status = panel("opcionesStatus", (0.5, 0.5), (80, 50), (660, 330), "#0B1E33F2", children=[
+    # Opaque: it opens over the lab's recipe rows and the room's buttons, which must not show through.
+    status = panel("opcionesStatus", (0.5, 0.5), (80, 50), (660, 330), "#0B1E33FF", children=[
         text("status", "STATUS", (0.5, 1), (0, -18), (300, 30), 22, "#9FD3FF", pivot=(0.5, 1)),
         button("cerrarStatus", "X", (1, 1), (-26, -24), (40, 36), [call(PAUSE + "/opcionesStatus", "setActive", False)],
                color="#B71C1CE6", font=20),

@@ -69,7 +69,9 @@ bool seCruzan(const engine::ui::Rect& a, const engine::ui::Rect& b) {
 }  // namespace
 
 // In the command room the status panel (STATUS) opens clear of the relic
-// shelf, whose rows all stay on the shelf, at the window sizes a player plays at.
+// shelf, whose rows all stay on the shelf, at the window sizes a player plays at;
+// it is opaque, so the room's buttons (and the lab's recipe rows) do not show
+// through it.
 TEST_F(PanelCompartido, InTheCommandRoomItOpensClearOfTheRelicShelf) {
   for (glm::ivec2 tam : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080)}) {
     SCOPED_TRACE(std::to_string(tam.x) + "x" + std::to_string(tam.y));
@@ -83,6 +85,7 @@ TEST_F(PanelCompartido, InTheCommandRoomItOpensClearOfTheRelicShelf) {
     auto rect = [&](const char* n) { return buscar(n)->getComponent<engine::ui::RectTransform>()->worldRect(); };
     const engine::ui::Rect estante = rect("estanteReliquias");
     EXPECT_FALSE(seCruzan(rect("opcionesStatus"), estante)) << "the status panel lies over the relic shelf";
+    EXPECT_EQ(panel()->getComponent<engine::ui::Image>()->color.a, 1.0f) << "what lies under the panel shows through";
     EXPECT_FALSE(seCruzan(rect("salirMando"), estante)) << "the shelf runs onto BACK TO SPACE";
     for (const char* fila : {"reliquia1", "reliquia2", "reliquia3", "reliquia4", "reliquia5", "reliquia6"}) {
       const engine::ui::Rect r = rect(fila);
