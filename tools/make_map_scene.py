@@ -1043,7 +1043,7 @@ def lab_canvas():
         obj("cargaLab", comps=text("cargaLab", "", (0.5, 1), (420, -128), (220, 24), 16, "#FFE082",
                                    "MiddleLeft")["components"] + [{"type": "mostrarCargaLab"}]),
         # The owned skills, left of the pages (three columns of 13 at 0.55 scale).
-        text("tituloSkillsLab", "SKILLS", (0, 1), (20, -70), (300, 26), 18, "#80DEEA", "MiddleLeft", pivot=(0, 1)),
+        text("tituloSkillsLab", "SKILLS", (0, 1), (20, -70), (200, 26), 18, "#80DEEA", "MiddleLeft", pivot=(0, 1)),
         obj("skillsLab", scale=0.55, comps=[rect((0, 0.5), (36, -10), (10, 10)), {"type": "skillsPowerups",
             "contenidoPowerupsComb1": ref(LAB + "/Scroll View/contenidoPowerupsComb1"),
             "contenidoPowerupsComb2": ref(LAB + "/Scroll View/contenidoPowerupsComb2"),
@@ -1252,6 +1252,8 @@ def tutorial_scene():
     component(find(objs, LAB + "/dialogoSiNo/si"), "Button")["onClick"].append(step_call(10))
     component(find(objs, LAB + "/salirLab"), "Button")["onClick"].append(step_call(12))
     lab = find(objs, LAB)
+    # The page-one arrow "<" stands under TOOLBOX, clear of the three buttons (the steps' dialog
+    # comes down over their right ends at 1280 x 720, so they stay at the left edge).
     lab["children"] += [
         button("irMenuLabPowerups", "POWER-UPS", (0, 1), (110, -130), (190, 46),
                [call(LAB, "activarSiempreMenu1"), step_call(9)], color="#6A1B9AE6", font=18),
@@ -1259,7 +1261,7 @@ def tutorial_scene():
                color="#00838FE6", font=18),
         button("cajadeherramientas", "TOOLBOX", (0, 1), (110, -240), (190, 46), [step_call(11)],
                color="#EF6C00E6", font=18),
-        button("atras", "<", (0, 1), (40, -130), (50, 46), [call(LAB, "activarSiempreMenu1")], font=22),
+        button("atras", "<", (0, 1), (40, -295), (50, 46), [call(LAB, "activarSiempreMenu1")], font=22),
         panel("topeTapadoInventarios", (0.5, 0.5), (150, 230), (740, 14), "#263238FF"),
         panel("topeTapadoAbajoInventarios", (0.5, 0.5), (150, -250), (740, 14), "#263238FF"),
     ]

@@ -441,3 +441,34 @@ TEST_F(Tutorial, TheArrowAtTheStickLeavesTheStatusPanelClear) {
 }
 
 }  // namespace
+namespace {
+
+// In the guided lab the tutorial's own buttons (the page-one arrow, POWER-UPS,
+// ELEMENTS, TOOLBOX) each stand clear of the others and of the lab's controls,
+// while the lab steps show them.
+TEST_F(Tutorial, TheLabsTutorialButtonsStandClearOfEachOther) {
+  tocar("baseArmas");
+  pulsar("entrarMundo");
+  volarHastaLlegar();
+  ASSERT_TRUE(control->canvasLabweapons->enabled());
+  hastaPaso(7);
+  pasos(1);
+  mundo->findSystem<engine::ui::UiSystem>()->layoutAll();
+  const char* nombres[] = {"atras", "irMenuLabPowerups", "cajaelementosquimicos", "cajadeherramientas",
+                           "botonStatusLab", "tituloSkillsLab", "salirLab"};
+  std::vector<std::pair<std::string, engine::ui::Rect>> vistos;
+  for (const char* n : nombres) {
+    engine::GameObject* o = buscar(n);
+    ASSERT_NE(o, nullptr) << n;
+    if (o->activeInHierarchy()) vistos.emplace_back(n, o->getComponent<engine::ui::RectTransform>()->worldRect());
+  }
+  EXPECT_GE(vistos.size(), 5u);
+  for (size_t i = 0; i < vistos.size(); ++i)
+    for (size_t j = i + 1; j < vistos.size(); ++j) {
+      const engine::ui::Rect &a = vistos[i].second, &b = vistos[j].second;
+      EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+          << vistos[i].first << " lies over " << vistos[j].first;
+    }
+}
+
+}  // namespace
