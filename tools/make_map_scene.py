@@ -517,7 +517,8 @@ def pause_menu():
               call("/canvasPlanetario", "setActive", True), call("/DualTouchControls_nuevos", "setActive", True)]
     # The status panel is shared: the pause's DETAILS, the lab's and the command room's STATUS
     # buttons each move it onto their own canvas (posicionarCanvas) and show it.
-    status = panel("opcionesStatus", (0.5, 0.5), (80, 50), (660, 330), "#0B1E33F2", children=[
+    # Opaque: it opens over the lab's recipe rows and the room's buttons, which must not show through.
+    status = panel("opcionesStatus", (0.5, 0.5), (80, 50), (660, 330), "#0B1E33FF", children=[
         text("status", "STATUS", (0.5, 1), (0, -18), (300, 30), 22, "#9FD3FF", pivot=(0.5, 1)),
         button("cerrarStatus", "X", (1, 1), (-26, -24), (40, 36), [call(PAUSE + "/opcionesStatus", "setActive", False)],
                color="#B71C1CE6", font=20),
@@ -848,13 +849,14 @@ def command_room():
 def relic_shelf():
     colors = ["#FF7043", "#66BB6A", "#42A5F5", "#FFCA28", "#AB47BC", "#EF5350"]
     kids = [text("reliquiasNombre", "RELICS", (0.5, 1), (0, -14), (560, 28), 20, "#FFE082", pivot=(0.5, 1))]
+    # Two columns of three, so the shelf stays low, below where STATUS opens its panel.
     for i, c in enumerate(colors):
-        y = -52 - 26 * i
-        kids.append(panel("gema%d" % (i + 1), (0, 1), (24, y), (16, 16), c))
-        kids.append(text("reliquia%d" % (i + 1), "- - -", (0, 1), (44, y), (500, 24), 17, "#CFD8DC", "MiddleLeft",
-                         pivot=(0, 0.5)))
+        x, y = 24 + 290 * (i // 3), -56 - 26 * (i % 3)
+        kids.append(panel("gema%d" % (i + 1), (0, 1), (x, y), (16, 16), c))
+        kids.append(text("reliquia%d" % (i + 1), "- - -", (0, 1), (x + 20, y), (240, 24), 17, "#CFD8DC",
+                         "MiddleLeft", pivot=(0, 0.5)))
     # Opaque, so the room's table does not show through the shelf.
-    return panel("estanteReliquias", (0.5, 0.5), (0, -130), (580, 210), "#0A121CFF", children=kids,
+    return panel("estanteReliquias", (0.5, 0.5), (0, -182), (580, 140), "#0A121CFF", children=kids,
                  extra=[{"type": "traducirReliquias"}])
 
 
@@ -1041,7 +1043,7 @@ def lab_canvas():
         obj("cargaLab", comps=text("cargaLab", "", (0.5, 1), (420, -128), (220, 24), 16, "#FFE082",
                                    "MiddleLeft")["components"] + [{"type": "mostrarCargaLab"}]),
         # The owned skills, left of the pages (three columns of 13 at 0.55 scale).
-        text("tituloSkillsLab", "SKILLS", (0, 1), (20, -70), (300, 26), 18, "#80DEEA", "MiddleLeft", pivot=(0, 1)),
+        text("tituloSkillsLab", "SKILLS", (0, 1), (20, -70), (200, 26), 18, "#80DEEA", "MiddleLeft", pivot=(0, 1)),
         obj("skillsLab", scale=0.55, comps=[rect((0, 0.5), (36, -10), (10, 10)), {"type": "skillsPowerups",
             "contenidoPowerupsComb1": ref(LAB + "/Scroll View/contenidoPowerupsComb1"),
             "contenidoPowerupsComb2": ref(LAB + "/Scroll View/contenidoPowerupsComb2"),
@@ -1180,8 +1182,11 @@ def tutorial_canvas():
                                            {"type": "flechaindicadora"}])
     kids = [
         # The look pad: drag here (the right mouse button) to look around. It stands above the
-        # cabin's speed readout in the bottom-right corner.
-        obj("TurnAndLookTouchpad", comps=[rect((1, 0), (-250, 270), (380, 200)),
+        # cabin's speed readout in the bottom-right corner. This canvas keeps one pixel a unit at
+        # any window size while the map canvas grows with the window, so the pad's foot is held
+        # at a quarter of the window's height, which stays above the readout's top (about 0.21
+        # of the height in a 16:9 window, 0.25 at 21:9).
+        obj("TurnAndLookTouchpad", comps=[rect((1, 0.25), (-60, 16), (380, 200), pivot=(1, 0)),
                                           {"type": "Image", "color": rgba("#80D8FF33"), "raycastTarget": False}],
             children=[text("ayudaMirar", "", (0.5, 0.5), (0, 0), (360, 40), 15, "#B3E5FC")]),
         text("infoRoutePivote", "", (0.5, 1), (0, -60), (900, 50), 18, "#FFE082", pivot=(0.5, 1)),
@@ -1247,6 +1252,8 @@ def tutorial_scene():
     component(find(objs, LAB + "/dialogoSiNo/si"), "Button")["onClick"].append(step_call(10))
     component(find(objs, LAB + "/salirLab"), "Button")["onClick"].append(step_call(12))
     lab = find(objs, LAB)
+    # The page-one arrow "<" stands under TOOLBOX, clear of the three buttons (the steps' dialog
+    # comes down over their right ends at 1280 x 720, so they stay at the left edge).
     lab["children"] += [
         button("irMenuLabPowerups", "POWER-UPS", (0, 1), (110, -130), (190, 46),
                [call(LAB, "activarSiempreMenu1"), step_call(9)], color="#6A1B9AE6", font=18),
@@ -1254,7 +1261,7 @@ def tutorial_scene():
                color="#00838FE6", font=18),
         button("cajadeherramientas", "TOOLBOX", (0, 1), (110, -240), (190, 46), [step_call(11)],
                color="#EF6C00E6", font=18),
-        button("atras", "<", (0, 1), (40, -130), (50, 46), [call(LAB, "activarSiempreMenu1")], font=22),
+        button("atras", "<", (0, 1), (40, -295), (50, 46), [call(LAB, "activarSiempreMenu1")], font=22),
         panel("topeTapadoInventarios", (0.5, 0.5), (150, 230), (740, 14), "#263238FF"),
         panel("topeTapadoAbajoInventarios", (0.5, 0.5), (150, -250), (740, 14), "#263238FF"),
     ]

@@ -509,7 +509,7 @@ def loading():
             {"type": "RawImage", "texture": "fondos/estrellas", "color": rgba("#DDEEFFFF"), "uvRect": [0, 0, 0.55, 0.064],
              "raycastTarget": False},
             {"type": "girarLoading", "coordenadaX": True, "velocidadGiro": 0.02}]),
-        label("loading", "Loading", (0, 60), (600, 50), 34),
+        label("loading", "Loading", (0, 60), (360, 50), 34),
         label("porcentajeCarga", "0%", (0, 0), (300, 60), 40, GOLD),
         label("tips", "", (0, -200), (1000, 90), 20, "#DDE6F5"),
         obj("menuscores", pos=(470, 220, 0), comps=[
@@ -521,10 +521,12 @@ def loading():
             label("notaBonus", "tap the planets!", (0, -75), (240, 24), 14, "#9EC9FF",
                   comps=[{"type": "etiquetaIdioma", "en": "tap the planets!", "es": "¡toca los planetas!"}]),
         ]),
-        # The pictures pop up at x -200 to 300 and y 0 to -350 from this holder: placed up and to the left,
-        # they stay clear of the CONTINUE button (at 195, -290) and of the bombs and missiles panel.
-        # The floating bonus text rises from the tapped picture, so it hangs on the same holder.
-        obj("imagenesPlanetas", pos=(-180, 150, 0),
+        # The pictures pop up at x -200 to 300 and y 0 to -350 from this holder. Held at the left and
+        # scaled down, that field (rings included) lies in the empty band left of the star window, the
+        # labels and the tips, above the tips and below the title, clear of the CONTINUE button (at 195,
+        # -290) and of the bombs and missiles panel, and on the screen at the fitted widths (1420 to 1480
+        # units). The floating bonus text rises from the tapped picture, so it hangs on the same holder.
+        obj("imagenesPlanetas", pos=(-520, 185, 0), scale=0.65,
             children=pics + [label("numeroEnCanvasFlotando", "", (0, 0), (200, 40), 26, GOLD, active=False)],
             comps=[{"type": "RectTransform", "sizeDelta": [1280, 720]}]),
         # The banner at the top of the screen (a house ad on the desktop), shown once it has loaded.

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -50,4 +51,48 @@ TEST_F(PhysicsTest, AngularVelocityIsCappedAndCanBeFrozen) {
   glm::quat before = o->transform().rotation();
   world.step(0.02);
   EXPECT_NEAR(glm::angle(glm::inverse(before) * o->transform().rotation()), 0.0f, 1e-4f);
+}
+
+// A body that neither turns nor is pushed to turn keeps its rotation to the
+// bit; any turn, or a push of any kind on a body at rest, turns it at the
+// first step, about the axis pushed.
+TEST_F(PhysicsTest, ABodyTurnsOnlyWhenItSpinsOrIsPushedToAndThenAtOnce) {
+  struct Case {
+    const char* what;
+    glm::vec3 spin;
+    glm::vec3 torque;
+    ForceMode mode;
+    bool turns;
+  };
+  const Case cases[] = {
+      {"at rest, not pushed", {0, 0, 0}, {0, 0, 0}, ForceMode::Force, false},
+      {"spinning", {0, 1, 0}, {0, 0, 0}, ForceMode::Force, true},
+      {"spinning backwards about x only", {-1, 0, 0}, {0, 0, 0}, ForceMode::Force, true},
+      {"at rest, a torque", {0, 0, 0}, {0, 3, 0}, ForceMode::Force, true},
+      {"at rest, an acceleration", {0, 0, 0}, {0, 3, 0}, ForceMode::Acceleration, true},
+      {"at rest, an impulse", {0, 0, 0}, {0, 3, 0}, ForceMode::Impulse, true},
+      {"at rest, a change of spin", {0, 0, 0}, {0, 3, 0}, ForceMode::VelocityChange, true},
+  };
+  for (const Case& k : cases) {
+    World w;
+    GameObject* o = w.createObject("top");
+    o->transform().setRotation(glm::quat(0.9f, 0.1f, 0.3f, -0.2f));
+    const glm::quat start = o->transform().rotation();
+    auto* rb = o->addComponent<Rigidbody>();
+    rb->angularVelocity = k.spin;
+    if (k.torque != glm::vec3(0.0f)) rb->addTorque(k.torque, k.mode);
+    w.step(0.02);
+    const glm::quat now = o->transform().rotation();
+    if (!k.turns) {
+      EXPECT_EQ(std::memcmp(&now, &start, sizeof(now)), 0) << k.what;
+      EXPECT_EQ(rb->angularVelocity, glm::vec3(0.0f)) << k.what;
+      continue;
+    }
+    EXPECT_GT(1.0f - std::fabs(glm::dot(now, start)), 1e-7f) << k.what;
+    // The turn is about the axis of the spin or the push, in world space.
+    const glm::quat turn = now * glm::inverse(start);
+    const glm::vec3 axis = glm::normalize(glm::vec3(turn.x, turn.y, turn.z) * (turn.w < 0 ? -1.0f : 1.0f));
+    const glm::vec3 expected = glm::normalize(k.spin != glm::vec3(0.0f) ? k.spin : k.torque);
+    EXPECT_TRUE(near(axis, expected, 1e-3f)) << k.what;
+  }
 }

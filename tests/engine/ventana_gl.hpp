@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,10 +53,19 @@ inline bool correrEnXvfbSinPantalla(const std::string& filtro) {
   EXPECT_GT(n, 0);
   if (n <= 0) return true;
   // The system GL, X and D-Bus libraries keep some memory until exit: name them to the leak checker.
+  const std::string salida = ::testing::TempDir() + "ventana_gl_" + std::to_string(::getpid()) + ".txt";
   const std::string command = std::string("LSAN_OPTIONS=suppressions='") + ASTRO_FIXTURE_DIR +
                               "/../lsan.supp' xvfb-run -a -s '-screen 0 640x480x24' '" + path + "' --gtest_filter=" + filtro +
-                              " > /dev/null 2>&1";
-  EXPECT_EQ(std::system(command.c_str()), 0) << "run again under xvfb-run: " << command;
+                              " > '" + salida + "' 2>&1";
+  const int estado = std::system(command.c_str());
+  if (estado != 0) {
+    // What the run under xvfb-run printed, to show why it failed.
+    std::ifstream in(salida);
+    std::stringstream texto;
+    texto << in.rdbuf();
+    ADD_FAILURE() << "run again under xvfb-run: " << command << " (status " << estado << "):\n" << texto.str();
+  }
+  std::remove(salida.c_str());
   return true;
 }
 

@@ -386,21 +386,32 @@ TEST_F(Tutorial, TheStickLooksLikeTheMapsAndTheLookPadClearsTheReadout) {
   } ventanas[] = {{1280, 720}, {1920, 1080}};
   for (const auto& v : ventanas) {
     SCOPED_TRACE(std::to_string(v.w) + "x" + std::to_string(v.h));
+    // The scene opens in a window of that size, as the game opens it: the
+    // tutorial canvas fits itself once, when it is made, unlike the map canvas.
     engine::Screen::setSize(v.w, v.h);
+    cargar("tutorial_mapa_planetario");
+    z = buscar("canvasTutorial")->getComponent<bienvenidoZembrio>();
     pasos(2);
-    mundo->findSystem<engine::ui::UiSystem>()->layoutAll();
-    auto rect = [&](const char* nombre) {
-      engine::GameObject* o = buscar(nombre);
-      auto* rt = o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
-      EXPECT_TRUE(rt && o->activeInHierarchy()) << nombre;
-      return rt ? rt->worldRect() : engine::ui::Rect{};
-    };
-    const engine::ui::Rect pad = rect("TurnAndLookTouchpad"), lectura = rect("infoNavePantalla");
-    EXPECT_FALSE(pad.x < lectura.x + lectura.width && lectura.x < pad.x + pad.width && pad.y < lectura.y + lectura.height &&
-                 lectura.y < pad.y + pad.height)
-        << "the look pad lies over the speed readout";
-    EXPECT_GE(pad.x, 0.0f);
-    EXPECT_LE(pad.x + pad.width, static_cast<float>(v.w));
+    // The pad shows until step 3's script clears its tint (its tint pulses
+    // just before).
+    for (int paso = 0; paso <= 3; ++paso) {
+      SCOPED_TRACE("step " + std::to_string(paso));
+      hastaPaso(paso);
+      pasos(1);
+      mundo->findSystem<engine::ui::UiSystem>()->layoutAll();
+      auto rect = [&](const char* nombre) {
+        engine::GameObject* o = buscar(nombre);
+        auto* rt = o ? o->getComponent<engine::ui::RectTransform>() : nullptr;
+        EXPECT_TRUE(rt && o->activeInHierarchy()) << nombre;
+        return rt ? rt->worldRect() : engine::ui::Rect{};
+      };
+      const engine::ui::Rect pad = rect("TurnAndLookTouchpad"), lectura = rect("infoNavePantalla");
+      EXPECT_FALSE(pad.x < lectura.x + lectura.width && lectura.x < pad.x + pad.width &&
+                   pad.y < lectura.y + lectura.height && lectura.y < pad.y + pad.height)
+          << "the look pad lies over the speed readout";
+      EXPECT_GE(pad.x, 0.0f);
+      EXPECT_LE(pad.x + pad.width, static_cast<float>(v.w));
+    }
   }
   engine::Screen::setSize(1280, 720);
 }
@@ -427,6 +438,37 @@ TEST_F(Tutorial, TheArrowAtTheStickLeavesTheStatusPanelClear) {
     EXPECT_GE(f.x, 0.0f);
   }
   engine::Screen::setSize(1280, 720);
+}
+
+}  // namespace
+namespace {
+
+// In the guided lab the tutorial's own buttons (the page-one arrow, POWER-UPS,
+// ELEMENTS, TOOLBOX) each stand clear of the others and of the lab's controls,
+// while the lab steps show them.
+TEST_F(Tutorial, TheLabsTutorialButtonsStandClearOfEachOther) {
+  tocar("baseArmas");
+  pulsar("entrarMundo");
+  volarHastaLlegar();
+  ASSERT_TRUE(control->canvasLabweapons->enabled());
+  hastaPaso(7);
+  pasos(1);
+  mundo->findSystem<engine::ui::UiSystem>()->layoutAll();
+  const char* nombres[] = {"atras", "irMenuLabPowerups", "cajaelementosquimicos", "cajadeherramientas",
+                           "botonStatusLab", "tituloSkillsLab", "salirLab"};
+  std::vector<std::pair<std::string, engine::ui::Rect>> vistos;
+  for (const char* n : nombres) {
+    engine::GameObject* o = buscar(n);
+    ASSERT_NE(o, nullptr) << n;
+    if (o->activeInHierarchy()) vistos.emplace_back(n, o->getComponent<engine::ui::RectTransform>()->worldRect());
+  }
+  EXPECT_GE(vistos.size(), 5u);
+  for (size_t i = 0; i < vistos.size(); ++i)
+    for (size_t j = i + 1; j < vistos.size(); ++j) {
+      const engine::ui::Rect &a = vistos[i].second, &b = vistos[j].second;
+      EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+          << vistos[i].first << " lies over " << vistos[j].first;
+    }
 }
 
 }  // namespace

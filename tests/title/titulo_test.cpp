@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "core/nombresPortadores.hpp"
 #include "engine/audio.hpp"
 #include "engine/random.hpp"
+#include "engine/screen.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/widgets.hpp"
 #include "interface/carga_rules.hpp"
@@ -425,6 +428,58 @@ TEST(BonusCarga, ThePlanetsPopUpClearOfTheContinueButton) {
   const glm::vec2 donde = rectDe(*texto).center();
   EXPECT_NEAR(donde.x, centro.x, 2.0f);
   EXPECT_NEAR(donde.y, centro.y, 10.0f) << "it has risen a few units since the tap";
+  engine::setLogQuiet(false);
+}
+
+// The planets pop up on the screen and clear of what the loading scene shows
+// (its title, the star window, the loading label, the percentage, the tips and
+// the bombs and missiles panel), at both window sizes a player plays at.
+TEST(BonusCarga, ThePlanetsPopUpClearOfTheLabels) {
+  engine::setLogQuiet(true);
+  prueba::AjustesPropios ajustes{"bonusCargaEtiquetas"};
+  for (glm::ivec2 tam : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(tam.x) + "x" + std::to_string(tam.y));
+    engine::Screen::setSize(tam.x, tam.y);
+    engine::Random::seed(5);
+    World world;
+    ASSERT_TRUE(world.loadScene("escenaCargando"));
+    world.stepFixedFrames(2);
+    auto* carga = world.find("controlCarga")->getComponent<nowLoading>();
+    ASSERT_NE(carga, nullptr);
+    carga->sceneToLoad = 2;  // the asteroid stage is loading
+    auto rectDe = [](engine::GameObject& o) { return o.getComponent<engine::ui::RectTransform>()->worldRect(); };
+    auto seCruzan = [](const engine::ui::Rect& a, const engine::ui::Rect& b) {
+      return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const char* etiquetas[] = {"tituloCarga", "ventanaRueda", "loading", "porcentajeCarga", "tips", "menuscores"};
+    int vistas = 0;
+    for (int vez = 0; vez < 40; ++vez) {
+      world.stepFixedFrames(150);  // 3 s: the next picture pops up
+      world.system<engine::ui::UiSystem>().layoutAll();
+      for (const auto& r : carga->imagenesPlanetas) {
+        engine::GameObject* pic = r.get();
+        ASSERT_NE(pic, nullptr);
+        if (pic->transform().localPosition().x <= -1000.0f) continue;
+        ++vistas;
+        std::vector<engine::GameObject*> partes{pic};
+        for (engine::Transform* hijo : pic->transform().children()) partes.push_back(&hijo->gameObject());
+        for (engine::GameObject* parte : partes) {
+          const engine::ui::Rect p = rectDe(*parte);
+          EXPECT_TRUE(p.x >= 0.0f && p.y >= 0.0f && p.x + p.width <= tam.x && p.y + p.height <= tam.y)
+              << parte->name() << " leaves the screen";
+          for (const char* e : etiquetas) {
+            engine::GameObject* o = world.find(e, true);
+            ASSERT_NE(o, nullptr) << e;
+            EXPECT_FALSE(seCruzan(p, rectDe(*o)))
+                << parte->name() << " at " << pic->transform().localPosition().x << ","
+                << pic->transform().localPosition().y << " covers " << e;
+          }
+        }
+      }
+    }
+    EXPECT_GE(vistas, 30) << "a picture shows after most pops";
+  }
+  engine::Screen::setSize(1280, 720);
   engine::setLogQuiet(false);
 }
 

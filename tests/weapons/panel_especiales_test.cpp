@@ -4,6 +4,7 @@
 #include "campo_armas.hpp"
 #include "ship/class_nave.hpp"
 #include "engine/input.hpp"
+#include "engine/render/renderers.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/widgets.hpp"
 #include "weapons/panelEspeciales.hpp"
@@ -258,4 +259,19 @@ TEST(PanelEspeciales, AtGameOverATapOrHoldOfSFiresAndSpendsNothing) {
     EXPECT_FALSE(estelar->activeSelf());
     EXPECT_FALSE(panel->menuSpecial);
   }
+}
+
+// Enigma's field in front of the ship is drawn as a burst of flame (a
+// texture on its plane), not as a flat square of colour.
+TEST(PanelEspeciales, EnigmaDrawsAFlameNotAFlatSquare) {
+  Panel t;
+  t.f.nave->cantidadEspeciales.fill(2);
+  t.p->boton(3);
+  t.f.world.stepFixedFrames(2);
+  engine::GameObject* campo = t.f.world.findWithTag("specialEnigma", true);
+  ASSERT_NE(campo, nullptr);
+  EXPECT_TRUE(campo->activeInHierarchy());
+  auto* r = campo->getComponent<engine::Renderer>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_NE(r->material().mainTexture, nullptr) << "the field is a flat square";
 }

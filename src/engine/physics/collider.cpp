@@ -70,6 +70,7 @@ Collider::Collider(const Collider& o)
       enabled_(o.enabled_) {}
 
 Collider::~Collider() {
+  Physics::colliderDeleted(this);
   if (physics_) physics_->removeCollider(this, false);
 }
 
@@ -186,7 +187,7 @@ bool Collider::refreshShape() {
   // A height field whose array still has the size it was built with reads
   // only its shape fields and its transform; a rebuild counts as a field write.
   if (tracked_ && shapeFieldsUnchanged()) {
-    const uint64_t stamp = transform().worldStamp();
+    const uint64_t stamp = gameObject_->transform().worldStamp();
     if (measured_ && stamp == measuredStamp_) {
       if (measuredFields_ == changes::shapeFields) return false;
       // Some collider's fields were written: were they this one's?
@@ -233,7 +234,7 @@ float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback
 }  // namespace
 
 void SphereCollider::measure(WorldShape& s) const {
-  const Transform& t = transform();
+  const Transform& t = gameObject_->transform();
   glm::vec3 sc = absScale(t);
   s.kind = ShapeKind::Sphere;
   s.a = s.b = s.center = worldPoint(t, center);
@@ -243,7 +244,7 @@ void SphereCollider::measure(WorldShape& s) const {
 }
 
 void BoxCollider::measure(WorldShape& s) const {
-  const Transform& t = transform();
+  const Transform& t = gameObject_->transform();
   s.kind = ShapeKind::Box;
   s.center = worldPoint(t, center);
   s.axes = glm::mat3_cast(t.rotation());
@@ -257,7 +258,7 @@ void BoxCollider::measure(WorldShape& s) const {
 }
 
 void CapsuleCollider::measure(WorldShape& s) const {
-  const Transform& t = transform();
+  const Transform& t = gameObject_->transform();
   glm::vec3 sc = absScale(t);
   int axis = std::clamp(direction.get(), 0, 2);
   float cross = 0.0f;

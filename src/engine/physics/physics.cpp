@@ -94,11 +94,14 @@ void Physics::removeCollider(Collider* c, bool notify) {
   changes::placementChanged();
   gridBuilt_ = false;
   if (!notify) return;
-  Ref<Collider> self(c);
+  // The others are told while this collider can still be read; one deleted
+  // by an earlier call is passed over (and a deleted c ends the calls).
+  Delivering scope(*this);
   for (Collider* o : others) {
-    if (!self) break;
+    if (isGone(c)) break;
+    if (isGone(o)) continue;
     if (o->gameObject().destroyPending() || !o->gameObject().activeInHierarchy()) continue;
-    deliver(Contact::Exit, Ref<Collider>(o), self);
+    deliver(Contact::Exit, o, c);
   }
 }
 
@@ -182,7 +185,10 @@ void Physics::forgetBodiesBelow(GameObject& root) {
   }
 }
 
-void Physics::place(Collider& c) {
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void Physics::place(Collider& c) {
   Entry& e = sweep_[c.sweepPos_];
   const uint32_t flags = (c.isTrigger ? kTrigger : 0u) | (c.bodyLike_ ? kBody : 0u);
   const int layer = c.layer();
@@ -223,7 +229,9 @@ void Physics::measureAll() {
       continue;
     }
     c->refreshShape();
-    bodyOf(*c);
+    // The body is known and no parent link changed anywhere since (the first
+    // test bodyOf makes, without the call).
+    if (!(c->bodyKnown_ && c->bodyLinks_ == bodyLinks && c->bodyParents_ == changes::parents)) bodyOf(*c);
     const glm::vec3 p = c->shape_.bounds.center;
     sum += p;
     sum2 += p * p;
@@ -353,17 +361,53 @@ void Physics::Columns::finish() {
   }
 }
 
+namespace {
+// A column set's pointers as locals of the scan, so that its stores of
+// candidates are not taken for writes to them.
+struct ColumnView {
+  const float *lo, *hi, *lo1, *hi1, *lo2, *hi2;
+  const uint32_t *flags, *place;
+  size_t size;
+};
+// Where the scan writes the pairs it finds: room taken from a vector, grown
+// when full.
+struct CandidateSink {
+  std::vector<std::pair<uint32_t, uint32_t>>& store;
+  std::pair<uint32_t, uint32_t>* at;
+  size_t size, room;
+  explicit CandidateSink(std::vector<std::pair<uint32_t, uint32_t>>& v)
+      : store(v), at(nullptr), size(0), room(0) {
+    if (store.size() < 256) store.resize(256);
+    at = store.data();
+    room = store.size();
+  }
+  void add(uint32_t i, uint32_t j) {
+    if (size == room) grow();
+    at[size++] = {i, j};
+  }
+#if defined(__GNUC__)
+  __attribute__((noinline))
+#endif
+  void grow() {
+    store.resize(2 * room);
+    at = store.data();
+    room = store.size();
+  }
+  void finish() { store.resize(size); }
+};
+
 // Entry i of `a` against the entries of `b` from j on, while they start
 // before it ends: the pairs whose boxes touch and that have a trigger and a
 // body among their sides.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline void Physics::scanFrom(const Columns& a, size_t i, const Columns& b, size_t j) {
+inline void scanFrom(const ColumnView& a, size_t i, const ColumnView& b, size_t j, uint32_t both,
+                     CandidateSink& out) {
   const uint32_t at = a.place[i];
 #if defined(__SSE2__)
   // Four entries a test.
-  const __m128i both = _mm_set1_epi32(static_cast<int>(kTrigger | kBody));
+  const __m128i bothV = _mm_set1_epi32(static_cast<int>(both));
   const __m128 loI = _mm_set1_ps(a.lo[i]), hiI = _mm_set1_ps(a.hi[i]);
   const __m128 lo1I = _mm_set1_ps(a.lo1[i]), hi1I = _mm_set1_ps(a.hi1[i]);
   const __m128 lo2I = _mm_set1_ps(a.lo2[i]), hi2I = _mm_set1_ps(a.hi2[i]);
@@ -379,11 +423,11 @@ inline void Physics::scanFrom(const Columns& a, size_t i, const Columns& b, size
     outside = _mm_or_ps(outside, _mm_cmpgt_ps(_mm_loadu_ps(b.lo1 + j), hi1I));
     outside = _mm_or_ps(outside, _mm_cmpgt_ps(lo2I, _mm_loadu_ps(b.hi2 + j)));
     outside = _mm_or_ps(outside, _mm_cmpgt_ps(_mm_loadu_ps(b.lo2 + j), hi2I));
-    const __m128i flJ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.flags.data() + j));
-    const __m128i able = _mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(flI, flJ), both), both);
+    const __m128i flJ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.flags + j));
+    const __m128i able = _mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(flI, flJ), bothV), bothV);
     unsigned hit = static_cast<unsigned>(run & ~_mm_movemask_ps(outside) & _mm_movemask_ps(_mm_castsi128_ps(able)));
     while (hit) {
-      candidates_.push_back({at, b.place[j + std::countr_zero(hit)]});
+      out.add(at, b.place[j + std::countr_zero(hit)]);
       hit &= hit - 1;
     }
     if (run != 0xF) break;
@@ -391,21 +435,22 @@ inline void Physics::scanFrom(const Columns& a, size_t i, const Columns& b, size
 #else
   for (; j < b.size && b.lo[j] <= a.hi[i]; ++j) {
     const bool far = (a.lo[i] > b.hi[j]) | (a.lo1[i] > b.hi1[j]) | (b.lo1[j] > a.hi1[i]) | (a.lo2[i] > b.hi2[j]) |
-                     (b.lo2[j] > a.hi2[i]) | (((a.flags[i] | b.flags[j]) & (kTrigger | kBody)) != (kTrigger | kBody));
-    if (!far) candidates_.push_back({at, b.place[j]});
+                     (b.lo2[j] > a.hi2[i]) | (((a.flags[i] | b.flags[j]) & both) != both);
+    if (!far) out.add(at, b.place[j]);
   }
 #endif
 }
 
 // Each entry of `a` against the entries of `b` that come after it in the sweep.
-void Physics::scanAcross(const Columns& a, const Columns& b) {
+void scanAcross(const ColumnView& a, const ColumnView& b, uint32_t both, CandidateSink& out) {
   size_t j = 0;
   for (size_t i = 0; i < a.size; ++i) {
     while (j < b.size && b.place[j] < a.place[i]) ++j;
     if (j == b.size) break;
-    scanFrom(a, i, b, j);
+    scanFrom(a, i, b, j, both, out);
   }
 }
+}  // namespace
 
 void Physics::findPairs(std::vector<Pair>& out) {
   out.clear();
@@ -459,10 +504,18 @@ void Physics::findPairs(std::vector<Pair>& out) {
   }
   changedCols_.finish();
   stillCols_.finish();
-  candidates_.clear();
-  for (size_t i = 0; i + 1 < changedCols_.size; ++i) scanFrom(changedCols_, i, changedCols_, i + 1);
-  scanAcross(stillCols_, changedCols_);
-  scanAcross(changedCols_, stillCols_);
+  {
+    auto view = [](const Columns& c) {
+      return ColumnView{c.lo, c.hi, c.lo1, c.hi1, c.lo2, c.hi2, c.flags.data(), c.place.data(), c.size};
+    };
+    const ColumnView changed = view(changedCols_), still = view(stillCols_);
+    const uint32_t both = kTrigger | kBody;
+    CandidateSink sink(candidates_);
+    for (size_t i = 0; i + 1 < changed.size; ++i) scanFrom(changed, i, changed, i + 1, both, sink);
+    scanAcross(still, changed, both, sink);
+    scanAcross(changed, still, both, sink);
+    sink.finish();
+  }
   // The candidates' colliders are asked for all at once, so that their loads
   // overlap, then their shapes tested in the order found.
   size_t kept = 0;
@@ -482,13 +535,16 @@ void Physics::findPairs(std::vector<Pair>& out) {
   lastFound_ = out;
 }
 
-void Physics::deliver(Contact kind, const Ref<Collider>& selfRef, const Ref<Collider>& otherRef) {
-  GameObject& o = selfRef.get()->gameObject();
-  Collider& other = *otherRef.get();
+void Physics::deliver(Contact kind, Collider* self, Collider* otherCollider) {
+  GameObject& o = self->gameObject();
+  // No behaviour on the object has ever had a trigger call.
+  if (!(o.behaviourHooks() & hooks::Triggers)) return;
+  Collider& other = *otherCollider;
   World& w = o.world();
   const char* what = kind == Contact::Enter ? "onTriggerEnter" : kind == Contact::Stay ? "onTriggerStay" : "onTriggerExit";
-  for (size_t i = 0; i < o.components().size(); ++i) {
-    if (!selfRef || !otherRef || !o.activeInHierarchy()) return;
+  for (size_t i = 0;; ++i) {
+    // A behaviour may have deleted either side (its object too) at once.
+    if (isGone(self) || isGone(otherCollider) || i >= o.components().size() || !o.activeInHierarchy()) return;
     Component* c = o.components()[i].get();
     if (!c->isBehaviour()) continue;
     auto* b = static_cast<Behaviour*>(c);
@@ -529,30 +585,26 @@ void Physics::fixedStep() {
   findPairs(found_);
 
   // Compare with the contacts of the last step.
-  struct Event {
-    Contact kind;
-    uint64_t key;
-    Ref<Collider> a, b;
-  };
-  std::vector<Event> enters, stays, exits;
-  stays.reserve(std::min(pairs_.size(), found_.size()));
+  enters_.clear();
+  stays_.clear();
+  exits_.clear();
   size_t i = 0, j = 0;
   while (i < pairs_.size() || j < found_.size()) {
     if (j >= found_.size() || (i < pairs_.size() && pairs_[i].key < found_[j].key)) {
-      exits.push_back({Contact::Exit, pairs_[i].key, pairs_[i].a, pairs_[i].b});
+      exits_.push_back({pairs_[i].key, pairs_[i].a, pairs_[i].b});
       ++i;
     } else if (i >= pairs_.size() || found_[j].key < pairs_[i].key) {
-      enters.push_back({Contact::Enter, found_[j].key, found_[j].a, found_[j].b});
+      enters_.push_back({found_[j].key, found_[j].a, found_[j].b});
       ++j;
     } else {
       const Pair& old = pairs_[i];
       const Pair& now = found_[j];
       if (old.genA == now.genA && old.genB == now.genB) {
-        stays.push_back({Contact::Stay, now.key, now.a, now.b});
+        stays_.push_back({now.key, now.a, now.b});
       } else {
         // A side went away and came back since the last step.
-        exits.push_back({Contact::Exit, old.key, old.a, old.b});
-        enters.push_back({Contact::Enter, now.key, now.a, now.b});
+        exits_.push_back({old.key, old.a, old.b});
+        enters_.push_back({now.key, now.a, now.b});
       }
       ++i;
       ++j;
@@ -560,27 +612,48 @@ void Physics::fixedStep() {
   }
   pairs_.swap(found_);
 
-  std::vector<uint64_t> dropped;
-  auto run = [&](std::vector<Event>& list) {
-    for (Event& e : list) {
-      Collider* a = e.a.get();
-      Collider* b = e.b.get();
-      if (!a || !b) continue;
-      if (e.kind != Contact::Exit && (!a->participates() || !b->participates())) {
+  // The contacts' colliders are told apart from those deleted by an earlier
+  // contact of this step through the list of those (see gone_), not by
+  // holding a reference to each.
+  Delivering scope(*this);
+  dropped_.clear();
+  auto run = [&](const std::vector<Event>& list, Contact kind) {
+    for (const Event& e : list) {
+      if (isGone(e.a) || isGone(e.b)) continue;
+      if (kind != Contact::Exit && (!e.a->participates() || !e.b->participates())) {
         // Switched off by an earlier contact of this step: an enter that was
         // never delivered leaves no contact behind; a stay ends next step.
-        if (e.kind == Contact::Enter) dropped.push_back(e.key);
+        if (kind == Contact::Enter) dropped_.push_back(e.key);
         continue;
       }
-      deliver(e.kind, e.a, e.b);
-      if (e.a && e.b) deliver(e.kind, e.b, e.a);
+      deliver(kind, e.a, e.b);
+      if (!isGone(e.a) && !isGone(e.b)) deliver(kind, e.b, e.a);
     }
   };
-  run(enters);
-  run(stays);
-  run(exits);
-  if (!dropped.empty())
-    std::erase_if(pairs_, [&](const Pair& p) { return std::find(dropped.begin(), dropped.end(), p.key) != dropped.end(); });
+  run(enters_, Contact::Enter);
+  run(stays_, Contact::Stay);
+  run(exits_, Contact::Exit);
+  if (!dropped_.empty())
+    std::erase_if(pairs_, [&](const Pair& p) { return std::find(dropped_.begin(), dropped_.end(), p.key) != dropped_.end(); });
+}
+
+void Physics::colliderDeleted(const Collider* c) {
+  // One never known to a system (a query's probe) is in no contact.
+  if (c->physicsId() == 0) return;
+  for (Physics* p = delivering_; p; p = p->outerDelivering_) p->gone_.push_back(c);
+}
+
+Physics::Delivering::Delivering(Physics& p) : physics(p) {
+  if (p.deliveryDepth_++ > 0) return;
+  p.outerDelivering_ = delivering_;
+  delivering_ = &p;
+}
+
+Physics::Delivering::~Delivering() {
+  if (--physics.deliveryDepth_ > 0) return;
+  delivering_ = physics.outerDelivering_;
+  physics.outerDelivering_ = nullptr;
+  physics.gone_.clear();
 }
 
 // ---- Queries ------------------------------------------------------------------------------

@@ -36,6 +36,7 @@
 // query between them only walks a grid over the measured shapes).
 // Colliders a query starts inside are not hit. Trigger colliders are hit unless
 // the query asks to ignore them.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -125,6 +126,9 @@ class Physics : public System {
   void removeCollider(Collider* c, bool notify);
   void addBody(Rigidbody* b);
   void removeBody(Rigidbody* b);
+  // Called as a collider is deleted: contacts still to be delivered in this
+  // step (or in a removal's exits) pass it over.
+  static void colliderDeleted(const Collider* c);
 
  private:
   struct Pair {
@@ -140,8 +144,33 @@ class Physics : public System {
   bool queryAccepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const;
   void findPairs(std::vector<Pair>& out);
   void orderSweep(int axis);
-  // Both sides are alive when called.
-  void deliver(Contact kind, const Ref<Collider>& self, const Ref<Collider>& other);
+  // Both sides are alive when called; the calls stop once either is deleted.
+  void deliver(Contact kind, Collider* self, Collider* other);
+  // Contacts are delivered from the lists below while a Delivering is in
+  // scope; colliders deleted meanwhile are noted in gone_ (of every system
+  // delivering at the time, innermost first) and passed over.
+  struct Delivering {
+    explicit Delivering(Physics& p);
+    ~Delivering();
+    Delivering(const Delivering&) = delete;
+    Delivering& operator=(const Delivering&) = delete;
+    Physics& physics;
+  };
+  bool isGone(const Collider* c) const {
+    return !gone_.empty() && std::find(gone_.begin(), gone_.end(), c) != gone_.end();
+  }
+  static inline Physics* delivering_ = nullptr;  // the innermost system delivering
+  Physics* outerDelivering_ = nullptr;
+  int deliveryDepth_ = 0;
+  std::vector<const Collider*> gone_;
+  struct Event {
+    uint64_t key;
+    Collider* a;
+    Collider* b;
+  };
+  // The step's contacts, kept from step to step for their room.
+  std::vector<Event> enters_, stays_, exits_;
+  std::vector<uint64_t> dropped_;
   // Brings every taking-part collider's measured shape up to date for a query;
   // true when nothing had changed since the last measure (the grid still holds).
   bool refreshShapes();
@@ -191,8 +220,6 @@ class Physics : public System {
     void finish();             // after the entries are written
   };
   Columns changedCols_, stillCols_;
-  void scanFrom(const Columns& a, size_t i, const Columns& b, size_t j);
-  void scanAcross(const Columns& a, const Columns& b);
   // The pairs findPairs found in the last step (whatever was delivered of them).
   std::vector<Pair> lastFound_;
   uint64_t layerRules_ = 1;  // moves on with every change of the layer rules

@@ -1,6 +1,8 @@
 #include "engine/physics/rigidbody.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 
@@ -104,8 +106,16 @@ void Rigidbody::onRemoved() {
   if (physics_) physics_->removeBody(this);
 }
 
+namespace {
+bool allZeroBits(const glm::vec3& v) {
+  uint32_t w[3];
+  std::memcpy(w, &v, sizeof(w));
+  return (w[0] | w[1] | w[2]) == 0;
+}
+}  // namespace
+
 void Rigidbody::integrate(float dt, const glm::vec3& gravity) {
-  Transform& t = transform();
+  Transform& t = gameObject_->transform();
   glm::vec3 accel = force_;
   glm::vec3 angAccel = torque_;
   force_ = torque_ = glm::vec3(0.0f);
@@ -118,7 +128,9 @@ void Rigidbody::integrate(float dt, const glm::vec3& gravity) {
   if (pendingRotation_) {
     t.setRotation(*pendingRotation_);
     pendingRotation_.reset();
-  } else if (!isKinematic && !freezeRotation) {
+  } else if (!isKinematic && !freezeRotation && !(allZeroBits(angularVelocity) && allZeroBits(angAccel))) {
+    // (A body that does not turn and is not pushed to stays as it is: the
+    // turn below would leave every bit of it as it was.)
     angularVelocity += angAccel * dt;
     if (angularDrag > 0.0f) angularVelocity *= 1.0f / (1.0f + angularDrag * dt);
     if (!finite(angularVelocity)) angularVelocity = glm::vec3(0.0f);
@@ -135,7 +147,13 @@ void Rigidbody::integrate(float dt, const glm::vec3& gravity) {
   velocity += accel * dt;
   if (drag > 0.0f) velocity *= 1.0f / (1.0f + drag * dt);
   if (!finite(velocity)) velocity = glm::vec3(0.0f);
-  if (velocity != glm::vec3(0.0f)) t.setPosition(t.position() + velocity * dt);
+  if (velocity != glm::vec3(0.0f)) {
+    // A root's world position is its local one.
+    if (t.parent())
+      t.setPosition(t.position() + velocity * dt);
+    else
+      t.setLocalPosition(t.localPosition() + velocity * dt);
+  }
 }
 
 }  // namespace engine

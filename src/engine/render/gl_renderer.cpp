@@ -516,6 +516,11 @@ void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend bl
 }
 
 void GlRenderer::Impl::flatTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+  // A see-through triangle of no opacity at its corners (its texture only scales that) changes
+  // no pixel where it is weighted by its opacity: it is left out.
+  if (!batchShared && (batchBlend == Blend::Alpha || batchBlend == Blend::Additive) && a.color.a <= 0.0f &&
+      b.color.a <= 0.0f && c.color.a <= 0.0f)
+    return;
   if (batchShared) {
     const glm::vec2 ab = glm::vec2(b.pos - a.pos), ac = glm::vec2(c.pos - a.pos);
     batchPixels += 0.5f * std::fabs(ab.x * ac.y - ab.y * ac.x);
@@ -1048,6 +1053,9 @@ void GlRenderer::Impl::drawScene(World& world) {
         gl::MeshKey key;
         gl::Instance inst;
         if (!instanceOf(mr, blended[i].distance, blend, key, inst)) continue;
+        // A copy of no opacity (its colour's alpha scales its vertices' and texture's) changes
+        // no pixel where it is weighted by its opacity.
+        if ((blend == Blend::Alpha || blend == Blend::Additive) && inst.color.a == 0.0f) continue;
         if (open >= 0 && blendedDraws[static_cast<size_t>(open)].key == key) {
           ++blendedDraws[static_cast<size_t>(open)].count;
         } else {

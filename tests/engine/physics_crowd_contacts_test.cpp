@@ -1,0 +1,100 @@
+// In a crowd of mixed shapes, some moving and some standing, triggers and
+// solids, with and without bodies, on layers that partly ignore each other,
+// the step finds exactly the contacts that testing every pair by the rules
+// finds, step after step.
+#include <set>
+#include <utility>
+
+#include "physics_support.hpp"
+
+using namespace engine;
+
+namespace {
+
+// Every pair by the rules: a trigger and a body among its sides, not one
+// object or one body, layers that collide, shapes that overlap.
+std::set<std::pair<const Collider*, const Collider*>> everyPairTested(Physics& physics,
+                                                                     const std::vector<Collider*>& all) {
+  std::set<std::pair<const Collider*, const Collider*>> found;
+  for (size_t i = 0; i < all.size(); ++i)
+    for (size_t j = i + 1; j < all.size(); ++j) {
+      const Collider* a = all[i];
+      const Collider* b = all[j];
+      if (!a->participates() || !b->participates()) continue;
+      if (!a->isTrigger && !b->isTrigger) continue;
+      Rigidbody* ba = a->attachedRigidbody();
+      Rigidbody* bb = b->attachedRigidbody();
+      if (!ba && !bb) continue;
+      if (&a->gameObject() == &b->gameObject() || (ba && ba == bb)) continue;
+      if (!physics.layersCollide(a->layer(), b->layer())) continue;
+      if (!shapes::overlap(*a, a->shape(), *b, b->shape())) continue;
+      found.insert(a->physicsId() < b->physicsId() ? std::pair{a, b} : std::pair{b, a});
+    }
+  return found;
+}
+
+// The contacts the step delivered, from the objects' logs ("enter x-y" and "stay x-y").
+std::set<std::pair<std::string, std::string>> delivered(const Journal& j) {
+  std::set<std::pair<std::string, std::string>> out;
+  for (const std::string& line : j) {
+    if (line.rfind("exit ", 0) == 0) continue;
+    const size_t space = line.find(' '), dash = line.find('-', space);
+    std::string a = line.substr(space + 1, dash - space - 1), b = line.substr(dash + 1);
+    if (a > b) std::swap(a, b);
+    out.insert({a, b});
+  }
+  return out;
+}
+
+}  // namespace
+
+TEST_F(PhysicsTest, ACrowdMeetsExactlyThePairsEveryPairTestFinds) {
+  struct Case {
+    const char* what;
+    int movingEvery;  // every so many colliders has a moving body (0: none moves)
+    int triggerEvery;  // every so many is a trigger
+  };
+  const Case cases[] = {
+      {"all moving, few triggers", 1, 5},
+      {"all moving, every other a trigger", 1, 2},
+      {"a few moving among still ones", 7, 3},
+      {"all triggers, a third moving", 3, 1},
+      {"none moving", 0, 3},
+  };
+  World& w = world;
+  std::vector<Collider*> all;
+  for (const Case& k : cases) {
+    for (Collider* c : all) w.destroy(&c->gameObject());
+    w.flushDestroyed();
+    all = mixedShapes(150, 12.0f, 0.0f, 2.0f, 1.2f);
+    Random::seed(11);
+    for (size_t i = 0; i < all.size(); ++i) {
+      Collider* c = all[i];
+      c->isTrigger = i % static_cast<size_t>(k.triggerEvery) == 0;
+      c->gameObject().addComponent<ContactLog>();
+      const bool moving = k.movingEvery && i % static_cast<size_t>(k.movingEvery) == 0;
+      // Still colliders: every third has a body standing still, the rest none.
+      if (moving || i % 3 == 1) {
+        auto* rb = c->gameObject().addComponent<Rigidbody>();
+        if (moving) rb->velocity = {Random::range(-6.0f, 6.0f), 0.0f, Random::range(-6.0f, 6.0f)};
+      }
+    }
+    w.system<Physics>().setIgnoreLayers(1, 2, true);
+    size_t seen = 0;
+    for (int s = 0; s < 30; ++s) {
+      const Journal j = stepOnce(w);
+      const auto expected = everyPairTested(w.system<Physics>(), all);
+      ASSERT_EQ(w.system<Physics>().contactCount(), expected.size()) << k.what << ", step " << s;
+      std::set<std::pair<std::string, std::string>> names;
+      for (const auto& [a, b] : expected) {
+        std::string x = a->gameObject().name(), y = b->gameObject().name();
+        if (x > y) std::swap(x, y);
+        names.insert({x, y});
+      }
+      ASSERT_EQ(delivered(j), names) << k.what << ", step " << s;
+      seen += expected.size();
+    }
+    EXPECT_GT(seen, 30u) << k.what << ": the crowd is meant to touch";
+    w.system<Physics>().setIgnoreLayers(1, 2, false);
+  }
+}
