@@ -1,6 +1,6 @@
 // Big soft clouds go into a reduced layer; the layer drawn in the last frame is added to
 // the view while this frame's clouds go into the other one, so nothing waits for them,
-// but only for the same view and the same clouds. Drawn in a real GL context (under Xvfb:
+// but only for the same view, the same clouds and the same objects in the world. Drawn in a real GL context (under Xvfb:
 // without a display the test runs itself again under xvfb-run): each way the view or the
 // set of clouds can change draws the layer afresh in that frame, and the cloud shows where
 // it now is.
@@ -79,6 +79,15 @@ TEST(SoftCloudLayer, KeptOnlyForTheSameViewAndCloudsAndTheCloudShowsWhereItIs) {
        },
        0, 1, {glm::ivec2(120, 64)}, {glm::ivec2(8, 64)}},
       {"kept at that size", [] {}, 1, 0, {glm::ivec2(120, 64)}, {glm::ivec2(8, 64)}},
+      // Objects made or gone: a cloud made anew may take an old one's place in memory.
+      {"any object made: drawn afresh", [&] { world.createObject("otro objeto"); }, 0, 1, {glm::ivec2(120, 64)},
+       {glm::ivec2(8, 64)}},
+      {"the cloud gone and another made elsewhere: drawn afresh", [&] {
+         world.destroy(&primera->gameObject());
+         segunda = nullptr;
+         nube(world, "nueva", -1.5f, 0, Color(0.1f, 0, 0, 1));
+       },
+       0, 1, {glm::ivec2(16, 64)}, {glm::ivec2(120, 64)}},
   };
   for (const Paso& paso : pasos) {
     SCOPED_TRACE(paso.cambio);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <iterator>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -14,6 +13,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/log.hpp"
+#include "engine/object.hpp"
 #include "engine/render/gl_internal.hpp"
 #include "engine/render/particles.hpp"
 
@@ -110,18 +110,19 @@ bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& c
   if (marked == 0 || fullSize < 2.0f * static_cast<float>(marked) * kTile * kTile || !softLayerTarget(lw, lh)) return false;
 
   // What the layer is drawn for: the view and which clouds are in it (not where their dots
-  // are, nor their colours: those move and fade slowly).
+  // are, nor their colours: those move and fade slowly), and which objects there are (a
+  // cloud made in a new scene may stand where an old one was in memory).
+  auto put = [&](const void* p, size_t bytes) {
+    const size_t at = softInputs.size();
+    softInputs.resize(at + bytes / sizeof(uint32_t));
+    std::memcpy(&softInputs[at], p, bytes);
+  };
   softInputs.clear();
   const float viewSize[2] = {static_cast<float>(w), static_cast<float>(h)};
-  const size_t viewWords = (sizeof viewProj + sizeof viewSize) / sizeof(uint32_t);
-  softInputs.resize(viewWords);
-  std::memcpy(softInputs.data(), &viewProj, sizeof viewProj);
-  std::memcpy(softInputs.data() + sizeof viewProj / sizeof(uint32_t), viewSize, sizeof viewSize);
-  for (const ParticleSystem* ps : clouds) {
-    uint32_t words[sizeof ps / sizeof(uint32_t)];
-    std::memcpy(words, &ps, sizeof ps);
-    softInputs.insert(softInputs.end(), std::begin(words), std::end(words));
-  }
+  put(&viewProj, sizeof viewProj);
+  put(viewSize, sizeof viewSize);
+  put(&changes::hierarchy, sizeof changes::hierarchy);
+  for (const ParticleSystem* ps : clouds) put(&ps, sizeof ps);
   // Software GL finishes all the work it holds before a draw samples a texture that work
   // still draws: waiting for a layer drawn in this frame stands the frame still while the
   // drawing threads wake, draw it and report. So a layer drawn in the last frame for this
