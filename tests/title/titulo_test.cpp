@@ -372,6 +372,18 @@ TEST_F(Titulo, BackToTheTitleFromAPausedStageRunsAtFullSpeed) {
 
 namespace {
 
+// The loading scene two frames in, loading the asteroid stage (null, with a failure, when
+// the scene or its loader is missing).
+nowLoading* cargandoAsteroides(World& world) {
+  EXPECT_TRUE(world.loadScene("escenaCargando"));
+  world.stepFixedFrames(2);
+  engine::GameObject* control = world.find("controlCarga");
+  nowLoading* carga = control ? control->getComponent<nowLoading>() : nullptr;
+  EXPECT_NE(carga, nullptr) << "the loading scene has its loader";
+  if (carga) carga->sceneToLoad = 2;  // the asteroid stage is loading
+  return carga;
+}
+
 // While a stage loads, the planets pop up where a tap reaches them, clear of the
 // CONTINUE button: a tap meant for a planet never leaves the loading scene.
 TEST(BonusCarga, ThePlanetsPopUpClearOfTheContinueButton) {
@@ -379,11 +391,8 @@ TEST(BonusCarga, ThePlanetsPopUpClearOfTheContinueButton) {
   prueba::AjustesPropios ajustes{"bonusCarga"};
   engine::Random::seed(11);
   World world;
-  ASSERT_TRUE(world.loadScene("escenaCargando"));
-  world.stepFixedFrames(2);
-  auto* carga = world.find("controlCarga")->getComponent<nowLoading>();
+  nowLoading* carga = cargandoAsteroides(world);
   ASSERT_NE(carga, nullptr);
-  carga->sceneToLoad = 2;  // the asteroid stage is loading
   // The button stands where the end of the load brings it.
   engine::GameObject* boton = world.find("quitarPantallaCarga", true);
   ASSERT_NE(boton, nullptr);
@@ -442,11 +451,8 @@ TEST(BonusCarga, ThePlanetsPopUpClearOfTheLabels) {
     engine::Screen::setSize(tam.x, tam.y);
     engine::Random::seed(5);
     World world;
-    ASSERT_TRUE(world.loadScene("escenaCargando"));
-    world.stepFixedFrames(2);
-    auto* carga = world.find("controlCarga")->getComponent<nowLoading>();
+    nowLoading* carga = cargandoAsteroides(world);
     ASSERT_NE(carga, nullptr);
-    carga->sceneToLoad = 2;  // the asteroid stage is loading
     auto rectDe = [](engine::GameObject& o) { return o.getComponent<engine::ui::RectTransform>()->worldRect(); };
     auto seCruzan = [](const engine::ui::Rect& a, const engine::ui::Rect& b) {
       return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
