@@ -18,6 +18,7 @@ namespace {
 struct Cache {
   std::string root;
   std::map<std::string, std::unique_ptr<Json>, std::less<>> json;  // null entries: known missing
+  uint64_t generation = 0;
 };
 Cache& cache() {
   static Cache c;
@@ -171,6 +172,11 @@ std::vector<std::string> Resources::templatesIn(std::string_view folder) {
 
 const Json* Resources::sceneJson(std::string_view name) { return json(std::string("scenes/") + std::string(name)); }
 
-void Resources::clearCache() { cache().json.clear(); }
+void Resources::clearCache() {
+  cache().json.clear();
+  ++cache().generation;
+}
+
+uint64_t Resources::generation() { return cache().generation; }
 
 }  // namespace engine

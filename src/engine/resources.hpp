@@ -2,6 +2,7 @@
 // Resources under resources/: text files read whole, JSON templates and scenes.
 // Paths are relative ("archivosDatas/elementos", "enemigos/Enemigo3"); absolute
 // paths and ".." are refused, so data can never reach outside the folder.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ class Resources {
   // Any JSON file "<path>.json" (cached); null when missing or malformed.
   static const Json* json(std::string_view path);
   static void clearCache();
+  // Counts the calls to clearCache (and setRoot): what was built from a file read before
+  // a change of count may be out of date.
+  static uint64_t generation();
 };
 
 }  // namespace engine

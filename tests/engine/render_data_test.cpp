@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <glm/gtc/epsilon.hpp>
@@ -463,6 +465,40 @@ TEST_F(EngineTest, MeshFilesAreSharedKeepTheirColoursAndSurviveClones) {
   EXPECT_EQ(copy->getComponent<MeshFilter>()->sharedMesh, mesh);
   CodecContext c;
   EXPECT_EQ(Codec<std::shared_ptr<Mesh>>::encode(mesh, c), Json::parse(R"({"file": "meshes/cuna"})"));
+}
+
+// A mesh file loaded again after its last user went (the rocks of the next wave) is a mesh of
+// its own with what the file holds, not what a user wrote into the shared one; once the
+// resource cache is cleared (a file changed), it is read from the file again.
+TEST_F(EngineTest, AMeshFileLoadedAgainIsWhatTheFileHoldsUntilTheCacheIsCleared) {
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "mallas_otra_vez";
+  std::filesystem::create_directories(dir / "meshes");
+  auto escribir = [&](float y) {
+    std::ofstream(dir / "meshes" / "tri.json")
+        << R"({"vertices": [[0,0,0],[0,)" << y << R"(,1],[1,0,0]], "triangles": [0,1,2]})";
+  };
+  escribir(0);
+  Resources::setRoot(dir.string());
+  std::shared_ptr<Mesh> a = Mesh::load("meshes/tri");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(Mesh::load("meshes/tri"), a) << "in use: shared";
+  a->setVertexHeight(1, 9);  // a user writing into the shared mesh
+  const Mesh* antes = a.get();
+  a.reset();
+  std::shared_ptr<Mesh> b = Mesh::load("meshes/tri");
+  ASSERT_TRUE(b);
+  EXPECT_NE(b.get(), antes);
+  EXPECT_FLOAT_EQ(b->vertices()[1].y, 0) << "what the file holds";
+  EXPECT_EQ(b->resourcePath, "meshes/tri");
+  EXPECT_EQ(b->triangles().size(), 3u);
+  EXPECT_TRUE(near3(b->normals()[0], {0, 1, 0}) || near3(b->normals()[0], {0, -1, 0}));
+  EXPECT_EQ(Mesh::load("meshes/tri"), b);
+  b.reset();
+  escribir(2);
+  EXPECT_FLOAT_EQ(Mesh::load("meshes/tri")->vertices()[1].y, 0) << "the cache not cleared: the file as first read";
+  Resources::clearCache();
+  EXPECT_FLOAT_EQ(Mesh::load("meshes/tri")->vertices()[1].y, 2) << "the cache cleared: read again";
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(EngineTest, ParticlesGrowOrShrinkAndSpreadTheirSpeeds) {

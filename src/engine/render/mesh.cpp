@@ -395,9 +395,23 @@ bool decodeExplicit(const Json& j, std::shared_ptr<Mesh>& m, CodecContext& c) {
 }  // namespace
 
 std::shared_ptr<Mesh> Mesh::load(const std::string& path, std::string* error) {
-  static std::map<std::string, std::weak_ptr<Mesh>> cache;
-  if (auto it = cache.find(path); it != cache.end())
-    if (auto m = it->second.lock()) return m;
+  // The mesh in use (shared by all who name it) and an untouched copy of what the file
+  // gave, so a mesh loaded again after its last user went (a rock of the next wave) is a
+  // copy of it instead of the file decoded again (until the resource cache is cleared).
+  struct Kept {
+    std::weak_ptr<Mesh> live;
+    std::shared_ptr<const Mesh> decoded;
+    uint64_t generation = 0;
+  };
+  static std::map<std::string, Kept> cache;
+  if (auto it = cache.find(path); it != cache.end()) {
+    if (auto m = it->second.live.lock()) return m;
+    if (it->second.decoded && it->second.generation == Resources::generation()) {
+      auto m = std::make_shared<Mesh>(*it->second.decoded);
+      it->second.live = m;
+      return m;
+    }
+  }
   auto fail = [&](const std::string& why) -> std::shared_ptr<Mesh> {
     if (error) *error = "mesh \"" + path + "\": " + why;
     else logError("mesh \"", path, "\": ", why);
@@ -410,7 +424,7 @@ std::shared_ptr<Mesh> Mesh::load(const std::string& path, std::string* error) {
   std::shared_ptr<Mesh> m;
   if (!decodeExplicit(*j, m, c)) return fail(c.error);
   m->resourcePath = path;
-  cache[path] = m;
+  cache[path] = Kept{m, std::make_shared<const Mesh>(*m), Resources::generation()};
   return m;
 }
 
