@@ -2,6 +2,7 @@
 // Shared state of the GL backend (scene drawing in gl_renderer.cpp, UI in gl_ui.cpp).
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/assets.hpp"
+#include "engine/bounds.hpp"
 #include "engine/render/font.hpp"
 #include "engine/render/gl_renderer.hpp"
 #include "engine/render/mesh.hpp"
@@ -69,6 +71,22 @@ struct ScreenCorner {
 };
 ScreenCorner screenCorner(const glm::vec4& clip, const ViewPixels& view);
 bool cornersMayShow(const ScreenCorner& a, const ScreenCorner& b, const ScreenCorner& c);
+
+// A box of window pixels (GL's, y up) that holds every pixel a draw may touch.
+struct PixelBox {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool overlaps(const PixelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  void add(const PixelBox& o) {
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+  }
+};
+// The pixels that what lies within these world bounds may touch in this view: its corners
+// on the window, a pixel wider on every side; the whole window, and more, when a corner is
+// at or behind the eye.
+PixelBox pixelBoxOf(const Bounds& b, const ViewPixels& view);
 
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
