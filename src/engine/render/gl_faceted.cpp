@@ -200,12 +200,12 @@ inline bool mayShow(const gl::ScreenCorner& a, const gl::ScreenCorner& b, const 
 
 }  // namespace
 
-gl::PixelBox gl::pixelBoxOf(const Bounds& b, const ViewPixels& view) {
+gl::PixelBox gl::pixelBoxOf(const glm::vec3& lo, const glm::vec3& hi, const glm::mat4& model, const ViewPixels& view) {
   constexpr float kAll = 1e30f;
-  const glm::vec3 lo = b.min(), hi = b.max();
+  const glm::mat4 toClip = view.viewProj * model;
   gl::PixelBox box{kAll, kAll, -kAll, -kAll};
   for (int k = 0; k < 8; ++k) {
-    const glm::vec4 clip = view.viewProj * glm::vec4(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z, 1.0f);
+    const glm::vec4 clip = toClip * glm::vec4(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z, 1.0f);
     if (!(clip.w > 1e-6f)) return gl::PixelBox{-kAll, -kAll, kAll, kAll};
     const float x = view.x + (clip.x / clip.w + 1.0f) * 0.5f * view.w, y = view.y + (clip.y / clip.w + 1.0f) * 0.5f * view.h;
     if (!(std::isfinite(x) && std::isfinite(y))) return gl::PixelBox{-kAll, -kAll, kAll, kAll};

@@ -15,7 +15,6 @@
 #include <glm/vec4.hpp>
 
 #include "engine/assets.hpp"
-#include "engine/bounds.hpp"
 #include "engine/render/font.hpp"
 #include "engine/render/gl_renderer.hpp"
 #include "engine/render/mesh.hpp"
@@ -83,10 +82,10 @@ struct PixelBox {
     y1 = std::max(y1, o.y1);
   }
 };
-// The pixels that what lies within these world bounds may touch in this view: its corners
-// on the window, a pixel wider on every side; the whole window, and more, when a corner is
-// at or behind the eye.
-PixelBox pixelBoxOf(const Bounds& b, const ViewPixels& view);
+// The pixels that what lies within the box from lo to hi may touch in this view, once carried
+// by `model` into the world: its corners on the window, a pixel wider on every side; the whole
+// window, and more, when a corner is at or behind the eye.
+PixelBox pixelBoxOf(const glm::vec3& lo, const glm::vec3& hi, const glm::mat4& model, const ViewPixels& view);
 
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
@@ -123,6 +122,8 @@ struct GpuMesh {
   // A faceted form also keeps its vertices (12 floats each) and triangles here, to gather copies.
   std::vector<float> formVertices;
   std::vector<uint32_t> formIndices;
+  // The box around the vertices sent (the mesh's own bounds may not have been worked out again).
+  glm::vec3 lo{0.0f}, hi{0.0f};
 };
 
 struct GpuTexture {

@@ -428,8 +428,11 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
     std::vector<float> data;
     data.reserve(n * 12);
     bool hasN = m->normals().size() == n, hasUv = m->uv().size() == n, hasC = m->colors().size() == n;
+    e.lo = e.hi = m->vertices().front();
     for (size_t i = 0; i < n; ++i) {
       const glm::vec3& p = m->vertices()[i];
+      e.lo = glm::min(e.lo, p);
+      e.hi = glm::max(e.hi, p);
       glm::vec3 nn = hasN ? m->normals()[i] : glm::vec3(0, 1, 0);
       glm::vec2 uv = hasUv ? m->uv()[i] : glm::vec2(0);
       glm::vec4 c = hasC ? m->colors()[i] : glm::vec4(1);
@@ -1066,7 +1069,7 @@ void GlRenderer::Impl::drawScene(World& world) {
         // A copy of no opacity (its colour's alpha scales its vertices' and texture's) changes
         // no pixel where it is weighted by its opacity.
         if ((blend == Blend::Alpha || blend == Blend::Additive) && inst.color.a == 0.0f) continue;
-        const gl::PixelBox box = gl::pixelBoxOf(mr->bounds(), view);
+        const gl::PixelBox box = gl::pixelBoxOf(key.mesh->lo, key.mesh->hi, inst.model, view);
         int join = -1;
         for (size_t k = open.size(); k-- > 0;) {
           const int r = open[k];
