@@ -131,3 +131,23 @@ static void BM_GatherFacetedProps(benchmark::State& state) {
   state.counters["triangles_after"] = static_cast<double>(impl.facetedIndices.size() / 3);
 }
 BENCHMARK(BM_GatherFacetedProps)->Unit(benchmark::kMicrosecond);
+
+// The pixel boxes a frame works out for its see-through copies (one each, to tell which may
+// join an earlier draw): the title has about a hundred, so this must stay a few microseconds.
+static void BM_PixelBoxes400(benchmark::State& state) {
+  engine::gl::ViewPixels view;
+  view.viewProj = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.3f, 1000.0f) *
+                  glm::lookAt(glm::vec3(0, 0, -30), glm::vec3(0), glm::vec3(0, 1, 0));
+  view.w = 1280;
+  view.h = 720;
+  std::vector<glm::mat4> models;
+  for (int i = 0; i < 400; ++i)
+    models.push_back(glm::translate(glm::mat4(1.0f), glm::vec3(i % 20 - 10, i / 20 - 10, i % 7)));
+  for (auto _ : state) {
+    engine::gl::PixelBox all{1e30f, 1e30f, -1e30f, -1e30f};
+    for (const glm::mat4& m : models) all.add(engine::gl::pixelBoxOf(glm::vec3(-0.5f), glm::vec3(0.5f), m, view));
+    benchmark::DoNotOptimize(all);
+  }
+  state.SetItemsProcessed(state.iterations() * 400);
+}
+BENCHMARK(BM_PixelBoxes400)->Unit(benchmark::kMicrosecond);

@@ -200,6 +200,27 @@ inline bool mayShow(const gl::ScreenCorner& a, const gl::ScreenCorner& b, const 
 
 }  // namespace
 
+gl::PixelBox gl::pixelBoxOf(const glm::vec3& lo, const glm::vec3& hi, const glm::mat4& model, const ViewPixels& view) {
+  constexpr float kAll = 1e30f;
+  const glm::mat4 toClip = view.viewProj * model;
+  gl::PixelBox box{kAll, kAll, -kAll, -kAll};
+  for (int k = 0; k < 8; ++k) {
+    const glm::vec4 clip = toClip * glm::vec4(k & 1 ? hi.x : lo.x, k & 2 ? hi.y : lo.y, k & 4 ? hi.z : lo.z, 1.0f);
+    if (!(clip.w > 1e-6f)) return gl::PixelBox{-kAll, -kAll, kAll, kAll};
+    const float x = view.x + (clip.x / clip.w + 1.0f) * 0.5f * view.w, y = view.y + (clip.y / clip.w + 1.0f) * 0.5f * view.h;
+    if (!(std::isfinite(x) && std::isfinite(y))) return gl::PixelBox{-kAll, -kAll, kAll, kAll};
+    box.x0 = std::min(box.x0, x);
+    box.y0 = std::min(box.y0, y);
+    box.x1 = std::max(box.x1, x);
+    box.y1 = std::max(box.y1, y);
+  }
+  box.x0 -= 1.0f;
+  box.y0 -= 1.0f;
+  box.x1 += 1.0f;
+  box.y1 += 1.0f;
+  return box;
+}
+
 gl::ScreenCorner gl::screenCorner(const glm::vec4& clip, const ViewPixels& view) { return placeCorner(clip, view); }
 
 bool gl::cornersMayShow(const ScreenCorner& a, const ScreenCorner& b, const ScreenCorner& c) { return mayShow(a, b, c); }

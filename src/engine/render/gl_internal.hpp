@@ -2,6 +2,7 @@
 // Shared state of the GL backend (scene drawing in gl_renderer.cpp, UI in gl_ui.cpp).
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -70,6 +71,22 @@ struct ScreenCorner {
 ScreenCorner screenCorner(const glm::vec4& clip, const ViewPixels& view);
 bool cornersMayShow(const ScreenCorner& a, const ScreenCorner& b, const ScreenCorner& c);
 
+// A box of window pixels (GL's, y up) that holds every pixel a draw may touch.
+struct PixelBox {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool overlaps(const PixelBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  void add(const PixelBox& o) {
+    x0 = std::min(x0, o.x0);
+    y0 = std::min(y0, o.y0);
+    x1 = std::max(x1, o.x1);
+    y1 = std::max(y1, o.y1);
+  }
+};
+// The pixels that what lies within the box from lo to hi may touch in this view, once carried
+// by `model` into the world: its corners on the window, a pixel wider on every side; the whole
+// window, and more, when a corner is at or behind the eye.
+PixelBox pixelBoxOf(const glm::vec3& lo, const glm::vec3& hi, const glm::mat4& model, const ViewPixels& view);
+
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
 // A UI draw's shader samples each of its textures at every pixel, so a quad joins a draw
@@ -105,6 +122,8 @@ struct GpuMesh {
   // A faceted form also keeps its vertices (12 floats each) and triangles here, to gather copies.
   std::vector<float> formVertices;
   std::vector<uint32_t> formIndices;
+  // The box around the vertices sent (the mesh's own bounds may not have been worked out again).
+  glm::vec3 lo{0.0f}, hi{0.0f};
 };
 
 struct GpuTexture {

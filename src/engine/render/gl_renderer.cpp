@@ -428,8 +428,11 @@ gl::GpuMesh* GlRenderer::Impl::mesh(const std::shared_ptr<Mesh>& m) {
     std::vector<float> data;
     data.reserve(n * 12);
     bool hasN = m->normals().size() == n, hasUv = m->uv().size() == n, hasC = m->colors().size() == n;
+    e.lo = e.hi = m->vertices().front();
     for (size_t i = 0; i < n; ++i) {
       const glm::vec3& p = m->vertices()[i];
+      e.lo = glm::min(e.lo, p);
+      e.hi = glm::max(e.hi, p);
       glm::vec3 nn = hasN ? m->normals()[i] : glm::vec3(0, 1, 0);
       glm::vec2 uv = hasUv ? m->uv()[i] : glm::vec2(0);
       glm::vec4 c = hasC ? m->colors()[i] : glm::vec4(1);
@@ -1041,11 +1044,21 @@ void GlRenderer::Impl::drawScene(World& world) {
     std::vector<gl::MeshDraw> blendedDraws;
     std::vector<int> blendedDrawAt(blended.size(), -1);  // the draw that starts at this item
     {
-      int open = -1;  // the run the next mesh may join
+      // A see-through mesh joins the last draw of its mesh, texture and shader since the last
+      // sprite, line or particle system, when no draw that started after that one may touch a
+      // pixel it may touch: then drawing it earlier changes no pixel (see-through draws write
+      // no depth). Each draw keeps the boxes of the window pixels its copies may touch (and
+      // after kBoxes of them, one box around them all).
+      constexpr size_t kBoxes = 32;
+      const gl::ViewPixels view{viewProj, static_cast<float>(vx), static_cast<float>(vy), static_cast<float>(vw),
+                                static_cast<float>(vh)};
+      std::vector<std::vector<gl::PixelBox>> runBoxes;
+      std::vector<std::vector<gl::Instance>> runInstances;
+      std::vector<int> open;  // the draws since the last break, in the order they start
       for (size_t i = 0; i < blended.size(); ++i) {
         auto* mr = dynamic_cast<MeshRenderer*>(blended[i].r);
         if (!mr) {
-          open = -1;
+          open.clear();
           continue;
         }
         Blend blend = blendOf(mr->drawMaterial());
@@ -1056,14 +1069,39 @@ void GlRenderer::Impl::drawScene(World& world) {
         // A copy of no opacity (its colour's alpha scales its vertices' and texture's) changes
         // no pixel where it is weighted by its opacity.
         if ((blend == Blend::Alpha || blend == Blend::Additive) && inst.color.a == 0.0f) continue;
-        if (open >= 0 && blendedDraws[static_cast<size_t>(open)].key == key) {
-          ++blendedDraws[static_cast<size_t>(open)].count;
-        } else {
-          open = static_cast<int>(blendedDraws.size());
-          blendedDraws.push_back({key, instances.size(), 1});
-          blendedDrawAt[i] = open;
+        const gl::PixelBox box = gl::pixelBoxOf(key.mesh->lo, key.mesh->hi, inst.model, view);
+        int join = -1;
+        for (size_t k = open.size(); k-- > 0;) {
+          const int r = open[k];
+          if (blendedDraws[static_cast<size_t>(r)].key == key) {
+            join = r;
+            break;
+          }
+          const std::vector<gl::PixelBox>& boxes = runBoxes[static_cast<size_t>(r)];
+          if (std::any_of(boxes.begin(), boxes.end(), [&](const gl::PixelBox& b) { return b.overlaps(box); })) break;
         }
-        instances.push_back(inst);
+        if (join >= 0) {
+          ++blendedDraws[static_cast<size_t>(join)].count;
+          std::vector<gl::PixelBox>& boxes = runBoxes[static_cast<size_t>(join)];
+          if (boxes.size() < kBoxes) {
+            boxes.push_back(box);
+          } else {
+            for (size_t b = 1; b < boxes.size(); ++b) boxes[0].add(boxes[b]);
+            boxes.resize(1);
+            boxes[0].add(box);
+          }
+          runInstances[static_cast<size_t>(join)].push_back(inst);
+        } else {
+          open.push_back(static_cast<int>(blendedDraws.size()));
+          blendedDrawAt[i] = static_cast<int>(blendedDraws.size());
+          blendedDraws.push_back({key, 0, 1});
+          runBoxes.push_back({box});
+          runInstances.push_back({inst});
+        }
+      }
+      for (size_t r = 0; r < blendedDraws.size(); ++r) {
+        blendedDraws[r].first = instances.size();
+        instances.insert(instances.end(), runInstances[r].begin(), runInstances[r].end());
       }
     }
 
