@@ -405,48 +405,29 @@ glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p,
   plan.momentos.clear();
   for (float t = kPaso; t <= kHorizonte + 1e-4f; t += kPaso) plan.momentos.push_back(t);
   const size_t T = plan.momentos.size(), n = amenazas.size();
-  // At each moment, only the threats that may come within a safe berth of
-  // some move are weighed: the ship's place at that moment lies, for every
-  // move, inside the box of the two extreme moves, and a threat's gap to that
-  // box, worked out with the very operations the berth is, can only be smaller
-  // (rounding keeps the order of values). A threat whose gap is a safe berth
-  // already cannot narrow any move's berth (a berth starts safe and only
-  // narrows), so it is left out of that moment.
-  plan.inicio.assign(T + 1, 0);
-  plan.cx.clear();
-  plan.cz.clear();
-  plan.cr.clear();
-  plan.cota.clear();
+  plan.qx.resize(T * n);
+  plan.qz.resize(T * n);
+  plan.ausente.resize(T * n);
+  plan.radios.resize(n);
+  for (size_t j = 0; j < n; ++j) plan.radios[j] = amenazas[j].radio;
   for (size_t i = 0; i < T; ++i) {
     const float t = plan.momentos[i];
-    const float recorrido = velocidad * t;
-    const float loX = std::clamp(p.x + -1.0f * recorrido, l.xMin, l.xMax);
-    const float hiX = std::clamp(p.x + 1.0f * recorrido, l.xMin, l.xMax);
-    const float loZ = std::clamp(p.z + -1.0f * recorrido, l.zMin, l.zMax);
-    const float hiZ = std::clamp(p.z + 1.0f * recorrido, l.zMin, l.zMax);
-    const float luego = t * 0.6f;
     // Which step of a foe's own path falls at this moment.
     const size_t k = static_cast<size_t>(std::max(0.0f, std::round(t / paso) - 1.0f));
     for (size_t j = 0; j < n; ++j) {
       const Amenaza& a = amenazas[j];
       glm::vec3 q(0.0f);
+      bool fuera = false;
       if (!a.ruta.empty()) {
-        if (k >= a.ruta.size()) continue;  // its pass ends before then
-        q = a.ruta[k];
+        fuera = k >= a.ruta.size();  // its pass ends before then
+        if (!fuera) q = a.ruta[k];
       } else {
         q = a.posicion + a.velocidad * t;
       }
-      // The gap along each axis to the nearest place a move can have the ship.
-      const float ex = q.x < loX ? q.x - loX : (q.x > hiX ? q.x - hiX : 0.0f);
-      const float ez = q.z < loZ ? q.z - loZ : (q.z > hiZ ? q.z - hiZ : 0.0f);
-      const float cota = (std::sqrt(ex * ex + ez * ez) - a.radio) + luego;
-      if (cota >= kHolgura) continue;  // a NaN stays in, as it would be weighed
-      plan.cx.push_back(q.x);
-      plan.cz.push_back(q.z);
-      plan.cr.push_back(a.radio);
-      plan.cota.push_back(cota);
+      plan.qx[i * n + j] = q.x;
+      plan.qz[i * n + j] = q.z;
+      plan.ausente[i * n + j] = fuera;
     }
-    plan.inicio[i + 1] = plan.cx.size();
   }
   // The nine moves in the order they are weighed (down, none, up; then left,
   // none, right), four lanes at a time; the twelfth lane repeats the ninth.
@@ -473,15 +454,13 @@ glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p,
       }
       const Carril SX = cargar(sx), SZ = cargar(sz), luego = repetir(t * 0.6f);
       Carril nueva = h;
-      // The widest berth among the four moves: a threat whose gap is no
-      // narrower leaves all four as they are.
-      float hs[4];
-      guardar(hs, h);
-      const float ancho = std::max(std::max(hs[0], hs[1]), std::max(hs[2], hs[3]));
-      for (size_t j = plan.inicio[i], fin = plan.inicio[i + 1]; j < fin; ++j) {
-        if (plan.cota[j] >= ancho) continue;
-        const Carril ex = resta(repetir(plan.cx[j]), SX), ez = resta(repetir(plan.cz[j]), SZ);
-        const Carril d = resta(raiz(suma(producto(ex, ex), producto(ez, ez))), repetir(plan.cr[j]));
+      const float* qx = plan.qx.data() + i * n;
+      const float* qz = plan.qz.data() + i * n;
+      const unsigned char* ausente = plan.ausente.data() + i * n;
+      for (size_t j = 0; j < n; ++j) {
+        if (ausente[j]) continue;
+        const Carril ex = resta(repetir(qx[j]), SX), ez = resta(repetir(qz[j]), SZ);
+        const Carril d = resta(raiz(suma(producto(ex, ex), producto(ez, ez))), repetir(plan.radios[j]));
         nueva = menor(nueva, suma(d, luego));
       }
       // A move whose berth is already hopeless stops looking further.

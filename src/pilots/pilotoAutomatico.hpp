@@ -55,11 +55,9 @@ struct Amenaza {
 // step allocates nothing once it has grown to the crowd's size.
 struct PlanMovimiento {
   std::vector<float> momentos;          // the look-ahead's moments
-  // The threats weighed at each moment, a run per moment (moment i's run from
-  // inicio[i] to inicio[i + 1]): where each stands then, how near its centre
-  // may come, and the narrowest berth any move can have from it.
-  std::vector<size_t> inicio;
-  std::vector<float> cx, cz, cr, cota;
+  std::vector<float> qx, qz;            // every threat at every moment, a row per moment
+  std::vector<unsigned char> ausente;   // and whether its path has ended by then
+  std::vector<float> radios;
 };
 
 // The arrow keys to hold (x: right +1 / left -1, y: up +1 / down -1) for a ship
