@@ -347,7 +347,7 @@ namespace {
 #if defined(__SSE2__)
 using Carril = __m128;
 inline Carril repetir(float v) { return _mm_set1_ps(v); }
-inline Carril cargar(const float* v) { return _mm_loadu_ps(v); }
+inline Carril juntar(float a, float b, float c, float d) { return _mm_setr_ps(a, b, c, d); }
 inline void guardar(float* d, Carril v) { _mm_storeu_ps(d, v); }
 inline Carril resta(Carril a, Carril b) { return _mm_sub_ps(a, b); }
 inline Carril suma(Carril a, Carril b) { return _mm_add_ps(a, b); }
@@ -367,7 +367,7 @@ struct Carril {
   bool m[4];
 };
 inline Carril repetir(float x) { return {{x, x, x, x}, {}}; }
-inline Carril cargar(const float* d) { return {{d[0], d[1], d[2], d[3]}, {}}; }
+inline Carril juntar(float a, float b, float c, float d) { return {{a, b, c, d}, {}}; }
 inline void guardar(float* d, Carril c) { std::copy(c.v, c.v + 4, d); }
 template <class F>
 inline Carril cadaUno(Carril a, Carril b, F f) {
@@ -445,14 +445,14 @@ glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p,
       const Carril activo = mayor(h, tope);
       if (!alguno(activo)) break;
       const float t = plan.momentos[i];
-      // Where each move has the ship by then, kept inside its field.
-      float sx[4], sz[4];
-      for (int c = 0; c < 4; ++c) {
-        const float recorrido = velocidad * t;
-        sx[c] = std::clamp(p.x + dxs[c] * recorrido, l.xMin, l.xMax);
-        sz[c] = std::clamp(p.z + dzs[c] * recorrido, l.zMin, l.zMax);
-      }
-      const Carril SX = cargar(sx), SZ = cargar(sz), luego = repetir(t * 0.6f);
+      // Where each move has the ship by then, kept inside its field (put
+      // together in registers: lanes written one by one to memory and read
+      // back as one would wait on the writes).
+      const float recorrido = velocidad * t;
+      auto x = [&](int c) { return std::clamp(p.x + dxs[c] * recorrido, l.xMin, l.xMax); };
+      auto z = [&](int c) { return std::clamp(p.z + dzs[c] * recorrido, l.zMin, l.zMax); };
+      const Carril SX = juntar(x(0), x(1), x(2), x(3)), SZ = juntar(z(0), z(1), z(2), z(3));
+      const Carril luego = repetir(t * 0.6f);
       Carril nueva = h;
       const float* qx = plan.qx.data() + i * n;
       const float* qz = plan.qz.data() + i * n;
