@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "enemies/class_base_Enemigo.hpp"
@@ -99,3 +100,34 @@ static void BM_PlanetGroundLooks(benchmark::State& state) {
   state.counters["colliders"] = static_cast<double>(w.system<engine::Physics>().colliderCount());
 }
 BENCHMARK(BM_PlanetGroundLooks)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+// The autopilot's move choice over its one-second look-ahead, with a seeded
+// crowd of N threats around the ship (half of them shots, half foes on their
+// paths), as the stages give it every step: its working room kept between calls.
+static void BM_PilotMoveChoice(benchmark::State& state) {
+  const cuadrado campo{-20.0f, 5.0f, -17.0f, 10.0f};
+  std::mt19937 azar(11);
+  auto en = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(azar); };
+  const glm::vec3 p(-7.0f, 0.0f, -5.0f);
+  std::vector<piloto::Amenaza> amenazas;
+  for (int j = 0; j < state.range(0); ++j) {
+    piloto::Amenaza a;
+    a.posicion = p + glm::vec3(en(-12.0f, 12.0f), 0.0f, en(-4.0f, 14.0f));
+    a.radio = en(1.8f, 3.5f);
+    if (j % 2) {
+      a.velocidad = glm::vec3(en(-4.0f, 4.0f), 0.0f, en(-30.0f, -8.0f));
+    } else {
+      glm::vec3 at = a.posicion;
+      for (int k = 0; k < 57; ++k) a.ruta.push_back(at += glm::vec3(0.1f, 0.0f, -0.2f));
+    }
+    amenazas.push_back(std::move(a));
+  }
+  piloto::PlanMovimiento plan;
+  int derecha = 0;
+  for (auto _ : state) {
+    const glm::ivec2 m = piloto::elegirMovimiento(campo, 12.0f, p, {3.0f, 0.0f, 1.0f}, amenazas, 0.02f, plan);
+    derecha += m.x > 0;
+    benchmark::DoNotOptimize(derecha);
+  }
+}
+BENCHMARK(BM_PilotMoveChoice)->Arg(4)->Arg(16);

@@ -347,7 +347,7 @@ namespace {
 #if defined(__SSE2__)
 using Carril = __m128;
 inline Carril repetir(float v) { return _mm_set1_ps(v); }
-inline Carril cargar(const float* v) { return _mm_loadu_ps(v); }
+inline Carril juntar(float a, float b, float c, float d) { return _mm_setr_ps(a, b, c, d); }
 inline void guardar(float* d, Carril v) { _mm_storeu_ps(d, v); }
 inline Carril resta(Carril a, Carril b) { return _mm_sub_ps(a, b); }
 inline Carril suma(Carril a, Carril b) { return _mm_add_ps(a, b); }
@@ -367,7 +367,7 @@ struct Carril {
   bool m[4];
 };
 inline Carril repetir(float x) { return {{x, x, x, x}, {}}; }
-inline Carril cargar(const float* d) { return {{d[0], d[1], d[2], d[3]}, {}}; }
+inline Carril juntar(float a, float b, float c, float d) { return {{a, b, c, d}, {}}; }
 inline void guardar(float* d, Carril c) { std::copy(c.v, c.v + 4, d); }
 template <class F>
 inline Carril cadaUno(Carril a, Carril b, F f) {
@@ -430,44 +430,58 @@ glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p,
     }
   }
   // The nine moves in the order they are weighed (down, none, up; then left,
-  // none, right), four lanes at a time; the twelfth lane repeats the ninth.
-  float holguras[12];
-  for (int grupo = 0; grupo < 3; ++grupo) {
-    float dxs[4], dzs[4];
+  // none, right), four lanes to a group and the three groups side by side (a
+  // threat read once for all of them); the twelfth lane repeats the ninth.
+  constexpr int G = 3;
+  float dxs[G][4], dzs[G][4];
+  for (int grupo = 0; grupo < G; ++grupo)
     for (int c = 0; c < 4; ++c) {
       const int m = std::min(grupo * 4 + c, 8);
-      dxs[c] = static_cast<float>(m % 3 - 1);
-      dzs[c] = static_cast<float>(m / 3 - 1);
+      dxs[grupo][c] = static_cast<float>(m % 3 - 1);
+      dzs[grupo][c] = static_cast<float>(m / 3 - 1);
     }
-    Carril h = repetir(kHolgura);
-    const Carril tope = repetir(-10.0f);
-    for (size_t i = 0; i < T; ++i) {
-      const Carril activo = mayor(h, tope);
-      if (!alguno(activo)) break;
-      const float t = plan.momentos[i];
-      // Where each move has the ship by then, kept inside its field.
-      float sx[4], sz[4];
-      for (int c = 0; c < 4; ++c) {
-        const float recorrido = velocidad * t;
-        sx[c] = std::clamp(p.x + dxs[c] * recorrido, l.xMin, l.xMax);
-        sz[c] = std::clamp(p.z + dzs[c] * recorrido, l.zMin, l.zMax);
-      }
-      const Carril SX = cargar(sx), SZ = cargar(sz), luego = repetir(t * 0.6f);
-      Carril nueva = h;
-      const float* qx = plan.qx.data() + i * n;
-      const float* qz = plan.qz.data() + i * n;
-      const unsigned char* ausente = plan.ausente.data() + i * n;
-      for (size_t j = 0; j < n; ++j) {
-        if (ausente[j]) continue;
-        const Carril ex = resta(repetir(qx[j]), SX), ez = resta(repetir(qz[j]), SZ);
-        const Carril d = resta(raiz(suma(producto(ex, ex), producto(ez, ez))), repetir(plan.radios[j]));
-        nueva = menor(nueva, suma(d, luego));
-      }
-      // A move whose berth is already hopeless stops looking further.
-      h = elegir(activo, nueva, h);
+  Carril h[G] = {repetir(kHolgura), repetir(kHolgura), repetir(kHolgura)};
+  const Carril tope = repetir(-10.0f);
+  for (size_t i = 0; i < T; ++i) {
+    Carril activo[G];
+    bool alguna = false;
+    for (int g = 0; g < G; ++g) {
+      activo[g] = mayor(h[g], tope);
+      alguna = alguna || alguno(activo[g]);
     }
-    guardar(holguras + grupo * 4, h);
+    if (!alguna) break;
+    const float t = plan.momentos[i];
+    // Where each move has the ship by then, kept inside its field (put
+    // together in registers: lanes written one by one to memory and read
+    // back as one would wait on the writes).
+    const float recorrido = velocidad * t;
+    Carril SX[G], SZ[G], nueva[G];
+    for (int g = 0; g < G; ++g) {
+      auto x = [&](int c) { return std::clamp(p.x + dxs[g][c] * recorrido, l.xMin, l.xMax); };
+      auto z = [&](int c) { return std::clamp(p.z + dzs[g][c] * recorrido, l.zMin, l.zMax); };
+      SX[g] = juntar(x(0), x(1), x(2), x(3));
+      SZ[g] = juntar(z(0), z(1), z(2), z(3));
+      nueva[g] = h[g];
+    }
+    const Carril luego = repetir(t * 0.6f);
+    const float* qx = plan.qx.data() + i * n;
+    const float* qz = plan.qz.data() + i * n;
+    const float* radios = plan.radios.data();
+    const unsigned char* ausente = plan.ausente.data() + i * n;
+    for (size_t j = 0; j < n; ++j) {
+      if (ausente[j]) continue;
+      const Carril QX = repetir(qx[j]), QZ = repetir(qz[j]), R = repetir(radios[j]);
+      for (int g = 0; g < G; ++g) {
+        const Carril ex = resta(QX, SX[g]), ez = resta(QZ, SZ[g]);
+        const Carril d = resta(raiz(suma(producto(ex, ex), producto(ez, ez))), R);
+        nueva[g] = menor(nueva[g], suma(d, luego));
+      }
+    }
+    // A move whose berth is already hopeless stops looking further.
+    for (int g = 0; g < G; ++g) h[g] = elegir(activo[g], nueva[g], h[g]);
   }
+  float holguras[4 * G];
+  for (int g = 0; g < G; ++g) guardar(holguras + g * 4, h[g]);
   glm::ivec2 elegido(0, 0);
   float mejor = -1e9f;
   for (int dz = -1; dz <= 1; ++dz)

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <vector>
 
 #include "pilots/pilotoAutomatico.hpp"
@@ -90,4 +92,98 @@ TEST(ElegirMovimiento, ElEspacioDeTrabajoGuardadoNoCambiaLaJugada) {
               piloto::elegirMovimiento(kCampo, 10.0f, p, s.deseo, *s.amenazas, s.paso, nuevo))
         << s.nombre;
   }
+}
+
+namespace {
+
+// The choice as the header tells it, one move and one threat at a time in
+// plain floats: every move held for the whole look-ahead, its berth the
+// narrowest it leaves (later moments a little less), a move whose berth is
+// hopeless looking no further; the best score among the nine.
+glm::ivec2 elegirUnoAUno(const cuadrado& l, float velocidadNave, glm::vec3 p, glm::vec3 deseo,
+                         const std::vector<Amenaza>& amenazas, float paso) {
+  const float velocidad = std::max(1.0f, velocidadNave);
+  const float largo = std::sqrt(deseo.x * deseo.x + deseo.z * deseo.z);
+  glm::ivec2 elegido(0, 0);
+  float mejor = -1e9f;
+  for (int dz = -1; dz <= 1; ++dz)
+    for (int dx = -1; dx <= 1; ++dx) {
+      float holgura = 1.5f;
+      for (float t = 0.05f; t <= 1.1f + 1e-4f; t += 0.05f) {
+        if (!(holgura > -10.0f)) break;
+        const float recorrido = velocidad * t;
+        const float sx = std::clamp(p.x + static_cast<float>(dx) * recorrido, l.xMin, l.xMax);
+        const float sz = std::clamp(p.z + static_cast<float>(dz) * recorrido, l.zMin, l.zMax);
+        const size_t k = static_cast<size_t>(std::max(0.0f, std::round(t / paso) - 1.0f));
+        for (const Amenaza& a : amenazas) {
+          glm::vec3 q = a.posicion + a.velocidad * t;
+          if (!a.ruta.empty()) {
+            if (k >= a.ruta.size()) continue;
+            q = a.ruta[k];
+          }
+          const float ex = q.x - sx, ez = q.z - sz;
+          const float e = (std::sqrt(ex * ex + ez * ez) - a.radio) + t * 0.6f;
+          if (e < holgura) holgura = e;
+        }
+      }
+      float acuerdo;
+      if (dx != 0 || dz != 0) {
+        const glm::vec3 u = glm::normalize(glm::vec3(static_cast<float>(dx), 0.0f, static_cast<float>(dz)));
+        acuerdo = largo > 0.3f ? (u.x * deseo.x + u.z * deseo.z) / largo : -0.2f;
+      } else {
+        acuerdo = largo > 0.3f ? 0.0f : 0.3f;
+      }
+      const float puntaje = std::min(holgura, 1.5f) * 4.0f + acuerdo;
+      if (puntaje > mejor + 1e-4f) {
+        mejor = puntaje;
+        elegido = glm::ivec2(dx, dz);
+      }
+    }
+  return elegido;
+}
+
+}  // namespace
+
+// Seeded crowds of every size the stages make (none, a few, a swarm), shots and
+// foes on paths that end early or late, ships in the open, on the field's edges
+// and corners and outside it, at every speed: the kept working room chooses the
+// very move the plain weighing does.
+TEST(ElegirMovimiento, ComoPesarCadaJugadaSola) {
+  std::mt19937 azar(20261219);
+  auto en = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(azar); };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  piloto::PlanMovimiento plan;
+  int conAmenaza = 0;
+  for (int caso = 0; caso < 1500; ++caso) {
+    const int cuantas = caso % 7 == 0 ? 0 : static_cast<int>(azar() % (caso % 5 == 0 ? 40 : 9));
+    glm::vec3 p(en(kCampo.xMin - 1.0f, kCampo.xMax + 1.0f), 0.0f, en(kCampo.zMin - 1.0f, kCampo.zMax + 1.0f));
+    switch (caso % 6) {  // the edges and corners the clamp keeps the ship on
+      case 1: p.x = kCampo.xMin; break;
+      case 2: p.x = kCampo.xMax; p.z = kCampo.zMin; break;
+      case 3: p.z = kCampo.zMax; break;
+      default: break;
+    }
+    std::vector<Amenaza> amenazas;
+    for (int j = 0; j < cuantas; ++j) {
+      const glm::vec3 q = p + glm::vec3(en(-16.0f, 16.0f), 0.0f, en(-6.0f, 16.0f));
+      if (azar() % 2) {
+        amenazas.push_back(disparo(q, glm::vec3(en(-12.0f, 12.0f), 0.0f, en(-40.0f, 5.0f)), en(1.4f, 3.0f)));
+      } else {
+        std::vector<glm::vec3> ruta(azar() % 70);
+        glm::vec3 v(en(-0.4f, 0.4f), 0.0f, en(-0.5f, 0.1f));
+        glm::vec3 at = q;
+        for (glm::vec3& r : ruta) r = (at += v);
+        amenazas.push_back(conRuta(std::move(ruta), en(1.8f, 7.8f)));
+      }
+      if (azar() % 50 == 0) amenazas.back().posicion.x = nan;
+    }
+    conAmenaza += !amenazas.empty();
+    const glm::vec3 deseo(en(-6.0f, 6.0f), 0.0f, en(-6.0f, 6.0f));
+    const float velocidad = caso % 9 == 0 ? 0.0f : en(4.0f, 22.0f);
+    const float paso = caso % 11 == 0 ? 0.05f : kPasoJuego;
+    ASSERT_EQ(piloto::elegirMovimiento(kCampo, velocidad, p, deseo, amenazas, paso, plan),
+              elegirUnoAUno(kCampo, velocidad, p, deseo, amenazas, paso))
+        << "case " << caso << " with " << amenazas.size() << " threats";
+  }
+  EXPECT_GT(conAmenaza, 1000);
 }
