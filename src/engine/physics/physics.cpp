@@ -57,6 +57,7 @@ void Physics::addCollider(Collider* c) {
   if (c->physics_) return;
   c->physics_ = this;
   c->slot_ = colliders_.size();
+  sweepPlace_.push_back(0);
   c->measured_ = false;
   c->bodyKnown_ = false;
   if (c->id_ == 0) c->id_ = nextId_++;
@@ -76,18 +77,29 @@ void Physics::removeCollider(Collider* c, bool notify) {
     return true;
   });
   size_t slot = c->slot_;
-  if (slot < colliders_.size() && colliders_[slot] == c) {
-    colliders_[slot] = colliders_.back();
-    colliders_[slot]->slot_ = slot;
-    colliders_.pop_back();
-  }
-  if (c->watched()) std::erase(watched_, c);
-  std::erase_if(lastFound_, [&](const Pair& p) { return p.a == c || p.b == c; });
+  const bool known = slot < colliders_.size() && colliders_[slot] == c;
   if (c->inSweep_) {
-    sweep_[c->sweepPos_].c = nullptr;
+    if (known && sweepPlace_[slot] < sweep_.size() && sweep_[sweepPlace_[slot]].c == c) {
+      sweep_[sweepPlace_[slot]].c = nullptr;
+    } else {
+      for (Entry& e : sweep_)
+        if (e.c == c) e.c = nullptr;
+    }
     ++sweepGaps_;
   }
   c->inSweep_ = false;
+  if (known) {
+    // The last collider takes the slot, and its place in the sweep with it.
+    Collider* moved = colliders_.back();
+    colliders_[slot] = moved;
+    moved->slot_ = slot;
+    sweepPlace_[slot] = sweepPlace_.back();
+    if (moved->inSweep_) sweep_[sweepPlace_[slot]].slot = static_cast<uint32_t>(slot);
+    colliders_.pop_back();
+    sweepPlace_.pop_back();
+  }
+  if (c->watched()) std::erase(watched_, c);
+  std::erase_if(lastFound_, [&](const Pair& p) { return p.a == c || p.b == c; });
   std::erase(joining_, c);
   c->physics_ = nullptr;
   c->live_ = false;
@@ -188,16 +200,14 @@ void Physics::forgetBodiesBelow(GameObject& root) {
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline void Physics::place(Collider& c) {
-  Entry& e = sweep_[c.sweepPos_];
+inline void Physics::place(Collider& c, Entry& e) {
   const uint32_t flags = (c.isTrigger ? kTrigger : 0u) | (c.bodyLike_ ? kBody : 0u);
   const int layer = c.layer();
-  const bool same = e.flags == flags && e.layer == layer && e.body == c.body_;
-  e.flags = flags;
+  const bool same = (e.flags & ~kStill) == flags && e.layer == layer && e.body == c.body_;
   e.layer = layer;
   e.body = c.body_;
   c.still_ = same && e.version == c.shapeVersion_;
-  e.still = c.still_;
+  e.flags = flags | (c.still_ ? kStill : 0u);
   if (c.still_) return;
   if (e.version == c.shapeVersion_) return;
   e.version = c.shapeVersion_;
@@ -221,7 +231,11 @@ void Physics::measureAll() {
   const size_t count = colliders_.size();
   for (size_t i = 0; i < count; ++i) {
     if (i + 2 * kAhead < count) prefetch(colliders_[i + 2 * kAhead], sizeof(SphereCollider));
-    if (i + kAhead < count) prefetchObject(colliders_[i + kAhead]->gameObject());
+    if (i + kAhead < count) {
+      prefetchObject(colliders_[i + kAhead]->gameObject());
+      // Its sweep entry (the sweep is in another order than the colliders).
+      if (sweepPlace_[i + kAhead] < sweep_.size()) prefetch(&sweep_[sweepPlace_[i + kAhead]], sizeof(Entry));
+    }
     Collider* c = colliders_[i];
     c->live_ = c->participates() && !c->gameObject().destroyPending();
     if (!c->live_) {
@@ -239,7 +253,7 @@ void Physics::measureAll() {
     if (!c->inSweep_)
       joining_.push_back(c);
     else
-      place(*c);
+      place(*c, sweep_[sweepPlace_[i]]);
   }
   liveCount_ = n;
   const glm::vec3 var = n ? sum2 / static_cast<float>(n) - (sum / static_cast<float>(n)) * (sum / static_cast<float>(n))
@@ -273,7 +287,7 @@ void Physics::orderSweep(int axis) {
       }
       if (w != r) {
         sweep_[w] = sweep_[r];
-        c->sweepPos_ = static_cast<uint32_t>(w);
+        sweepPlace_[sweep_[w].slot] = static_cast<uint32_t>(w);
       }
       ++w;
     }
@@ -282,13 +296,15 @@ void Physics::orderSweep(int axis) {
   }
   for (Collider* c : joining_) {
     c->inSweep_ = true;
-    c->sweepPos_ = static_cast<uint32_t>(sweep_.size());
-    sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, false, c, &c->gameObject(), nullptr});
-    place(*c);
+    const uint32_t slot = static_cast<uint32_t>(c->slot_);
+    sweepPlace_[slot] = static_cast<uint32_t>(sweep_.size());
+    sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, slot, c, &c->gameObject(), nullptr});
+    place(*c, sweep_.back());
   }
   // Insertion sort on the nearly sorted order; a full sort when it is far off.
   const size_t count = sweep_.size();
   Entry* entries = sweep_.data();
+  uint32_t* places = sweepPlace_.data();
   size_t budget = 8 * count + 64;
   bool sorted = true;
   for (size_t i = 1; i < count && sorted; ++i) {
@@ -297,7 +313,7 @@ void Physics::orderSweep(int axis) {
     size_t j = i;
     while (j > 0 && entries[j - 1].lo > x.lo) {
       entries[j] = entries[j - 1];
-      entries[j].c->sweepPos_ = static_cast<uint32_t>(j);
+      places[entries[j].slot] = static_cast<uint32_t>(j);
       --j;
       if (--budget == 0) {
         sorted = false;
@@ -305,11 +321,11 @@ void Physics::orderSweep(int axis) {
       }
     }
     entries[j] = x;
-    x.c->sweepPos_ = static_cast<uint32_t>(j);
+    places[x.slot] = static_cast<uint32_t>(j);
   }
   if (!sorted) {
     std::sort(sweep_.begin(), sweep_.end(), [](const Entry& x, const Entry& y) { return x.lo < y.lo; });
-    for (size_t i = 0; i < count; ++i) entries[i].c->sweepPos_ = static_cast<uint32_t>(i);
+    for (size_t i = 0; i < count; ++i) places[entries[i].slot] = static_cast<uint32_t>(i);
   }
 }
 
@@ -494,7 +510,7 @@ void Physics::findPairs(std::vector<Pair>& out) {
     ColumnWriter changed = writer(changedCols_), still = writer(stillCols_);
     for (size_t k = 0; k < count; ++k) {
       const Entry& e = entries[k];
-      if (carry && e.still)
+      if (carry && (e.flags & kStill))
         still.add(e, static_cast<uint32_t>(k));
       else
         changed.add(e, static_cast<uint32_t>(k));
