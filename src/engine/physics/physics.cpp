@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define ENGINE_WIDE_SCAN 1
+#endif
 
 #include <glm/geometric.hpp>
 
@@ -330,8 +334,8 @@ void Physics::orderSweep(int axis) {
 }
 
 void Physics::Columns::start(size_t count) {
-  // Each column has room for every entry and the four past the end.
-  stride = count + 4;
+  // Each column has room for every entry and the eight past the end.
+  stride = count + 8;
   data.resize(6 * stride);
   flags.resize(stride);
   place.resize(stride);
@@ -367,10 +371,10 @@ struct ColumnWriter {
 }  // namespace
 
 void Physics::Columns::finish() {
-  // The four entries past the end have bounds that stop every scan (NaN
+  // The eight entries past the end have bounds that stop every scan (NaN
   // compares false).
   const float stop = std::numeric_limits<float>::quiet_NaN();
-  for (size_t k = size; k < size + 4; ++k) {
+  for (size_t k = size; k < size + 8; ++k) {
     lo[k] = hi[k] = lo1[k] = hi1[k] = lo2[k] = hi2[k] = stop;
     flags[k] = 0;
     place[k] = 0;
@@ -468,6 +472,59 @@ void scanAcross(const ColumnView& a, const ColumnView& b, uint32_t both, Candida
 }
 }  // namespace
 
+#if defined(ENGINE_WIDE_SCAN)
+namespace {
+// The same scan eight entries a test, for processors that have the wider
+// registers (the same comparisons, so the same pairs in the same order).
+__attribute__((target("avx2"))) inline void scanFromWide(const ColumnView& a, size_t i, const ColumnView& b, size_t j,
+                                                           uint32_t both, CandidateSink& out) {
+  const uint32_t at = a.place[i];
+  const __m256i bothV = _mm256_set1_epi32(static_cast<int>(both));
+  const __m256 loI = _mm256_set1_ps(a.lo[i]), hiI = _mm256_set1_ps(a.hi[i]);
+  const __m256 lo1I = _mm256_set1_ps(a.lo1[i]), hi1I = _mm256_set1_ps(a.hi1[i]);
+  const __m256 lo2I = _mm256_set1_ps(a.lo2[i]), hi2I = _mm256_set1_ps(a.hi2[i]);
+  const __m256i flI = _mm256_set1_epi32(static_cast<int>(a.flags[i]));
+  for (;; j += 8) {
+    const int starts = _mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(b.lo + j), hiI, _CMP_LE_OS));
+    const int past = ~starts & 0xFF;
+    const int run = past ? (1 << std::countr_zero(static_cast<unsigned>(past))) - 1 : 0xFF;
+    if (!run) break;
+    __m256 outside = _mm256_cmp_ps(loI, _mm256_loadu_ps(b.hi + j), _CMP_GT_OS);
+    outside = _mm256_or_ps(outside, _mm256_cmp_ps(lo1I, _mm256_loadu_ps(b.hi1 + j), _CMP_GT_OS));
+    outside = _mm256_or_ps(outside, _mm256_cmp_ps(_mm256_loadu_ps(b.lo1 + j), hi1I, _CMP_GT_OS));
+    outside = _mm256_or_ps(outside, _mm256_cmp_ps(lo2I, _mm256_loadu_ps(b.hi2 + j), _CMP_GT_OS));
+    outside = _mm256_or_ps(outside, _mm256_cmp_ps(_mm256_loadu_ps(b.lo2 + j), hi2I, _CMP_GT_OS));
+    const __m256i flJ = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.flags + j));
+    const __m256i able = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_or_si256(flI, flJ), bothV), bothV);
+    unsigned hit =
+        static_cast<unsigned>(run & ~_mm256_movemask_ps(outside) & _mm256_movemask_ps(_mm256_castsi256_ps(able)));
+    while (hit) {
+      out.add(at, b.place[j + std::countr_zero(hit)]);
+      hit &= hit - 1;
+    }
+    if (run != 0xFF) break;
+  }
+}
+
+__attribute__((target("avx2"))) void scanAllWide(const ColumnView& changed, const ColumnView& still, uint32_t both,
+                                                 CandidateSink& out) {
+  for (size_t i = 0; i + 1 < changed.size; ++i) scanFromWide(changed, i, changed, i + 1, both, out);
+  for (int side = 0; side < 2; ++side) {
+    const ColumnView& a = side == 0 ? still : changed;
+    const ColumnView& b = side == 0 ? changed : still;
+    size_t j = 0;
+    for (size_t i = 0; i < a.size; ++i) {
+      while (j < b.size && b.place[j] < a.place[i]) ++j;
+      if (j == b.size) break;
+      scanFromWide(a, i, b, j, both, out);
+    }
+  }
+}
+
+const bool kWideScan = __builtin_cpu_supports("avx2");
+}  // namespace
+#endif
+
 void Physics::findPairs(std::vector<Pair>& out) {
   out.clear();
   // Sweep along the axis where the colliders are most spread.
@@ -527,9 +584,16 @@ void Physics::findPairs(std::vector<Pair>& out) {
     const ColumnView changed = view(changedCols_), still = view(stillCols_);
     const uint32_t both = kTrigger | kBody;
     CandidateSink sink(candidates_);
-    for (size_t i = 0; i + 1 < changed.size; ++i) scanFrom(changed, i, changed, i + 1, both, sink);
-    scanAcross(still, changed, both, sink);
-    scanAcross(changed, still, both, sink);
+#if defined(ENGINE_WIDE_SCAN)
+    if (kWideScan) {
+      scanAllWide(changed, still, both, sink);
+    } else
+#endif
+    {
+      for (size_t i = 0; i + 1 < changed.size; ++i) scanFrom(changed, i, changed, i + 1, both, sink);
+      scanAcross(still, changed, both, sink);
+      scanAcross(changed, still, both, sink);
+    }
     sink.finish();
   }
   // The candidates' colliders are asked for all at once, so that their loads
