@@ -585,7 +585,7 @@ void Physics::findPairs(std::vector<Pair>& out) {
     const uint32_t both = kTrigger | kBody;
     CandidateSink sink(candidates_);
 #if defined(ENGINE_WIDE_SCAN)
-    if (kWideScan) {
+    if (kWideScan && wideScan) {
       scanAllWide(changed, still, both, sink);
     } else
 #endif
