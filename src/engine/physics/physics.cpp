@@ -234,12 +234,12 @@ void Physics::measureAll() {
   joining_.clear();
   const size_t count = colliders_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + 2 * kAhead < count) prefetch(colliders_[i + 2 * kAhead], sizeof(SphereCollider));
-    if (i + kAhead < count) {
-      prefetchObject(colliders_[i + kAhead]->gameObject());
+    if (i + 2 * kAhead < count) {
+      prefetch(colliders_[i + 2 * kAhead], sizeof(SphereCollider));
       // Its sweep entry (the sweep is in another order than the colliders).
-      if (sweepPlace_[i + kAhead] < sweep_.size()) prefetch(&sweep_[sweepPlace_[i + kAhead]], sizeof(Entry));
+      if (sweepPlace_[i + 2 * kAhead] < sweep_.size()) prefetch(&sweep_[sweepPlace_[i + 2 * kAhead]], sizeof(Entry));
     }
+    if (i + kAhead < count) prefetchObject(colliders_[i + kAhead]->gameObject());
     Collider* c = colliders_[i];
     c->live_ = c->participates() && !c->gameObject().destroyPending();
     if (!c->live_) {
