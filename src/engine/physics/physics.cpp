@@ -521,7 +521,11 @@ __attribute__((target("avx2"))) void scanAllWide(const ColumnView& changed, cons
   }
 }
 
-const bool kWideScan = __builtin_cpu_supports("avx2");
+// (Asked while the program starts, so the processor is looked at first.)
+const bool kWideScan = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
 }  // namespace
 #endif
 
