@@ -63,38 +63,104 @@ TEST_F(PhysicsTest, ACrowdMeetsExactlyThePairsEveryPairTestFinds) {
   };
   World& w = world;
   std::vector<Collider*> all;
-  for (const Case& k : cases) {
-    for (Collider* c : all) w.destroy(&c->gameObject());
-    w.flushDestroyed();
-    all = mixedShapes(150, 12.0f, 0.0f, 2.0f, 1.2f);
-    Random::seed(11);
-    for (size_t i = 0; i < all.size(); ++i) {
-      Collider* c = all[i];
-      c->isTrigger = i % static_cast<size_t>(k.triggerEvery) == 0;
-      c->gameObject().addComponent<ContactLog>();
-      const bool moving = k.movingEvery && i % static_cast<size_t>(k.movingEvery) == 0;
-      // Still colliders: every third has a body standing still, the rest none.
-      if (moving || i % 3 == 1) {
-        auto* rb = c->gameObject().addComponent<Rigidbody>();
-        if (moving) rb->velocity = {Random::range(-6.0f, 6.0f), 0.0f, Random::range(-6.0f, 6.0f)};
+  // The scan eight entries at a time (where the processor has it) and four at a time.
+  struct WideAgain {
+    ~WideAgain() { Physics::wideScan = true; }
+  } wideAgain;
+  for (const bool wide : {true, false}) {
+    Physics::wideScan = wide;
+    for (const Case& k : cases) {
+      SCOPED_TRACE(wide ? "eight-wide scan" : "four-wide scan");
+      for (Collider* c : all) w.destroy(&c->gameObject());
+      w.flushDestroyed();
+      all = mixedShapes(150, 12.0f, 0.0f, 2.0f, 1.2f);
+      Random::seed(11);
+      for (size_t i = 0; i < all.size(); ++i) {
+        Collider* c = all[i];
+        c->isTrigger = i % static_cast<size_t>(k.triggerEvery) == 0;
+        c->gameObject().addComponent<ContactLog>();
+        const bool moving = k.movingEvery && i % static_cast<size_t>(k.movingEvery) == 0;
+        // Still colliders: every third has a body standing still, the rest none.
+        if (moving || i % 3 == 1) {
+          auto* rb = c->gameObject().addComponent<Rigidbody>();
+          if (moving) rb->velocity = {Random::range(-6.0f, 6.0f), 0.0f, Random::range(-6.0f, 6.0f)};
+        }
       }
-    }
-    w.system<Physics>().setIgnoreLayers(1, 2, true);
-    size_t seen = 0;
-    for (int s = 0; s < 30; ++s) {
-      const Journal j = stepOnce(w);
-      const auto expected = everyPairTested(w.system<Physics>(), all);
-      ASSERT_EQ(w.system<Physics>().contactCount(), expected.size()) << k.what << ", step " << s;
-      std::set<std::pair<std::string, std::string>> names;
-      for (const auto& [a, b] : expected) {
-        std::string x = a->gameObject().name(), y = b->gameObject().name();
-        if (x > y) std::swap(x, y);
-        names.insert({x, y});
+      w.system<Physics>().setIgnoreLayers(1, 2, true);
+      size_t seen = 0;
+      for (int s = 0; s < 30; ++s) {
+        const Journal j = stepOnce(w);
+        const auto expected = everyPairTested(w.system<Physics>(), all);
+        ASSERT_EQ(w.system<Physics>().contactCount(), expected.size()) << k.what << ", step " << s;
+        std::set<std::pair<std::string, std::string>> names;
+        for (const auto& [a, b] : expected) {
+          std::string x = a->gameObject().name(), y = b->gameObject().name();
+          if (x > y) std::swap(x, y);
+          names.insert({x, y});
+        }
+        ASSERT_EQ(delivered(j), names) << k.what << ", step " << s;
+        seen += expected.size();
       }
-      ASSERT_EQ(delivered(j), names) << k.what << ", step " << s;
-      seen += expected.size();
+      EXPECT_GT(seen, 30u) << k.what << ": the crowd is meant to touch";
+      w.system<Physics>().setIgnoreLayers(1, 2, false);
     }
-    EXPECT_GT(seen, 30u) << k.what << ": the crowd is meant to touch";
-    w.system<Physics>().setIgnoreLayers(1, 2, false);
   }
+}
+
+// Colliders going and coming between steps (a component removed, an object
+// destroyed, a collider switched off and on, new ones made) leave the others'
+// places in the step's sweep to be taken over: the step still finds exactly
+// the pairs every pair test finds, and the colliders made later meet too.
+TEST_F(PhysicsTest, ACrowdThatLosesAndGainsCollidersMeetsExactlyThePairsEveryPairTestFinds) {
+  World& w = world;
+  std::vector<Collider*> all = mixedShapes(120, 10.0f, 0.0f, 2.0f, 1.2f);
+  Random::seed(5);
+  auto join = [&](Collider* c, size_t i) {
+    c->isTrigger = i % 2 == 0;
+    c->gameObject().addComponent<ContactLog>();
+    c->gameObject().addComponent<Rigidbody>()->velocity = {Random::range(-6.0f, 6.0f), 0.0f,
+                                                           Random::range(-6.0f, 6.0f)};
+  };
+  for (size_t i = 0; i < all.size(); ++i) join(all[i], i);
+  int made = 0;
+  size_t seen = 0;
+  for (int s = 0; s < 40; ++s) {
+    if (s % 2 == 1 && all.size() > 20) {
+      // The collider on an object near the front goes (its object stays and
+      // keeps moving), an object near the back is destroyed, and one in the
+      // middle is switched off (or back on).
+      Collider* gone = all[static_cast<size_t>(s) % 7];
+      gone->gameObject().removeComponent(gone);
+      all.erase(all.begin() + static_cast<long>(static_cast<size_t>(s) % 7));
+      const size_t back = all.size() - 1 - static_cast<size_t>(s) % 5;
+      w.destroy(&all[back]->gameObject());
+      all.erase(all.begin() + static_cast<long>(back));
+      Collider* blink = all[all.size() / 2];
+      blink->setEnabled(!blink->enabled());
+      w.flushDestroyed();
+    }
+    if (s % 3 == 2) {
+      // Two new ones among the crowd.
+      for (int k = 0; k < 2; ++k, ++made) {
+        GameObject* o = w.createObject(concat("n", made));
+        o->transform().setPosition({Random::range(-10.0f, 10.0f), 1.0f, Random::range(-10.0f, 10.0f)});
+        auto* c = o->addComponent<SphereCollider>();
+        c->radius = 1.0f;
+        all.push_back(c);
+        join(c, all.size());
+      }
+    }
+    const Journal j = stepOnce(w);
+    const auto expected = everyPairTested(w.system<Physics>(), all);
+    ASSERT_EQ(w.system<Physics>().contactCount(), expected.size()) << "step " << s;
+    std::set<std::pair<std::string, std::string>> names;
+    for (const auto& [a, b] : expected) {
+      std::string x = a->gameObject().name(), y = b->gameObject().name();
+      if (x > y) std::swap(x, y);
+      names.insert({x, y});
+    }
+    ASSERT_EQ(delivered(j), names) << "step " << s;
+    seen += expected.size();
+  }
+  EXPECT_GT(seen, 40u) << "the crowd is meant to touch";
 }

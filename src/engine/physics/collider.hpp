@@ -186,8 +186,7 @@ class Collider : public Component {
   uint64_t bodyLinks_ = 0;     // Physics::bodyLinks when body_ was found
   uint64_t bodyParents_ = 0;   // changes::parents when body_ was last known good
   uint64_t bodyStamp_ = 0;     // the transform's world stamp when body_ was found
-  uint32_t sweepPos_ = 0;   // where the collider stands in the sweep (while inSweep_)
-  bool inSweep_ = false;
+  bool inSweep_ = false;  // its entry is in the physics step's sweep
   bool live_ = false;
   // Its sweep entry (bounds, flags, layer, body) is as in the last step.
   bool still_ = false;

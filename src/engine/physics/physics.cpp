@@ -7,6 +7,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define ENGINE_WIDE_SCAN 1
+#endif
 
 #include <glm/geometric.hpp>
 
@@ -57,6 +61,7 @@ void Physics::addCollider(Collider* c) {
   if (c->physics_) return;
   c->physics_ = this;
   c->slot_ = colliders_.size();
+  sweepPlace_.push_back(0);
   c->measured_ = false;
   c->bodyKnown_ = false;
   if (c->id_ == 0) c->id_ = nextId_++;
@@ -76,18 +81,29 @@ void Physics::removeCollider(Collider* c, bool notify) {
     return true;
   });
   size_t slot = c->slot_;
-  if (slot < colliders_.size() && colliders_[slot] == c) {
-    colliders_[slot] = colliders_.back();
-    colliders_[slot]->slot_ = slot;
-    colliders_.pop_back();
-  }
-  if (c->watched()) std::erase(watched_, c);
-  std::erase_if(lastFound_, [&](const Pair& p) { return p.a == c || p.b == c; });
+  const bool known = slot < colliders_.size() && colliders_[slot] == c;
   if (c->inSweep_) {
-    sweep_[c->sweepPos_].c = nullptr;
+    if (known && sweepPlace_[slot] < sweep_.size() && sweep_[sweepPlace_[slot]].c == c) {
+      sweep_[sweepPlace_[slot]].c = nullptr;
+    } else {
+      for (Entry& e : sweep_)
+        if (e.c == c) e.c = nullptr;
+    }
     ++sweepGaps_;
   }
   c->inSweep_ = false;
+  if (known) {
+    // The last collider takes the slot, and its place in the sweep with it.
+    Collider* moved = colliders_.back();
+    colliders_[slot] = moved;
+    moved->slot_ = slot;
+    sweepPlace_[slot] = sweepPlace_.back();
+    if (moved->inSweep_) sweep_[sweepPlace_[slot]].slot = static_cast<uint32_t>(slot);
+    colliders_.pop_back();
+    sweepPlace_.pop_back();
+  }
+  if (c->watched()) std::erase(watched_, c);
+  std::erase_if(lastFound_, [&](const Pair& p) { return p.a == c || p.b == c; });
   std::erase(joining_, c);
   c->physics_ = nullptr;
   c->live_ = false;
@@ -188,16 +204,14 @@ void Physics::forgetBodiesBelow(GameObject& root) {
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline void Physics::place(Collider& c) {
-  Entry& e = sweep_[c.sweepPos_];
+inline void Physics::place(Collider& c, Entry& e) {
   const uint32_t flags = (c.isTrigger ? kTrigger : 0u) | (c.bodyLike_ ? kBody : 0u);
   const int layer = c.layer();
-  const bool same = e.flags == flags && e.layer == layer && e.body == c.body_;
-  e.flags = flags;
+  const bool same = (e.flags & ~kStill) == flags && e.layer == layer && e.body == c.body_;
   e.layer = layer;
   e.body = c.body_;
   c.still_ = same && e.version == c.shapeVersion_;
-  e.still = c.still_;
+  e.flags = flags | (c.still_ ? kStill : 0u);
   if (c.still_) return;
   if (e.version == c.shapeVersion_) return;
   e.version = c.shapeVersion_;
@@ -220,7 +234,11 @@ void Physics::measureAll() {
   joining_.clear();
   const size_t count = colliders_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + 2 * kAhead < count) prefetch(colliders_[i + 2 * kAhead], sizeof(SphereCollider));
+    if (i + 2 * kAhead < count) {
+      prefetch(colliders_[i + 2 * kAhead], sizeof(SphereCollider));
+      // Its sweep entry (the sweep is in another order than the colliders).
+      if (sweepPlace_[i + 2 * kAhead] < sweep_.size()) prefetch(&sweep_[sweepPlace_[i + 2 * kAhead]], sizeof(Entry));
+    }
     if (i + kAhead < count) prefetchObject(colliders_[i + kAhead]->gameObject());
     Collider* c = colliders_[i];
     c->live_ = c->participates() && !c->gameObject().destroyPending();
@@ -239,7 +257,7 @@ void Physics::measureAll() {
     if (!c->inSweep_)
       joining_.push_back(c);
     else
-      place(*c);
+      place(*c, sweep_[sweepPlace_[i]]);
   }
   liveCount_ = n;
   const glm::vec3 var = n ? sum2 / static_cast<float>(n) - (sum / static_cast<float>(n)) * (sum / static_cast<float>(n))
@@ -273,7 +291,7 @@ void Physics::orderSweep(int axis) {
       }
       if (w != r) {
         sweep_[w] = sweep_[r];
-        c->sweepPos_ = static_cast<uint32_t>(w);
+        sweepPlace_[sweep_[w].slot] = static_cast<uint32_t>(w);
       }
       ++w;
     }
@@ -282,13 +300,15 @@ void Physics::orderSweep(int axis) {
   }
   for (Collider* c : joining_) {
     c->inSweep_ = true;
-    c->sweepPos_ = static_cast<uint32_t>(sweep_.size());
-    sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, false, c, &c->gameObject(), nullptr});
-    place(*c);
+    const uint32_t slot = static_cast<uint32_t>(c->slot_);
+    sweepPlace_[slot] = static_cast<uint32_t>(sweep_.size());
+    sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, slot, c, &c->gameObject(), nullptr});
+    place(*c, sweep_.back());
   }
   // Insertion sort on the nearly sorted order; a full sort when it is far off.
   const size_t count = sweep_.size();
   Entry* entries = sweep_.data();
+  uint32_t* places = sweepPlace_.data();
   size_t budget = 8 * count + 64;
   bool sorted = true;
   for (size_t i = 1; i < count && sorted; ++i) {
@@ -297,7 +317,7 @@ void Physics::orderSweep(int axis) {
     size_t j = i;
     while (j > 0 && entries[j - 1].lo > x.lo) {
       entries[j] = entries[j - 1];
-      entries[j].c->sweepPos_ = static_cast<uint32_t>(j);
+      places[entries[j].slot] = static_cast<uint32_t>(j);
       --j;
       if (--budget == 0) {
         sorted = false;
@@ -305,17 +325,17 @@ void Physics::orderSweep(int axis) {
       }
     }
     entries[j] = x;
-    x.c->sweepPos_ = static_cast<uint32_t>(j);
+    places[x.slot] = static_cast<uint32_t>(j);
   }
   if (!sorted) {
     std::sort(sweep_.begin(), sweep_.end(), [](const Entry& x, const Entry& y) { return x.lo < y.lo; });
-    for (size_t i = 0; i < count; ++i) entries[i].c->sweepPos_ = static_cast<uint32_t>(i);
+    for (size_t i = 0; i < count; ++i) places[entries[i].slot] = static_cast<uint32_t>(i);
   }
 }
 
 void Physics::Columns::start(size_t count) {
-  // Each column has room for every entry and the four past the end.
-  stride = count + 4;
+  // Each column has room for every entry and the eight past the end.
+  stride = count + 8;
   data.resize(6 * stride);
   flags.resize(stride);
   place.resize(stride);
@@ -351,10 +371,10 @@ struct ColumnWriter {
 }  // namespace
 
 void Physics::Columns::finish() {
-  // The four entries past the end have bounds that stop every scan (NaN
+  // The eight entries past the end have bounds that stop every scan (NaN
   // compares false).
   const float stop = std::numeric_limits<float>::quiet_NaN();
-  for (size_t k = size; k < size + 4; ++k) {
+  for (size_t k = size; k < size + 8; ++k) {
     lo[k] = hi[k] = lo1[k] = hi1[k] = lo2[k] = hi2[k] = stop;
     flags[k] = 0;
     place[k] = 0;
@@ -452,6 +472,63 @@ void scanAcross(const ColumnView& a, const ColumnView& b, uint32_t both, Candida
 }
 }  // namespace
 
+#if defined(ENGINE_WIDE_SCAN)
+namespace {
+// The same scan eight entries a test, for processors that have the wider
+// registers (the same comparisons, so the same pairs in the same order).
+__attribute__((target("avx2"))) inline void scanFromWide(const ColumnView& a, size_t i, const ColumnView& b, size_t j,
+                                                           uint32_t both, CandidateSink& out) {
+  const uint32_t at = a.place[i];
+  const __m256i bothV = _mm256_set1_epi32(static_cast<int>(both));
+  const __m256 loI = _mm256_set1_ps(a.lo[i]), hiI = _mm256_set1_ps(a.hi[i]);
+  const __m256 lo1I = _mm256_set1_ps(a.lo1[i]), hi1I = _mm256_set1_ps(a.hi1[i]);
+  const __m256 lo2I = _mm256_set1_ps(a.lo2[i]), hi2I = _mm256_set1_ps(a.hi2[i]);
+  const __m256i flI = _mm256_set1_epi32(static_cast<int>(a.flags[i]));
+  for (;; j += 8) {
+    const int starts = _mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(b.lo + j), hiI, _CMP_LE_OS));
+    const int past = ~starts & 0xFF;
+    const int run = past ? (1 << std::countr_zero(static_cast<unsigned>(past))) - 1 : 0xFF;
+    if (!run) break;
+    __m256 outside = _mm256_cmp_ps(loI, _mm256_loadu_ps(b.hi + j), _CMP_GT_OS);
+    outside = _mm256_or_ps(outside, _mm256_cmp_ps(lo1I, _mm256_loadu_ps(b.hi1 + j), _CMP_GT_OS));
+    outside = _mm256_or_ps(outside, _mm256_cmp_ps(_mm256_loadu_ps(b.lo1 + j), hi1I, _CMP_GT_OS));
+    outside = _mm256_or_ps(outside, _mm256_cmp_ps(lo2I, _mm256_loadu_ps(b.hi2 + j), _CMP_GT_OS));
+    outside = _mm256_or_ps(outside, _mm256_cmp_ps(_mm256_loadu_ps(b.lo2 + j), hi2I, _CMP_GT_OS));
+    const __m256i flJ = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.flags + j));
+    const __m256i able = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_or_si256(flI, flJ), bothV), bothV);
+    unsigned hit =
+        static_cast<unsigned>(run & ~_mm256_movemask_ps(outside) & _mm256_movemask_ps(_mm256_castsi256_ps(able)));
+    while (hit) {
+      out.add(at, b.place[j + std::countr_zero(hit)]);
+      hit &= hit - 1;
+    }
+    if (run != 0xFF) break;
+  }
+}
+
+__attribute__((target("avx2"))) void scanAllWide(const ColumnView& changed, const ColumnView& still, uint32_t both,
+                                                 CandidateSink& out) {
+  for (size_t i = 0; i + 1 < changed.size; ++i) scanFromWide(changed, i, changed, i + 1, both, out);
+  for (int side = 0; side < 2; ++side) {
+    const ColumnView& a = side == 0 ? still : changed;
+    const ColumnView& b = side == 0 ? changed : still;
+    size_t j = 0;
+    for (size_t i = 0; i < a.size; ++i) {
+      while (j < b.size && b.place[j] < a.place[i]) ++j;
+      if (j == b.size) break;
+      scanFromWide(a, i, b, j, both, out);
+    }
+  }
+}
+
+// (Asked while the program starts, so the processor is looked at first.)
+const bool kWideScan = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+}  // namespace
+#endif
+
 void Physics::findPairs(std::vector<Pair>& out) {
   out.clear();
   // Sweep along the axis where the colliders are most spread.
@@ -494,7 +571,7 @@ void Physics::findPairs(std::vector<Pair>& out) {
     ColumnWriter changed = writer(changedCols_), still = writer(stillCols_);
     for (size_t k = 0; k < count; ++k) {
       const Entry& e = entries[k];
-      if (carry && e.still)
+      if (carry && (e.flags & kStill))
         still.add(e, static_cast<uint32_t>(k));
       else
         changed.add(e, static_cast<uint32_t>(k));
@@ -511,9 +588,16 @@ void Physics::findPairs(std::vector<Pair>& out) {
     const ColumnView changed = view(changedCols_), still = view(stillCols_);
     const uint32_t both = kTrigger | kBody;
     CandidateSink sink(candidates_);
-    for (size_t i = 0; i + 1 < changed.size; ++i) scanFrom(changed, i, changed, i + 1, both, sink);
-    scanAcross(still, changed, both, sink);
-    scanAcross(changed, still, both, sink);
+#if defined(ENGINE_WIDE_SCAN)
+    if (kWideScan && wideScan) {
+      scanAllWide(changed, still, both, sink);
+    } else
+#endif
+    {
+      for (size_t i = 0; i + 1 < changed.size; ++i) scanFrom(changed, i, changed, i + 1, both, sink);
+      scanAcross(still, changed, both, sink);
+      scanAcross(changed, still, both, sink);
+    }
     sink.finish();
   }
   // The candidates' colliders are asked for all at once, so that their loads

@@ -109,6 +109,11 @@ class Physics : public System {
   void setIgnoreLayers(int layerA, int layerB, bool ignore);
   bool layersCollide(int layerA, int layerB) const;
 
+  // The step's pair scan tests eight sweep entries at a time where the
+  // processor can, four otherwise; the same pairs either way (tests switch
+  // the wide one off to try the other).
+  static inline bool wideScan = true;
+
   // Number of pairs in contact after the last step (tests and tools).
   size_t contactCount() const { return pairs_.size(); }
   size_t colliderCount() const { return colliders_.size(); }
@@ -139,8 +144,9 @@ class Physics : public System {
   };
   enum class Contact { Enter, Stay, Exit };
   void measureAll();
+  struct Entry;
   // Writes the collider's measured bounds and flags into its sweep entry.
-  void place(Collider& c);
+  void place(Collider& c, Entry& e);
   bool queryAccepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const;
   void findPairs(std::vector<Pair>& out);
   void orderSweep(int axis);
@@ -193,20 +199,24 @@ class Physics : public System {
   // others, written when the collider was measured again, and its flags,
   // layer and body, written every step; the step's sweep reads nothing else
   // until a pair passes all of them and its shapes are tested.
-  enum : uint32_t { kTrigger = 1, kBody = 2 };
+  enum : uint32_t { kTrigger = 1, kBody = 2, kStill = 4 };
   struct Entry {
     float lo, hi;    // along the sweep axis
     float lo1, hi1;  // along the next axis
     float lo2, hi2;  // along the one after
-    uint32_t flags;  // kTrigger, kBody
+    uint32_t flags;  // kTrigger, kBody; kStill: bounds, flags, layer and body as in the last step
     uint32_t version;  // the collider's shape version the bounds come from
     int layer;       // the object's layer, read every step
-    bool still;      // bounds, flags, layer and body as in the last step
+    uint32_t slot;   // the collider's place in colliders_
     Collider* c;     // null once the collider has gone
     const GameObject* object;
     const Rigidbody* body;  // the collider's body (Collider::body_)
   };
   std::vector<Entry> sweep_;
+  // Where each collider's entry stands in the sweep, by its place in
+  // colliders_ (while it is in the sweep): kept here rather than in the
+  // colliders, so that the sort moving entries writes to this array only.
+  std::vector<uint32_t> sweepPlace_;
   int sweepAxis_ = -1;
   size_t sweepGaps_ = 0;  // entries of colliders gone or no longer taking part
   // Part of the sweep's bounds column by column, for the scan, with each
