@@ -801,11 +801,12 @@ void World::readNodeTransform(const NodeSource& src, Transform& t) {
 void World::readNodeComponents(const NodeSource& src, const Json& comps, GameObject& o, bool isInstance,
                                BuildState& st) {
   for (const Json& cj : comps) {
-    if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+    auto typeAt = cj.is_object() ? cj.find("type") : cj.end();
+    if (typeAt == cj.end() || !typeAt->is_string()) {
       src.warn("a component has no type; skipped");
       continue;
     }
-    std::string type = cj["type"].get<std::string>();
+    const std::string& type = typeAt->get_ref<const std::string&>();
     const TypeInfo* ti = Registry::find(type);
     if (!ti || !ti->create) {
       src.warn("unknown component type \"", type, "\"; skipped");
@@ -852,8 +853,8 @@ void World::applyFields(BuildState& st) {
       const std::string& key = it.key();
       if (key == "type" || key == "fields") continue;
       // "enabled" belongs to behaviours, or is a field of components that declare one.
-      if (key == "enabled" && (p.component->isBehaviour() || !ti->field(key))) continue;
       const FieldInfo* f = ti->field(key);
+      if (key == "enabled" && (p.component->isBehaviour() || !f)) continue;
       if (!f) {
         logWarning(*p.file, ", object \"", p.component->gameObject().name(), "\": \"", ti->name, "\" has no field \"",
                    key, "\"");
