@@ -27,6 +27,9 @@ constexpr size_t kMaxBuiltObjects = 12000;
 }  // namespace
 
 struct World::BuildState {
+  BuildState() = default;
+  BuildState(const BuildState&) = delete;
+  BuildState& operator=(const BuildState&) = delete;
   GameObject* root = nullptr;
   std::vector<GameObject*> created;
   struct Pending {
@@ -36,11 +39,13 @@ struct World::BuildState {
     const std::string* file;  // in fileNames
   };
   std::vector<Pending> fields;
-  // The files named in the pending fields' warnings, each kept once in a row.
-  std::deque<std::string> fileNames;
+  // The files named in the pending fields' warnings, each kept once in a row
+  // (shared, like the count, by the builds of one scene load).
+  std::deque<std::string> ownFileNames;
+  std::deque<std::string>* fileNames = &ownFileNames;
   const std::string* fileName() {
-    if (fileNames.empty() || fileNames.back() != file) fileNames.push_back(file);
-    return &fileNames.back();
+    if (fileNames->empty() || fileNames->back() != file) fileNames->push_back(file);
+    return &fileNames->back();
   }
   // A template's own root node, read in place: its pose members are left to
   // the caller (the template's document is not copied to leave them out).
@@ -1323,6 +1328,7 @@ void World::buildSceneObjects(const std::string& file, const Json& objects, Scen
     BuildState st;
     st.file = file;
     st.count = &all.ownCount;
+    st.fileNames = all.fileNames;
     st.toldFull = toldFull;
     GameObject* root = buildNode(node, nullptr, scene, st, 0);
     toldFull = st.toldFull;
