@@ -78,3 +78,43 @@ static void BM_FrameWith20Of2000Behaving(benchmark::State& state) {
   for (auto _ : state) w.step(0.02);
 }
 BENCHMARK(BM_FrameWith20Of2000Behaving)->Unit(benchmark::kMicrosecond);
+
+// A root with 500 children, moved every step: each child's world point is asked
+// once, so each one works out its world matrix from the moved root again.
+static void BM_ChildPointsAfterTheParentMoved500(benchmark::State& state) {
+  engine::World w;
+  auto* root = w.createObject("tile");
+  std::vector<engine::Transform*> kids;
+  for (int i = 0; i < 500; ++i) {
+    auto* o = w.createObject("prop");
+    o->transform().setParent(&root->transform(), false);
+    o->transform().setLocalPosition({static_cast<float>(i % 20), 0.5f, static_cast<float>(i / 20)});
+    o->transform().setLocalEulerAngles({0, static_cast<float>(i), 0});
+    o->transform().setLocalScale({1.5f, 1.5f, 1.5f});
+    kids.push_back(&o->transform());
+  }
+  float x = 0;
+  for (auto _ : state) {
+    x += 0.25f;
+    root->transform().setLocalPosition({x, 0, 0});
+    glm::vec3 sum(0.0f);
+    for (engine::Transform* t : kids) sum += t->transformPoint({0, 1, 0});
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * 500);
+}
+BENCHMARK(BM_ChildPointsAfterTheParentMoved500)->Unit(benchmark::kMicrosecond);
+
+// The enemy shot of the voyage made from its template and destroyed again.
+static void BM_InstantiateEnemyShot(benchmark::State& state) {
+  engine::World w;
+  w.createScene("bench");
+  const engine::Template shot{"disparo_enemigo"};
+  for (auto _ : state) {
+    engine::GameObject* o = w.instantiate(shot, {1, 2, 3}, glm::quat(1, 0, 0, 0));
+    benchmark::DoNotOptimize(o);
+    w.destroy(o);
+    w.flushDestroyed();
+  }
+}
+BENCHMARK(BM_InstantiateEnemyShot)->Unit(benchmark::kMicrosecond);

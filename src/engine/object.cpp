@@ -58,9 +58,19 @@ void Transform::setLocalEulerAngles(const glm::vec3& d) { place(localRotation_, 
 
 const glm::mat4& Transform::worldMatrix() const {
   if (keptValues() & kWorldMatrix) return worldMatrix_;
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                glm::scale(glm::mat4(1.0f), localScale_);
-  worldMatrix_ = parent_ ? parent_->worldMatrix() * m : m;
+  auto local = [this] {
+    return glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+           glm::scale(glm::mat4(1.0f), localScale_);
+  };
+  if (parent_) {
+    if (!localKept_) {
+      localMatrix_ = local();
+      localKept_ = true;
+    }
+    worldMatrix_ = parent_->worldMatrix() * localMatrix_;
+  } else {
+    worldMatrix_ = local();
+  }
   kept_ |= kWorldMatrix;
   return worldMatrix_;
 }

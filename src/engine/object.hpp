@@ -215,6 +215,7 @@ class Transform {
   void poseChanged() {
     movedAt_ = ++changes::moves;
     kept_ = 0;
+    localKept_ = false;
   }
   // The world values kept here (bits of kWorld*), once those worked out before
   // a move of this transform or of a parent since are dropped.
@@ -234,6 +235,10 @@ class Transform {
   mutable uint64_t keptAt_ = 0;
   mutable glm::mat4 worldMatrix_{1.0f};
   mutable glm::mat4 worldInverse_{1.0f};
+  // Below a parent, the matrix of the local pose alone, kept until this
+  // transform's own pose changes (a parent's move leaves it as it is).
+  mutable glm::mat4 localMatrix_{1.0f};
+  mutable bool localKept_ = false;
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 worldPosition_{0.0f};  // kept below a parent only: a root answers its local values
   mutable glm::vec3 worldScale_{1.0f};

@@ -14,9 +14,13 @@
 namespace engine {
 
 namespace {
+struct NameHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 struct RegistryData {
   std::deque<TypeInfo> types;  // stable addresses
-  std::unordered_map<std::string, TypeInfo*> byName;
+  std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName;
   std::unordered_map<std::type_index, TypeInfo*> byType;
 };
 RegistryData& data() {
@@ -41,7 +45,7 @@ TypeInfo& Registry::add(TypeInfo info) {
 
 const TypeInfo* Registry::find(std::string_view name) {
   auto& d = data();
-  auto it = d.byName.find(std::string(name));
+  auto it = d.byName.find(name);
   return it == d.byName.end() ? nullptr : it->second;
 }
 

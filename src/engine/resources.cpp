@@ -20,9 +20,11 @@ struct Cache {
   std::map<std::string, std::unique_ptr<Json>, std::less<>> json;  // null entries: known missing
   uint64_t generation = 0;
 };
+// Made once and never torn down: freeing every parsed document at exit only
+// costs the exit time (the system takes the memory back with the process).
 Cache& cache() {
-  static Cache c;
-  return c;
+  static Cache* c = new Cache;
+  return *c;
 }
 
 std::string findRoot() {

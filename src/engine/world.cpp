@@ -27,15 +27,29 @@ constexpr size_t kMaxBuiltObjects = 12000;
 }  // namespace
 
 struct World::BuildState {
+  BuildState() = default;
+  BuildState(const BuildState&) = delete;
+  BuildState& operator=(const BuildState&) = delete;
   GameObject* root = nullptr;
   std::vector<GameObject*> created;
   struct Pending {
     Component* component;
     const Json* fields;
     GameObject* root;
-    std::string file;
+    const std::string* file;  // in fileNames
   };
   std::vector<Pending> fields;
+  // The files named in the pending fields' warnings, each kept once in a row
+  // (shared, like the count, by the builds of one scene load).
+  std::deque<std::string> ownFileNames;
+  std::deque<std::string>* fileNames = &ownFileNames;
+  const std::string* fileName() {
+    if (fileNames->empty() || fileNames->back() != file) fileNames->push_back(file);
+    return &fileNames->back();
+  }
+  // A template's own root node, read in place: its pose members are left to
+  // the caller (the template's document is not copied to leave them out).
+  const Json* poseless = nullptr;
   // When copying an object: the children of each original, taken before the
   // copy is linked in anywhere (it may go under the original itself).
   std::unordered_map<const GameObject*, std::vector<const GameObject*>> originalChildren;
@@ -653,6 +667,7 @@ const char* kindName(Kind k) {
 struct World::NodeSource {
   const std::string& file;
   const Json& node;
+  bool poseless = false;  // its position and rotation members are not read
   std::string object() const {
     auto it = node.find("name");
     return it != node.end() && it->is_string() ? it->get<std::string>() : std::string("(unnamed)");
@@ -692,7 +707,7 @@ GameObject* World::buildNode(const Json& node, Transform* parent, Scene* scene, 
     logError(st.file, ": templates nest too deep (a template that contains itself?)");
     return nullptr;
   }
-  NodeSource src{st.file, node};
+  NodeSource src{st.file, node, depth == 0 && &node == st.poseless};
   if (*st.count >= kMaxBuiltObjects) {
     if (!std::exchange(st.toldFull, true))
       src.warn("more than ", kMaxBuiltObjects, " objects in one load; this one and the rest are skipped");
@@ -761,21 +776,24 @@ void World::readNodeHeader(const NodeSource& src, GameObject& o) {
 }
 
 void World::readNodeTransform(const NodeSource& src, Transform& t) {
-  if (auto p = src.vec("position")) t.localPosition_ = *p;
-  if (src.node.contains("rotationQuat")) {
-    const Json& q = src.node["rotationQuat"];
-    CodecContext c;
-    float x = 0, y = 0, z = 0, w = 0;
-    bool ok = q.is_array() && q.size() == 4 && Codec<float>::decode(q[0], x, c) && Codec<float>::decode(q[1], y, c) &&
-              Codec<float>::decode(q[2], z, c) && Codec<float>::decode(q[3], w, c);
-    glm::quat r(w, x, y, z);
-    float len = glm::length(r);
-    if (ok && std::isfinite(len) && len > 1e-6f)
-      t.localRotation_ = r / len;
-    else
-      src.warn("member \"rotationQuat\" is not four numbers of a rotation; ignored");
-  } else if (auto e = src.vec("rotation")) {
-    t.localRotation_ = eulerToQuat(*e);
+  if (!src.poseless) {
+    if (auto p = src.vec("position")) t.localPosition_ = *p;
+    if (src.node.contains("rotationQuat")) {
+      const Json& q = src.node["rotationQuat"];
+      CodecContext c;
+      float x = 0, y = 0, z = 0, w = 0;
+      bool ok = q.is_array() && q.size() == 4 && Codec<float>::decode(q[0], x, c) &&
+                Codec<float>::decode(q[1], y, c) && Codec<float>::decode(q[2], z, c) &&
+                Codec<float>::decode(q[3], w, c);
+      glm::quat r(w, x, y, z);
+      float len = glm::length(r);
+      if (ok && std::isfinite(len) && len > 1e-6f)
+        t.localRotation_ = r / len;
+      else
+        src.warn("member \"rotationQuat\" is not four numbers of a rotation; ignored");
+    } else if (auto e = src.vec("rotation")) {
+      t.localRotation_ = eulerToQuat(*e);
+    }
   }
   if (auto s = src.vec("scale")) t.localScale_ = *s;
   changes::placementChanged();
@@ -788,11 +806,12 @@ void World::readNodeTransform(const NodeSource& src, Transform& t) {
 void World::readNodeComponents(const NodeSource& src, const Json& comps, GameObject& o, bool isInstance,
                                BuildState& st) {
   for (const Json& cj : comps) {
-    if (!cj.is_object() || !cj.contains("type") || !cj["type"].is_string()) {
+    auto typeAt = cj.is_object() ? cj.find("type") : cj.end();
+    if (typeAt == cj.end() || !typeAt->is_string()) {
       src.warn("a component has no type; skipped");
       continue;
     }
-    std::string type = cj["type"].get<std::string>();
+    const std::string& type = typeAt->get_ref<const std::string&>();
     const TypeInfo* ti = Registry::find(type);
     if (!ti || !ti->create) {
       src.warn("unknown component type \"", type, "\"; skipped");
@@ -824,7 +843,7 @@ void World::readNodeComponents(const NodeSource& src, const Json& comps, GameObj
       else
         src.warn("\"fields\" of component \"", type, "\" is not an object; ignored");
     }
-    st.fields.push_back({c, fields, st.root, st.file});
+    st.fields.push_back({c, fields, st.root, st.fileName()});
   }
 }
 
@@ -839,24 +858,24 @@ void World::applyFields(BuildState& st) {
       const std::string& key = it.key();
       if (key == "type" || key == "fields") continue;
       // "enabled" belongs to behaviours, or is a field of components that declare one.
-      if (key == "enabled" && (p.component->isBehaviour() || !ti->field(key))) continue;
       const FieldInfo* f = ti->field(key);
+      if (key == "enabled" && (p.component->isBehaviour() || !f)) continue;
       if (!f) {
-        logWarning(p.file, ", object \"", p.component->gameObject().name(), "\": \"", ti->name, "\" has no field \"",
+        logWarning(*p.file, ", object \"", p.component->gameObject().name(), "\": \"", ti->name, "\" has no field \"",
                    key, "\"");
         continue;
       }
       if (std::string why = fieldValueProblem(ti->name, key, it.value()); !why.empty()) {
-        logWarning(p.file, ", object \"", p.component->gameObject().name(), "\": field ", ti->name, ".", key, " ",
+        logWarning(*p.file, ", object \"", p.component->gameObject().name(), "\": field ", ti->name, ".", key, " ",
                    why, "; the default is kept");
         continue;
       }
       ctx.error.clear();
       if (!f->set(*p.component, it.value(), ctx, true))
-        logWarning(p.file, ", object \"", p.component->gameObject().name(), "\": field ", ti->name, ".", key, ": ",
+        logWarning(*p.file, ", object \"", p.component->gameObject().name(), "\": field ", ti->name, ".", key, ": ",
                    ctx.error, "; ignored");
       else if (!ctx.error.empty())
-        logWarning(p.file, ", object \"", p.component->gameObject().name(), "\": field ", ti->name, ".", key, ": ",
+        logWarning(*p.file, ", object \"", p.component->gameObject().name(), "\": field ", ti->name, ".", key, ": ",
                    ctx.error, "; left empty");
     }
   }
@@ -957,16 +976,13 @@ GameObject* World::instantiateUnder(const Template& t, Transform* parent, bool w
 
 GameObject* World::instantiateTemplate(const Template& t, const Json& j, const glm::vec3& position,
                                        const glm::quat& rotation, Transform* parent) {
-  Json node = j;
-  node.erase("position");
-  node.erase("rotation");
-  node.erase("rotationQuat");
   BuildState st;
   st.file = t.path + ".json";
+  st.poseless = &j;
   GameObject* root = nullptr;
   {
     ++stepDepth_;
-    root = buildNode(node, parent, parent ? parent->gameObject().scene_ : nullptr, st, 0);
+    root = buildNode(j, parent, parent ? parent->gameObject().scene_ : nullptr, st, 0);
     --stepDepth_;
   }
   if (!root) return nullptr;
@@ -1083,7 +1099,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
       c->restoreEnabledFlag(src->enabledFlag());
     Json& fields = fieldStore.emplace_back(Json::object());
     for (auto& f : ti->fields()) fields[f.name] = f.get(*src, ctx);
-    st.fields.push_back({c, &fields, st.root, st.file});
+    st.fields.push_back({c, &fields, st.root, st.fileName()});
   }
   for (const GameObject* ch : st.originalChildren[&g]) cloneNode(*ch, &o->transform_, o->scene_, st, ctx, fieldStore, depth + 1);
   return o;
@@ -1312,6 +1328,7 @@ void World::buildSceneObjects(const std::string& file, const Json& objects, Scen
     BuildState st;
     st.file = file;
     st.count = &all.ownCount;
+    st.fileNames = all.fileNames;
     st.toldFull = toldFull;
     GameObject* root = buildNode(node, nullptr, scene, st, 0);
     toldFull = st.toldFull;

@@ -72,6 +72,16 @@ TEST_F(EngineTest, WorldMatricesFollowEveryChangeOfAPoseOrAParent) {
       {"the leaf back under the middle, keeping its local pose", [&] { l.setParent(&m, false); }},
       {"the leaf made a root", [&] { l.setParent(nullptr); }},
       {"the leaf under the middle again", [&] { l.setParent(&m); }},
+      {"the root moved, then the leaf's own scale", [&] {
+         r.setLocalPosition({1, 1, 1});
+         (void)l.localToWorldMatrix();
+         l.setLocalScale({1, 3, 1});
+       }},
+      {"the leaf turned, then the middle moved", [&] {
+         l.setLocalEulerAngles({0, 0, 45});
+         (void)l.localToWorldMatrix();
+         m.setLocalPosition({0, -2, 0});
+       }},
       {"a copy of the root, placed elsewhere",
        [&] { copy = world.instantiate(*root, {2, 2, 2}, eulerToQuat({0, 180, 0})); }},
       {"the original root moved after the copy", [&] { r.setLocalPosition({-5, 0, 0}); }},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/exponential.hpp>
 
@@ -260,6 +261,19 @@ bool RectTransform::containsScreenPoint(glm::vec2 screen) const {
 // ---- CanvasScaler ------------------------------------------------------------
 
 float CanvasScaler::referenceFactor(glm::vec2 screen, glm::vec2 reference, float match) {
+  // Every canvas asks this with the same screen and reference each layout pass:
+  // the last answer is kept for the very same inputs (bit for bit).
+  struct Asked {
+    float in[5];
+    float factor;
+    bool known = false;
+  };
+  static thread_local Asked last;
+  const float in[5] = {screen.x, screen.y, reference.x, reference.y, match};
+  if (last.known && std::memcmp(in, last.in, sizeof in) == 0) return last.factor;
+  std::memcpy(last.in, in, sizeof in);
+  last.known = true;
+  last.factor = 1.0f;
   if (!(reference.x > 0.0f) || !(reference.y > 0.0f) || !(screen.x > 0.0f) || !(screen.y > 0.0f)) return 1.0f;
   if (!std::isfinite(match)) match = 0.5f;
   match = std::clamp(match, 0.0f, 1.0f);
@@ -267,7 +281,8 @@ float CanvasScaler::referenceFactor(glm::vec2 screen, glm::vec2 reference, float
   float logW = std::log2(screen.x / reference.x);
   float logH = std::log2(screen.y / reference.y);
   float f = std::exp2(logW + (logH - logW) * match);
-  return std::isfinite(f) && f > 0.0f ? f : 1.0f;
+  last.factor = std::isfinite(f) && f > 0.0f ? f : 1.0f;
+  return last.factor;
 }
 
 float CanvasScaler::referenceFactor(glm::vec2 screen, glm::vec2 reference, ScreenMatchMode mode, float match) {
