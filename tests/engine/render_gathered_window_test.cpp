@@ -31,10 +31,7 @@ std::shared_ptr<Mesh> cuadro(float x, float y, float lado, const Color& color) {
   return m;
 }
 
-struct Punto {
-  int x, y;
-  glm::ivec3 color;
-};
+using ventana_gl::Punto;
 
 struct Paso {
   const char* cambio;
@@ -48,17 +45,7 @@ void recorrer(World& world, GlRenderer& renderer, const std::vector<Paso>& pasos
   for (const Paso& paso : pasos) {
     SCOPED_TRACE(paso.cambio);
     paso.hacer();
-    world.step(1.0 / 60.0);
-    renderer.render(world, kSize, kSize);
-    const std::vector<uint8_t> px = renderer.readPixels(kSize, kSize);
-    for (const Punto& p : paso.puntos) {
-      const glm::ivec3 got = ventana_gl::pixel(px, kSize, p.x, p.y);
-      const glm::ivec3 d = glm::abs(got - p.color);
-      EXPECT_LE(std::max({d.r, d.g, d.b}), 1)
-          << "at " << p.x << "," << p.y << ": " << got.r << "," << got.g << "," << got.b << " for " << p.color.r << ","
-          << p.color.g << "," << p.color.b;
-    }
-    EXPECT_EQ(renderer.lastFrameStats().drawCalls, paso.llamadas);
+    ventana_gl::dibujarYComprobar(world, renderer, kSize, paso.puntos, paso.llamadas);
   }
 }
 

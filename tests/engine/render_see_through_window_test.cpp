@@ -127,14 +127,6 @@ TEST(SeeThroughDrawing, NothingOfNoOpacityIsDrawnAndTheRestIsAsBefore) {
     suelo->addComponent<MeshFilter>()->sharedMesh = fondo(0);
     suelo->addComponent<MeshRenderer>()->material() = Material(Color(128 / 255.0f, 128 / 255.0f, 128 / 255.0f, 1), ShaderKind::Unlit);
     c.poner(world);
-    world.step(1.0 / 60.0);
-    renderer.render(world, kSize, kSize);
-    const std::vector<uint8_t> px = renderer.readPixels(kSize, kSize);
-    for (const auto& [x, esperado] : {std::pair{16, c.izquierda}, std::pair{48, c.derecha}}) {
-      const glm::ivec3 got = ventana_gl::pixel(px, kSize, x, 32);
-      const glm::ivec3 d = glm::abs(got - esperado);
-      EXPECT_LE(std::max({d.r, d.g, d.b}), 1) << "at " << x << ",32: " << got.r << "," << got.g << "," << got.b;
-    }
-    EXPECT_EQ(renderer.lastFrameStats().drawCalls, c.llamadas);
+    ventana_gl::dibujarYComprobar(world, renderer, kSize, {{16, 32, c.izquierda}, {48, 32, c.derecha}}, c.llamadas);
   }
 }

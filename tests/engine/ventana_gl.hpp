@@ -3,6 +3,7 @@
 // test runs itself again under xvfb-run when there is no display.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render.hpp"
@@ -103,6 +105,28 @@ inline engine::GameObject* camara(engine::World& world, int lado) {
 inline glm::ivec3 pixel(const std::vector<uint8_t>& px, int lado, int x, int y) {
   const size_t i = (static_cast<size_t>(y) * static_cast<size_t>(lado) + static_cast<size_t>(x)) * 4;
   return {px[i], px[i + 1], px[i + 2]};
+}
+
+// A pixel expected at (x, y) of the view, top row first.
+struct Punto {
+  int x, y;
+  glm::ivec3 color;
+};
+
+// Steps the world one frame, draws it in a view `lado` pixels square and expects each pixel
+// (to one level a channel) and the frame's draw calls.
+inline void dibujarYComprobar(engine::World& world, engine::GlRenderer& renderer, int lado,
+                              const std::vector<Punto>& puntos, int llamadas) {
+  world.step(1.0 / 60.0);
+  renderer.render(world, lado, lado);
+  const std::vector<uint8_t> px = renderer.readPixels(lado, lado);
+  for (const Punto& p : puntos) {
+    const glm::ivec3 got = pixel(px, lado, p.x, p.y);
+    const glm::ivec3 d = glm::abs(got - p.color);
+    EXPECT_LE(std::max({d.r, d.g, d.b}), 1) << "at " << p.x << "," << p.y << ": " << got.r << "," << got.g << "," << got.b
+                                            << " for " << p.color.r << "," << p.color.g << "," << p.color.b;
+  }
+  EXPECT_EQ(renderer.lastFrameStats().drawCalls, llamadas);
 }
 
 }  // namespace ventana_gl
