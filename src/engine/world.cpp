@@ -448,11 +448,16 @@ GameObject* World::findWithTag(std::string_view tag, bool includeInactive) const
 
 std::vector<GameObject*> World::findAllWithTag(std::string_view tag, bool includeInactive) const {
   std::vector<GameObject*> out;
-  auto it = tagIndex_.find(tag);
-  if (it == tagIndex_.end()) return out;
-  for (GameObject* o : it->second)
-    if (!o->destroyPending_ && o->created_ && (includeInactive || o->activeInHierarchy())) out.push_back(o);
+  findAllWithTag(tag, out, includeInactive);
   return out;
+}
+
+void World::findAllWithTag(std::string_view tag, std::vector<GameObject*>& into, bool includeInactive) const {
+  into.clear();
+  auto it = tagIndex_.find(tag);
+  if (it == tagIndex_.end()) return;
+  for (GameObject* o : it->second)
+    if (!o->destroyPending_ && o->created_ && (includeInactive || o->activeInHierarchy())) into.push_back(o);
 }
 
 void World::tagChanged(GameObject& o, const std::string& oldTag) {

@@ -120,6 +120,8 @@ class World {
   GameObject* find(std::string_view nameOrPath, bool includeInactive = false) const;
   GameObject* findWithTag(std::string_view tag, bool includeInactive = false) const;
   std::vector<GameObject*> findAllWithTag(std::string_view tag, bool includeInactive = false) const;
+  // The same answer written into `into` (emptied first), which keeps its room from call to call.
+  void findAllWithTag(std::string_view tag, std::vector<GameObject*>& into, bool includeInactive = false) const;
   std::vector<GameObject*> allObjects(bool includeInactive = true) const;
   // The first / every component that converts to T on the objects (active
   // ones unless asked), in creation order: by object, then by component. They

@@ -186,7 +186,7 @@ void pilotoAutomatico::pilotar(engine::World& world) {
   enFila_ = false;
   // Every threat tag's objects, looked up once a step for the aim and the dodge.
   static_assert(std::extent_v<decltype(listas_)> == std::size(kAmenazas));
-  for (size_t i = 0; i < std::size(kAmenazas); ++i) listas_[i] = world.findAllWithTag(kAmenazas[i]);
+  for (size_t i = 0; i < std::size(kAmenazas); ++i) world.findAllWithTag(kAmenazas[i], listas_[i]);
   if (const GameObject* cubo = cuboRecompensa(world)) {
     objetivo = cubo->transform().position();
   } else if (pad && pad->activeInHierarchy()) {

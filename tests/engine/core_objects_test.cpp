@@ -58,6 +58,13 @@ TEST_F(EngineTest, FindByNameTagAndPathSkipsInactiveUnlessAsked) {
   b->setTag("alpha");
   EXPECT_EQ(world.findAllWithTag("alpha").size(), 2u);
   EXPECT_EQ(world.findWithTag("alpha")->name(), "A") << "tag lookups answer in creation order";
+  std::vector<GameObject*> into{b, b, b};
+  world.findAllWithTag("alpha", into);
+  EXPECT_EQ(into, world.findAllWithTag("alpha")) << "the list given is emptied, then filled alike";
+  world.findAllWithTag("alpha", into, true);
+  EXPECT_EQ(into, world.findAllWithTag("alpha", true));
+  world.findAllWithTag("no such tag", into);
+  EXPECT_TRUE(into.empty());
   EXPECT_EQ(world.find("A")->transform().find("Child")->gameObject().name(), "Child");
 }
 
