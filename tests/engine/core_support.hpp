@@ -1,6 +1,11 @@
 #pragma once
 // Small behaviours and fixtures shared by the engine core tests.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -45,6 +50,40 @@ class EngineTest : public ::testing::Test {
     engine::setLogQuiet(false);
   }
   engine::World world;
+
+ private:
+  std::string savedRoot_;
+};
+
+// A resources folder of the test's own in the temp folder (with scenes/ and bits/), written
+// by the test, then made the resources root with every log line kept in `lines`; the old
+// root comes back after the test and the folder goes.
+class OwnResourcesTest : public ::testing::Test {
+ protected:
+  // Makes the empty folder, named by `prefix`, the process and the test.
+  void makeFolder(const std::string& prefix) {
+    savedRoot_ = engine::Resources::root();
+    root = std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "scenes");
+    std::filesystem::create_directories(root / "bits");
+  }
+  void write(const std::string& rel, const std::string& text) { std::ofstream(root / rel, std::ios::binary) << text; }
+  // Makes the folder the resources root and starts keeping the log lines.
+  void useFolder() {
+    engine::Resources::setRoot(root.string());
+    engine::setLogQuiet(true);
+    engine::setLogListener([this](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
+  }
+  void TearDown() override {
+    engine::setLogListener({});
+    engine::setLogQuiet(false);
+    engine::Resources::setRoot(savedRoot_);
+    std::filesystem::remove_all(root);
+  }
+  std::filesystem::path root;
+  std::vector<std::string> lines;
 
  private:
   std::string savedRoot_;

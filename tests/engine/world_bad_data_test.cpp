@@ -11,29 +11,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class BadDataTest : public ::testing::Test {
+class BadDataTest : public OwnResourcesTest {
  protected:
   void SetUp() override {
-    savedRoot_ = Resources::root();
-    root = fs::temp_directory_path() / ("astro-baddata-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root);
-    fs::create_directories(root / "scenes");
-    fs::create_directories(root / "bits");
+    makeFolder("astro-baddata-");
     write("scenes/list.json", R"(["bad"])");
     write("bits/part.json", R"({"name": "Part", "layer": "x", "components": [{"type": "Recorder", "label": "p"}]})");
     write("bits/deep.json", std::string(300, '[') + std::string(300, ']'));
-    Resources::setRoot(root.string());
-    setLogQuiet(true);
-    setLogListener([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
+    useFolder();
   }
-  void TearDown() override {
-    setLogListener({});
-    setLogQuiet(false);
-    Resources::setRoot(savedRoot_);
-    fs::remove_all(root);
-  }
-  void write(const std::string& rel, const std::string& text) { std::ofstream(root / rel, std::ios::binary) << text; }
   // The warnings that name this file (and the object, when given).
   bool warned(const std::string& file, const std::string& object, const std::string& what) const {
     for (auto& l : lines)
@@ -46,11 +32,6 @@ class BadDataTest : public ::testing::Test {
     for (auto& l : lines) out += l + "\n";
     return out;
   }
-  fs::path root;
-  std::vector<std::string> lines;
-
- private:
-  std::string savedRoot_;
 };
 
 }  // namespace

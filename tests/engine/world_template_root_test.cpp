@@ -12,15 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TemplateRootTest : public ::testing::Test {
+class TemplateRootTest : public OwnResourcesTest {
  protected:
   void SetUp() override {
-    savedRoot_ = Resources::root();
-    root_ = fs::temp_directory_path() / ("astro-template-root-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "scenes");
-    fs::create_directories(root_ / "bits");
+    makeFolder("astro-template-root-");
     write("scenes/list.json", R"(["empty"])");
     write("scenes/empty.json", R"({"objects": []})");
     // Good pose members, malformed ones, and a root that is itself an instance.
@@ -30,27 +25,13 @@ class TemplateRootTest : public ::testing::Test {
     write("bits/broken.json", R"({"name": "Broken", "position": "here", "rotation": true, "rotationQuat": [0, 0, 0, 0],
       "children": [{"name": "Bad", "position": "there"}]})");
     write("bits/outer.json", R"({"template": "bits/posed", "name": "Outer", "position": [9, 9, 9]})");
-    Resources::setRoot(root_.string());
-    setLogQuiet(true);
-    setLogListener([this](LogLevel, std::string_view l) { lines.emplace_back(l); });
+    useFolder();
   }
-  void TearDown() override {
-    setLogListener({});
-    setLogQuiet(false);
-    Resources::setRoot(savedRoot_);
-    fs::remove_all(root_);
-  }
-  void write(const std::string& rel, const std::string& text) { std::ofstream(root_ / rel, std::ios::binary) << text; }
   bool warned(const std::string& what) const {
     for (auto& l : lines)
       if (l.find(what) != std::string::npos) return true;
     return false;
   }
-  std::vector<std::string> lines;
-
- private:
-  fs::path root_;
-  std::string savedRoot_;
 };
 
 bool same(const glm::vec3& a, const glm::vec3& b) { return glm::length(a - b) < 1e-4f; }
