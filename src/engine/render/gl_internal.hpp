@@ -31,7 +31,7 @@ struct Vertex {
   glm::vec3 pos;
   glm::vec2 uv;
   glm::vec4 color;
-  float slot = 0;  // in a shared-texture batch: the texture unit (plus kSharedTextures for the font)
+  float slot = 0;  // in a shared-texture batch: the texture unit (plus kSharedTextures for the font), or kSharedWhiteSlot
 };
 
 // The outline drawn for particles of the soft round dot (corners of its square cut off).
@@ -89,6 +89,8 @@ PixelBox pixelBoxOf(const glm::vec3& lo, const glm::vec3& hi, const glm::mat4& m
 
 // Textures one UI draw may mix.
 constexpr int kSharedTextures = 8;
+// The slot of a shared batch's quads of the white texture: none of its textures is sampled.
+constexpr int kSharedWhiteSlot = 2 * kSharedTextures;
 // A UI draw's shader samples each of its textures at every pixel, so a quad joins a draw
 // only while the samples that adds for nothing (its pixels times the draw's other textures,
 // plus the draw's pixels when its texture is new to it) are fewer than this (about what a

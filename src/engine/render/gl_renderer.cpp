@@ -148,11 +148,13 @@ out vec4 fragColor;
 uniform sampler2D uTexs[8];
 void main() {
   // Sampled at the top level: the textures have no smaller levels, so this is
-  // the picture texture() gives.
-  int unit = vSlot & 7;
-  vec4 t;
-  SHARED_PICK
-  if (vSlot >= 8) t = vec4(1.0, 1.0, 1.0, t.r);
+  // the picture texture() gives. Slot 16 is the white texture, which is not sampled.
+  vec4 t = vec4(1.0);
+  if (vSlot < 16) {
+    int unit = vSlot & 7;
+    SHARED_PICK
+    if (vSlot >= 8) t = vec4(1.0, 1.0, 1.0, t.r);
+  }
   fragColor = vColor * t;
 }
 #else
@@ -495,26 +497,34 @@ void GlRenderer::Impl::setBlend(Blend b) {
 void GlRenderer::Impl::flatBegin(const glm::mat4& viewProj, GLuint tex, Blend blend, bool alphaOnly, bool shared,
                                  float pixels) {
   if (!tex) tex = whiteTexture;
+  // In a shared batch the white texture takes no unit: its quads take their colour as it
+  // stands (white times a colour is that colour), and the draw samples one texture fewer.
+  const bool white = shared && tex == whiteTexture && !alphaOnly;
   if (!batch.empty()) {
     bool same = blend == batchBlend && viewProj == batchViewProj && shared == batchShared;
     if (same && !shared) same = tex == batchTextures[0] && alphaOnly == batchAlphaOnly;
     if (same && shared) {
-      const bool known = std::find(batchTextures, batchTextures + batchTextureCount, tex) != batchTextures + batchTextureCount;
+      const bool known =
+          white || std::find(batchTextures, batchTextures + batchTextureCount, tex) != batchTextures + batchTextureCount;
       // Every pixel of the draw samples all its textures: what comes joins while the
       // samples it adds for nothing (its pixels, and a new texture's over the draw) stay few.
       const int count = batchTextureCount + (known ? 0 : 1);
-      const float wasted = (known ? 0.0f : batchPixels) + pixels * static_cast<float>(count - 1);
+      const float wasted = (known ? 0.0f : batchPixels) + pixels * static_cast<float>(white ? count : count - 1);
       same = count <= gl::kSharedTextures && wasted < gl::kSharedTexturePixels;
     }
     if (!same) flatFlush();
   }
   if (batch.empty()) batchTextureCount = 0;
-  int unit = static_cast<int>(std::find(batchTextures, batchTextures + batchTextureCount, tex) - batchTextures);
-  if (unit == batchTextureCount) batchTextures[batchTextureCount++] = tex;
   batchBlend = blend;
   batchAlphaOnly = alphaOnly;
   batchShared = shared;
   batchViewProj = viewProj;
+  if (white) {
+    batchSlot = static_cast<float>(gl::kSharedWhiteSlot);
+    return;
+  }
+  int unit = static_cast<int>(std::find(batchTextures, batchTextures + batchTextureCount, tex) - batchTextures);
+  if (unit == batchTextureCount) batchTextures[batchTextureCount++] = tex;
   batchSlot = static_cast<float>(shared ? unit + (alphaOnly ? gl::kSharedTextures : 0) : 0);
 }
 
@@ -550,7 +560,7 @@ void GlRenderer::Impl::flatFlush() {
   if (batch.empty()) return;
   // Software GL samples a texture at every pixel even when it is the white one: a draw
   // of nothing else takes its colour as it stands (white times a colour is that colour).
-  const bool plain = batchTextureCount == 1 && batchTextures[0] == whiteTexture;
+  const bool plain = batchShared ? batchTextureCount == 0 : batchTextureCount == 1 && batchTextures[0] == whiteTexture;
   gl::Program& p = plain         ? plainFlatProgram
                    : batchShared ? sharedFlatPrograms[std::clamp(batchTextureCount, 1, gl::kSharedTextures) - 1]
                                  : flatProgram;
