@@ -737,14 +737,19 @@ void GlRenderer::Impl::drawScene(World& world) {
   const auto& all = rs.renderers();
 
   glEnable(GL_SCISSOR_TEST);
-  for (Camera* cam : cams) {
+  for (size_t camIndex = 0; camIndex < cams.size(); ++camIndex) {
+    Camera* cam = cams[camIndex];
     glm::vec4 px = cam->pixelRect();
     GLint vx = static_cast<GLint>(std::lround(px.x)), vy = static_cast<GLint>(std::lround(px.y));
     GLsizei vw = static_cast<GLsizei>(std::lround(px.z)), vh = static_cast<GLsizei>(std::lround(px.w));
     // The view is cleared once the soft clouds' layer, which goes first, is drawn (see
     // drawSoftLayer); else before anything is drawn in it.
     bool viewCleared = false;
+    // Where a camera that clears only the depth clears it (see depthBox below).
+    gl::PixelBox depthBox{static_cast<float>(vx), static_cast<float>(vy), static_cast<float>(vx + vw),
+                          static_cast<float>(vy + vh)};
     auto clearView = [&] {
+      const bool first = !windowCleared;
       if (!windowCleared) clearWindow();
       glEnable(GL_SCISSOR_TEST);
       glViewport(vx, vy, vw, vh);
@@ -754,8 +759,14 @@ void GlRenderer::Impl::drawScene(World& world) {
         glm::vec4 bg = cam->backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-      } else if (cam->clearFlags == CameraClear::Depth) {
-        glClear(GL_DEPTH_BUFFER_BIT);
+      } else if (cam->clearFlags == CameraClear::Depth && !first) {
+        const GLint x0 = static_cast<GLint>(std::floor(depthBox.x0)), y0 = static_cast<GLint>(std::floor(depthBox.y0));
+        const GLint x1 = static_cast<GLint>(std::ceil(depthBox.x1)), y1 = static_cast<GLint>(std::ceil(depthBox.y1));
+        if (x1 > x0 && y1 > y0) {
+          glScissor(x0, y0, x1 - x0, y1 - y0);
+          glClear(GL_DEPTH_BUFFER_BIT);
+          glScissor(vx, vy, vw, vh);
+        }
       }
       viewCleared = true;
     };
@@ -780,6 +791,43 @@ void GlRenderer::Impl::drawScene(World& world) {
       auto* mr = dynamic_cast<MeshRenderer*>(r);
       if (mr && blendOf(r->drawMaterial()) == Blend::Opaque) opaque.push_back({r, d});
       else blended.push_back({r, d});
+    }
+
+    // A camera that clears only the depth, over what an earlier camera drew, reads the depth
+    // only where its own draws may touch: it clears it there alone (the window's clear before
+    // the first camera cleared the rest of it), when no later camera draws on the depth it
+    // leaves without clearing it first. A mesh draws within the box of its vertices (as
+    // uploaded: the mesh's own bounds may be stale), anything else within its renderer's bounds
+    // (the particles' squares, which turn with the camera, within those grown by a root of 2).
+    if (cam->clearFlags == CameraClear::Depth &&
+        std::none_of(cams.begin() + static_cast<std::ptrdiff_t>(camIndex) + 1, cams.end(),
+                     [](const Camera* c) { return c->clearFlags == CameraClear::Nothing; })) {
+      const gl::ViewPixels view{viewProj, static_cast<float>(vx), static_cast<float>(vy), static_cast<float>(vw),
+                                static_cast<float>(vh)};
+      gl::PixelBox box{0, 0, 0, 0};
+      bool any = false;
+      for (const std::vector<Item>* items : {&opaque, &blended})
+        for (const Item& it : *items) {
+          gl::PixelBox one;
+          if (dynamic_cast<MeshRenderer*>(it.r)) {
+            auto* filter = it.r->gameObject().getComponent<MeshFilter>();
+            const gl::GpuMesh* gm = filter ? mesh(filter->sharedMesh) : nullptr;
+            if (!gm) continue;  // not drawn
+            one = gl::pixelBoxOf(gm->lo, gm->hi, it.r->transform().localToWorldMatrix(), view);
+          } else {
+            Bounds b = it.r->bounds();
+            if (dynamic_cast<ParticleSystem*>(it.r)) b.extents *= 1.4143f;
+            one = gl::pixelBoxOf(b.min(), b.max(), glm::mat4(1.0f), view);
+          }
+          if (any) box.add(one);
+          else box = one;
+          any = true;
+        }
+      depthBox.x0 = std::max(depthBox.x0, box.x0);
+      depthBox.y0 = std::max(depthBox.y0, box.y0);
+      depthBox.x1 = std::min(depthBox.x1, box.x1);
+      depthBox.y1 = std::min(depthBox.y1, box.y1);
+      if (!any) depthBox.x1 = depthBox.x0;  // nothing drawn: nothing to clear
     }
 
     // Pixels per world unit one unit in front of the camera (perspective) or anywhere (orthographic).
