@@ -128,3 +128,56 @@ TEST(SoftCloudLayer, TheKeptLayerShowsTheSamePixels) {
   EXPECT_EQ(fresh, kept);
   EXPECT_GE(ventana_gl::pixel(fresh, kSize, 96, 88).r, 60) << "the cloud shows";
 }
+
+// Over a view cleared to a colour, the layer's pass writes the clear colour plus the clouds at
+// every pixel of its tiles; when its tiles are the whole view the view's colour is not cleared
+// first, so nothing of the last frame may show through anywhere, at the tiles' edges and the
+// view's corners too, while a layer over some tiles only leaves the others cleared.
+TEST(SoftCloudLayer, AViewItCoversWholeShowsNothingOfTheLastFrame) {
+  GlRenderer renderer;
+  if (!ventana_gl::listo("SoftCloudLayer.AViewItCoversWholeShowsNothingOfTheLastFrame", kSize, renderer)) return;
+  struct Caso {
+    const char* que;
+    float x, y, size;  // the cloud's place and size (units; the view is 2 across)
+    std::vector<glm::ivec2> conNube, sinNube;  // pixels that show the cloud, and the clear colour alone
+  };
+  const std::vector<glm::ivec2> bordes = {{0, 0},   {63, 63},  {64, 64},  {63, 100}, {64, 100},
+                                          {10, 127}, {10, 128}, {0, 159}, {79, 159}};
+  const std::vector<Caso> casos = {
+      {"a cloud over the whole view", 0.0f, 0.0f, 5.0f, bordes, {}},
+      {"a cloud at the top right only", 0.6f, 0.6f, 1.25f, {glm::ivec2(128, 32)}, bordes},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    World world;
+    GameObject* cam = ventana_gl::camara(world, kSize);
+    cam->getComponent<Camera>()->backgroundColor = Color(0.2f, 0, 0.4f, 1);
+    GameObject* cuadro = world.createObject("cuadro rojo");
+    auto m = std::make_shared<Mesh>();
+    m->setVertices({{-1, -1, 1}, {-1, 1, 1}, {0, 1, 1}, {0, -1, 1}});  // the left half, behind the cloud
+    m->setNormals(std::vector<glm::vec3>(4, glm::vec3(0, 0, -1)));
+    m->setTriangles({0, 1, 2, 0, 2, 3});
+    cuadro->addComponent<MeshFilter>()->sharedMesh = m;
+    cuadro->addComponent<MeshRenderer>()->material() = Material(Color(1, 0, 0, 1), ShaderKind::Unlit);
+    nube(world, "nube", c.x, c.y, Color(0, 0.15f, 0, 1))->startSize = c.size;
+    world.step(1.0 / 60.0);
+    renderer.render(world, kSize, kSize);
+    EXPECT_EQ(renderer.lastFrameStats().softLayersFresh, 1);
+    EXPECT_EQ(ventana_gl::pixel(renderer.readPixels(kSize, kSize), kSize, 40, 80), glm::ivec3(255, 0, 0));
+    cuadro->setActive(false);
+    for (int frame = 0; frame < 2; ++frame) {  // the layer drawn afresh, then kept
+      world.step(1.0 / 60.0);
+      renderer.render(world, kSize, kSize);
+      EXPECT_EQ(renderer.lastFrameStats().softLayersKept + renderer.lastFrameStats().softLayersFresh, 1);
+      const std::vector<uint8_t> px = renderer.readPixels(kSize, kSize);
+      for (const glm::ivec2& p : c.conNube) {
+        const glm::ivec3 got = ventana_gl::pixel(px, kSize, p.x, p.y);
+        EXPECT_EQ(got.r, 51) << "at " << p.x << "," << p.y;
+        EXPECT_GE(got.g, 1) << "at " << p.x << "," << p.y;
+        EXPECT_EQ(got.b, 102) << "at " << p.x << "," << p.y;
+      }
+      for (const glm::ivec2& p : c.sinNube)
+        EXPECT_EQ(ventana_gl::pixel(px, kSize, p.x, p.y), glm::ivec3(51, 0, 102)) << "at " << p.x << "," << p.y;
+    }
+  }
+}

@@ -316,11 +316,13 @@ struct GlRenderer::Impl {
   // show; false, and nothing drawn, when the layer cannot be had. The camera values place
   // the clouds on the view. `clearView` clears the view and sets its viewport and scissor:
   // called, when the layer is drawn, between the layer and its pass over the view, and
-  // only then. `cleared`: the colour the whole view then holds, which the layer replaces
-  // with itself plus that colour (no blending); null: the layer is blended onto the view.
+  // only then, with true when that pass writes every pixel of the view. `cleared`: the colour
+  // the whole view then holds, which the layer replaces with itself plus that colour (no
+  // blending); null: the layer is blended onto the view.
   bool drawSoftLayer(const std::vector<const ParticleSystem*>& clouds, const glm::mat4& viewProj, float pixelsPerUnit,
                      const glm::vec3& camPos, const glm::vec3& camFwd, const glm::vec3& camRight, const glm::vec3& camUp,
-                     bool orthographic, int w, int h, const glm::vec4* cleared, const std::function<void()>& clearView);
+                     bool orthographic, int w, int h, const glm::vec4* cleared,
+                     const std::function<void(bool)>& clearView);
   // Clears the whole window (black, depth far); done before the frame's first draw into it.
   void clearWindow();
   bool windowCleared = false;

@@ -748,14 +748,27 @@ void GlRenderer::Impl::drawScene(World& world) {
     // Where a camera that clears only the depth clears it (see depthBox below).
     gl::PixelBox depthBox{static_cast<float>(vx), static_cast<float>(vy), static_cast<float>(vx + vw),
                           static_cast<float>(vy + vh)};
-    auto clearView = [&] {
+    // `colourCovered`: what comes next writes every pixel of the view (the soft clouds' layer
+    // over a view cleared to a colour), so the view's colour is not cleared, nor the window's
+    // when the view is the whole window.
+    auto clearView = [&](bool colourCovered = false) {
       const bool first = !windowCleared;
+      const bool whole = vx == 0 && vy == 0 && vw == width && vh == height;
+      if (!windowCleared && colourCovered && whole) {
+        glViewport(0, 0, width, height);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        windowCleared = true;
+      }
       if (!windowCleared) clearWindow();
       glEnable(GL_SCISSOR_TEST);
       glViewport(vx, vy, vw, vh);
       glScissor(vx, vy, vw, vh);
       glDepthMask(GL_TRUE);
-      if (cam->clearFlags == CameraClear::SolidColor) {
+      if (cam->clearFlags == CameraClear::SolidColor && colourCovered) {
+        if (!(first && whole)) glClear(GL_DEPTH_BUFFER_BIT);
+      } else if (cam->clearFlags == CameraClear::SolidColor) {
         glm::vec4 bg = cam->backgroundColor;
         glClearColor(bg.r, bg.g, bg.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -71,7 +71,7 @@ float softDotReach(float peak) {
 bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& clouds, const glm::mat4& viewProj,
                                      float pixelsPerUnit, const glm::vec3& camPos, const glm::vec3& camFwd,
                                      const glm::vec3& camRight, const glm::vec3& camUp, bool orthographic, int w, int h,
-                                     const glm::vec4* cleared, const std::function<void()>& clearView) {
+                                     const glm::vec4* cleared, const std::function<void(bool)>& clearView) {
   const int lw = (w + gl::kSoftLayerScale - 1) / gl::kSoftLayerScale;
   const int lh = (h + gl::kSoftLayerScale - 1) / gl::kSoftLayerScale;
   if (w <= 0 || h <= 0) return false;
@@ -151,7 +151,9 @@ bool GlRenderer::Impl::drawSoftLayer(const std::vector<const ParticleSystem*>& c
   softLast = drawn;
   const std::vector<char>& shownTiles = softTiles[shown];
   ++(keep ? stats.softLayersKept : stats.softLayersFresh);
-  clearView();
+  // Over a view cleared to a colour, a pass over every tile writes every pixel: the view's
+  // colour need not be cleared first.
+  clearView(cleared && std::all_of(shownTiles.begin(), shownTiles.end(), [](char t) { return t != 0; }));
 
   // One quad for each run of tiles along a row; the layer spans the view (0..1 across).
   std::vector<gl::Vertex> quads;
