@@ -131,11 +131,11 @@ hudNave::Lineas hudNave::lineas(const EstadoHud& e, bool conIdioma, std::string 
   return l;
 }
 
-engine::GameObject* hudNave::etiqueta(const std::string& nombre) {
+engine::GameObject* hudNave::etiqueta(std::string_view nombre) {
   for (auto& [n, r] : etiquetas_)
     if (n == nombre) return r.get();
   engine::GameObject* o = escena::buscar(nombre);
-  etiquetas_.emplace_back(nombre, o);
+  etiquetas_.emplace_back(std::string(nombre), o);
   return o;
 }
 

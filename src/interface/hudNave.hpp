@@ -4,6 +4,7 @@
 // plain record, so the interface does not depend on the ship).
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -64,5 +65,5 @@ class hudNave : public engine::Behaviour {
   std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> etiquetas_;
   engine::Ref<engine::GameObject> chispas_;
   bool encontradas_ = false;
-  engine::GameObject* etiqueta(const std::string& nombre);
+  engine::GameObject* etiqueta(std::string_view nombre);
 };
