@@ -22,6 +22,13 @@ std::vector<engine::GameObject*> buscarTodosTag(std::string_view tag, Alcance al
   return mundo().findAllWithTag(tag, alcance == conInactivos);
 }
 
+size_t contarTag(std::string_view tag, Alcance alcance) {
+  if (!hayMundo()) return 0;
+  static std::vector<engine::GameObject*> lista;  // keeps its room from call to call
+  mundo().findAllWithTag(tag, lista, alcance == conInactivos);
+  return lista.size();
+}
+
 bool cargarEscena(std::string_view nombre) { return mundo().loadScene(nombre); }
 
 bool cargarEscena(int indice) { return mundo().loadScene(indice); }

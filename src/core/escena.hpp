@@ -27,6 +27,9 @@ engine::GameObject* buscar(std::string_view nombre, Alcance alcance = conInactiv
 engine::GameObject* buscarTag(std::string_view tag, Alcance alcance = conInactivos);
 // Every object tagged `tag`, in creation order.
 std::vector<engine::GameObject*> buscarTodosTag(std::string_view tag, Alcance alcance = conInactivos);
+// How many objects are tagged `tag` (the size of `buscarTodosTag`, without a list made each time).
+size_t contarTag(std::string_view tag, Alcance alcance = conInactivos);
+
 // The first component of type T in the world, in creation order.
 template <class T>
 T* buscarTipo(Alcance alcance = conInactivos) {

@@ -131,11 +131,11 @@ hudNave::Lineas hudNave::lineas(const EstadoHud& e, bool conIdioma, std::string 
   return l;
 }
 
-engine::GameObject* hudNave::etiqueta(const std::string& nombre) {
+engine::GameObject* hudNave::etiqueta(std::string_view nombre) {
   for (auto& [n, r] : etiquetas_)
     if (n == nombre) return r.get();
   engine::GameObject* o = escena::buscar(nombre);
-  etiquetas_.emplace_back(nombre, o);
+  etiquetas_.emplace_back(std::string(nombre), o);
   return o;
 }
 
@@ -201,8 +201,14 @@ void hudNave::pintarEstatus(const EstadoHud& e) {
     if (t && t->text != p.texto) t->text = p.texto;
   }
   // The invincibility caption shows with the invincibility percentage.
-  if (engine::GameObject* rec = etiqueta("recuperacionInvencibilidad"))
-    if (engine::GameObject* et = etiqueta("etiqueta_invencible")) et->setActive(rec->activeSelf());
+  // (Both looked up on the first paint and kept, as every label is.)
+  if (!invencibilidadBuscada_) {
+    invencibilidadBuscada_ = true;
+    recuperacion_ = etiqueta("recuperacionInvencibilidad");
+    if (recuperacion_) etiquetaInvencible_ = etiqueta("etiqueta_invencible");
+  }
+  if (engine::GameObject* rec = recuperacion_.get())
+    if (engine::GameObject* et = etiquetaInvencible_.get()) et->setActive(rec->activeSelf());
 }
 
 hudNave* hudNave::deEscena() {

@@ -4,6 +4,7 @@
 // plain record, so the interface does not depend on the ship).
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,9 @@ class hudNave : public engine::Behaviour {
   const void* tabla_ = nullptr;  // the text table the entries belong to
   std::vector<std::pair<std::string, engine::Ref<engine::GameObject>>> etiquetas_;
   engine::Ref<engine::GameObject> chispas_;
+  // The invincibility caption and the object whose state it follows.
+  engine::Ref<engine::GameObject> recuperacion_, etiquetaInvencible_;
+  bool invencibilidadBuscada_ = false;
   bool encontradas_ = false;
-  engine::GameObject* etiqueta(const std::string& nombre);
+  engine::GameObject* etiqueta(std::string_view nombre);
 };

@@ -43,17 +43,18 @@ int sumaElementos(const class_nave& n) {
   return static_cast<int>(std::min<long long>(s, 1LL << 30));
 }
 
-const char* const kAmenazas[] = {"meteoro",  "disparar_enemigo", "enemigo1",  "enemigo2",      "enemigo3",
-                                 "enemigo4", "enemigo5",         "enemigo6",  "enemigo7",      "enemigo8",
-                                 "enemigo9", "enemigo10",        "aguijon",   "misilBoss",     "golpeColaBoss",
-                                 "golpeCuerpoBoss", "golpeCabezaBoss"};
+// (Their lengths known here: no tag is measured again at each look-up.)
+constexpr std::string_view kAmenazas[] = {
+    "meteoro",  "disparar_enemigo", "enemigo1", "enemigo2",  "enemigo3",      "enemigo4",        "enemigo5",
+    "enemigo6", "enemigo7",         "enemigo8", "enemigo9",  "enemigo10",     "aguijon",         "misilBoss",
+    "golpeColaBoss", "golpeCuerpoBoss", "golpeCabezaBoss"};
 
 constexpr double kEsperaParadaMax = 8.0;  // game seconds a stop waits at most for a clear sky
 constexpr double kEsperaTableroMax = 20.0;  // and at most for a board that does not show
 
 // No foe body or enemy shot near the ship (a clear sky to take off from a stop).
 bool cieloDespejado(engine::World& w, glm::vec3 p) {
-  for (const char* tag : kAmenazas)
+  for (std::string_view tag : kAmenazas)
     for (GameObject* o : w.findAllWithTag(tag)) {
       glm::vec3 d = o->transform().position() - p;
       d.y = 0.0f;
@@ -63,8 +64,7 @@ bool cieloDespejado(engine::World& w, glm::vec3 p) {
   return true;
 }
 
-bool esDisparo(const char* tag) {
-  const std::string_view t(tag);
+constexpr bool esDisparo(std::string_view t) {
   return t == "disparar_enemigo" || t == "aguijon" || t == "misilBoss";
 }
 
@@ -229,7 +229,7 @@ void pilotoAutomatico::pilotar(engine::World& world) {
     return it != posiciones_.end() && it->first == o ? &it->second : nullptr;
   };
   for (size_t i = 0; i < std::size(kAmenazas); ++i) {
-    const char* tag = kAmenazas[i];
+    const std::string_view tag = kAmenazas[i];
     const bool disparo = esDisparo(tag);
     for (GameObject* o : listas_[i]) {
       const glm::vec3 q = o->transform().position();

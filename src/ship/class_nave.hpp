@@ -50,14 +50,16 @@ struct AnuncioNave {
 
 // The controls the ship reads in a physics step.
 struct EntradaNave {
-  float horizontal = 0.0f;  // virtual axis "Horizontal"
-  float vertical = 0.0f;    // virtual axis "Vertical"
+  // The joined axes "Horizontal" and "Vertical" (virtual, keyboard, controller),
+  // read only with one-hand control and no arrow held (0 otherwise).
+  float horizontal = 0.0f;
+  float vertical = 0.0f;
   bool gun = false;         // "gun" or Space held
   bool turbo = false;       // "turbo" or T pressed in this step
   bool bomba = false;       // "bomba" or B held
   bool misil = false;       // "misil" or M held
   bool flechas = false;     // an arrow key held
-  float teclaHorizontal = 0.0f;  // keyboard axes
+  float teclaHorizontal = 0.0f;  // keyboard axes, read only while an arrow is held (0 otherwise)
   float teclaVertical = 0.0f;
 };
 

@@ -20,16 +20,20 @@ using namespace nave_apoyo;
 void class_nave::leerEntrada() {
   using engine::Input;
   using engine::Key;
-  entrada.horizontal = Input::getAxis("Horizontal");
-  entrada.vertical = Input::getAxis("Vertical");
   entrada.gun = Input::getButton("gun") || Input::getKey(Key::Space);
   entrada.turbo = Input::getButtonDown("turbo") || Input::getKeyDown(Key::T);
   entrada.bomba = Input::getButton("bomba") || Input::getKey(Key::B);
   entrada.misil = Input::getButton("misil") || Input::getKey(Key::M);
   entrada.flechas = Input::getKey(Key::Up) || Input::getKey(Key::Down) || Input::getKey(Key::Left) ||
                     Input::getKey(Key::Right);
-  entrada.teclaHorizontal = Input::getKeyboardAxis("Horizontal");
-  entrada.teclaVertical = Input::getKeyboardAxis("Vertical");
+  // Each axis is read only when it steers the step (a look-up by name that
+  // walks every binding): the joined axes with one-hand control and no arrow
+  // held, the keyboard's own while an arrow is held. The others are 0.
+  const bool ejes = esUnaMano && !entrada.flechas;
+  entrada.horizontal = ejes ? Input::getAxis("Horizontal") : 0.0f;
+  entrada.vertical = ejes ? Input::getAxis("Vertical") : 0.0f;
+  entrada.teclaHorizontal = entrada.flechas ? Input::getKeyboardAxis("Horizontal") : 0.0f;
+  entrada.teclaVertical = entrada.flechas ? Input::getKeyboardAxis("Vertical") : 0.0f;
 }
 
 void class_nave::fixedUpdate() {
@@ -42,6 +46,7 @@ void class_nave::fixedUpdate() {
   if (moverSolo) {
     detenerNave();
   } else {
+    // (With an arrow held the keyboard's axes below set all of this again.)
     if (esUnaMano) {
       Dirx = entrada.horizontal * glm::vec3(1, 0, 0);
       Dirz = entrada.vertical * glm::vec3(0, 0, 1);
@@ -83,7 +88,7 @@ void class_nave::disparar(double ahora) {
   if (nave_rules::puertaAbierta(ahora, proximoDisparo)) activar(fuegoAlDisparo, false);
   if (!entrada.gun || !nave_rules::puertaAbierta(ahora, proximoDisparo) || conteoDisparos >= totalDisparos) return;
   activar(fuegoAlDisparo, true);
-  if (static_cast<int>(escena::buscarTodosTag("disparo", escena::soloActivos).size()) >= totalDisparos) return;
+  if (static_cast<int>(escena::contarTag("disparo", escena::soloActivos)) >= totalDisparos) return;
   proximoDisparo = static_cast<float>(ahora + frecuenciaDisparo);
   ++conteoDisparos;
   glm::vec3 p = cañonDisparo ? cañonDisparo->transform().position() : transform().position();

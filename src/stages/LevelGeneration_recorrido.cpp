@@ -57,8 +57,10 @@ void LevelGeneration::fixedUpdate() {
         todasLasTejas.erase(todasLasTejas.begin() + static_cast<std::ptrdiff_t>(i));
         continue;
       }
-      if (teja->transform().position().z < 35.0f && !teja->activeSelf()) teja->setActive(true);
-      teja->transform().setPosition(teja->transform().position() + movimiento);
+      // (Read once: switching the tile on leaves where it stands as it was.)
+      const glm::vec3 donde = teja->transform().position();
+      if (donde.z < 35.0f && !teja->activeSelf()) teja->setActive(true);
+      teja->transform().setPosition(donde + movimiento);
       movimiento = glm::vec3(0.0f, 0.0f, movimientoEjeZ * static_cast<float>(engine::Time::fixedDeltaTime()));
       movimientoZ = movimiento.z;
       if (teja->transform().position().z < posicionEnZetaParaBorrar) {

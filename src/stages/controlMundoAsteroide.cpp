@@ -71,7 +71,7 @@ void controlMundoAsteroide::fixedUpdate() {
     }
   }
   if (segundoEntero && entradaMundo && !entradaMundo->activeSelf()) {
-    const int vivos = static_cast<int>(escena::buscarTodosTag("meteoro", escena::soloActivos).size());
+    const int vivos = static_cast<int>(escena::contarTag("meteoro", escena::soloActivos));
     if (etapas::abrePortal(activarPortal, vivos, true)) entradaMundo->setActive(true);
   }
   objNave->TotalCantidadAsteroides(totalCantidadAsteroides);

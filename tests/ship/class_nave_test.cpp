@@ -136,6 +136,48 @@ TEST(ClassNave, SeInclinaSegunSuVelocidadLateral) {
   EXPECT_NEAR(anguloZ(n), 142.8f, 1e-3);
 }
 
+// What steers a step, a row for each way: with one hand the joined axis, and
+// with either control the keyboard's own axis while an arrow is held (both
+// arrows cancel out). An axis that does not steer the step is not read (0).
+TEST(ClassNave, QueEjeGuiaElPaso) {
+  using engine::Key;
+  struct Caso {
+    bool unaMano;
+    float eje;          // the virtual axis "Horizontal"
+    bool izquierda, derecha;  // arrow keys held
+    float vx;           // the ship's sideways speed after the step
+    float leidoEje, leidoTecla;  // what the step read from each axis
+  } casos[] = {
+      {true, 1.0f, false, false, 12.0f, 1.0f, 0.0f},
+      {true, -0.5f, false, false, -6.0f, -0.5f, 0.0f},
+      {true, 1.0f, true, false, -12.0f, 0.0f, -1.0f},
+      {true, 0.0f, false, true, 12.0f, 0.0f, 1.0f},
+      {true, 1.0f, true, true, 0.0f, 0.0f, 0.0f},
+      {false, 1.0f, false, false, 0.0f, 0.0f, 0.0f},
+      {false, 1.0f, false, true, 12.0f, 0.0f, 1.0f},
+      {false, -1.0f, true, false, -12.0f, 0.0f, -1.0f},
+  };
+  for (const Caso& c : casos) {
+    EtapaPrueba e;
+    class_nave& n = *e.nave;
+    e.pasos(1);
+    n.esUnaMano = c.unaMano;
+    engine::Input::setAxis("Horizontal", c.eje);
+    engine::Input::setKey(Key::Left, c.izquierda);
+    engine::Input::setKey(Key::Right, c.derecha);
+    e.pasos(1);
+    const std::string fila = std::to_string(c.unaMano) + " " + std::to_string(c.eje) + " " +
+                             std::to_string(c.izquierda) + std::to_string(c.derecha);
+    EXPECT_FLOAT_EQ(n.velocidadCuerpo.x, c.vx) << fila;
+    EXPECT_FLOAT_EQ(n.entrada.horizontal, c.leidoEje) << fila;
+    EXPECT_FLOAT_EQ(n.entrada.teclaHorizontal, c.leidoTecla) << fila;
+    EXPECT_EQ(n.entrada.flechas, c.izquierda || c.derecha) << fila;
+    engine::Input::setKey(Key::Left, false);
+    engine::Input::setKey(Key::Right, false);
+    engine::Input::setAxis("Horizontal", 0.0f);
+  }
+}
+
 TEST(ClassNave, EnArenaONieveVaALaMitad) {
   EtapaPrueba e;
   e.nave->conarena = true;
