@@ -94,9 +94,9 @@ void Transform::setPosition(const glm::vec3& p) {
 }
 glm::quat Transform::rotation() const {
   if (!parent_) return localRotation_;
-  if (keptValues() & kWorldRotation) return worldRotation_;
+  if (rotationKept()) return worldRotation_;
   worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
-  kept_ |= kWorldRotation;
+  rotationKept_ = true;
   return worldRotation_;
 }
 void Transform::setRotation(const glm::quat& q) {
@@ -106,9 +106,9 @@ glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
 glm::vec3 Transform::lossyScale() const {
   if (!parent_) return localScale_;
-  if (keptValues() & kWorldScale) return worldScale_;
+  if (scaleKept()) return worldScale_;
   worldScale_ = parent_->lossyScale() * localScale_;
-  kept_ |= kWorldScale;
+  scaleKept_ = true;
   return worldScale_;
 }
 

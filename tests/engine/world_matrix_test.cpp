@@ -171,6 +171,35 @@ TEST_F(EngineTest, AParentChangeDropsWhatItsChildrenKept) {
          (void)m.lossyScale();
          m.setLocalScale({1, 1, 5});
        }},
+      {"rotation read, the root moved and the leaf read again, then the root turned",
+       [](const Transform& t) { (void)t.rotation(); },
+       [](Transform& r, Transform& m, Transform&) {
+         r.setLocalPosition({0, 4, 0});
+         (void)m.gameObject().transform().child(0)->rotation();
+         r.setLocalEulerAngles({0, 60, 0});
+       }},
+      {"scale read, the middle moved and turned and the leaf read again, then the root scaled",
+       [](const Transform& t) { (void)t.lossyScale(); },
+       [](Transform& r, Transform& m, Transform&) {
+         m.setPosition({2, 0, 0});
+         m.setLocalEulerAngles({15, 0, 0});
+         (void)m.gameObject().transform().child(0)->lossyScale();
+         r.setLocalScale({1, 4, 1});
+       }},
+      {"rotation read, the middle turned around a point",
+       [](const Transform& t) { (void)t.rotation(); },
+       [](Transform&, Transform& m, Transform&) { m.rotateAround({1, 0, 0}, {0, 0, 1}, 50); }},
+      {"rotation and scale read, the middle rebuilt from the root's copy",
+       [](const Transform& t) {
+         (void)t.rotation();
+         (void)t.lossyScale();
+       },
+       [](Transform& r, Transform& m, Transform&) {
+         r.setLocalScale({2, 1, 1});
+         r.setLocalEulerAngles({0, 0, 70});
+         GameObject* copy = m.gameObject().world().instantiate(r.gameObject(), {0, 0, 0}, glm::quat(1, 0, 0, 0));
+         m.setParent(&copy->transform(), false);
+       }},
       {"matrix read, the root moved and moved back to the same bits",
        [](const Transform& t) { (void)t.localToWorldMatrix(); },
        [](Transform& r, Transform&, Transform&) {
@@ -193,7 +222,9 @@ TEST_F(EngineTest, AParentChangeDropsWhatItsChildrenKept) {
     c.change(root->transform(), mid->transform(), other->transform());
     expectFresh(leaf->transform(), c.what);
     expectFresh(mid->transform(), c.what);
+    GameObject* midRoot = &mid->transform().root()->gameObject();
     for (GameObject* g : {root, other}) world.destroy(g);
+    if (midRoot != root && midRoot != other) world.destroy(midRoot);
     world.flushDestroyed();
   }
 }
