@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -100,6 +101,10 @@ glm::quat Transform::rotation() const {
   return worldRotation_;
 }
 void Transform::setRotation(const glm::quat& q) {
+  // No rotation at all (a screen canvas is set to it every pass) is its own
+  // normalized form, bit for bit: no square root is needed to know it.
+  static const glm::quat kNone(1.0f, 0.0f, 0.0f, 0.0f);
+  if (!parent_ && std::memcmp(&q, &kNone, sizeof q) == 0) return place(localRotation_, q);
   place(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
 }
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }

@@ -61,6 +61,11 @@ TEST_F(EngineTest, WorldMatricesFollowEveryChangeOfAPoseOrAParent) {
       {"the middle scaled", [&] { m.setLocalScale({2, 2, 2}); }},
       {"the middle placed in world space", [&] { m.setPosition({-3, 1, 4}); }},
       {"the middle turned in world space", [&] { m.setRotation(eulerToQuat({10, 20, 30})); }},
+      {"the root and the middle given no rotation in world space", [&] {
+         r.setRotation(glm::quat(1, 0, 0, 0));
+         m.setRotation(glm::quat(1, 0, 0, 0));
+       }},
+      {"the root turned again", [&] { r.setRotation(eulerToQuat({0, 30, 0})); }},
       {"the middle translated and rotated", [&] {
          m.translate({1, 0, 0});
          m.rotate({0, 45, 0});
