@@ -11,12 +11,18 @@ size_t ComponentIndex::nextQueryId() {
 }
 
 void ComponentIndex::add(Component& c) {
-  auto& slot = buckets_[std::type_index(typeid(c))];
-  if (!slot) {
-    slot = std::make_unique<Bucket>();
-    bucketList_.push_back(slot.get());
+  // The type's record is found by its address first; a type known under a
+  // second record (one per shared library) is found by name once and noted.
+  Bucket*& known = byAddress_[&typeid(c)];
+  if (!known) {
+    auto& slot = buckets_[std::type_index(typeid(c))];
+    if (!slot) {
+      slot = std::make_unique<Bucket>();
+      bucketList_.push_back(slot.get());
+    }
+    known = slot.get();
   }
-  Bucket& b = *slot;
+  Bucket& b = *known;
   Entry e{c.gameObject().serial(), ++seq_, &c, &c.gameObject()};
   c.indexBucket_ = &b;
   c.indexSeq_ = e.seq;
@@ -52,6 +58,7 @@ void ComponentIndex::clear() {
   for (Bucket* b : bucketList_)
     for (Entry& e : b->entries) e.component->indexBucket_ = nullptr;
   buckets_.clear();
+  byAddress_.clear();
   bucketList_.clear();
   for (Query& q : queries_) q.buckets.clear();
   queries_.clear();

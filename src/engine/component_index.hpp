@@ -71,6 +71,8 @@ class ComponentIndex {
   void resolve(Bucket& b, Component& sample);
 
   std::unordered_map<std::type_index, std::unique_ptr<Bucket>> buckets_;
+  // The same buckets by the address of the type's record (no name to hash).
+  std::unordered_map<const std::type_info*, Bucket*> byAddress_;
   std::vector<Bucket*> bucketList_;    // in the order the types were first seen
   std::vector<Query> queries_;         // by query id
   std::vector<size_t> queryOrder_;     // query ids in the order they were made

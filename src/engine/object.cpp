@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -94,21 +95,25 @@ void Transform::setPosition(const glm::vec3& p) {
 }
 glm::quat Transform::rotation() const {
   if (!parent_) return localRotation_;
-  if (keptValues() & kWorldRotation) return worldRotation_;
+  if (rotationKept()) return worldRotation_;
   worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
-  kept_ |= kWorldRotation;
+  rotationKept_ = true;
   return worldRotation_;
 }
 void Transform::setRotation(const glm::quat& q) {
+  // No rotation at all (a screen canvas is set to it every pass) is its own
+  // normalized form, bit for bit: no square root is needed to know it.
+  static const glm::quat kNone(1.0f, 0.0f, 0.0f, 0.0f);
+  if (!parent_ && std::memcmp(&q, &kNone, sizeof q) == 0) return place(localRotation_, q);
   place(localRotation_, parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : glm::normalize(q));
 }
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
 glm::vec3 Transform::lossyScale() const {
   if (!parent_) return localScale_;
-  if (keptValues() & kWorldScale) return worldScale_;
+  if (scaleKept()) return worldScale_;
   worldScale_ = parent_->lossyScale() * localScale_;
-  kept_ |= kWorldScale;
+  scaleKept_ = true;
   return worldScale_;
 }
 

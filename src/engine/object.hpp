@@ -94,6 +94,8 @@ inline uint64_t hierarchy = 1;
 inline uint64_t activity = 1;  // any object switched on or off, re-parented, made or deleted
 inline void activityChanged() { ++activity; }
 inline uint64_t moves = 0;  // the last stamp given to a moved transform
+inline uint64_t turns = 0;  // the last stamp given to a transform whose rotation or parent changed
+inline uint64_t scalings = 0;  // the last stamp given to a transform whose scale or parent changed
 inline uint64_t parents = 1;  // every change of a transform's parent (setParent)
 inline void placementChanged() { ++placement; }
 // Stores v in dst and counts a placement change when the bits differ.
@@ -207,15 +209,29 @@ class Transform {
     dst = v;
     ++changes::placement;
     markLayout();
-    poseChanged();
+    const void* at = &dst;
+    poseChanged(at == &localPosition_ ? kMoved : at == &localRotation_ ? kMoved | kTurned : kMoved | kScaled);
   }
-  // After a change of this transform's local pose or parent: its stamp moves
+  // What a change of the local pose touches: the position alone, the
+  // rotation (and so the world rotations below) or the scale (the world
+  // scales below). A new parent touches all three.
+  enum : uint8_t { kMoved = 1, kTurned = 2, kScaled = 4, kAllChanged = 7 };
+  // After a change of this transform's local pose or parent: its stamps move
   // on and the world values kept here are dropped. The children are not
-  // visited: each finds out when asked (see keptValues).
-  void poseChanged() {
+  // visited: each finds out when asked (see keptValues, rotationKept and
+  // scaleKept).
+  void poseChanged(uint8_t what = kAllChanged) {
     movedAt_ = ++changes::moves;
     kept_ = 0;
     localKept_ = false;
+    if (what & kTurned) {
+      turnedAt_ = ++changes::turns;
+      rotationKept_ = false;
+    }
+    if (what & kScaled) {
+      scaledAt_ = ++changes::scalings;
+      scaleKept_ = false;
+    }
   }
   // The world values kept here (bits of kWorld*), once those worked out before
   // a move of this transform or of a parent since are dropped.
@@ -227,7 +243,33 @@ class Transform {
     }
     return kept_;
   }
-  enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldRotation = 4, kWorldPosition = 8, kWorldScale = 16 };
+  // Whether the kept world rotation still holds: it is worked out from the
+  // rotations up the parents alone, so only a change of one of them or of a
+  // parent link here or above drops it (a move of a position does not).
+  bool rotationKept() const {
+    if (rotationKeptAt_ != changes::turns) {
+      if (rotationKept_) {
+        uint64_t s = turnedAt_;
+        for (const Transform* t = parent_; t; t = t->parent_) s = t->turnedAt_ > s ? t->turnedAt_ : s;
+        if (s > rotationKeptAt_) rotationKept_ = false;
+      }
+      rotationKeptAt_ = changes::turns;
+    }
+    return rotationKept_;
+  }
+  // The same for the world scale, worked out from the scales up the parents.
+  bool scaleKept() const {
+    if (scaleKeptAt_ != changes::scalings) {
+      if (scaleKept_) {
+        uint64_t s = scaledAt_;
+        for (const Transform* t = parent_; t; t = t->parent_) s = t->scaledAt_ > s ? t->scaledAt_ : s;
+        if (s > scaleKeptAt_) scaleKept_ = false;
+      }
+      scaleKeptAt_ = changes::scalings;
+    }
+    return scaleKept_;
+  }
+  enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldPosition = 8 };
   // The kept world matrix (worked out when it is not kept).
   const glm::mat4& worldMatrix() const;
   mutable uint8_t kept_ = 0;
@@ -243,6 +285,15 @@ class Transform {
   mutable glm::vec3 worldPosition_{0.0f};  // kept below a parent only: a root answers its local values
   mutable glm::vec3 worldScale_{1.0f};
   uint64_t movedAt_ = 0;
+  // The stamps of the last change of this transform's rotation or parent and
+  // of its scale or parent, and the counts at which the kept world rotation and
+  // scale were last known to be right.
+  uint64_t turnedAt_ = 0;
+  uint64_t scaledAt_ = 0;
+  mutable uint64_t rotationKeptAt_ = 0;
+  mutable uint64_t scaleKeptAt_ = 0;
+  mutable bool rotationKept_ = false;
+  mutable bool scaleKept_ = false;
   bool layoutMarked_ = true;
   bool layoutGivenKnown_ = false;
   glm::vec2 layoutGivenSize_{0.0f};

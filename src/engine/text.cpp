@@ -1,9 +1,14 @@
 #include "engine/text.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -198,8 +203,27 @@ std::string_view trim(std::string_view t) {
 size_t jsonNestingDepth(std::string_view json) {
   size_t depth = 0, deepest = 0;
   bool inString = false;
-  for (size_t i = 0; i < json.size(); ++i) {
-    char c = json[i];
+  const char* p = json.data();
+  const size_t n = json.size();
+  for (size_t i = 0; i < n; ++i) {
+#if defined(__SSE2__)
+    // Bytes that are none of " \ [ { ] } change nothing: sixteen at a time are
+    // passed over up to the first that is one of them.
+    if (i + 16 <= n) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      const __m128i marks = _mm_or_si128(
+          _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'))),
+                       _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('[')), _mm_cmpeq_epi8(v, _mm_set1_epi8('{')))),
+          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(']')), _mm_cmpeq_epi8(v, _mm_set1_epi8('}'))));
+      const unsigned found = static_cast<unsigned>(_mm_movemask_epi8(marks));
+      if (found == 0) {
+        i += 15;
+        continue;
+      }
+      i += static_cast<size_t>(std::countr_zero(found));
+    }
+#endif
+    const char c = p[i];
     if (inString) {
       if (c == '\\')
         ++i;

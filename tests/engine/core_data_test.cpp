@@ -159,6 +159,40 @@ TEST(TextTest, FormattingParsingAndCasing) {
   EXPECT_EQ(utf8DropFirst("ElementoÑandú", 8), "Ñandú");
 }
 
+// The depth is read in blocks of bytes: each case is tried with its text
+// starting at every offset of a run of plain bytes, so each mark (and an escape
+// split from the byte it escapes) falls on every place in a block and at the end.
+TEST(TextTest, NestingDepthCountsBracketsOutsideStringsWhereverTheyFall) {
+  struct Case {
+    const char* text;
+    size_t depth;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"{}", 1},
+      {R"({"a": [1, [2, {"b": 3}]]})", 4},
+      {"[[[]]] [[]]", 3},
+      {"]]]]{", 1},                          // closing more than was opened counts nothing
+      {R"("[{[{")", 0},                      // brackets in a string
+      {R"("a\"[" [)", 1},                    // an escaped quote does not end the string
+      {R"("a\\" [)", 1},                     // an escaped backslash does
+      {R"("\\\"{" {{)", 2},
+      {R"([ "unclosed [[[)", 1},             // a string running to the end
+      {"[\\[", 2},                           // a backslash outside a string is a plain byte
+      {R"("ends with a backslash\)", 0},
+  };
+  for (const Case& c : cases)
+    for (size_t before = 0; before <= 40; ++before)
+      for (size_t after : {size_t{0}, size_t{1}, size_t{17}}) {
+        const std::string text = std::string(before, '1') + c.text + std::string(after, ' ');
+        EXPECT_EQ(jsonNestingDepth(text), c.depth) << c.text << " after " << before << " bytes, " << after << " after";
+      }
+  // Deep nesting among long runs of numbers, as a mesh file has.
+  std::string deep;
+  for (int i = 0; i < 300; ++i) deep += "[0.125, -3.5, 12345678, ";
+  EXPECT_EQ(jsonNestingDepth(deep), 300u);
+}
+
 TEST(RandomTest, RangesAndEmptyRanges) {
   Random::seed(7);
   for (int i = 0; i < 1000; ++i) {

@@ -61,6 +61,11 @@ TEST_F(EngineTest, WorldMatricesFollowEveryChangeOfAPoseOrAParent) {
       {"the middle scaled", [&] { m.setLocalScale({2, 2, 2}); }},
       {"the middle placed in world space", [&] { m.setPosition({-3, 1, 4}); }},
       {"the middle turned in world space", [&] { m.setRotation(eulerToQuat({10, 20, 30})); }},
+      {"the root and the middle given no rotation in world space", [&] {
+         r.setRotation(glm::quat(1, 0, 0, 0));
+         m.setRotation(glm::quat(1, 0, 0, 0));
+       }},
+      {"the root turned again", [&] { r.setRotation(eulerToQuat({0, 30, 0})); }},
       {"the middle translated and rotated", [&] {
          m.translate({1, 0, 0});
          m.rotate({0, 45, 0});
@@ -171,6 +176,35 @@ TEST_F(EngineTest, AParentChangeDropsWhatItsChildrenKept) {
          (void)m.lossyScale();
          m.setLocalScale({1, 1, 5});
        }},
+      {"rotation read, the root moved and the leaf read again, then the root turned",
+       [](const Transform& t) { (void)t.rotation(); },
+       [](Transform& r, Transform& m, Transform&) {
+         r.setLocalPosition({0, 4, 0});
+         (void)m.gameObject().transform().child(0)->rotation();
+         r.setLocalEulerAngles({0, 60, 0});
+       }},
+      {"scale read, the middle moved and turned and the leaf read again, then the root scaled",
+       [](const Transform& t) { (void)t.lossyScale(); },
+       [](Transform& r, Transform& m, Transform&) {
+         m.setPosition({2, 0, 0});
+         m.setLocalEulerAngles({15, 0, 0});
+         (void)m.gameObject().transform().child(0)->lossyScale();
+         r.setLocalScale({1, 4, 1});
+       }},
+      {"rotation read, the middle turned around a point",
+       [](const Transform& t) { (void)t.rotation(); },
+       [](Transform&, Transform& m, Transform&) { m.rotateAround({1, 0, 0}, {0, 0, 1}, 50); }},
+      {"rotation and scale read, the middle rebuilt from the root's copy",
+       [](const Transform& t) {
+         (void)t.rotation();
+         (void)t.lossyScale();
+       },
+       [](Transform& r, Transform& m, Transform&) {
+         r.setLocalScale({2, 1, 1});
+         r.setLocalEulerAngles({0, 0, 70});
+         GameObject* copy = m.gameObject().world().instantiate(r.gameObject(), {0, 0, 0}, glm::quat(1, 0, 0, 0));
+         m.setParent(&copy->transform(), false);
+       }},
       {"matrix read, the root moved and moved back to the same bits",
        [](const Transform& t) { (void)t.localToWorldMatrix(); },
        [](Transform& r, Transform&, Transform&) {
@@ -193,7 +227,9 @@ TEST_F(EngineTest, AParentChangeDropsWhatItsChildrenKept) {
     c.change(root->transform(), mid->transform(), other->transform());
     expectFresh(leaf->transform(), c.what);
     expectFresh(mid->transform(), c.what);
+    GameObject* midRoot = &mid->transform().root()->gameObject();
     for (GameObject* g : {root, other}) world.destroy(g);
+    if (midRoot != root && midRoot != other) world.destroy(midRoot);
     world.flushDestroyed();
   }
 }
