@@ -212,10 +212,7 @@ inline void Physics::place(Collider& c, Entry& e) {
   const int layer = c.layer();
   const bool same = (e.flags & ~kStill) == flags && e.layer == layer && e.body == c.body_;
   e.layer = layer;
-  if (e.body != c.body_) {
-    e.body = c.body_;
-    e.bodyTag = c.body_ && !Rigidbody::tagsWrapped_ ? c.body_->tag_ : 0u;
-  }
+  e.body = c.body_;
   c.still_ = same && e.version == c.shapeVersion_;
   e.flags = flags | (c.still_ ? kStill : 0u);
   if (c.still_) return;
@@ -308,7 +305,7 @@ void Physics::orderSweep(int axis) {
     c->inSweep_ = true;
     const uint32_t slot = static_cast<uint32_t>(c->slot_);
     sweepPlace_[slot] = static_cast<uint32_t>(sweep_.size());
-    sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, slot, c, &c->gameObject(), nullptr, 0});
+    sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, slot, c, &c->gameObject(), nullptr});
     place(*c, sweep_.back());
   }
   // Insertion sort on the nearly sorted order; a full sort when it is far off.
@@ -345,7 +342,6 @@ void Physics::Columns::start(size_t count) {
   data.resize(6 * stride);
   flags.resize(stride);
   place.resize(stride);
-  body.resize(stride);
   size = 0;
   lo = data.data();
   hi = lo + stride;
@@ -360,7 +356,7 @@ namespace {
 // set, so that writes through them are not taken for writes to it).
 struct ColumnWriter {
   float *lo, *hi, *lo1, *hi1, *lo2, *hi2;
-  uint32_t *flags, *place, *body;
+  uint32_t *flags, *place;
   size_t size = 0;
   template <class E>
   void add(const E& e, uint32_t at) {
@@ -372,7 +368,6 @@ struct ColumnWriter {
     hi2[size] = e.hi2;
     flags[size] = e.flags;
     place[size] = at;
-    body[size] = e.bodyTag;
     ++size;
   }
 };
@@ -386,7 +381,6 @@ void Physics::Columns::finish() {
     lo[k] = hi[k] = lo1[k] = hi1[k] = lo2[k] = hi2[k] = stop;
     flags[k] = 0;
     place[k] = 0;
-    body[k] = 0;
   }
 }
 
@@ -395,7 +389,7 @@ namespace {
 // candidates are not taken for writes to them.
 struct ColumnView {
   const float *lo, *hi, *lo1, *hi1, *lo2, *hi2;
-  const uint32_t *flags, *place, *body;
+  const uint32_t *flags, *place;
   size_t size;
 };
 // Where the scan writes the pairs it finds: room taken from a vector, grown
@@ -426,10 +420,8 @@ struct CandidateSink {
 };
 
 // Entry i of `a` against the entries of `b` from j on, while they start
-// before it ends: the pairs whose boxes touch, that have a trigger and a
-// body among their sides and whose sides are not of one body (the colliders
-// of a body that carries many, such as a terrain tile and what grows on it,
-// all overlap the tile's).
+// before it ends: the pairs whose boxes touch and that have a trigger and a
+// body among their sides.
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
@@ -443,9 +435,6 @@ inline void scanFrom(const ColumnView& a, size_t i, const ColumnView& b, size_t 
   const __m128 lo1I = _mm_set1_ps(a.lo1[i]), hi1I = _mm_set1_ps(a.hi1[i]);
   const __m128 lo2I = _mm_set1_ps(a.lo2[i]), hi2I = _mm_set1_ps(a.hi2[i]);
   const __m128i flI = _mm_set1_epi32(static_cast<int>(a.flags[i]));
-  // Entries of the same body as this one (a tag of 0 is no body).
-  const __m128i tagI = _mm_set1_epi32(static_cast<int>(a.body[i]));
-  const int tagged = a.body[i] ? 0xF : 0;
   for (;; j += 4) {
     // The scan goes on while the next entry starts before this one ends.
     const int starts = _mm_movemask_ps(_mm_cmple_ps(_mm_loadu_ps(b.lo + j), hiI));
@@ -459,9 +448,7 @@ inline void scanFrom(const ColumnView& a, size_t i, const ColumnView& b, size_t 
     outside = _mm_or_ps(outside, _mm_cmpgt_ps(_mm_loadu_ps(b.lo2 + j), hi2I));
     const __m128i flJ = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.flags + j));
     const __m128i able = _mm_cmpeq_epi32(_mm_and_si128(_mm_or_si128(flI, flJ), bothV), bothV);
-    const __m128i same = _mm_cmpeq_epi32(tagI, _mm_loadu_si128(reinterpret_cast<const __m128i*>(b.body + j)));
-    unsigned hit = static_cast<unsigned>(run & ~_mm_movemask_ps(outside) & _mm_movemask_ps(_mm_castsi128_ps(able)) &
-                                         ~(_mm_movemask_ps(_mm_castsi128_ps(same)) & tagged));
+    unsigned hit = static_cast<unsigned>(run & ~_mm_movemask_ps(outside) & _mm_movemask_ps(_mm_castsi128_ps(able)));
     while (hit) {
       out.add(at, b.place[j + std::countr_zero(hit)]);
       hit &= hit - 1;
@@ -471,8 +458,7 @@ inline void scanFrom(const ColumnView& a, size_t i, const ColumnView& b, size_t 
 #else
   for (; j < b.size && b.lo[j] <= a.hi[i]; ++j) {
     const bool far = (a.lo[i] > b.hi[j]) | (a.lo1[i] > b.hi1[j]) | (b.lo1[j] > a.hi1[i]) | (a.lo2[i] > b.hi2[j]) |
-                     (b.lo2[j] > a.hi2[i]) | (((a.flags[i] | b.flags[j]) & both) != both) |
-                     (a.body[i] != 0 && a.body[i] == b.body[j]);
+                     (b.lo2[j] > a.hi2[i]) | (((a.flags[i] | b.flags[j]) & both) != both);
     if (!far) out.add(at, b.place[j]);
   }
 #endif
@@ -501,8 +487,6 @@ __attribute__((target("avx2"))) inline void scanFromWide(const ColumnView& a, si
   const __m256 lo1I = _mm256_set1_ps(a.lo1[i]), hi1I = _mm256_set1_ps(a.hi1[i]);
   const __m256 lo2I = _mm256_set1_ps(a.lo2[i]), hi2I = _mm256_set1_ps(a.hi2[i]);
   const __m256i flI = _mm256_set1_epi32(static_cast<int>(a.flags[i]));
-  const __m256i tagI = _mm256_set1_epi32(static_cast<int>(a.body[i]));
-  const int tagged = a.body[i] ? 0xFF : 0;
   for (;; j += 8) {
     const int starts = _mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(b.lo + j), hiI, _CMP_LE_OS));
     const int past = ~starts & 0xFF;
@@ -515,11 +499,8 @@ __attribute__((target("avx2"))) inline void scanFromWide(const ColumnView& a, si
     outside = _mm256_or_ps(outside, _mm256_cmp_ps(_mm256_loadu_ps(b.lo2 + j), hi2I, _CMP_GT_OS));
     const __m256i flJ = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.flags + j));
     const __m256i able = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_or_si256(flI, flJ), bothV), bothV);
-    const __m256i same =
-        _mm256_cmpeq_epi32(tagI, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.body + j)));
     unsigned hit =
-        static_cast<unsigned>(run & ~_mm256_movemask_ps(outside) & _mm256_movemask_ps(_mm256_castsi256_ps(able)) &
-                              ~(_mm256_movemask_ps(_mm256_castsi256_ps(same)) & tagged));
+        static_cast<unsigned>(run & ~_mm256_movemask_ps(outside) & _mm256_movemask_ps(_mm256_castsi256_ps(able)));
     while (hit) {
       out.add(at, b.place[j + std::countr_zero(hit)]);
       hit &= hit - 1;
@@ -588,7 +569,7 @@ void Physics::findPairs(std::vector<Pair>& out) {
   stillCols_.start(carry ? count : 0);
   {
     auto writer = [](Columns& c) {
-      return ColumnWriter{c.lo, c.hi, c.lo1, c.hi1, c.lo2, c.hi2, c.flags.data(), c.place.data(), c.body.data()};
+      return ColumnWriter{c.lo, c.hi, c.lo1, c.hi1, c.lo2, c.hi2, c.flags.data(), c.place.data()};
     };
     ColumnWriter changed = writer(changedCols_), still = writer(stillCols_);
     for (size_t k = 0; k < count; ++k) {
@@ -605,7 +586,7 @@ void Physics::findPairs(std::vector<Pair>& out) {
   stillCols_.finish();
   {
     auto view = [](const Columns& c) {
-      return ColumnView{c.lo, c.hi, c.lo1, c.hi1, c.lo2, c.hi2, c.flags.data(), c.place.data(), c.body.data(), c.size};
+      return ColumnView{c.lo, c.hi, c.lo1, c.hi1, c.lo2, c.hi2, c.flags.data(), c.place.data(), c.size};
     };
     const ColumnView changed = view(changedCols_), still = view(stillCols_);
     const uint32_t both = kTrigger | kBody;

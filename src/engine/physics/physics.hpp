@@ -211,7 +211,6 @@ class Physics : public System {
     Collider* c;     // null once the collider has gone
     const GameObject* object;
     const Rigidbody* body;  // the collider's body (Collider::body_)
-    uint32_t bodyTag;       // its tag (Rigidbody::tag_), 0 without a body
   };
   std::vector<Entry> sweep_;
   // Where each collider's entry stands in the sweep, by its place in
@@ -227,10 +226,9 @@ class Physics : public System {
   // entry's place in the sweep.
   struct Columns {
     std::vector<float> data;
-    std::vector<uint32_t> flags, place, body;
+    std::vector<uint32_t> flags, place;
     size_t size = 0, stride = 0;
     float *lo = nullptr, *hi = nullptr, *lo1 = nullptr, *hi1 = nullptr, *lo2 = nullptr, *hi2 = nullptr;
-    // The entries' body tags (0 for none, and for all when tags may repeat).
     void start(size_t count);  // room for up to count entries
     void finish();             // after the entries are written
   };

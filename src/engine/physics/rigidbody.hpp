@@ -60,19 +60,6 @@ class Rigidbody final : public Component {
 
  private:
   friend class Physics;
-  // A number of this body alone (none other made in the run has it, while
-  // the count has not gone round), so the physics step's scan can tell two
-  // colliders of one body apart without going to the body.
-  static inline uint32_t tags_ = 0;
-  static inline bool tagsWrapped_ = false;
-  static uint32_t nextTag() {
-    if (++tags_ == 0) {
-      tagsWrapped_ = true;
-      tags_ = 1;
-    }
-    return tags_;
-  }
-  uint32_t tag_ = nextTag();
   Physics* physics_ = nullptr;
   size_t slot_ = 0;
   bool activeInWorld_ = false;
