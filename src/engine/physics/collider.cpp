@@ -77,17 +77,11 @@ Collider::~Collider() {
 void Collider::setEnabled(bool e) {
   if (e == enabled_) return;
   enabled_ = e;
-  ++Physics::colliderSwitches;
   changes::placementChanged();
   if (!e) ++generation_;
 }
 
 void Collider::leaveWorld() { ++generation_; }
-
-void Collider::restoreEnabledFlag(bool e) {
-  if (e != enabled_) ++Physics::colliderSwitches;
-  enabled_ = e;
-}
 
 Rigidbody* Collider::attachedRigidbody() const {
   if (!gameObject_) return nullptr;
@@ -133,7 +127,6 @@ void Collider::onActiveChanged(bool active) {
   changes::placementChanged();
   if (active == activeInWorld_) return;
   activeInWorld_ = active;
-  ++Physics::colliderSwitches;
   if (!active) leaveWorld();
 }
 

@@ -131,7 +131,7 @@ class Collider : public Component {
   void onRemoved() override;
   bool hasEnabledFlag() const override { return true; }
   bool enabledFlag() const override { return enabled_; }
-  void restoreEnabledFlag(bool e) override;
+  void restoreEnabledFlag(bool e) override { enabled_ = e; }
 
   // --- Used by the physics system -------------------------------------------
   // Enabled, on an active object and known to the physics system.

@@ -63,8 +63,6 @@ void Physics::addCollider(Collider* c) {
   c->slot_ = colliders_.size();
   sweepPlace_.push_back(0);
   centers_.push_back(c->shape_.bounds.center);
-  off_.push_back(0);
-  ++colliderSwitches;
   c->measured_ = false;
   c->bodyKnown_ = false;
   if (c->id_ == 0) c->id_ = nextId_++;
@@ -102,19 +100,16 @@ void Physics::removeCollider(Collider* c, bool notify) {
     moved->slot_ = slot;
     sweepPlace_[slot] = sweepPlace_.back();
     centers_[slot] = centers_.back();
-    off_[slot] = off_.back();
     if (moved->inSweep_) sweep_[sweepPlace_[slot]].slot = static_cast<uint32_t>(slot);
     colliders_.pop_back();
     sweepPlace_.pop_back();
     centers_.pop_back();
-    off_.pop_back();
   }
   if (c->watched()) std::erase(watched_, c);
   std::erase_if(lastFound_, [&](const Pair& p) { return p.a == c || p.b == c; });
   std::erase(joining_, c);
   c->physics_ = nullptr;
   c->live_ = false;
-  ++colliderSwitches;
   changes::placementChanged();
   gridBuilt_ = false;
   if (!notify) return;
@@ -241,23 +236,15 @@ void Physics::measureAll() {
   size_t n = 0;
   joining_.clear();
   const size_t count = colliders_.size();
-  // Colliders off at the last step are off still when no switch came since
-  // (they are out of the sweep already, live_ false).
-  const bool switchesKnown = switchesAt_ == colliderSwitches;
-  switchesAt_ = colliderSwitches;
-  const uint8_t* off = off_.data();
   for (size_t i = 0; i < count; ++i) {
-    if (switchesKnown && off[i]) continue;
-    if (i + 2 * kAhead < count && !(switchesKnown && off[i + 2 * kAhead])) {
+    if (i + 2 * kAhead < count) {
       prefetch(colliders_[i + 2 * kAhead], sizeof(SphereCollider));
       // Its sweep entry (the sweep is in another order than the colliders).
       if (sweepPlace_[i + 2 * kAhead] < sweep_.size()) prefetch(&sweep_[sweepPlace_[i + 2 * kAhead]], sizeof(Entry));
     }
-    if (i + kAhead < count && !(switchesKnown && off[i + kAhead])) prefetchObject(colliders_[i + kAhead]->gameObject());
+    if (i + kAhead < count) prefetchObject(colliders_[i + kAhead]->gameObject());
     Collider* c = colliders_[i];
-    const bool on = c->participates();
-    off_[i] = !on;
-    c->live_ = on && !c->gameObject().destroyPending();
+    c->live_ = c->participates() && !c->gameObject().destroyPending();
     if (!c->live_) {
       if (c->inSweep_) ++sweepGaps_;
       continue;

@@ -127,9 +127,6 @@ class Physics : public System {
   // Every collider on this object or below finds its body again.
   static void forgetBodiesBelow(GameObject& root);
   static inline uint64_t bodyLinks = 1;
-  // Moves on whenever a collider is switched on or off, its object goes
-  // active or inactive, or one joins or leaves a system.
-  static inline uint64_t colliderSwitches = 1;
   void addCollider(Collider* c);
   void removeCollider(Collider* c, bool notify);
   void addBody(Rigidbody* b);
@@ -223,11 +220,6 @@ class Physics : public System {
   // The centre of each collider's measured bounds, by its place in colliders_
   // (the step's choice of sweep axis reads them without going to the colliders).
   std::vector<glm::vec3> centers_;
-  // By place in colliders_: 1 when the collider was switched off or on an
-  // inactive object at the last step. While no collider switch came since
-  // (switchesAt_), the step passes such colliders over without reading them.
-  std::vector<uint8_t> off_;
-  uint64_t switchesAt_ = 0;
   int sweepAxis_ = -1;
   size_t sweepGaps_ = 0;  // entries of colliders gone or no longer taking part
   // Part of the sweep's bounds column by column, for the scan, with each
