@@ -156,35 +156,19 @@ class Collider : public Component {
   // any shape field changed since it was last measured; true when it did.
   bool refreshShape();
   bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
-  // What the physics step reads of every collider every step comes first, so
-  // that a collider that stood still costs it two cache lines or so; the
-  // measured shape and what only a change needs follow.
   ShapeKind kind_ = ShapeKind::Sphere;
   bool tracked_ = false;  // one of the engine's shapes, whose fields are ShapeFields
   bool enabled_ = true;
   bool activeInWorld_ = false;
-  bool measured_ = false;
-  bool bodyKnown_ = false;
-  bool bodyLike_ = false;  // body_ set, or the collider acts as its own body
-  bool inSweep_ = false;   // its entry is in the physics step's sweep
-  bool live_ = false;
-  // Its sweep entry (bounds, flags, layer, body) is as in the last step.
-  bool still_ = false;
-  bool inputsKept_ = false;  // measuredInputs_ are those of the last measure
   Physics* physics_ = nullptr;
-  uint64_t measuredStamp_ = 0;   // the transform's world stamp when measured
-  uint64_t measuredFields_ = 0;  // the shape field count when measured
-  // attachedRigidbody(), kept until it may differ (see Physics::bodyOf).
-  Rigidbody* body_ = nullptr;
-  uint64_t bodyLinks_ = 0;     // Physics::bodyLinks when body_ was found
-  uint64_t bodyParents_ = 0;   // changes::parents when body_ was last known good
-  uint32_t shapeVersion_ = 0;  // moves on each time shape_ is measured
+  size_t slot_ = 0;
   uint32_t id_ = 0;
   uint32_t generation_ = 0;  // changes each time the collider stops taking part
-  size_t slot_ = 0;
-  uint64_t bodyStamp_ = 0;  // the transform's world stamp when body_ was found
   // Filled by the physics system for each step or query.
   WorldShape shape_;
+  bool measured_ = false;
+  uint64_t measuredStamp_ = 0;   // the transform's world stamp when measured
+  uint64_t measuredFields_ = 0;  // the shape field count when measured
   // The bits of the collider's own shape fields when measured: a write to
   // another collider's fields moves the count on, and these tell whether this
   // one's changed.
@@ -192,7 +176,20 @@ class Collider : public Component {
     uint32_t w[9];
   };
   ShapeInputs measuredInputs_{};
+  bool inputsKept_ = false;  // measuredInputs_ are those of the last measure
   void shapeInputs(ShapeInputs& in) const;  // engine shapes only (tracked_)
+  uint32_t shapeVersion_ = 0;    // moves on each time shape_ is measured
+  // attachedRigidbody(), kept until it may differ (see Physics::bodyOf).
+  Rigidbody* body_ = nullptr;
+  bool bodyKnown_ = false;
+  bool bodyLike_ = false;      // body_ set, or the collider acts as its own body
+  uint64_t bodyLinks_ = 0;     // Physics::bodyLinks when body_ was found
+  uint64_t bodyParents_ = 0;   // changes::parents when body_ was last known good
+  uint64_t bodyStamp_ = 0;     // the transform's world stamp when body_ was found
+  bool inSweep_ = false;  // its entry is in the physics step's sweep
+  bool live_ = false;
+  // Its sweep entry (bounds, flags, layer, body) is as in the last step.
+  bool still_ = false;
 };
 
 class SphereCollider : public Collider {

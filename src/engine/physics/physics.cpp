@@ -62,7 +62,6 @@ void Physics::addCollider(Collider* c) {
   c->physics_ = this;
   c->slot_ = colliders_.size();
   sweepPlace_.push_back(0);
-  centers_.push_back(c->shape_.bounds.center);
   c->measured_ = false;
   c->bodyKnown_ = false;
   if (c->id_ == 0) c->id_ = nextId_++;
@@ -99,11 +98,9 @@ void Physics::removeCollider(Collider* c, bool notify) {
     colliders_[slot] = moved;
     moved->slot_ = slot;
     sweepPlace_[slot] = sweepPlace_.back();
-    centers_[slot] = centers_.back();
     if (moved->inSweep_) sweep_[sweepPlace_[slot]].slot = static_cast<uint32_t>(slot);
     colliders_.pop_back();
     sweepPlace_.pop_back();
-    centers_.pop_back();
   }
   if (c->watched()) std::erase(watched_, c);
   std::erase_if(lastFound_, [&](const Pair& p) { return p.a == c || p.b == c; });
@@ -249,11 +246,11 @@ void Physics::measureAll() {
       if (c->inSweep_) ++sweepGaps_;
       continue;
     }
-    if (c->refreshShape()) centers_[i] = c->shape_.bounds.center;
+    c->refreshShape();
     // The body is known and no parent link changed anywhere since (the first
     // test bodyOf makes, without the call).
     if (!(c->bodyKnown_ && c->bodyLinks_ == bodyLinks && c->bodyParents_ == changes::parents)) bodyOf(*c);
-    const glm::vec3 p = centers_[i];
+    const glm::vec3 p = c->shape_.bounds.center;
     sum += p;
     sum2 += p * p;
     ++n;
@@ -763,10 +760,9 @@ bool Physics::refreshShapes() {
       }
     if (same) return true;
   }
-  for (size_t i = 0; i < colliders_.size(); ++i) {
-    Collider* c = colliders_[i];
+  for (Collider* c : colliders_) {
     if (!c->participates() || c->gameObject().destroyPending()) continue;
-    if (c->refreshShape()) centers_[i] = c->shape_.bounds.center;
+    c->refreshShape();
   }
   shapesAt_ = changes::placement;
   gridBuilt_ = false;

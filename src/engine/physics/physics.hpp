@@ -217,9 +217,6 @@ class Physics : public System {
   // colliders_ (while it is in the sweep): kept here rather than in the
   // colliders, so that the sort moving entries writes to this array only.
   std::vector<uint32_t> sweepPlace_;
-  // The centre of each collider's measured bounds, by its place in colliders_
-  // (the step's choice of sweep axis reads them without going to the colliders).
-  std::vector<glm::vec3> centers_;
   int sweepAxis_ = -1;
   size_t sweepGaps_ = 0;  // entries of colliders gone or no longer taking part
   // Part of the sweep's bounds column by column, for the scan, with each
