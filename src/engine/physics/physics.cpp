@@ -38,11 +38,12 @@ void prefetch(const void* p, size_t bytes) {
   (void)bytes;
 #endif
 }
-// An object's switches and the transform's local pose.
+// An object's switches and the transform's stamp, links and local pose (the
+// last 112 bytes of it).
 void prefetchObject(const GameObject& g) {
   const char* t = reinterpret_cast<const char*>(&g.transform());
   prefetch(t - 16, 16);
-  prefetch(t + sizeof(Transform) - 96, 96);
+  prefetch(t + sizeof(Transform) - 112, 112);
 }
 }  // namespace
 
