@@ -159,6 +159,56 @@ TEST_F(PhysicsTest, CollidersOfOneBodyMeetOnceTheyBelongToTwo) {
   EXPECT_EQ(stepOnce(w), (Journal{"enter hull-wing", "enter wing-hull"}));
 }
 
+// Twelve triggers on one spot, under two bodies in turn, so that the scan
+// meets colliders of one body and of the other side by side in one test of
+// four or eight entries: the contacts are exactly the pairs across the two
+// bodies, through moves from one body to the other, a body taken away and a
+// new one put in its place (often where the old one lay).
+TEST_F(PhysicsTest, CollidersOfTwoBodiesSideBySideMeetOnlyAcross) {
+  World w;
+  GameObject* a = w.createObject("a");
+  a->addComponent<Rigidbody>()->useGravity = false;
+  GameObject* b = w.createObject("b");
+  b->addComponent<Rigidbody>()->useGravity = false;
+  std::vector<GameObject*> parts;
+  for (int i = 0; i < 12; ++i) {
+    const std::string name = "p" + std::to_string(i);
+    parts.push_back(ball(w, name.c_str(), {0.01f * static_cast<float>(i), 0, 0}, 1.0f, true, false));
+  }
+  auto under = [&](auto bodyOf) {
+    for (int i = 0; i < 12; ++i) parts[static_cast<size_t>(i)]->transform().setParent(&bodyOf(i)->transform());
+  };
+  struct WideAgain {
+    ~WideAgain() { Physics::wideScan = true; }
+  } wideAgain;
+  Physics& physics = w.system<Physics>();
+  for (const bool wide : {true, false}) {
+    SCOPED_TRACE(wide ? "eight-wide scan" : "four-wide scan");
+    Physics::wideScan = wide;
+    struct Case {
+      const char* what;
+      std::function<void()> change;
+      size_t contacts;
+    };
+    const Case cases[] = {
+        {"every other under a, the rest under b", [&] { under([&](int i) { return i % 2 ? a : b; }); }, 36},
+        {"all under a", [&] { under([&](int) { return a; }); }, 0},
+        {"the first five under b", [&] { under([&](int i) { return i < 5 ? b : a; }); }, 35},
+        {"all under b", [&] { under([&](int) { return b; }); }, 0},
+        {"b's body taken away: no body at all",
+         [&] { b->removeComponent(b->getComponent<Rigidbody>()); }, 0},
+        {"a new body on b", [&] { b->addComponent<Rigidbody>()->useGravity = false; }, 0},
+        {"the last three under a", [&] { under([&](int i) { return i >= 9 ? a : b; }); }, 27},
+    };
+    for (const Case& c : cases) {
+      c.change();
+      w.flushDestroyed();
+      stepOnce(w);
+      EXPECT_EQ(physics.contactCount(), c.contacts) << c.what;
+    }
+  }
+}
+
 // A character controller's sweep skips the colliders of its own body; the
 // body is the one it has now, not the one it had at the last step.
 TEST_F(PhysicsTest, ASweepSkipsTheCollidersOfTheBodyItHasNow) {

@@ -38,11 +38,12 @@ void prefetch(const void* p, size_t bytes) {
   (void)bytes;
 #endif
 }
-// An object's switches and the transform's local pose.
+// An object's switches and the transform's stamp, links and local pose (the
+// last 112 bytes of it).
 void prefetchObject(const GameObject& g) {
   const char* t = reinterpret_cast<const char*>(&g.transform());
   prefetch(t - 16, 16);
-  prefetch(t + sizeof(Transform) - 96, 96);
+  prefetch(t + sizeof(Transform) - 112, 112);
 }
 }  // namespace
 
@@ -424,6 +425,9 @@ __attribute__((always_inline))
 #endif
 inline void scanFrom(const ColumnView& a, size_t i, const ColumnView& b, size_t j, uint32_t both,
                      CandidateSink& out) {
+  // Most entries end before the next one starts: nothing to set up then (the
+  // test the scan's first step makes of its first entry).
+  if (!(b.lo[j] <= a.hi[i])) return;
   const uint32_t at = a.place[i];
 #if defined(__SSE2__)
   // Four entries a test.
@@ -478,6 +482,7 @@ namespace {
 // registers (the same comparisons, so the same pairs in the same order).
 __attribute__((target("avx2"))) inline void scanFromWide(const ColumnView& a, size_t i, const ColumnView& b, size_t j,
                                                            uint32_t both, CandidateSink& out) {
+  if (!(b.lo[j] <= a.hi[i])) return;
   const uint32_t at = a.place[i];
   const __m256i bothV = _mm256_set1_epi32(static_cast<int>(both));
   const __m256 loI = _mm256_set1_ps(a.lo[i]), hiI = _mm256_set1_ps(a.hi[i]);
