@@ -167,7 +167,8 @@ const FieldInfo* TypeInfo::field(std::string_view n, size_t& from) const {
   for (size_t k = 0; k < count; ++k) {
     size_t i = from + k;
     if (i >= count) i -= count;
-    if (all[i].name == n) {
+    const std::string& name = all[i].name;
+    if (name.size() == n.size() && (n.empty() || (name[0] == n[0] && name.compare(n) == 0))) {
       from = i + 1;
       return &all[i];
     }

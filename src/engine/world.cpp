@@ -645,6 +645,11 @@ Scene* World::persistentScene() {
 namespace {
 enum class Kind { String, Integer, Boolean, Array, Object };
 
+// Equal text, the length and first letter compared before the rest.
+bool sameKey(const std::string& a, std::string_view b) {
+  return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::char_traits<char>::compare(a.data(), b.data(), b.size()) == 0));
+}
+
 bool hasKind(const Json& v, Kind k) {
   switch (k) {
     case Kind::String: return v.is_string();
@@ -672,7 +677,7 @@ const char* kindName(Kind k) {
 // The members the builder reads are found in one pass over the node.
 struct World::NodeSource {
   enum Slot { Name, Tag, Layer, Active, TemplatePath, Components, Children, Position, RotationQuat, Rotation, Scale, Slots };
-  static constexpr const char* kKeys[Slots] = {"name",     "tag",      "layer",        "active",   "template", "components",
+  static constexpr std::string_view kKeys[Slots] = {"name",     "tag",      "layer",        "active",   "template", "components",
                                                "children", "position", "rotationQuat", "rotation", "scale"};
   const std::string& file;
   const Json& node;
@@ -684,7 +689,7 @@ struct World::NodeSource {
     for (auto it = node.begin(); it != node.end(); ++it) {
       const std::string& k = it.key();
       for (int s = 0; s < Slots; ++s)
-        if (!at[s] && k == kKeys[s]) {
+        if (!at[s] && sameKey(k, kKeys[s])) {
           at[s] = &it.value();
           break;
         }
@@ -835,11 +840,11 @@ void World::readNodeComponents(const NodeSource& src, const Json& comps, GameObj
     if (cj.is_object())
       for (auto it = cj.begin(); it != cj.end(); ++it) {
         const std::string& k = it.key();
-        if (!typeAt && k == "type")
+        if (!typeAt && sameKey(k, "type"))
           typeAt = &it.value();
-        else if (!enabledAt && k == "enabled")
+        else if (!enabledAt && sameKey(k, "enabled"))
           enabledAt = &it.value();
-        else if (!fieldsAt && k == "fields")
+        else if (!fieldsAt && sameKey(k, "fields"))
           fieldsAt = &it.value();
       }
     if (!typeAt || !typeAt->is_string()) {
