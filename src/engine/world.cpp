@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <list>
 #include <optional>
 #include <utility>
 
@@ -41,8 +42,9 @@ struct World::BuildState {
   std::vector<Pending> fields;
   // The files named in the pending fields' warnings, each kept once in a row
   // (shared, like the count, by the builds of one scene load).
-  std::deque<std::string> ownFileNames;
-  std::deque<std::string>* fileNames = &ownFileNames;
+  // (A list: it takes no memory until a name is kept, and its names stay put.)
+  std::list<std::string> ownFileNames;
+  std::list<std::string>* fileNames = &ownFileNames;
   const std::string* fileName() {
     if (fileNames->empty() || fileNames->back() != file) fileNames->push_back(file);
     return &fileNames->back();
