@@ -160,22 +160,6 @@ const FieldInfo* TypeInfo::field(std::string_view n) const {
   return nullptr;
 }
 
-const FieldInfo* TypeInfo::field(std::string_view n, size_t& from) const {
-  const std::vector<FieldInfo>& all = fields();
-  const size_t count = all.size();
-  if (from >= count) from = 0;
-  for (size_t k = 0; k < count; ++k) {
-    size_t i = from + k;
-    if (i >= count) i -= count;
-    const std::string& name = all[i].name;
-    if (name.size() == n.size() && (n.empty() || (name[0] == n[0] && name.compare(n) == 0))) {
-      from = i + 1;
-      return &all[i];
-    }
-  }
-  return nullptr;
-}
-
 const Operation* TypeInfo::operation(std::string_view n) const {
   resolve();
   auto it = allOperations_.find(n);

@@ -364,9 +364,6 @@ struct TypeInfo {
   // Fields of the base types first, then this type's, in declaration order.
   const std::vector<FieldInfo>& fields() const;
   const FieldInfo* field(std::string_view name) const;
-  // The same, looking from `from` on (and round): members given in declaration
-  // order are each found at the first look. Leaves `from` after the one found.
-  const FieldInfo* field(std::string_view name, size_t& from) const;
   const Operation* operation(std::string_view name) const;
   const std::map<std::string, Operation, std::less<>>& allOperationsFor() const;
 

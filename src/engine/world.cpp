@@ -652,6 +652,24 @@ bool sameKey(const std::string& a, std::string_view b) {
   return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::char_traits<char>::compare(a.data(), b.data(), b.size()) == 0));
 }
 
+// The type's field of that name, looked for from `from` on (and round): members
+// given in declaration order are each found at the first look. Leaves `from`
+// after the one found.
+const FieldInfo* fieldFrom(const TypeInfo& ti, std::string_view name, size_t& from) {
+  const std::vector<FieldInfo>& all = ti.fields();
+  const size_t count = all.size();
+  if (from >= count) from = 0;
+  for (size_t k = 0; k < count; ++k) {
+    size_t i = from + k;
+    if (i >= count) i -= count;
+    if (sameKey(all[i].name, name)) {
+      from = i + 1;
+      return &all[i];
+    }
+  }
+  return nullptr;
+}
+
 bool hasKind(const Json& v, Kind k) {
   switch (k) {
     case Kind::String: return v.is_string();
@@ -902,7 +920,7 @@ void World::applyFields(BuildState& st) {
       const std::string& key = it.key();
       if (key == "type" || key == "fields") continue;
       // "enabled" belongs to behaviours, or is a field of components that declare one.
-      const FieldInfo* f = ti->field(key, next);
+      const FieldInfo* f = fieldFrom(*ti, key, next);
       if (key == "enabled" && (p.component->isBehaviour() || !f)) continue;
       if (!f) {
         logWarning(*p.file, ", object \"", p.component->gameObject().name(), "\": \"", ti->name, "\" has no field \"",
