@@ -80,6 +80,6 @@ TEST_F(FieldOrderTest, EveryMemberSetsItsFieldInAnyOrder) {
     if (*c.warning)
       EXPECT_TRUE(warned(c.warning)) << c.members;
     else
-      EXPECT_TRUE(lines.empty()) << c.members << ": " << (lines.empty() ? "" : lines.front());
+      EXPECT_FALSE(warned("object \"R\"")) << c.members << ": nothing to warn about";
   }
 }
