@@ -649,7 +649,8 @@ enum class Kind { String, Integer, Boolean, Array, Object };
 
 // Equal text, the length and first letter compared before the rest.
 bool sameKey(const std::string& a, std::string_view b) {
-  return a.size() == b.size() && (b.empty() || (a[0] == b[0] && std::char_traits<char>::compare(a.data(), b.data(), b.size()) == 0));
+  return a.size() == b.size() &&
+         (b.empty() || (a[0] == b[0] && std::char_traits<char>::compare(a.data(), b.data(), b.size()) == 0));
 }
 
 // The type's field of that name, looked for from `from` on (and round): members
@@ -697,8 +698,9 @@ const char* kindName(Kind k) {
 // The members the builder reads are found in one pass over the node.
 struct World::NodeSource {
   enum Slot { Name, Tag, Layer, Active, TemplatePath, Components, Children, Position, RotationQuat, Rotation, Scale, Slots };
-  static constexpr std::string_view kKeys[Slots] = {"name",     "tag",      "layer",        "active",   "template", "components",
-                                               "children", "position", "rotationQuat", "rotation", "scale"};
+  static constexpr std::string_view kKeys[Slots] = {"name",       "tag",      "layer",    "active",
+                                                    "template",   "components", "children", "position",
+                                                    "rotationQuat", "rotation", "scale"};
   const std::string& file;
   const Json& node;
   bool poseless = false;  // its position and rotation members are not read
