@@ -1,7 +1,7 @@
 // The fields a scene or template gives a component: each member sets its field
 // whatever the order of the members, unknown ones and values outside a
 // declared range are warned about and keep the default, and a member given
-// twice in the text is read once.
+// twice in the text is read once (the first).
 #include "core_support.hpp"
 
 #include "engine/field_limits.hpp"
@@ -60,7 +60,7 @@ TEST_F(FieldOrderTest, EveryMemberSetsItsFieldInAnyOrder) {
       {R"("enabled": false, "count": 7)", "?", 7, 1.5f, 0, ""},
       {R"("fields": {"speed": 8, "label": "e"})", "e", 0, 8.0f, 0, ""},
       {R"("count": 99, "label": "f")", "f", 0, 1.5f, 0, "Gauge.count"},
-      {R"("label": "g", "count": 3, "label": "h")", "h", 3, 1.5f, 0, ""},
+      {R"("label": "g", "count": 3, "label": "h")", "g", 3, 1.5f, 0, ""},  // the first of the two is read
   };
   for (const Case& c : cases) {
     lines.clear();
