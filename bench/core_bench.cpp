@@ -118,3 +118,18 @@ static void BM_InstantiateEnemyShot(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_InstantiateEnemyShot)->Unit(benchmark::kMicrosecond);
+
+// The ship's shot (the most built object of the practice stage) made from its
+// template and destroyed again.
+static void BM_InstantiateShipShot(benchmark::State& state) {
+  engine::World w;
+  w.createScene("bench");
+  const engine::Template shot{"disparo"};
+  for (auto _ : state) {
+    engine::GameObject* o = w.instantiate(shot, {1, 2, 3}, glm::quat(1, 0, 0, 0));
+    benchmark::DoNotOptimize(o);
+    w.destroy(o);
+    w.flushDestroyed();
+  }
+}
+BENCHMARK(BM_InstantiateShipShot)->Unit(benchmark::kMicrosecond);

@@ -22,5 +22,10 @@ inline constexpr size_t kMaxFieldItems = 4096;
 bool limitField(std::string_view type, std::string_view field, double lo, double hi);
 // Why the value set on type.field cannot be used; empty when it can.
 std::string fieldValueProblem(std::string_view type, std::string_view field, const Json& value);
+// The same, with the type's ranges looked up once for all its fields
+// (null when the type declares none).
+struct TypeLimits;
+const TypeLimits* typeLimits(std::string_view type);
+std::string fieldValueProblem(const TypeLimits* limits, std::string_view field, const Json& value);
 
 }  // namespace engine

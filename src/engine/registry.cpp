@@ -99,13 +99,18 @@ std::string shortNumber(double v) {
 }
 }  // namespace
 
-namespace {
-struct Limit {
-  double lo, hi;
+// The ranges of one type's fields, by field name.
+struct TypeLimits {
+  struct Limit {
+    double lo, hi;
+  };
+  std::map<std::string, Limit, std::less<>> fields;
 };
-// By type name, then by field name (looked up for every field a scene sets, so
-// a type without limits costs one look-up).
-using Limits = std::map<std::string, std::map<std::string, Limit, std::less<>>, std::less<>>;
+
+namespace {
+// By type name, then by field name (looked up once for each component a scene
+// sets, so a type without limits costs one look-up).
+using Limits = std::map<std::string, TypeLimits, std::less<>>;
 Limits& limits() {
   static Limits m;
   return m;
@@ -113,19 +118,27 @@ Limits& limits() {
 }  // namespace
 
 bool limitField(std::string_view type, std::string_view field, double lo, double hi) {
-  limits()[std::string(type)][std::string(field)] = {lo, hi};
+  limits()[std::string(type)].fields[std::string(field)] = {lo, hi};
   return true;
 }
 
+const TypeLimits* typeLimits(std::string_view type) {
+  auto t = limits().find(type);
+  return t == limits().end() ? nullptr : &t->second;
+}
+
 std::string fieldValueProblem(std::string_view type, std::string_view field, const Json& j) {
+  return fieldValueProblem(typeLimits(type), field, j);
+}
+
+std::string fieldValueProblem(const TypeLimits* limits, std::string_view field, const Json& j) {
   if (j.is_array() && j.size() > kMaxFieldItems)
     return "has " + std::to_string(j.size()) + " entries, more than the " + std::to_string(kMaxFieldItems) +
            " the game can use";
-  auto t = limits().find(type);
-  if (t == limits().end()) return {};
-  auto it = t->second.find(field);
-  if (it == t->second.end()) return {};
-  const Limit l = it->second;
+  if (!limits) return {};
+  auto it = limits->fields.find(field);
+  if (it == limits->fields.end()) return {};
+  const TypeLimits::Limit l = it->second;
   auto check = [&](const Json& v, const std::string& where) -> std::string {
     if (!v.is_number()) return {};
     const double d = v.get<double>();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <list>
 #include <optional>
 #include <utility>
 
@@ -41,8 +42,9 @@ struct World::BuildState {
   std::vector<Pending> fields;
   // The files named in the pending fields' warnings, each kept once in a row
   // (shared, like the count, by the builds of one scene load).
-  std::deque<std::string> ownFileNames;
-  std::deque<std::string>* fileNames = &ownFileNames;
+  // (A list: it takes no memory until a name is kept, and its names stay put.)
+  std::list<std::string> ownFileNames;
+  std::list<std::string>* fileNames = &ownFileNames;
   const std::string* fileName() {
     if (fileNames->empty() || fileNames->back() != file) fileNames->push_back(file);
     return &fileNames->back();
@@ -645,6 +647,30 @@ Scene* World::persistentScene() {
 namespace {
 enum class Kind { String, Integer, Boolean, Array, Object };
 
+// Equal text, the length and first letter compared before the rest.
+bool sameKey(const std::string& a, std::string_view b) {
+  return a.size() == b.size() &&
+         (b.empty() || (a[0] == b[0] && std::char_traits<char>::compare(a.data(), b.data(), b.size()) == 0));
+}
+
+// The type's field of that name, looked for from `from` on (and round): members
+// given in declaration order are each found at the first look. Leaves `from`
+// after the one found.
+const FieldInfo* fieldFrom(const TypeInfo& ti, std::string_view name, size_t& from) {
+  const std::vector<FieldInfo>& all = ti.fields();
+  const size_t count = all.size();
+  if (from >= count) from = 0;
+  for (size_t k = 0; k < count; ++k) {
+    size_t i = from + k;
+    if (i >= count) i -= count;
+    if (sameKey(all[i].name, name)) {
+      from = i + 1;
+      return &all[i];
+    }
+  }
+  return nullptr;
+}
+
 bool hasKind(const Json& v, Kind k) {
   switch (k) {
     case Kind::String: return v.is_string();
@@ -669,13 +695,31 @@ const char* kindName(Kind k) {
 }  // namespace
 
 // Where the object being built comes from, for warnings: file and object name.
+// The members the builder reads are found in one pass over the node.
 struct World::NodeSource {
+  enum Slot { Name, Tag, Layer, Active, TemplatePath, Components, Children, Position, RotationQuat, Rotation, Scale, Slots };
+  static constexpr std::string_view kKeys[Slots] = {"name",       "tag",      "layer",    "active",
+                                                    "template",   "components", "children", "position",
+                                                    "rotationQuat", "rotation", "scale"};
   const std::string& file;
   const Json& node;
   bool poseless = false;  // its position and rotation members are not read
+  const Json* at[Slots] = {};
+
+  NodeSource(const std::string& f, const Json& n, bool noPose) : file(f), node(n), poseless(noPose) {
+    if (!node.is_object()) return;
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      const std::string& k = it.key();
+      for (int s = 0; s < Slots; ++s)
+        if (!at[s] && sameKey(k, kKeys[s])) {
+          at[s] = &it.value();
+          break;
+        }
+    }
+  }
   std::string object() const {
-    auto it = node.find("name");
-    return it != node.end() && it->is_string() ? it->get<std::string>() : std::string("(unnamed)");
+    const Json* n = at[Name];
+    return n && n->is_string() ? n->get<std::string>() : std::string("(unnamed)");
   }
   template <class... A>
   void warn(const A&... parts) const {
@@ -683,22 +727,22 @@ struct World::NodeSource {
   }
   // The member when present with the wanted type; null (with a warning when it
   // is present with another type) otherwise.
-  const Json* member(const char* key, Kind kind) const {
-    auto it = node.find(key);
-    if (it == node.end()) return nullptr;
-    if (!hasKind(*it, kind)) {
-      warn("member \"", key, "\" is not ", kindName(kind), "; ignored");
+  const Json* member(Slot slot, Kind kind) const {
+    const Json* v = at[slot];
+    if (!v) return nullptr;
+    if (!hasKind(*v, kind)) {
+      warn("member \"", kKeys[slot], "\" is not ", kindName(kind), "; ignored");
       return nullptr;
     }
-    return &*it;
+    return v;
   }
-  std::optional<glm::vec3> vec(const char* key) const {
-    auto it = node.find(key);
-    if (it == node.end()) return std::nullopt;
+  std::optional<glm::vec3> vec(Slot slot) const {
+    const Json* it = at[slot];
+    if (!it) return std::nullopt;
     CodecContext c;
     glm::vec3 v(0.0f);
     if (Codec<glm::vec3>::decode(*it, v, c)) return v;
-    warn("member \"", key, "\": ", c.error, "; ignored");
+    warn("member \"", kKeys[slot], "\": ", c.error, "; ignored");
     return std::nullopt;
   }
 };
@@ -719,16 +763,16 @@ GameObject* World::buildNode(const Json& node, Transform* parent, Scene* scene, 
     return nullptr;
   }
   ++*st.count;
-  const Json* templatePath = src.member("template", Kind::String);
+  const Json* templatePath = src.member(NodeSource::TemplatePath, Kind::String);
   GameObject* o = templatePath ? buildTemplateNode(src, templatePath->get<std::string>(), parent, scene, st, depth)
                                : newNodeObject(parent, scene, st);
   if (!o) return nullptr;
   if (!st.root) st.root = o;
   readNodeHeader(src, *o);
   readNodeTransform(src, o->transform_);
-  if (const Json* comps = src.member("components", Kind::Array))
+  if (const Json* comps = src.member(NodeSource::Components, Kind::Array))
     readNodeComponents(src, *comps, *o, templatePath != nullptr, st);
-  if (const Json* children = src.member("children", Kind::Array)) {
+  if (const Json* children = src.member(NodeSource::Children, Kind::Array)) {
     if (children->size() > kMaxListedObjects)
       src.warn("member \"children\" lists ", children->size(), " objects; only the first ", kMaxListedObjects,
                " are built");
@@ -768,23 +812,23 @@ GameObject* World::newNodeObject(Transform* parent, Scene* scene, BuildState& st
 }
 
 void World::readNodeHeader(const NodeSource& src, GameObject& o) {
-  if (const Json* v = src.member("name", Kind::String)) o.name_ = v->get<std::string>();
-  if (const Json* v = src.member("tag", Kind::String)) o.setTag(v->get<std::string>());
-  if (const Json* v = src.member("layer", Kind::Integer)) {
+  if (const Json* v = src.member(NodeSource::Name, Kind::String)) o.name_ = v->get<std::string>();
+  if (const Json* v = src.member(NodeSource::Tag, Kind::String)) o.setTag(v->get<std::string>());
+  if (const Json* v = src.member(NodeSource::Layer, Kind::Integer)) {
     auto layer = v->get<int64_t>();
     if (layer >= 0 && layer < 32)
       o.layer_ = static_cast<int>(layer);
     else
       src.warn("layer ", layer, " is outside 0 to 31; ignored");
   }
-  if (const Json* v = src.member("active", Kind::Boolean)) o.activeSelf_ = v->get<bool>();
+  if (const Json* v = src.member(NodeSource::Active, Kind::Boolean)) o.activeSelf_ = v->get<bool>();
 }
 
 void World::readNodeTransform(const NodeSource& src, Transform& t) {
   if (!src.poseless) {
-    if (auto p = src.vec("position")) t.localPosition_ = *p;
-    if (src.node.contains("rotationQuat")) {
-      const Json& q = src.node["rotationQuat"];
+    if (auto p = src.vec(NodeSource::Position)) t.localPosition_ = *p;
+    if (const Json* rq = src.at[NodeSource::RotationQuat]) {
+      const Json& q = *rq;
       CodecContext c;
       float x = 0, y = 0, z = 0, w = 0;
       bool ok = q.is_array() && q.size() == 4 && Codec<float>::decode(q[0], x, c) &&
@@ -796,11 +840,11 @@ void World::readNodeTransform(const NodeSource& src, Transform& t) {
         t.localRotation_ = r / len;
       else
         src.warn("member \"rotationQuat\" is not four numbers of a rotation; ignored");
-    } else if (auto e = src.vec("rotation")) {
+    } else if (auto e = src.vec(NodeSource::Rotation)) {
       t.localRotation_ = eulerToQuat(*e);
     }
   }
-  if (auto s = src.vec("scale")) t.localScale_ = *s;
+  if (auto s = src.vec(NodeSource::Scale)) t.localScale_ = *s;
   changes::placementChanged();
   t.poseChanged();
 }
@@ -811,8 +855,21 @@ void World::readNodeTransform(const NodeSource& src, Transform& t) {
 void World::readNodeComponents(const NodeSource& src, const Json& comps, GameObject& o, bool isInstance,
                                BuildState& st) {
   for (const Json& cj : comps) {
-    auto typeAt = cj.is_object() ? cj.find("type") : cj.end();
-    if (typeAt == cj.end() || !typeAt->is_string()) {
+    // "type", "enabled" and "fields", found in one pass over the entry.
+    const Json* typeAt = nullptr;
+    const Json* enabledAt = nullptr;
+    const Json* fieldsAt = nullptr;
+    if (cj.is_object())
+      for (auto it = cj.begin(); it != cj.end(); ++it) {
+        const std::string& k = it.key();
+        if (!typeAt && sameKey(k, "type"))
+          typeAt = &it.value();
+        else if (!enabledAt && sameKey(k, "enabled"))
+          enabledAt = &it.value();
+        else if (!fieldsAt && sameKey(k, "fields"))
+          fieldsAt = &it.value();
+      }
+    if (!typeAt || !typeAt->is_string()) {
       src.warn("a component has no type; skipped");
       continue;
     }
@@ -835,16 +892,16 @@ void World::readNodeComponents(const NodeSource& src, const Json& comps, GameObj
       c = made.get();
       o.attach(std::move(made), false);
     }
-    if (auto en = cj.find("enabled"); en != cj.end() && en->is_boolean()) {
+    if (const Json* en = enabledAt; en && en->is_boolean()) {
       if (c->isBehaviour())
         static_cast<Behaviour*>(c)->enabled_ = en->get<bool>();
       else if (c->hasEnabledFlag())
         c->restoreEnabledFlag(en->get<bool>());
     }
     const Json* fields = &cj;
-    if (auto fj = cj.find("fields"); fj != cj.end()) {
+    if (const Json* fj = fieldsAt) {
       if (fj->is_object())
-        fields = &*fj;
+        fields = fj;
       else
         src.warn("\"fields\" of component \"", type, "\" is not an object; ignored");
     }
@@ -859,18 +916,20 @@ void World::applyFields(BuildState& st) {
     CodecContext ctx;
     ctx.world = this;
     ctx.root = p.root;
+    const TypeLimits* limits = typeLimits(ti->name);
+    size_t next = 0;  // where the next member's field is looked for first
     for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
       const std::string& key = it.key();
       if (key == "type" || key == "fields") continue;
       // "enabled" belongs to behaviours, or is a field of components that declare one.
-      const FieldInfo* f = ti->field(key);
+      const FieldInfo* f = fieldFrom(*ti, key, next);
       if (key == "enabled" && (p.component->isBehaviour() || !f)) continue;
       if (!f) {
         logWarning(*p.file, ", object \"", p.component->gameObject().name(), "\": \"", ti->name, "\" has no field \"",
                    key, "\"");
         continue;
       }
-      if (std::string why = fieldValueProblem(ti->name, key, it.value()); !why.empty()) {
+      if (std::string why = fieldValueProblem(limits, key, it.value()); !why.empty()) {
         logWarning(*p.file, ", object \"", p.component->gameObject().name(), "\": field ", ti->name, ".", key, " ",
                    why, "; the default is kept");
         continue;
