@@ -1,6 +1,9 @@
 // The world's indexes: components by type and objects by tag answer in
 // creation order and follow adds, removals, destroys and tag changes.
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core_support.hpp"
 
@@ -195,4 +198,28 @@ TEST_F(EngineTest, TagIndexFollowsTagChangesAndDestroysInCreationOrder) {
   EXPECT_EQ(world.findAllWithTag("Enemy"), (std::vector<GameObject*>{a, d}));
   EXPECT_EQ(world.findAllWithTag("Untagged"), (std::vector<GameObject*>{}));
   EXPECT_EQ(world.findAllWithTag("nobody"), (std::vector<GameObject*>{}));
+}
+
+// Tags of every length the look-up reads differently (shorter than a word, a
+// word, a word and a bit, two words, longer), with look-alikes that share all
+// but one byte or differ only in length: each finds its own object alone.
+TEST_F(EngineTest, TagsThatDifferInOneByteOrInLengthFindTheirOwnObjects) {
+  const std::vector<std::string> tags = {"a",         "b",          "ab",        "enemigo",
+                                         "enemigo1",  "enemigo2",  "enemigo10",  "enemigo20", "xnemigo10",
+                                         "disparar_e", "disparar_enemigo", "disparar_enemigx", "disparar_enemigo!",
+                                         "golpeCabezaBoss", "golpeCuerpoBoss", "golpeColaBoss"};
+  std::vector<GameObject*> objects;
+  for (const std::string& t : tags) {
+    GameObject* o = world.createObject("o" + t);
+    o->setTag(t);
+    objects.push_back(o);
+  }
+  for (size_t i = 0; i < tags.size(); ++i) {
+    SCOPED_TRACE(tags[i]);
+    EXPECT_EQ(world.findWithTag(tags[i]), objects[i]);
+    EXPECT_EQ(world.findAllWithTag(tags[i]), (std::vector<GameObject*>{objects[i]}));
+    std::string longer = tags[i] + "z";
+    EXPECT_EQ(world.findWithTag(longer), nullptr);
+  }
+  EXPECT_EQ(world.findWithTag(std::string_view("enemigo1\0", 9)), nullptr) << "a zero byte counts";
 }
