@@ -223,3 +223,31 @@ TEST_F(EngineTest, TagsThatDifferInOneByteOrInLengthFindTheirOwnObjects) {
   }
   EXPECT_EQ(world.findWithTag(std::string_view("enemigo1\0", 9)), nullptr) << "a zero byte counts";
 }
+
+// A tag asked for before anyone wears it, and a name buffer asked again after
+// its letters changed, answer what the objects wear now.
+TEST_F(EngineTest, ATagAskedAgainAnswersWhatTheObjectsWearNow) {
+  std::string name = "enemigo1";
+  EXPECT_EQ(world.findWithTag(name), nullptr);
+  EXPECT_EQ(world.findAllWithTag(name), std::vector<GameObject*>{});
+  GameObject* one = world.createObject("one");
+  one->setTag("enemigo1");
+  GameObject* two = world.createObject("two");
+  two->setTag("enemigo2");
+  EXPECT_EQ(world.findWithTag(name), one) << "tagged after it was first asked";
+  name[7] = '2';  // the same letters in memory, another tag
+  EXPECT_EQ(world.findWithTag(name), two);
+  std::vector<GameObject*> into{one};
+  world.findAllWithTag(name, into);
+  EXPECT_EQ(into, std::vector<GameObject*>{two});
+  name[7] = '3';
+  EXPECT_EQ(world.findWithTag(name), nullptr);
+  two->setTag("enemigo3");
+  EXPECT_EQ(world.findWithTag(name), two);
+  EXPECT_EQ(world.findWithTag("enemigo2"), nullptr);
+  name.resize(7);  // "enemigo": the same start, shorter
+  EXPECT_EQ(world.findWithTag(name), nullptr);
+  world.destroy(two);
+  world.flushDestroyed();
+  EXPECT_EQ(world.findWithTag("enemigo3"), nullptr);
+}
