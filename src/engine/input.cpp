@@ -133,8 +133,34 @@ void InputSystem::Latch::promote() {
 
 // ---- InputSystem ------------------------------------------------------------------
 
-InputSystem::InputSystem()
-    : keyBindings_(Input::defaultKeyBindings()), controllerBindings_(Input::defaultControllerBindings()) {}
+namespace {
+// The input system last asked for and its world: game code asks many times a
+// step, and a world's systems only come and go with the world.
+World* g_inputWorld = nullptr;
+InputSystem* g_inputSystem = nullptr;
+}  // namespace
+
+InputSystem::InputSystem() : controllerBindings_(Input::defaultControllerBindings()) {
+  setKeyTable(Input::defaultKeyBindings());
+}
+
+InputSystem::~InputSystem() {
+  if (g_inputSystem == this) {
+    g_inputWorld = nullptr;
+    g_inputSystem = nullptr;
+  }
+}
+
+void InputSystem::setKeyTable(std::vector<KeyBinding> bindings) {
+  keyBindings_ = std::move(bindings);
+  axisKeys_.clear();
+  for (const KeyBinding& kb : keyBindings_) {
+    if (kb.axis == 0.0f) continue;
+    auto it = std::find_if(axisKeys_.begin(), axisKeys_.end(), [&](const AxisKeys& a) { return a.name == kb.name; });
+    if (it == axisKeys_.end()) it = axisKeys_.insert(axisKeys_.end(), AxisKeys{kb.name, {}});
+    it->keys.push_back({kb.key, kb.axis});
+  }
+}
 
 void InputSystem::beginStep() {
   for (auto& k : keys_) k.promote();
@@ -208,10 +234,16 @@ void InputSystem::refreshControllerButtons() {
 }
 
 float InputSystem::keyboardAxis(std::string_view name) const {
+  const AxisKeys* entry = nullptr;
+  for (const AxisKeys& a : axisKeys_)
+    if (a.name == name) {
+      entry = &a;
+      break;
+    }
+  if (!entry) return 0.0f;
   bool fixed = inFixedStep();
   float pos = 0.0f, neg = 0.0f;
-  for (const KeyBinding& kb : keyBindings_) {
-    if (kb.axis == 0.0f || kb.name != name) continue;
+  for (const AxisKey& kb : entry->keys) {
     if (!keys_[static_cast<size_t>(kb.key)].isHeld(fixed)) continue;
     if (kb.axis > 0)
       pos = std::max(pos, kb.axis);
@@ -303,7 +335,14 @@ void InputSystem::rebuildTouches() {
 
 // ---- Input facade -------------------------------------------------------------------
 
-InputSystem& Input::system() { return World::current().system<InputSystem>(); }
+InputSystem& Input::system() {
+  World& w = World::current();
+  if (&w == g_inputWorld) return *g_inputSystem;
+  InputSystem& s = w.system<InputSystem>();
+  g_inputWorld = &w;
+  g_inputSystem = &s;
+  return s;
+}
 
 void Input::registerAxis(std::string_view name) { system().axis(name).registered = true; }
 
@@ -483,7 +522,7 @@ void Input::setKeyBindings(std::vector<KeyBinding> bindings) {
   // Buttons held through the old table are let go first.
   for (auto& [name, b] : s.buttons_)
     if (b.sources & InputSystem::Keyboard) s.setSource(name, InputSystem::Keyboard, false);
-  s.keyBindings_ = std::move(bindings);
+  s.setKeyTable(std::move(bindings));
   for (size_t i = 1; i < static_cast<size_t>(Key::Count); ++i)
     if (s.keys_[i].held) s.refreshKeyBindingsFor(static_cast<Key>(i));
 }
@@ -501,7 +540,7 @@ void Input::resetAll() {
   auto keys = std::move(s.keyBindings_);
   auto pads = std::move(s.controllerBindings_);
   s = InputSystem();
-  s.keyBindings_ = std::move(keys);
+  s.setKeyTable(std::move(keys));
   s.controllerBindings_ = std::move(pads);
 }
 

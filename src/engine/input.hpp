@@ -174,6 +174,10 @@ struct Input {
 class InputSystem : public System {
  public:
   InputSystem();
+  ~InputSystem() override;
+  InputSystem(const InputSystem&) = delete;
+  InputSystem& operator=(const InputSystem&) = delete;
+  InputSystem& operator=(InputSystem&&) = default;
   int order() const override { return -100; }
   void beginStep() override;
   void fixedStep() override;
@@ -219,6 +223,16 @@ class InputSystem : public System {
   Button& button(std::string_view name);
   const Button* findButton(std::string_view name) const;
   Axis& axis(std::string_view name);
+  // The keys pushing one axis (the bindings with a nonzero axis, in table order).
+  struct AxisKey {
+    Key key;
+    float axis;
+  };
+  struct AxisKeys {
+    std::string name;
+    std::vector<AxisKey> keys;
+  };
+  void setKeyTable(std::vector<KeyBinding> bindings);
   void setSource(std::string_view name, Source src, bool down);
   void refreshKeyBindingsFor(Key key);
   void refreshControllerButtons();
@@ -237,6 +251,7 @@ class InputSystem : public System {
   bool controllerButtons_[static_cast<size_t>(ControllerButton::Count)] = {};
   float controllerAxes_[static_cast<size_t>(ControllerAxis::Count)] = {};
   std::vector<KeyBinding> keyBindings_;
+  std::vector<AxisKeys> axisKeys_;  // from keyBindings_, one entry a name
   std::vector<ControllerBinding> controllerBindings_;
   glm::vec2 mousePosition_{0.0f};
   glm::vec2 pendingMotion_{0.0f};

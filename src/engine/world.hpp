@@ -3,6 +3,7 @@
 // instantiate / destroy and scene loading.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -303,9 +304,33 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::unordered_map<uint64_t, GameObject*> bySerial_;
   // Objects by tag, each list in creation (serial) order.
+  // Tags are short: eight bytes at a time, the last word read where it ends
+  // (the table is never walked in order, so only the spread matters).
   struct TagHash {
     using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    static uint64_t word(const char* p) {
+      uint64_t w;
+      std::memcpy(&w, p, sizeof w);
+      return w;
+    }
+    static uint64_t mix(uint64_t h, uint64_t w) {
+      h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+      return h ^ (h >> 29);
+    }
+    size_t operator()(std::string_view s) const {
+      const char* p = s.data();
+      size_t n = s.size();
+      uint64_t h = mix(0x243F6A8885A308D3ull, n);
+      if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8) h = mix(h, word(p + i));
+        h = mix(h, word(p + n - 8));
+      } else {
+        uint64_t w = 0;
+        for (size_t i = 0; i < n; ++i) w |= uint64_t(static_cast<unsigned char>(p[i])) << (8 * i);
+        h = mix(h, w);
+      }
+      return static_cast<size_t>(h);
+    }
   };
   std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagIndex_;
   mutable ComponentIndex typeIndex_;

@@ -1,4 +1,5 @@
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -377,4 +378,73 @@ TEST_F(InputTest, TypedTextIsShownToTheFrameThatFollows) {
   EXPECT_EQ(Input::textThisFrame(), "ñá¿");
   world.step(0.02);
   EXPECT_EQ(Input::textThisFrame(), "");
+}
+
+// An axis asked again after its keys were rebound reads the new table: a row
+// for a key moved, an axis dropped, a new axis, a button that became an axis
+// and a binding whose push is not a number.
+TEST_F(InputTest, AnAxisAskedAfterItsKeysChangedReadsTheNewTable) {
+  struct Case {
+    const char* what;
+    std::vector<KeyBinding> table;
+    Key key;
+    const char* name;
+    float expected;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"key moved", {{"Horizontal", Key::H, 1}}, Key::H, "Horizontal", 1.0f},
+      {"old key let go", {{"Horizontal", Key::H, 1}}, Key::Right, "Horizontal", 0.0f},
+      {"axis dropped", {{"gun", Key::Space, 0}}, Key::Left, "Horizontal", 0.0f},
+      {"new axis", {{"Rudder", Key::Z, -1}}, Key::Z, "Rudder", -1.0f},
+      {"button now an axis", {{"gun", Key::G, 1}}, Key::G, "gun", 1.0f},
+      {"axis now a button", {{"Horizontal", Key::Left, 0}}, Key::Left, "Horizontal", 0.0f},
+      {"no number", {{"Horizontal", Key::H, nan}, {"Horizontal", Key::J, 1}}, Key::H, "Horizontal", 0.0f},
+      {"two keys, one axis", {{"Horizontal", Key::J, 1}, {"Vertical", Key::J, -1}}, Key::J, "Vertical", -1.0f},
+  };
+  probe();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Read once with the default table, so any answer kept from it is stale.
+    EXPECT_FLOAT_EQ(Input::getKeyboardAxis(c.name), 0.0f);
+    Input::setKeyBindings(c.table);
+    Input::setKey(c.key, true);
+    EXPECT_FLOAT_EQ(Input::getKeyboardAxis(c.name), c.expected);
+    EXPECT_FLOAT_EQ(Input::getAxis(c.name), c.expected);
+    Input::setKey(c.key, false);
+    EXPECT_FLOAT_EQ(Input::getKeyboardAxis(c.name), 0.0f);
+    Input::setKeyBindings(Input::defaultKeyBindings());
+  }
+  // Setting everything back to rest keeps a table that was set.
+  Input::setKeyBindings({{"Rudder", Key::Z, 1}});
+  Input::resetAll();
+  Input::setKey(Key::Z, true);
+  EXPECT_FLOAT_EQ(Input::getAxis("Rudder"), 1.0f);
+  Input::resetAll();
+  Input::setKeyBindings(Input::defaultKeyBindings());
+}
+
+// Input belongs to the current world: a world made later has its own, the
+// older one's comes back when the later one goes, and a world made in the
+// place of a gone one starts at rest.
+TEST_F(InputTest, InputFollowsTheCurrentWorld) {
+  Input::setButton("gun", true);
+  Input::setKey(Key::Left, true);
+  {
+    World later;
+    EXPECT_FALSE(Input::getButton("gun"));
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 0.0f);
+    Input::setKey(Key::Right, true);
+    EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), 1.0f);
+  }
+  EXPECT_TRUE(Input::getButton("gun"));
+  EXPECT_FLOAT_EQ(Input::getAxis("Horizontal"), -1.0f);
+  for (int i = 0; i < 3; ++i) {
+    auto w = std::make_unique<World>();
+    EXPECT_FALSE(Input::getButton("gun")) << "world " << i;
+    Input::setButton("gun", true);
+    EXPECT_TRUE(Input::getButton("gun"));
+  }
+  Input::setButton("gun", false);
+  Input::setKey(Key::Left, false);
 }

@@ -1,6 +1,9 @@
 // The world's indexes: components by type and objects by tag answer in
 // creation order and follow adds, removals, destroys and tag changes.
 #include <random>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "core_support.hpp"
 
@@ -195,4 +198,56 @@ TEST_F(EngineTest, TagIndexFollowsTagChangesAndDestroysInCreationOrder) {
   EXPECT_EQ(world.findAllWithTag("Enemy"), (std::vector<GameObject*>{a, d}));
   EXPECT_EQ(world.findAllWithTag("Untagged"), (std::vector<GameObject*>{}));
   EXPECT_EQ(world.findAllWithTag("nobody"), (std::vector<GameObject*>{}));
+}
+
+// Tags of every length the look-up reads differently (shorter than a word, a
+// word, a word and a bit, two words, longer), with look-alikes that share all
+// but one byte or differ only in length: each finds its own object alone.
+TEST_F(EngineTest, TagsThatDifferInOneByteOrInLengthFindTheirOwnObjects) {
+  const std::vector<std::string> tags = {"a",         "b",          "ab",        "enemigo",
+                                         "enemigo1",  "enemigo2",  "enemigo10",  "enemigo20", "xnemigo10",
+                                         "disparar_e", "disparar_enemigo", "disparar_enemigx", "disparar_enemigo!",
+                                         "golpeCabezaBoss", "golpeCuerpoBoss", "golpeColaBoss"};
+  std::vector<GameObject*> objects;
+  for (const std::string& t : tags) {
+    GameObject* o = world.createObject("o" + t);
+    o->setTag(t);
+    objects.push_back(o);
+  }
+  for (size_t i = 0; i < tags.size(); ++i) {
+    SCOPED_TRACE(tags[i]);
+    EXPECT_EQ(world.findWithTag(tags[i]), objects[i]);
+    EXPECT_EQ(world.findAllWithTag(tags[i]), (std::vector<GameObject*>{objects[i]}));
+    std::string longer = tags[i] + "z";
+    EXPECT_EQ(world.findWithTag(longer), nullptr);
+  }
+  EXPECT_EQ(world.findWithTag(std::string_view("enemigo1\0", 9)), nullptr) << "a zero byte counts";
+}
+
+// A tag asked for before anyone wears it, and a name buffer asked again after
+// its letters changed, answer what the objects wear now.
+TEST_F(EngineTest, ATagAskedAgainAnswersWhatTheObjectsWearNow) {
+  std::string name = "enemigo1";
+  EXPECT_EQ(world.findWithTag(name), nullptr);
+  EXPECT_EQ(world.findAllWithTag(name), std::vector<GameObject*>{});
+  GameObject* one = world.createObject("one");
+  one->setTag("enemigo1");
+  GameObject* two = world.createObject("two");
+  two->setTag("enemigo2");
+  EXPECT_EQ(world.findWithTag(name), one) << "tagged after it was first asked";
+  name[7] = '2';  // the same letters in memory, another tag
+  EXPECT_EQ(world.findWithTag(name), two);
+  std::vector<GameObject*> into{one};
+  world.findAllWithTag(name, into);
+  EXPECT_EQ(into, std::vector<GameObject*>{two});
+  name[7] = '3';
+  EXPECT_EQ(world.findWithTag(name), nullptr);
+  two->setTag("enemigo3");
+  EXPECT_EQ(world.findWithTag(name), two);
+  EXPECT_EQ(world.findWithTag("enemigo2"), nullptr);
+  name.resize(7);  // "enemigo": the same start, shorter
+  EXPECT_EQ(world.findWithTag(name), nullptr);
+  world.destroy(two);
+  world.flushDestroyed();
+  EXPECT_EQ(world.findWithTag("enemigo3"), nullptr);
 }
