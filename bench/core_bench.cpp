@@ -105,11 +105,11 @@ static void BM_ChildPointsAfterTheParentMoved500(benchmark::State& state) {
 }
 BENCHMARK(BM_ChildPointsAfterTheParentMoved500)->Unit(benchmark::kMicrosecond);
 
-// The enemy shot of the voyage made from its template and destroyed again.
-static void BM_InstantiateEnemyShot(benchmark::State& state) {
+// One object made from its template and destroyed again, over and over.
+static void instantiateAndDestroy(benchmark::State& state, const char* templateName) {
   engine::World w;
   w.createScene("bench");
-  const engine::Template shot{"disparo_enemigo"};
+  const engine::Template shot{templateName};
   for (auto _ : state) {
     engine::GameObject* o = w.instantiate(shot, {1, 2, 3}, glm::quat(1, 0, 0, 0));
     benchmark::DoNotOptimize(o);
@@ -117,19 +117,11 @@ static void BM_InstantiateEnemyShot(benchmark::State& state) {
     w.flushDestroyed();
   }
 }
+
+// The enemy shot of the voyage.
+static void BM_InstantiateEnemyShot(benchmark::State& state) { instantiateAndDestroy(state, "disparo_enemigo"); }
 BENCHMARK(BM_InstantiateEnemyShot)->Unit(benchmark::kMicrosecond);
 
-// The ship's shot (the most built object of the practice stage) made from its
-// template and destroyed again.
-static void BM_InstantiateShipShot(benchmark::State& state) {
-  engine::World w;
-  w.createScene("bench");
-  const engine::Template shot{"disparo"};
-  for (auto _ : state) {
-    engine::GameObject* o = w.instantiate(shot, {1, 2, 3}, glm::quat(1, 0, 0, 0));
-    benchmark::DoNotOptimize(o);
-    w.destroy(o);
-    w.flushDestroyed();
-  }
-}
+// The ship's shot (the most built object of the practice stage).
+static void BM_InstantiateShipShot(benchmark::State& state) { instantiateAndDestroy(state, "disparo"); }
 BENCHMARK(BM_InstantiateShipShot)->Unit(benchmark::kMicrosecond);

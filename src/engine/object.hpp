@@ -246,28 +246,22 @@ class Transform {
   // Whether the kept world rotation still holds: it is worked out from the
   // rotations up the parents alone, so only a change of one of them or of a
   // parent link here or above drops it (a move of a position does not).
-  bool rotationKept() const {
-    if (rotationKeptAt_ != changes::turns) {
-      if (rotationKept_) {
-        uint64_t s = turnedAt_;
-        for (const Transform* t = parent_; t; t = t->parent_) s = t->turnedAt_ > s ? t->turnedAt_ : s;
-        if (s > rotationKeptAt_) rotationKept_ = false;
-      }
-      rotationKeptAt_ = changes::turns;
-    }
-    return rotationKept_;
-  }
+  bool rotationKept() const { return keptThrough(rotationKept_, rotationKeptAt_, changes::turns, &Transform::turnedAt_); }
   // The same for the world scale, worked out from the scales up the parents.
-  bool scaleKept() const {
-    if (scaleKeptAt_ != changes::scalings) {
-      if (scaleKept_) {
-        uint64_t s = scaledAt_;
-        for (const Transform* t = parent_; t; t = t->parent_) s = t->scaledAt_ > s ? t->scaledAt_ : s;
-        if (s > scaleKeptAt_) scaleKept_ = false;
+  bool scaleKept() const { return keptThrough(scaleKept_, scaleKeptAt_, changes::scalings, &Transform::scaledAt_); }
+  // A kept world value last known right at count `at` still holds while no
+  // transform here or above changed the part it is made of (`changedAt`)
+  // since; `now` is the world's count of such changes.
+  bool keptThrough(bool& kept, uint64_t& at, uint64_t now, uint64_t Transform::*changedAt) const {
+    if (at != now) {
+      if (kept) {
+        uint64_t s = this->*changedAt;
+        for (const Transform* t = parent_; t; t = t->parent_) s = t->*changedAt > s ? t->*changedAt : s;
+        if (s > at) kept = false;
       }
-      scaleKeptAt_ = changes::scalings;
+      at = now;
     }
-    return scaleKept_;
+    return kept;
   }
   enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldPosition = 8 };
   // The kept world matrix (worked out when it is not kept).
