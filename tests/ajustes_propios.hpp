@@ -3,7 +3,7 @@
 // templates read and save settings (the language, the sound switch, the saved
 // game), and the tests run side by side. The file starts empty; at the end what
 // is pending is saved, the game goes back to its default settings file and the
-// test's file is removed.
+// test's file is removed with the lock file beside it.
 #include <unistd.h>
 
 #include <filesystem>
@@ -27,6 +27,7 @@ class AjustesPropios {
   ~AjustesPropios() {
     engine::resetSettings();
     std::filesystem::remove(ruta_);
+    std::filesystem::remove(ruta_ + ".lock");
   }
   AjustesPropios(const AjustesPropios&) = delete;
   AjustesPropios& operator=(const AjustesPropios&) = delete;

@@ -62,6 +62,7 @@ class IdiomaEnEscenas : public ::testing::Test {
   void TearDown() override {
     engine::resetSettings();
     std::filesystem::remove(file_);
+    std::filesystem::remove(file_.string() + ".lock");
     engine::setLogQuiet(false);
   }
   // The labels now on screen that speak only the other language or show a bare text key.
