@@ -354,7 +354,10 @@ enum : uint16_t {
   Update = 1 << 1,
   LateUpdate = 1 << 2,
   OnGui = 1 << 3,
-  Triggers = 1 << 4,
+  Triggers = 1 << 4,  // any of the three below
+  TriggerEnter = 1 << 5,
+  TriggerStay = 1 << 6,
+  TriggerExit = 1 << 7,
   All = 0xFFFF,
 };
 }  // namespace hooks
@@ -458,10 +461,9 @@ constexpr uint16_t Behaviour::hooksOf() {
   if (ENGINE_HOOK_OVERRIDDEN(T, update, void())) h |= hooks::Update;
   if (ENGINE_HOOK_OVERRIDDEN(T, lateUpdate, void())) h |= hooks::LateUpdate;
   if (ENGINE_HOOK_OVERRIDDEN(T, onGui, void())) h |= hooks::OnGui;
-  if (ENGINE_HOOK_OVERRIDDEN(T, onTriggerEnter, void(Collider&)) ||
-      ENGINE_HOOK_OVERRIDDEN(T, onTriggerStay, void(Collider&)) ||
-      ENGINE_HOOK_OVERRIDDEN(T, onTriggerExit, void(Collider&)))
-    h |= hooks::Triggers;
+  if (ENGINE_HOOK_OVERRIDDEN(T, onTriggerEnter, void(Collider&))) h |= hooks::Triggers | hooks::TriggerEnter;
+  if (ENGINE_HOOK_OVERRIDDEN(T, onTriggerStay, void(Collider&))) h |= hooks::Triggers | hooks::TriggerStay;
+  if (ENGINE_HOOK_OVERRIDDEN(T, onTriggerExit, void(Collider&))) h |= hooks::Triggers | hooks::TriggerExit;
   return h;
 }
 #undef ENGINE_HOOK_OVERRIDDEN

@@ -218,13 +218,16 @@ inline void Physics::place(Collider& c, Entry& e) {
   e.version = c.shapeVersion_;
   const Bounds& b = c.shape_.bounds;
   const glm::vec3 mn = b.min(), mx = b.max();
-  const int a = sweepAxis_, a1 = (a + 1) % 3, a2 = (a + 2) % 3;
-  e.lo = mn[a];
-  e.hi = mx[a];
-  e.lo1 = mn[a1];
-  e.hi1 = mx[a1];
-  e.lo2 = mn[a2];
-  e.hi2 = mx[a2];
+  // The axes in sweep order, read as plain arrays (no index switch).
+  const float* lo = &mn.x;
+  const float* hi = &mx.x;
+  const int a = sweepAxes_[0], a1 = sweepAxes_[1], a2 = sweepAxes_[2];
+  e.lo = lo[a];
+  e.hi = hi[a];
+  e.lo1 = lo[a1];
+  e.hi1 = hi[a1];
+  e.lo2 = lo[a2];
+  e.hi2 = hi[a2];
 }
 
 void Physics::measureAll() {
@@ -276,6 +279,7 @@ void Physics::orderSweep(int axis) {
     sweep_.clear();
     sweepGaps_ = 0;
     sweepAxis_ = axis;
+    sweepAxes_ = {axis, (axis + 1) % 3, (axis + 2) % 3};
     joining_.clear();
     for (Collider* c : colliders_)
       if (c->live_) joining_.push_back(c);
@@ -626,8 +630,11 @@ void Physics::findPairs(std::vector<Pair>& out) {
 
 void Physics::deliver(Contact kind, Collider* self, Collider* otherCollider) {
   GameObject& o = self->gameObject();
-  // No behaviour on the object has ever had a trigger call.
-  if (!(o.behaviourHooks() & hooks::Triggers)) return;
+  // No behaviour on the object has ever had this kind of trigger call.
+  const uint16_t hook = kind == Contact::Enter ? hooks::TriggerEnter
+                        : kind == Contact::Stay ? hooks::TriggerStay
+                                                : hooks::TriggerExit;
+  if (!(o.behaviourHooks() & hook)) return;
   Collider& other = *otherCollider;
   World& w = o.world();
   const char* what = kind == Contact::Enter ? "onTriggerEnter" : kind == Contact::Stay ? "onTriggerStay" : "onTriggerExit";
@@ -637,7 +644,7 @@ void Physics::deliver(Contact kind, Collider* self, Collider* otherCollider) {
     Component* c = o.components()[i].get();
     if (!c->isBehaviour()) continue;
     auto* b = static_cast<Behaviour*>(c);
-    if (!(b->hooks() & hooks::Triggers)) continue;
+    if (!(b->hooks() & hook)) continue;
     w.safeCall(b, what, [&] {
       switch (kind) {
         case Contact::Enter:

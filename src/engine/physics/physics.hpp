@@ -218,6 +218,7 @@ class Physics : public System {
   // colliders, so that the sort moving entries writes to this array only.
   std::vector<uint32_t> sweepPlace_;
   int sweepAxis_ = -1;
+  std::array<int, 3> sweepAxes_{0, 1, 2};  // the sweep axis, the next one and the one after
   size_t sweepGaps_ = 0;  // entries of colliders gone or no longer taking part
   // Part of the sweep's bounds column by column, for the scan, with each
   // entry's place in the sweep.
