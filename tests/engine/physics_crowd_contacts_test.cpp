@@ -164,3 +164,39 @@ TEST_F(PhysicsTest, ACrowdThatLosesAndGainsCollidersMeetsExactlyThePairsEveryPai
   }
   EXPECT_GT(seen, 40u) << "the crowd is meant to touch";
 }
+
+// A crowd that starts strung out along x and ends strung out along z: the
+// sweep's axis follows the spread some steps behind, and every step still
+// finds exactly the pairs every pair test finds.
+TEST_F(PhysicsTest, ACrowdWhoseSpreadTurnsAxisMeetsExactlyThePairsEveryPairTestFinds) {
+  std::vector<Collider*> all;
+  for (int i = 0; i < 80; ++i) {
+    GameObject* o = world.createObject(concat("s", i));
+    const float x = static_cast<float>(i) * 0.7f - 28.0f;
+    o->transform().setPosition({x, 0.0f, static_cast<float>(i % 5) * 0.3f});
+    auto* c = o->addComponent<SphereCollider>();
+    c->radius = 0.6f;
+    c->isTrigger = i % 2 == 0;
+    o->addComponent<ContactLog>();
+    auto* rb = o->addComponent<Rigidbody>();
+    rb->useGravity = false;
+    // Drawn in along x, sent out along z, crossing one another on the way.
+    rb->velocity = {-x * 0.9f, 0.0f, static_cast<float>((i * 37) % 80 - 40) * 0.9f};
+    all.push_back(c);
+  }
+  size_t seen = 0;
+  for (int s = 0; s < 60; ++s) {
+    const Journal j = stepOnce(world);
+    const auto expected = everyPairTested(world.system<Physics>(), all);
+    ASSERT_EQ(world.system<Physics>().contactCount(), expected.size()) << "step " << s;
+    std::set<std::pair<std::string, std::string>> names;
+    for (const auto& [a, b] : expected) {
+      std::string x = a->gameObject().name(), y = b->gameObject().name();
+      if (x > y) std::swap(x, y);
+      names.insert({x, y});
+    }
+    ASSERT_EQ(delivered(j), names) << "step " << s;
+    seen += expected.size();
+  }
+  EXPECT_GT(seen, 60u) << "the crowd is meant to touch";
+}

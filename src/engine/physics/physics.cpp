@@ -233,15 +233,20 @@ inline void Physics::place(Collider& c, Entry& e) {
 void Physics::measureAll() {
   // The spread of the centres picks the sweep axis; colliders new to the sweep
   // are noted on the way, the others' entries brought up to date.
+  // The spread is worked out every eighth step (and while the sweep is empty):
+  // colliders spread out or gather slowly, and the axis changes which pairs
+  // the sweep looks at first, not which it finds.
+  const bool spread = (++measures_ % 8) == 1 || sweep_.empty();
   glm::vec3 sum(0.0f), sum2(0.0f);
   size_t n = 0;
   joining_.clear();
   const size_t count = colliders_.size();
+  const size_t sweepSize = sweep_.size();
   for (size_t i = 0; i < count; ++i) {
     if (i + 2 * kAhead < count) {
       prefetch(colliders_[i + 2 * kAhead], sizeof(SphereCollider));
       // Its sweep entry (the sweep is in another order than the colliders).
-      if (sweepPlace_[i + 2 * kAhead] < sweep_.size()) prefetch(&sweep_[sweepPlace_[i + 2 * kAhead]], sizeof(Entry));
+      if (sweepPlace_[i + 2 * kAhead] < sweepSize) prefetch(&sweep_[sweepPlace_[i + 2 * kAhead]], sizeof(Entry));
     }
     if (i + kAhead < count) prefetchObject(colliders_[i + kAhead]->gameObject());
     Collider* c = colliders_[i];
@@ -254,9 +259,11 @@ void Physics::measureAll() {
     // The body is known and no parent link changed anywhere since (the first
     // test bodyOf makes, without the call).
     if (!(c->bodyKnown_ && c->bodyLinks_ == bodyLinks && c->bodyParents_ == changes::parents)) bodyOf(*c);
-    const glm::vec3 p = c->shape_.bounds.center;
-    sum += p;
-    sum2 += p * p;
+    if (spread) {
+      const glm::vec3 p = c->shape_.bounds.center;
+      sum += p;
+      sum2 += p * p;
+    }
     ++n;
     if (!c->inSweep_)
       joining_.push_back(c);
@@ -264,9 +271,11 @@ void Physics::measureAll() {
       place(*c, sweep_[sweepPlace_[i]]);
   }
   liveCount_ = n;
-  const glm::vec3 var = n ? sum2 / static_cast<float>(n) - (sum / static_cast<float>(n)) * (sum / static_cast<float>(n))
-                          : glm::vec3(0.0f);
-  liveAxis_ = var.x >= var.y && var.x >= var.z ? 0 : (var.y >= var.z ? 1 : 2);
+  if (spread) {
+    const glm::vec3 var = n ? sum2 / static_cast<float>(n) - (sum / static_cast<float>(n)) * (sum / static_cast<float>(n))
+                            : glm::vec3(0.0f);
+    liveAxis_ = var.x >= var.y && var.x >= var.z ? 0 : (var.y >= var.z ? 1 : 2);
+  }
   // Every collider that takes part has just been measured where it stands.
   shapesAt_ = changes::placement;
   gridBuilt_ = false;

@@ -240,6 +240,7 @@ class Physics : public System {
   std::vector<Collider*> joining_;  // taking part and not yet in the sweep
   size_t liveCount_ = 0;
   int liveAxis_ = 0;
+  uint64_t measures_ = 0;  // steps measured (the spread is worked out every eighth)
   std::vector<Pair> found_;
   // rayQueries' rays, kept from call to call.
   struct BatchRay {
