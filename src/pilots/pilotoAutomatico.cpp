@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -361,6 +362,11 @@ inline Carril elegir(Carril mascara, Carril si, Carril no) {
   return _mm_or_ps(_mm_and_ps(mascara, si), _mm_andnot_ps(mascara, no));
 }
 inline bool alguno(Carril mascara) { return _mm_movemask_ps(mascara) != 0; }
+inline Carril cargar(const float* s) { return _mm_loadu_ps(s); }
+// a > b ? a : b lane by lane.
+inline Carril mayorDe(Carril a, Carril b) { return _mm_max_ps(a, b); }
+// Bit c set where lane c of a >= b (a NaN counts as not).
+inline int noMenores(Carril a, Carril b) { return _mm_movemask_ps(_mm_cmpge_ps(a, b)); }
 #else
 struct Carril {
   float v[4];
@@ -391,6 +397,13 @@ inline Carril elegir(Carril mascara, Carril si, Carril no) {
   return r;
 }
 inline bool alguno(Carril mascara) { return mascara.m[0] || mascara.m[1] || mascara.m[2] || mascara.m[3]; }
+inline Carril cargar(const float* s) { return {{s[0], s[1], s[2], s[3]}, {}}; }
+inline Carril mayorDe(Carril a, Carril b) { return cadaUno(a, b, [](float x, float y) { return x > y ? x : y; }); }
+inline int noMenores(Carril a, Carril b) {
+  int r = 0;
+  for (int i = 0; i < 4; ++i) r |= (a.v[i] >= b.v[i] ? 1 : 0) << i;
+  return r;
+}
 #endif
 
 }  // namespace
@@ -400,48 +413,35 @@ glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p,
   constexpr float kPaso = 0.05f, kHolgura = 1.5f;
   const float velocidad = std::max(1.0f, velocidadNave);
   const float largo = std::sqrt(deseo.x * deseo.x + deseo.z * deseo.z);
-  // The look-ahead's moments, and where each threat stands at each of them
-  // (the same for every move).
+  // The look-ahead's moments (the same for every move).
   plan.momentos.clear();
   for (float t = kPaso; t <= kHorizonte + 1e-4f; t += kPaso) plan.momentos.push_back(t);
-  const size_t T = plan.momentos.size(), n = amenazas.size();
-  plan.qx.resize(T * n);
-  plan.qz.resize(T * n);
-  plan.ausente.resize(T * n);
-  plan.radios.resize(n);
-  for (size_t j = 0; j < n; ++j) plan.radios[j] = amenazas[j].radio;
-  for (size_t i = 0; i < T; ++i) {
-    const float t = plan.momentos[i];
-    // Which step of a foe's own path falls at this moment.
-    const size_t k = static_cast<size_t>(std::max(0.0f, std::round(t / paso) - 1.0f));
-    for (size_t j = 0; j < n; ++j) {
-      const Amenaza& a = amenazas[j];
-      glm::vec3 q(0.0f);
-      bool fuera = false;
-      if (!a.ruta.empty()) {
-        fuera = k >= a.ruta.size();  // its pass ends before then
-        if (!fuera) q = a.ruta[k];
-      } else {
-        q = a.posicion + a.velocidad * t;
-      }
-      plan.qx[i * n + j] = q.x;
-      plan.qz[i * n + j] = q.z;
-      plan.ausente[i * n + j] = fuera;
-    }
+  const size_t T = plan.momentos.size(), n = amenazas.size(), n4 = (n + 3) / 4 * 4;
+  constexpr float kNingunLugar = std::numeric_limits<float>::infinity();
+  for (auto* v : {&plan.px, &plan.pz, &plan.vx, &plan.vz, &plan.radios, &plan.qx, &plan.qz}) v->resize(n4);
+  plan.conRuta.clear();
+  for (size_t j = 0; j < n4; ++j) {
+    const Amenaza* a = j < n ? &amenazas[j] : nullptr;
+    plan.px[j] = a ? a->posicion.x : kNingunLugar;
+    plan.pz[j] = a ? a->posicion.z : kNingunLugar;
+    plan.vx[j] = a ? a->velocidad.x : 0.0f;
+    plan.vz[j] = a ? a->velocidad.z : 0.0f;
+    plan.radios[j] = a ? a->radio : 0.0f;
+    if (a && !a->ruta.empty()) plan.conRuta.push_back(j);
   }
   // The nine moves in the order they are weighed (down, none, up; then left,
   // none, right), four lanes to a group and the three groups side by side (a
   // threat read once for all of them); the twelfth lane repeats the ninth.
   constexpr int G = 3;
-  float dxs[G][4], dzs[G][4];
+  int dxs[G][4], dzs[G][4];
   for (int grupo = 0; grupo < G; ++grupo)
     for (int c = 0; c < 4; ++c) {
       const int m = std::min(grupo * 4 + c, 8);
-      dxs[grupo][c] = static_cast<float>(m % 3 - 1);
-      dzs[grupo][c] = static_cast<float>(m / 3 - 1);
+      dxs[grupo][c] = m % 3 - 1;
+      dzs[grupo][c] = m / 3 - 1;
     }
   Carril h[G] = {repetir(kHolgura), repetir(kHolgura), repetir(kHolgura)};
-  const Carril tope = repetir(-10.0f);
+  const Carril tope = repetir(-10.0f), holgada = repetir(kHolgura), cero = repetir(0.0f);
   for (size_t i = 0; i < T; ++i) {
     Carril activo[G];
     bool alguna = false;
@@ -451,30 +451,68 @@ glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p,
     }
     if (!alguna) break;
     const float t = plan.momentos[i];
-    // Where each move has the ship by then, kept inside its field (put
-    // together in registers: lanes written one by one to memory and read
-    // back as one would wait on the writes).
+    // Where each move has the ship by then, kept inside its field: each move
+    // goes left, straight or right, and back, straight or up, so there are
+    // three places across and three along (put together in registers: lanes
+    // written one by one to memory and read back as one would wait on the
+    // writes).
     const float recorrido = velocidad * t;
+    float xs[3], zs[3];
+    for (int d = 0; d < 3; ++d) {
+      xs[d] = std::clamp(p.x + static_cast<float>(d - 1) * recorrido, l.xMin, l.xMax);
+      zs[d] = std::clamp(p.z + static_cast<float>(d - 1) * recorrido, l.zMin, l.zMax);
+    }
     Carril SX[G], SZ[G], nueva[G];
     for (int g = 0; g < G; ++g) {
-      auto x = [&](int c) { return std::clamp(p.x + dxs[g][c] * recorrido, l.xMin, l.xMax); };
-      auto z = [&](int c) { return std::clamp(p.z + dzs[g][c] * recorrido, l.zMin, l.zMax); };
+      auto x = [&](int c) { return xs[dxs[g][c] + 1]; };
+      auto z = [&](int c) { return zs[dzs[g][c] + 1]; };
       SX[g] = juntar(x(0), x(1), x(2), x(3));
       SZ[g] = juntar(z(0), z(1), z(2), z(3));
       nueva[g] = h[g];
     }
     const Carril luego = repetir(t * 0.6f);
-    const float* qx = plan.qx.data() + i * n;
-    const float* qz = plan.qz.data() + i * n;
+    // Where each threat stands then: where its motion has it, or for a foe
+    // on its own path the step that falls at this moment (its pass may end
+    // before then).
+    const Carril T4 = repetir(t);
+    for (size_t j = 0; j < n4; j += 4) {
+      guardar(plan.qx.data() + j, suma(cargar(plan.px.data() + j), producto(cargar(plan.vx.data() + j), T4)));
+      guardar(plan.qz.data() + j, suma(cargar(plan.pz.data() + j), producto(cargar(plan.vz.data() + j), T4)));
+    }
+    const size_t k = static_cast<size_t>(std::max(0.0f, std::round(t / paso) - 1.0f));
+    for (size_t j : plan.conRuta) {
+      const std::vector<glm::vec3>& ruta = amenazas[j].ruta;
+      const bool fuera = k >= ruta.size();
+      plan.qx[j] = fuera ? kNingunLugar : ruta[k].x;
+      plan.qz[j] = fuera ? kNingunLugar : ruta[k].z;
+    }
+    // Only the threats that may come within a safe berth of some move are
+    // weighed. Every move has the ship inside the box of these places; a
+    // threat's gap to the box on each axis, put through the very operations
+    // of the berth, can only come out no larger than its berth from any move
+    // (each rounding keeps the order of values). A threat whose gap gives a
+    // safe berth already cannot narrow a berth, which starts safe and only
+    // narrows: leaving it out changes no bit. (A place at no place has an
+    // endless gap; a NaN is weighed, as it narrows nothing either way.) The
+    // rest are weighed in their order.
+    const Carril xMin = repetir(std::min({xs[0], xs[1], xs[2]})), xMax = repetir(std::max({xs[0], xs[1], xs[2]}));
+    const Carril zMin = repetir(std::min({zs[0], zs[1], zs[2]})), zMax = repetir(std::max({zs[0], zs[1], zs[2]}));
+    const float* qx = plan.qx.data();
+    const float* qz = plan.qz.data();
     const float* radios = plan.radios.data();
-    const unsigned char* ausente = plan.ausente.data() + i * n;
-    for (size_t j = 0; j < n; ++j) {
-      if (ausente[j]) continue;
-      const Carril QX = repetir(qx[j]), QZ = repetir(qz[j]), R = repetir(radios[j]);
-      for (int g = 0; g < G; ++g) {
-        const Carril ex = resta(QX, SX[g]), ez = resta(QZ, SZ[g]);
-        const Carril d = resta(raiz(suma(producto(ex, ex), producto(ez, ez))), R);
-        nueva[g] = menor(nueva[g], suma(d, luego));
+    for (size_t b = 0; b < n4; b += 4) {
+      const Carril QX4 = cargar(qx + b), QZ4 = cargar(qz + b), R4 = cargar(radios + b);
+      const Carril gx = mayorDe(mayorDe(resta(xMin, QX4), resta(QX4, xMax)), cero);
+      const Carril gz = mayorDe(mayorDe(resta(zMin, QZ4), resta(QZ4, zMax)), cero);
+      const Carril cota = suma(resta(raiz(suma(producto(gx, gx), producto(gz, gz))), R4), luego);
+      for (unsigned cerca = ~static_cast<unsigned>(noMenores(cota, holgada)) & 0xFu; cerca != 0; cerca &= cerca - 1) {
+        const size_t j = b + static_cast<size_t>(std::countr_zero(cerca));
+        const Carril QX = repetir(qx[j]), QZ = repetir(qz[j]), R = repetir(radios[j]);
+        for (int g = 0; g < G; ++g) {
+          const Carril ex = resta(QX, SX[g]), ez = resta(QZ, SZ[g]);
+          const Carril d = resta(raiz(suma(producto(ex, ex), producto(ez, ez))), R);
+          nueva[g] = menor(nueva[g], suma(d, luego));
+        }
       }
     }
     // A move whose berth is already hopeless stops looking further.

@@ -54,10 +54,14 @@ struct Amenaza {
 // The move choice's working room, kept from one step to the next so that a
 // step allocates nothing once it has grown to the crowd's size.
 struct PlanMovimiento {
-  std::vector<float> momentos;          // the look-ahead's moments
-  std::vector<float> qx, qz;            // every threat at every moment, a row per moment
-  std::vector<unsigned char> ausente;   // and whether its path has ended by then
-  std::vector<float> radios;
+  std::vector<float> momentos;  // the look-ahead's moments
+  // Every threat by columns: where it is and how it moves (a foe on its own
+  // path moves by the path instead), how near its centre may come, and where
+  // it stands at the moment being weighed (at no place, +inf, once its path
+  // has ended). The columns run to a whole group of four, the spare places
+  // at no place.
+  std::vector<float> px, pz, vx, vz, radios, qx, qz;
+  std::vector<size_t> conRuta;  // the threats on a path of their own
 };
 
 // The arrow keys to hold (x: right +1 / left -1, y: up +1 / down -1) for a ship
