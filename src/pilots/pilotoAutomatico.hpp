@@ -55,13 +55,10 @@ struct Amenaza {
 // step allocates nothing once it has grown to the crowd's size.
 struct PlanMovimiento {
   std::vector<float> momentos;  // the look-ahead's moments
-  // Every threat by columns: where it is and how it moves (a foe on its own
-  // path moves by the path instead), how near its centre may come, and where
-  // it stands at the moment being weighed (at no place, +inf, once its path
-  // has ended). The columns run to a whole group of four, the spare places
-  // at no place.
-  std::vector<float> px, pz, vx, vz, radios, qx, qz;
-  std::vector<size_t> conRuta;  // the threats on a path of their own
+  std::vector<float> ts, luegos;  // and their later counts, to a whole group of four
+  std::vector<size_t> pasos;    // the step of a foe's path at each moment, for the game step `paso`
+  float paso = 0.0f;
+  std::vector<float> tabla;     // the ship's and the threats' places at every moment, and the berths
 };
 
 // The arrow keys to hold (x: right +1 / left -1, y: up +1 / down -1) for a ship
