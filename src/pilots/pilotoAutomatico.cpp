@@ -405,6 +405,36 @@ inline float elMenor(Carril a) { return std::min({a.v[0], a.v[1], a.v[2], a.v[3]
 
 }  // namespace
 
+namespace {
+
+// Among the nine moves (in the order they are weighed: down, none, up; then
+// left, none, right), the one that keeps a safe berth nearest the wanted way.
+glm::ivec2 laMejor(const float (&holguras)[9], glm::vec3 deseo) {
+  constexpr float kHolgura = 1.5f;
+  const float largo = std::sqrt(deseo.x * deseo.x + deseo.z * deseo.z);
+  glm::ivec2 elegido(0, 0);
+  float mejor = -1e9f;
+  for (int dz = -1; dz <= 1; ++dz)
+    for (int dx = -1; dx <= 1; ++dx) {
+      const float holgura = holguras[(dz + 1) * 3 + (dx + 1)];
+      float acuerdo;
+      if (dx != 0 || dz != 0) {
+        const glm::vec3 u = glm::normalize(glm::vec3(static_cast<float>(dx), 0.0f, static_cast<float>(dz)));
+        acuerdo = largo > 0.3f ? (u.x * deseo.x + u.z * deseo.z) / largo : -0.2f;
+      } else {
+        acuerdo = largo > 0.3f ? 0.0f : 0.3f;
+      }
+      const float puntaje = std::min(holgura, kHolgura) * 4.0f + acuerdo;
+      if (puntaje > mejor + 1e-4f) {
+        mejor = puntaje;
+        elegido = glm::ivec2(dx, dz);
+      }
+    }
+  return elegido;
+}
+
+}  // namespace
+
 // Each move's berth is the narrowest of its threats' berths over the moments
 // it looks at, taken in order: a berth is set aside only by a strictly
 // narrower one. A later moment's count (t * 0.6) is above zero, so no berth is
@@ -428,8 +458,11 @@ glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p,
                             std::span<const Amenaza> amenazas, float paso, PlanMovimiento& plan) {
   constexpr float kPaso = 0.05f, kHolgura = 1.5f;
   constexpr float kNingunLugar = std::numeric_limits<float>::infinity();
+  if (amenazas.empty()) {
+    const float libres[9] = {kHolgura, kHolgura, kHolgura, kHolgura, kHolgura, kHolgura, kHolgura, kHolgura, kHolgura};
+    return laMejor(libres, deseo);
+  }
   const float velocidad = std::max(1.0f, velocidadNave);
-  const float largo = std::sqrt(deseo.x * deseo.x + deseo.z * deseo.z);
   // The look-ahead's moments (the same for every step) and their later
   // counts, four lanes to a group; the spare lanes of the last group at no
   // moment (t = 0, the ship's places there at no place).
@@ -546,25 +579,7 @@ glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p,
     }
     holguras[m] = h;
   }
-  glm::ivec2 elegido(0, 0);
-  float mejor = -1e9f;
-  for (int dz = -1; dz <= 1; ++dz)
-    for (int dx = -1; dx <= 1; ++dx) {
-      const float holgura = holguras[(dz + 1) * 3 + (dx + 1)];
-      float acuerdo;
-      if (dx != 0 || dz != 0) {
-        const glm::vec3 u = glm::normalize(glm::vec3(static_cast<float>(dx), 0.0f, static_cast<float>(dz)));
-        acuerdo = largo > 0.3f ? (u.x * deseo.x + u.z * deseo.z) / largo : -0.2f;
-      } else {
-        acuerdo = largo > 0.3f ? 0.0f : 0.3f;
-      }
-      const float puntaje = std::min(holgura, kHolgura) * 4.0f + acuerdo;
-      if (puntaje > mejor + 1e-4f) {
-        mejor = puntaje;
-        elegido = glm::ivec2(dx, dz);
-      }
-    }
-  return elegido;
+  return laMejor(holguras, deseo);
 }
 
 Fin pilotoAutomatico::fin(engine::World& world) const {
