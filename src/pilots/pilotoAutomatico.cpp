@@ -364,6 +364,8 @@ inline Carril acotar(Carril v, Carril lo, Carril hi) {
   const Carril r = _mm_or_ps(_mm_and_ps(alto, hi), _mm_andnot_ps(alto, v));
   return _mm_or_ps(_mm_and_ps(bajo, lo), _mm_andnot_ps(bajo, r));
 }
+// The same where lo > hi is false (then lo where v < lo, and hi where hi < v).
+inline Carril acotarEnOrden(Carril v, Carril lo, Carril hi) { return _mm_min_ps(hi, _mm_max_ps(lo, v)); }
 // Bit c set where lane c of a >= b (a NaN counts as not).
 inline int noMenores(Carril a, Carril b) { return _mm_movemask_ps(_mm_cmpge_ps(a, b)); }
 // The least of the four lanes (none of them a NaN).
@@ -395,6 +397,7 @@ inline Carril acotar(Carril v, Carril lo, Carril hi) {
   for (int i = 0; i < 4; ++i) r.v[i] = std::clamp(v.v[i], lo.v[i], hi.v[i]);
   return r;
 }
+inline Carril acotarEnOrden(Carril v, Carril lo, Carril hi) { return acotar(v, lo, hi); }
 inline int noMenores(Carril a, Carril b) {
   int r = 0;
   for (int i = 0; i < 4; ++i) r |= (a.v[i] >= b.v[i] ? 1 : 0) << i;
@@ -411,6 +414,13 @@ namespace {
 // left, none, right), the one that keeps a safe berth nearest the wanted way.
 glm::ivec2 laMejor(const float (&holguras)[9], glm::vec3 deseo) {
   constexpr float kHolgura = 1.5f;
+  // Each move's way (worked out once).
+  static const std::array<glm::vec3, 9> kRumbos = [] {
+    std::array<glm::vec3, 9> r{};
+    for (int m = 0; m < 9; ++m)
+      if (m != 4) r[m] = glm::normalize(glm::vec3(static_cast<float>(m % 3 - 1), 0.0f, static_cast<float>(m / 3 - 1)));
+    return r;
+  }();
   const float largo = std::sqrt(deseo.x * deseo.x + deseo.z * deseo.z);
   glm::ivec2 elegido(0, 0);
   float mejor = -1e9f;
@@ -419,7 +429,7 @@ glm::ivec2 laMejor(const float (&holguras)[9], glm::vec3 deseo) {
       const float holgura = holguras[(dz + 1) * 3 + (dx + 1)];
       float acuerdo;
       if (dx != 0 || dz != 0) {
-        const glm::vec3 u = glm::normalize(glm::vec3(static_cast<float>(dx), 0.0f, static_cast<float>(dz)));
+        const glm::vec3& u = kRumbos[static_cast<size_t>((dz + 1) * 3 + (dx + 1))];
         acuerdo = largo > 0.3f ? (u.x * deseo.x + u.z * deseo.z) / largo : -0.2f;
       } else {
         acuerdo = largo > 0.3f ? 0.0f : 0.3f;
@@ -494,13 +504,14 @@ glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p,
   float* const bordes = qs + n * L * 2;  // move m: bordes + m * L
   const Carril xMin = repetir(l.xMin), xMax = repetir(l.xMax), zMin = repetir(l.zMin), zMax = repetir(l.zMax);
   const Carril px = repetir(p.x), pz = repetir(p.z), vel = repetir(velocidad);
+  const bool enOrdenX = !(l.xMin > l.xMax), enOrdenZ = !(l.zMin > l.zMax);
   for (size_t v = 0; v < L; v += 4) {
     const Carril recorrido = producto(vel, cargar(ts + v));
     Carril x[3], z[3];
     for (int d = 0; d < 3; ++d) {
       const Carril paso4 = producto(repetir(static_cast<float>(d - 1)), recorrido);
-      x[d] = acotar(suma(px, paso4), xMin, xMax);
-      z[d] = acotar(suma(pz, paso4), zMin, zMax);
+      x[d] = enOrdenX ? acotarEnOrden(suma(px, paso4), xMin, xMax) : acotar(suma(px, paso4), xMin, xMax);
+      z[d] = enOrdenZ ? acotarEnOrden(suma(pz, paso4), zMin, zMax) : acotar(suma(pz, paso4), zMin, zMax);
       guardar(xs + d * L + v, x[d]);
       guardar(zs + d * L + v, z[d]);
     }
