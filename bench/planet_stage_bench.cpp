@@ -130,4 +130,4 @@ static void BM_PilotMoveChoice(benchmark::State& state) {
     benchmark::DoNotOptimize(derecha);
   }
 }
-BENCHMARK(BM_PilotMoveChoice)->Arg(4)->Arg(16);
+BENCHMARK(BM_PilotMoveChoice)->Arg(4)->Arg(16)->Arg(32);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
@@ -341,33 +342,43 @@ void pilotoAutomatico::pilotar(engine::World& world) {
 
 namespace {
 
-// Four lanes of floats, one move each: the nine moves are weighed four at a
-// time. Every lane does the very operations a lone float would, in the same
-// order, so each move's berth comes out bit for bit as if weighed alone.
+// Four lanes of floats, four moments of the look-ahead each. Every lane does
+// the very operations a lone float would, in the same order, so each berth
+// comes out bit for bit as if weighed alone.
 #if defined(__SSE2__)
 using Carril = __m128;
 inline Carril repetir(float v) { return _mm_set1_ps(v); }
-inline Carril juntar(float a, float b, float c, float d) { return _mm_setr_ps(a, b, c, d); }
+inline Carril cargar(const float* s) { return _mm_loadu_ps(s); }
 inline void guardar(float* d, Carril v) { _mm_storeu_ps(d, v); }
 inline Carril resta(Carril a, Carril b) { return _mm_sub_ps(a, b); }
 inline Carril suma(Carril a, Carril b) { return _mm_add_ps(a, b); }
 inline Carril producto(Carril a, Carril b) { return _mm_mul_ps(a, b); }
 inline Carril raiz(Carril a) { return _mm_sqrt_ps(a); }
-// std::min(h, e) lane by lane: e where e < h, else h (a NaN keeps h, as there).
+// std::min(h, e) lane by lane: e where e < h, else h (a NaN e keeps h, as there).
 inline Carril menor(Carril h, Carril e) { return _mm_min_ps(e, h); }
-// Lanes where h > lim (a NaN counts as not), and h kept in the other lanes.
-inline Carril mayor(Carril h, Carril lim) { return _mm_cmpgt_ps(h, lim); }
-inline Carril elegir(Carril mascara, Carril si, Carril no) {
-  return _mm_or_ps(_mm_and_ps(mascara, si), _mm_andnot_ps(mascara, no));
+// a > b ? a : b lane by lane.
+inline Carril mayorDe(Carril a, Carril b) { return _mm_max_ps(a, b); }
+// std::clamp(v, lo, hi) lane by lane: lo where v < lo, else hi where hi < v, else v.
+inline Carril acotar(Carril v, Carril lo, Carril hi) {
+  const Carril bajo = _mm_cmplt_ps(v, lo), alto = _mm_cmplt_ps(hi, v);
+  const Carril r = _mm_or_ps(_mm_and_ps(alto, hi), _mm_andnot_ps(alto, v));
+  return _mm_or_ps(_mm_and_ps(bajo, lo), _mm_andnot_ps(bajo, r));
 }
-inline bool alguno(Carril mascara) { return _mm_movemask_ps(mascara) != 0; }
+// The same where lo > hi is false (then lo where v < lo, and hi where hi < v).
+inline Carril acotarEnOrden(Carril v, Carril lo, Carril hi) { return _mm_min_ps(hi, _mm_max_ps(lo, v)); }
+// Bit c set where lane c of a >= b (a NaN counts as not).
+inline int noMenores(Carril a, Carril b) { return _mm_movemask_ps(_mm_cmpge_ps(a, b)); }
+// The least of the four lanes (none of them a NaN).
+inline float elMenor(Carril a) {
+  const Carril b = _mm_min_ps(a, _mm_shuffle_ps(a, a, _MM_SHUFFLE(1, 0, 3, 2)));
+  return _mm_cvtss_f32(_mm_min_ps(b, _mm_shuffle_ps(b, b, _MM_SHUFFLE(2, 3, 0, 1))));
+}
 #else
 struct Carril {
   float v[4];
-  bool m[4];
 };
-inline Carril repetir(float x) { return {{x, x, x, x}, {}}; }
-inline Carril juntar(float a, float b, float c, float d) { return {{a, b, c, d}, {}}; }
+inline Carril repetir(float x) { return {{x, x, x, x}}; }
+inline Carril cargar(const float* s) { return {{s[0], s[1], s[2], s[3]}}; }
 inline void guardar(float* d, Carril c) { std::copy(c.v, c.v + 4, d); }
 template <class F>
 inline Carril cadaUno(Carril a, Carril b, F f) {
@@ -380,108 +391,37 @@ inline Carril suma(Carril a, Carril b) { return cadaUno(a, b, [](float x, float 
 inline Carril producto(Carril a, Carril b) { return cadaUno(a, b, [](float x, float y) { return x * y; }); }
 inline Carril raiz(Carril a) { return cadaUno(a, a, [](float x, float) { return std::sqrt(x); }); }
 inline Carril menor(Carril h, Carril e) { return cadaUno(h, e, [](float x, float y) { return std::min(x, y); }); }
-inline Carril mayor(Carril h, Carril lim) {
+inline Carril mayorDe(Carril a, Carril b) { return cadaUno(a, b, [](float x, float y) { return x > y ? x : y; }); }
+inline Carril acotar(Carril v, Carril lo, Carril hi) {
   Carril r{};
-  for (int i = 0; i < 4; ++i) r.m[i] = h.v[i] > lim.v[i];
+  for (int i = 0; i < 4; ++i) r.v[i] = std::clamp(v.v[i], lo.v[i], hi.v[i]);
   return r;
 }
-inline Carril elegir(Carril mascara, Carril si, Carril no) {
-  Carril r{};
-  for (int i = 0; i < 4; ++i) r.v[i] = mascara.m[i] ? si.v[i] : no.v[i];
+inline Carril acotarEnOrden(Carril v, Carril lo, Carril hi) { return acotar(v, lo, hi); }
+inline int noMenores(Carril a, Carril b) {
+  int r = 0;
+  for (int i = 0; i < 4; ++i) r |= (a.v[i] >= b.v[i] ? 1 : 0) << i;
   return r;
 }
-inline bool alguno(Carril mascara) { return mascara.m[0] || mascara.m[1] || mascara.m[2] || mascara.m[3]; }
+inline float elMenor(Carril a) { return std::min({a.v[0], a.v[1], a.v[2], a.v[3]}); }
 #endif
 
 }  // namespace
 
-glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p, glm::vec3 deseo,
-                            std::span<const Amenaza> amenazas, float paso, PlanMovimiento& plan) {
-  constexpr float kPaso = 0.05f, kHolgura = 1.5f;
-  const float velocidad = std::max(1.0f, velocidadNave);
+namespace {
+
+// Among the nine moves (in the order they are weighed: down, none, up; then
+// left, none, right), the one that keeps a safe berth nearest the wanted way.
+glm::ivec2 laMejor(const float (&holguras)[9], glm::vec3 deseo) {
+  constexpr float kHolgura = 1.5f;
+  // Each move's way (worked out once).
+  static const std::array<glm::vec3, 9> kRumbos = [] {
+    std::array<glm::vec3, 9> r{};
+    for (int m = 0; m < 9; ++m)
+      if (m != 4) r[m] = glm::normalize(glm::vec3(static_cast<float>(m % 3 - 1), 0.0f, static_cast<float>(m / 3 - 1)));
+    return r;
+  }();
   const float largo = std::sqrt(deseo.x * deseo.x + deseo.z * deseo.z);
-  // The look-ahead's moments, and where each threat stands at each of them
-  // (the same for every move).
-  plan.momentos.clear();
-  for (float t = kPaso; t <= kHorizonte + 1e-4f; t += kPaso) plan.momentos.push_back(t);
-  const size_t T = plan.momentos.size(), n = amenazas.size();
-  plan.qx.resize(T * n);
-  plan.qz.resize(T * n);
-  plan.ausente.resize(T * n);
-  plan.radios.resize(n);
-  for (size_t j = 0; j < n; ++j) plan.radios[j] = amenazas[j].radio;
-  for (size_t i = 0; i < T; ++i) {
-    const float t = plan.momentos[i];
-    // Which step of a foe's own path falls at this moment.
-    const size_t k = static_cast<size_t>(std::max(0.0f, std::round(t / paso) - 1.0f));
-    for (size_t j = 0; j < n; ++j) {
-      const Amenaza& a = amenazas[j];
-      glm::vec3 q(0.0f);
-      bool fuera = false;
-      if (!a.ruta.empty()) {
-        fuera = k >= a.ruta.size();  // its pass ends before then
-        if (!fuera) q = a.ruta[k];
-      } else {
-        q = a.posicion + a.velocidad * t;
-      }
-      plan.qx[i * n + j] = q.x;
-      plan.qz[i * n + j] = q.z;
-      plan.ausente[i * n + j] = fuera;
-    }
-  }
-  // The nine moves in the order they are weighed (down, none, up; then left,
-  // none, right), four lanes to a group and the three groups side by side (a
-  // threat read once for all of them); the twelfth lane repeats the ninth.
-  constexpr int G = 3;
-  float dxs[G][4], dzs[G][4];
-  for (int grupo = 0; grupo < G; ++grupo)
-    for (int c = 0; c < 4; ++c) {
-      const int m = std::min(grupo * 4 + c, 8);
-      dxs[grupo][c] = static_cast<float>(m % 3 - 1);
-      dzs[grupo][c] = static_cast<float>(m / 3 - 1);
-    }
-  Carril h[G] = {repetir(kHolgura), repetir(kHolgura), repetir(kHolgura)};
-  const Carril tope = repetir(-10.0f);
-  for (size_t i = 0; i < T; ++i) {
-    Carril activo[G];
-    bool alguna = false;
-    for (int g = 0; g < G; ++g) {
-      activo[g] = mayor(h[g], tope);
-      alguna = alguna || alguno(activo[g]);
-    }
-    if (!alguna) break;
-    const float t = plan.momentos[i];
-    // Where each move has the ship by then, kept inside its field (put
-    // together in registers: lanes written one by one to memory and read
-    // back as one would wait on the writes).
-    const float recorrido = velocidad * t;
-    Carril SX[G], SZ[G], nueva[G];
-    for (int g = 0; g < G; ++g) {
-      auto x = [&](int c) { return std::clamp(p.x + dxs[g][c] * recorrido, l.xMin, l.xMax); };
-      auto z = [&](int c) { return std::clamp(p.z + dzs[g][c] * recorrido, l.zMin, l.zMax); };
-      SX[g] = juntar(x(0), x(1), x(2), x(3));
-      SZ[g] = juntar(z(0), z(1), z(2), z(3));
-      nueva[g] = h[g];
-    }
-    const Carril luego = repetir(t * 0.6f);
-    const float* qx = plan.qx.data() + i * n;
-    const float* qz = plan.qz.data() + i * n;
-    const float* radios = plan.radios.data();
-    const unsigned char* ausente = plan.ausente.data() + i * n;
-    for (size_t j = 0; j < n; ++j) {
-      if (ausente[j]) continue;
-      const Carril QX = repetir(qx[j]), QZ = repetir(qz[j]), R = repetir(radios[j]);
-      for (int g = 0; g < G; ++g) {
-        const Carril ex = resta(QX, SX[g]), ez = resta(QZ, SZ[g]);
-        const Carril d = resta(raiz(suma(producto(ex, ex), producto(ez, ez))), R);
-        nueva[g] = menor(nueva[g], suma(d, luego));
-      }
-    }
-    // A move whose berth is already hopeless stops looking further.
-    for (int g = 0; g < G; ++g) h[g] = elegir(activo[g], nueva[g], h[g]);
-  }
-  float holguras[4 * G];
-  for (int g = 0; g < G; ++g) guardar(holguras + g * 4, h[g]);
   glm::ivec2 elegido(0, 0);
   float mejor = -1e9f;
   for (int dz = -1; dz <= 1; ++dz)
@@ -489,7 +429,7 @@ glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p,
       const float holgura = holguras[(dz + 1) * 3 + (dx + 1)];
       float acuerdo;
       if (dx != 0 || dz != 0) {
-        const glm::vec3 u = glm::normalize(glm::vec3(static_cast<float>(dx), 0.0f, static_cast<float>(dz)));
+        const glm::vec3& u = kRumbos[static_cast<size_t>((dz + 1) * 3 + (dx + 1))];
         acuerdo = largo > 0.3f ? (u.x * deseo.x + u.z * deseo.z) / largo : -0.2f;
       } else {
         acuerdo = largo > 0.3f ? 0.0f : 0.3f;
@@ -501,6 +441,156 @@ glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p,
       }
     }
   return elegido;
+}
+
+}  // namespace
+
+// Each move's berth is the narrowest of its threats' berths over the moments
+// it looks at, taken in order: a berth is set aside only by a strictly
+// narrower one. A later moment's count (t * 0.6) is above zero, so no berth is
+// a negative zero: two equal berths have the same bits, and the narrowest is
+// the same float whatever the order they are met in. So here every move is
+// weighed four moments at a time, threat by threat, and:
+// - the later count is added once to the narrowest of a moment's gaps, not
+//   to each: adding the same number keeps the order of values;
+// - a move stops looking once its berth is hopeless; when its narrowest berth
+//   over the whole look-ahead is not, it never stopped, and that berth is its
+//   answer (else it is taken again moment by moment, with the stop);
+// - at each four moments, only the threats that may come within a safe berth
+//   of some move are weighed. At a moment every move has the ship inside the
+//   box of the places the moves reach; a threat's gap to the box on each
+//   axis, put through the very operations of the berth, comes out no larger
+//   than its berth from any move (each rounding keeps the order of values).
+//   A threat whose gap gives a safe berth already cannot narrow a berth,
+//   which starts safe and only narrows. (A place at no place has an endless
+//   gap; a NaN is weighed, and narrows nothing.)
+glm::ivec2 elegirMovimiento(const cuadrado& l, float velocidadNave, glm::vec3 p, glm::vec3 deseo,
+                            std::span<const Amenaza> amenazas, float paso, PlanMovimiento& plan) {
+  constexpr float kPaso = 0.05f, kHolgura = 1.5f;
+  constexpr float kNingunLugar = std::numeric_limits<float>::infinity();
+  if (amenazas.empty()) {
+    const float libres[9] = {kHolgura, kHolgura, kHolgura, kHolgura, kHolgura, kHolgura, kHolgura, kHolgura, kHolgura};
+    return laMejor(libres, deseo);
+  }
+  const float velocidad = std::max(1.0f, velocidadNave);
+  // The look-ahead's moments (the same for every step) and their later
+  // counts, four lanes to a group; the spare lanes of the last group at no
+  // moment (t = 0, the ship's places there at no place).
+  if (plan.momentos.empty()) {
+    for (float t = kPaso; t <= kHorizonte + 1e-4f; t += kPaso) plan.momentos.push_back(t);
+    plan.ts.assign((plan.momentos.size() + 3) / 4 * 4, 0.0f);
+    std::copy(plan.momentos.begin(), plan.momentos.end(), plan.ts.begin());
+    for (float t : plan.ts) plan.luegos.push_back(t * 0.6f);
+  }
+  const size_t T = plan.momentos.size(), L = plan.ts.size();
+  // Which step of a foe's own path falls at each moment (for this game step).
+  if (plan.pasos.size() != T || std::bit_cast<uint32_t>(plan.paso) != std::bit_cast<uint32_t>(paso)) {
+    plan.paso = paso;
+    plan.pasos.resize(T);
+    for (size_t i = 0; i < T; ++i)
+      plan.pasos[i] = static_cast<size_t>(std::max(0.0f, std::round(plan.momentos[i] / paso) - 1.0f));
+  }
+  const size_t n = amenazas.size();
+  // Room: the ship's places across and along (left / back, straight, right /
+  // up) and their box; every threat's place at every moment; every move's
+  // narrowest berth at every moment.
+  plan.tabla.resize(L * (6 + 4) + n * L * 2 + 9 * L);
+  const float* const ts = plan.ts.data();
+  const float* const luegos = plan.luegos.data();
+  float* const xs = plan.tabla.data();  // xs + d * L: the places of move across d - 1
+  float* const zs = xs + 3 * L;
+  float* const caja = zs + 3 * L;  // x from, x to, z from, z to
+  float* const qs = caja + 4 * L;  // threat j: x at qs + 2 * j * L, z after them
+  float* const bordes = qs + n * L * 2;  // move m: bordes + m * L
+  const Carril xMin = repetir(l.xMin), xMax = repetir(l.xMax), zMin = repetir(l.zMin), zMax = repetir(l.zMax);
+  const Carril px = repetir(p.x), pz = repetir(p.z), vel = repetir(velocidad);
+  const bool enOrdenX = !(l.xMin > l.xMax), enOrdenZ = !(l.zMin > l.zMax);
+  for (size_t v = 0; v < L; v += 4) {
+    const Carril recorrido = producto(vel, cargar(ts + v));
+    Carril x[3], z[3];
+    for (int d = 0; d < 3; ++d) {
+      const Carril paso4 = producto(repetir(static_cast<float>(d - 1)), recorrido);
+      x[d] = enOrdenX ? acotarEnOrden(suma(px, paso4), xMin, xMax) : acotar(suma(px, paso4), xMin, xMax);
+      z[d] = enOrdenZ ? acotarEnOrden(suma(pz, paso4), zMin, zMax) : acotar(suma(pz, paso4), zMin, zMax);
+      guardar(xs + d * L + v, x[d]);
+      guardar(zs + d * L + v, z[d]);
+    }
+    guardar(caja + v, menor(menor(x[0], x[1]), x[2]));
+    guardar(caja + L + v, mayorDe(mayorDe(x[0], x[1]), x[2]));
+    guardar(caja + 2 * L + v, menor(menor(z[0], z[1]), z[2]));
+    guardar(caja + 3 * L + v, mayorDe(mayorDe(z[0], z[1]), z[2]));
+  }
+  for (size_t i = T; i < L; ++i)
+    for (int d = 0; d < 4; ++d) {
+      if (d < 3) xs[d * L + i] = zs[d * L + i] = kNingunLugar;
+      caja[d * L + i] = kNingunLugar;
+    }
+  // Where each threat stands at each moment: where its motion has it, or for
+  // a foe on its own path the step that falls then (at no place once its pass
+  // has ended).
+  for (size_t j = 0; j < n; ++j) {
+    const Amenaza& a = amenazas[j];
+    float* const qx = qs + 2 * j * L;
+    float* const qz = qx + L;
+    if (a.ruta.empty()) {
+      const Carril ax = repetir(a.posicion.x), az = repetir(a.posicion.z);
+      const Carril avx = repetir(a.velocidad.x), avz = repetir(a.velocidad.z);
+      for (size_t v = 0; v < L; v += 4) {
+        const Carril t4 = cargar(ts + v);
+        guardar(qx + v, suma(ax, producto(avx, t4)));
+        guardar(qz + v, suma(az, producto(avz, t4)));
+      }
+    } else {
+      for (size_t i = 0; i < L; ++i) {
+        const bool fuera = i >= T || plan.pasos[i] >= a.ruta.size();
+        qx[i] = fuera ? kNingunLugar : a.ruta[plan.pasos[i]].x;
+        qz[i] = fuera ? kNingunLugar : a.ruta[plan.pasos[i]].z;
+      }
+    }
+  }
+  // The nine moves in the order they are scored: down, none, up; then left,
+  // none, right (move m goes m % 3 - 1 across and m / 3 - 1 along).
+  const Carril holgada = repetir(kHolgura), cero = repetir(0.0f), lejos = repetir(kNingunLugar);
+  for (size_t v = 0; v < L; v += 4) {
+    const Carril X[3] = {cargar(xs + v), cargar(xs + L + v), cargar(xs + 2 * L + v)};
+    const Carril Z[3] = {cargar(zs + v), cargar(zs + L + v), cargar(zs + 2 * L + v)};
+    const Carril cx0 = cargar(caja + v), cx1 = cargar(caja + L + v);
+    const Carril cz0 = cargar(caja + 2 * L + v), cz1 = cargar(caja + 3 * L + v);
+    const Carril luego = cargar(luegos + v);
+    Carril gap[9];
+    for (Carril& g : gap) g = lejos;
+    for (size_t j = 0; j < n; ++j) {
+      const Carril QX = cargar(qs + 2 * j * L + v), QZ = cargar(qs + 2 * j * L + L + v);
+      const Carril R = repetir(amenazas[j].radio);
+      const Carril gx = mayorDe(mayorDe(resta(cx0, QX), resta(QX, cx1)), cero);
+      const Carril gz = mayorDe(mayorDe(resta(cz0, QZ), resta(QZ, cz1)), cero);
+      const Carril cota = suma(resta(raiz(suma(producto(gx, gx), producto(gz, gz))), R), luego);
+      if (noMenores(cota, holgada) == 0xF) continue;
+      Carril ex2[3], ez2[3];
+      for (int d = 0; d < 3; ++d) {
+        const Carril ex = resta(QX, X[d]), ez = resta(QZ, Z[d]);
+        ex2[d] = producto(ex, ex);
+        ez2[d] = producto(ez, ez);
+      }
+      for (int m = 0; m < 9; ++m) gap[m] = menor(gap[m], resta(raiz(suma(ex2[m % 3], ez2[m / 3])), R));
+    }
+    for (int m = 0; m < 9; ++m) guardar(bordes + m * L + v, suma(gap[m], luego));
+  }
+  float holguras[9];
+  for (int m = 0; m < 9; ++m) {
+    const float* b = bordes + m * L;
+    Carril menorDeTodos = lejos;
+    for (size_t v = 0; v < L; v += 4) menorDeTodos = menor(menorDeTodos, cargar(b + v));
+    const float e = elMenor(menorDeTodos);
+    float h = e < kHolgura ? e : kHolgura;
+    // A move whose berth is already hopeless stops looking further.
+    if (!(h > -10.0f)) {
+      h = kHolgura;
+      for (size_t i = 0; i < T && h > -10.0f; ++i) h = b[i] < h ? b[i] : h;
+    }
+    holguras[m] = h;
+  }
+  return laMejor(holguras, deseo);
 }
 
 Fin pilotoAutomatico::fin(engine::World& world) const {

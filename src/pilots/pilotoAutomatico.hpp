@@ -54,10 +54,11 @@ struct Amenaza {
 // The move choice's working room, kept from one step to the next so that a
 // step allocates nothing once it has grown to the crowd's size.
 struct PlanMovimiento {
-  std::vector<float> momentos;          // the look-ahead's moments
-  std::vector<float> qx, qz;            // every threat at every moment, a row per moment
-  std::vector<unsigned char> ausente;   // and whether its path has ended by then
-  std::vector<float> radios;
+  std::vector<float> momentos;  // the look-ahead's moments
+  std::vector<float> ts, luegos;  // and their later counts, to a whole group of four
+  std::vector<size_t> pasos;    // the step of a foe's path at each moment, for the game step `paso`
+  float paso = 0.0f;
+  std::vector<float> tabla;     // the ship's and the threats' places at every moment, and the berths
 };
 
 // The arrow keys to hold (x: right +1 / left -1, y: up +1 / down -1) for a ship

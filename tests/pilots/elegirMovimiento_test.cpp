@@ -187,3 +187,80 @@ TEST(ElegirMovimiento, ComoPesarCadaJugadaSola) {
   }
   EXPECT_GT(conAmenaza, 1000);
 }
+
+// Threats placed on either side of the reach of every move at the first
+// moments (the ship's places spread a box that grows with the look-ahead; a
+// threat that stays a safe berth beyond it is not weighed): alongside the
+// box on each side and at a corner, beyond the field's edge where the box is
+// held inside the field, on a path that ends, at no place and at an endless
+// one; and a giant foe that leaves every move hopeless at once, so each
+// looks no further. On both sides of that reach the choice is the plain
+// weighing's.
+TEST(ElegirMovimiento, AmenazasJustoAlAlcanceDeLasJugadas) {
+  const glm::vec3 centro(-7.0f, 0.0f, -5.0f);
+  const glm::vec3 borde(kCampo.xMax, 0.0f, -5.0f);  // on the field's right edge
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  constexpr float kRadio = 1.85f, kVelocidad = 10.0f;
+  // A shot as far beyond the box as a safe berth at the first moment takes
+  // (its radius, the berth, less what the first moment's later count gives),
+  // plus `mas`, flying along with the box's side (`lado`: the way out).
+  auto alLado = [&](glm::vec3 p, glm::vec3 lado, float mas) {
+    const float gap = kRadio + 1.5f - 0.05f * 0.6f + mas;
+    const glm::vec3 u = glm::normalize(lado);
+    return disparo(p + u * gap, lado * kVelocidad, kRadio);
+  };
+  const float fuera = 2e-3f, dentro = -2e-3f;
+  // A wanted way a hair nearer right than up and right: right wins by a hair
+  // unless its berth falls a hair short of a safe one.
+  const float angulo = 0.39270f - 0.0052f;
+  const glm::vec3 casiDerecha(5.0f * std::cos(angulo), 0.0f, 5.0f * std::sin(angulo));
+  std::vector<glm::vec3> ruta(20, centro + glm::vec3(2.5f, 0.0f, 0.0f));
+  // A giant foe right on the ship for the first moment, then on the place
+  // the move down and left has the ship: every move is hopeless at once and
+  // looks no further, so that later meeting does not count.
+  std::vector<glm::vec3> gigante(60, centro);
+  for (size_t k = 3; k < gigante.size(); ++k) {
+    const float t = static_cast<float>(k + 1) * kPasoJuego;
+    gigante[k] = centro + glm::vec3(-kVelocidad * t, 0.0f, -kVelocidad * t);
+  }
+  struct Caso {
+    const char* nombre;
+    glm::vec3 p, deseo;
+    std::vector<Amenaza> amenazas;
+    glm::ivec2 esperado;
+  } casos[] = {
+      {"alongside on the right, just out of reach", centro, {5, 0, 0}, {alLado(centro, {1, 0, 0}, fuera)}, {1, 0}},
+      {"alongside on the right, just in reach", centro, {5, 0, 0}, {alLado(centro, {1, 0, 0}, dentro)}, {1, 0}},
+      {"alongside the wanted way, a hair out of reach: it holds", centro, casiDerecha,
+       {alLado(centro, {1, 0, 0}, fuera)}, {1, 0}},
+      {"alongside the wanted way, a hair in reach: the move beside it wins by a hair", centro, casiDerecha,
+       {alLado(centro, {1, 0, 0}, dentro)}, {1, 1}},
+      {"alongside on the left, just out of reach", centro, {-5, 0, 0}, {alLado(centro, {-1, 0, 0}, fuera)}, {-1, 0}},
+      {"alongside on the left, just in reach", centro, {-5, 0, 0}, {alLado(centro, {-1, 0, 0}, dentro)}, {-1, 0}},
+      {"ahead, just out of reach", centro, {0, 0, 5}, {alLado(centro, {0, 0, 1}, fuera)}, {0, 1}},
+      {"ahead, just in reach", centro, {0, 0, 5}, {alLado(centro, {0, 0, 1}, dentro)}, {0, 1}},
+      {"behind, just out of reach", centro, {0, 0, -5}, {alLado(centro, {0, 0, -1}, fuera)}, {0, -1}},
+      {"behind, just in reach", centro, {0, 0, -5}, {alLado(centro, {0, 0, -1}, dentro)}, {0, -1}},
+      {"off a corner, just out of reach", centro, {5, 0, 5}, {alLado(centro, {1, 0, 1}, fuera)}, {1, 1}},
+      {"off a corner, just in reach", centro, {5, 0, 5}, {alLado(centro, {1, 0, 1}, dentro)}, {1, 1}},
+      {"beyond the field's edge the ship cannot cross, out of reach", borde, {5, 0, 0},
+       {disparo(borde + glm::vec3(kRadio + 1.5f + fuera, 0, 0), {0, 0, 0}, kRadio)}, {1, 0}},
+      {"beyond the field's edge, in reach", borde, {5, 0, 0},
+       {disparo(borde + glm::vec3(kRadio + 1.2f, 0, 0), {0, 0, 0}, kRadio)}, {1, 0}},
+      {"a foe close by whose path ends early, among shots out of reach", centro, {5, 0, 0},
+       {alLado(centro, {-1, 0, 0}, fuera), conRuta(ruta), alLado(centro, {0, 0, 1}, fuera)}, {-1, -1}},
+      {"a giant foe on the ship: each move's berth as it stood when it stopped looking", centro, {0, 0, 0},
+       {conRuta(gigante, 20.0f)}, {-1, -1}},
+      {"at no place and at an endless place, beside one in reach", centro, {5, 0, 0},
+       {disparo({nan, 0, nan}, {0, 0, 0}), disparo({inf, 0, -5}, {0, 0, 0}), alLado(centro, {1, 0, 0}, dentro),
+        disparo({-7, 0, inf}, {0, 0, 0})},
+       {1, 0}},
+  };
+  for (const Caso& c : casos) {
+    piloto::PlanMovimiento plan;
+    const glm::ivec2 m = piloto::elegirMovimiento(kCampo, kVelocidad, c.p, c.deseo, c.amenazas, kPasoJuego, plan);
+    EXPECT_EQ(m, elegirUnoAUno(kCampo, kVelocidad, c.p, c.deseo, c.amenazas, kPasoJuego)) << c.nombre;
+    EXPECT_EQ(m, c.esperado) << c.nombre;
+  }
+}
