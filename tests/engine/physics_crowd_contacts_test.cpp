@@ -46,6 +46,22 @@ std::set<std::pair<std::string, std::string>> delivered(const Journal& j) {
   return out;
 }
 
+// One step of a crowd, checked: the step keeps exactly the pairs every pair
+// test finds and delivers those; the number of them.
+size_t stepMeetsEveryPair(World& w, const std::vector<Collider*>& all, const std::string& what) {
+  const Journal j = stepOnce(w);
+  const auto expected = everyPairTested(w.system<Physics>(), all);
+  EXPECT_EQ(w.system<Physics>().contactCount(), expected.size()) << what;
+  std::set<std::pair<std::string, std::string>> names;
+  for (const auto& [a, b] : expected) {
+    std::string x = a->gameObject().name(), y = b->gameObject().name();
+    if (x > y) std::swap(x, y);
+    names.insert({x, y});
+  }
+  EXPECT_EQ(delivered(j), names) << what;
+  return expected.size();
+}
+
 }  // namespace
 
 TEST_F(PhysicsTest, ACrowdMeetsExactlyThePairsEveryPairTestFinds) {
@@ -89,17 +105,8 @@ TEST_F(PhysicsTest, ACrowdMeetsExactlyThePairsEveryPairTestFinds) {
       w.system<Physics>().setIgnoreLayers(1, 2, true);
       size_t seen = 0;
       for (int s = 0; s < 30; ++s) {
-        const Journal j = stepOnce(w);
-        const auto expected = everyPairTested(w.system<Physics>(), all);
-        ASSERT_EQ(w.system<Physics>().contactCount(), expected.size()) << k.what << ", step " << s;
-        std::set<std::pair<std::string, std::string>> names;
-        for (const auto& [a, b] : expected) {
-          std::string x = a->gameObject().name(), y = b->gameObject().name();
-          if (x > y) std::swap(x, y);
-          names.insert({x, y});
-        }
-        ASSERT_EQ(delivered(j), names) << k.what << ", step " << s;
-        seen += expected.size();
+        seen += stepMeetsEveryPair(w, all, concat(k.what, ", step ", s));
+        if (HasFailure()) return;
       }
       EXPECT_GT(seen, 30u) << k.what << ": the crowd is meant to touch";
       w.system<Physics>().setIgnoreLayers(1, 2, false);
@@ -150,17 +157,8 @@ TEST_F(PhysicsTest, ACrowdThatLosesAndGainsCollidersMeetsExactlyThePairsEveryPai
         join(c, all.size());
       }
     }
-    const Journal j = stepOnce(w);
-    const auto expected = everyPairTested(w.system<Physics>(), all);
-    ASSERT_EQ(w.system<Physics>().contactCount(), expected.size()) << "step " << s;
-    std::set<std::pair<std::string, std::string>> names;
-    for (const auto& [a, b] : expected) {
-      std::string x = a->gameObject().name(), y = b->gameObject().name();
-      if (x > y) std::swap(x, y);
-      names.insert({x, y});
-    }
-    ASSERT_EQ(delivered(j), names) << "step " << s;
-    seen += expected.size();
+    seen += stepMeetsEveryPair(w, all, concat("step ", s));
+    if (HasFailure()) return;
   }
   EXPECT_GT(seen, 40u) << "the crowd is meant to touch";
 }
@@ -186,17 +184,8 @@ TEST_F(PhysicsTest, ACrowdWhoseSpreadTurnsAxisMeetsExactlyThePairsEveryPairTestF
   }
   size_t seen = 0;
   for (int s = 0; s < 60; ++s) {
-    const Journal j = stepOnce(world);
-    const auto expected = everyPairTested(world.system<Physics>(), all);
-    ASSERT_EQ(world.system<Physics>().contactCount(), expected.size()) << "step " << s;
-    std::set<std::pair<std::string, std::string>> names;
-    for (const auto& [a, b] : expected) {
-      std::string x = a->gameObject().name(), y = b->gameObject().name();
-      if (x > y) std::swap(x, y);
-      names.insert({x, y});
-    }
-    ASSERT_EQ(delivered(j), names) << "step " << s;
-    seen += expected.size();
+    seen += stepMeetsEveryPair(world, all, concat("step ", s));
+    if (HasFailure()) return;
   }
   EXPECT_GT(seen, 60u) << "the crowd is meant to touch";
 }

@@ -32,18 +32,22 @@ glm::ivec2 elegir(glm::vec3 p, glm::vec3 deseo, const std::vector<Amenaza>& amen
   return piloto::elegirMovimiento(kCampo, 10.0f, p, deseo, amenazas, kPasoJuego, plan);
 }
 
+// A row of the move tables: the ship's place, the way it wants, the threats
+// and the move expected.
+struct Caso {
+  const char* nombre;
+  glm::vec3 p, deseo;
+  std::vector<Amenaza> amenazas;
+  glm::ivec2 esperado;
+};
+
 }  // namespace
 
 // The move the pilot holds, a row per way the choice can go.
 TEST(ElegirMovimiento, LaJugadaPorCaso) {
   const glm::vec3 centro(-7.0f, 0.0f, -5.0f);
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  struct Caso {
-    const char* nombre;
-    glm::vec3 p, deseo;
-    std::vector<Amenaza> amenazas;
-    glm::ivec2 esperado;
-  } casos[] = {
+  Caso casos[] = {
       {"clear sky, the wanted way right", centro, {5, 0, 0}, {}, {1, 0}},
       {"clear sky, the wanted way up and left", centro, {-4, 0, 4}, {}, {-1, 1}},
       {"clear sky, nowhere much to go: stay", centro, {0.1f, 0, 0.1f}, {}, {0, 0}},
@@ -224,12 +228,7 @@ TEST(ElegirMovimiento, AmenazasJustoAlAlcanceDeLasJugadas) {
     const float t = static_cast<float>(k + 1) * kPasoJuego;
     gigante[k] = centro + glm::vec3(-kVelocidad * t, 0.0f, -kVelocidad * t);
   }
-  struct Caso {
-    const char* nombre;
-    glm::vec3 p, deseo;
-    std::vector<Amenaza> amenazas;
-    glm::ivec2 esperado;
-  } casos[] = {
+  Caso casos[] = {
       {"alongside on the right, just out of reach", centro, {5, 0, 0}, {alLado(centro, {1, 0, 0}, fuera)}, {1, 0}},
       {"alongside on the right, just in reach", centro, {5, 0, 0}, {alLado(centro, {1, 0, 0}, dentro)}, {1, 0}},
       {"alongside the wanted way, a hair out of reach: it holds", centro, casiDerecha,
