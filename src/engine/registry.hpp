@@ -105,7 +105,10 @@ struct Codec<float> {
   }
   static bool decode(const Json& j, float& v, CodecContext& c) {
     if (!j.is_number()) return c.error = "expected a number", false;
-    double d = j.get<double>();
+    return fromDouble(j.get<double>(), v, c);
+  }
+  // The float a number read as a double stands for.
+  static bool fromDouble(double d, float& v, CodecContext& c) {
     // The largest float's shortest text ("3.4028235e+38") reads back as a double
     // just above it; everything that rounds to a finite float is accepted.
     const double limit = static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);

@@ -154,6 +154,11 @@ const Json* Resources::json(std::string_view path) {
   return raw;
 }
 
+std::optional<std::string> Resources::jsonText(std::string_view path) {
+  if (!isSafePath(path)) return std::nullopt;
+  return readFile(fullPath(path) + ".json");
+}
+
 const Json* Resources::templateJson(std::string_view path) { return json(path); }
 
 bool Resources::templateExists(std::string_view path) {

@@ -35,6 +35,9 @@ class Resources {
   static const Json* sceneJson(std::string_view name);
   // Any JSON file "<path>.json" (cached); null when missing or malformed.
   static const Json* json(std::string_view path);
+  // The text of "<path>.json" as it stands (not parsed, not cached); none when the path
+  // is unsafe or the file cannot be read.
+  static std::optional<std::string> jsonText(std::string_view path);
   static void clearCache();
   // Counts the calls to clearCache (and setRoot): what was built from a file read before
   // a change of count may be out of date.

@@ -8,6 +8,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/log.hpp"
+#include "engine/render/mesh_text.hpp"
 #include "engine/resources.hpp"
 #include "engine/text.hpp"
 
@@ -358,6 +359,18 @@ std::shared_ptr<Mesh> Mesh::sphereDetail(size_t level) {
 
 namespace {
 
+// A mesh's arrays as a file or a field gives them: uv and colours are kept
+// when there is one per vertex.
+void fillMesh(Mesh& mesh, std::vector<glm::vec3> v, std::vector<glm::vec2> uv, std::vector<Color> cols,
+              std::vector<uint32_t> tri) {
+  mesh.setVertices(std::move(v));
+  if (uv.size() == mesh.vertices().size()) mesh.setUV(std::move(uv));
+  if (cols.size() == mesh.vertices().size()) mesh.setColors(std::move(cols));
+  mesh.setTriangles(std::move(tri));
+  mesh.recalculateNormals();
+  mesh.recalculateBounds();
+}
+
 // Explicit vertices, triangles and optional uv / colours (see the Codec's note).
 bool decodeExplicit(const Json& j, std::shared_ptr<Mesh>& m, CodecContext& c) {
   auto mesh = std::make_shared<Mesh>();
@@ -382,12 +395,7 @@ bool decodeExplicit(const Json& j, std::shared_ptr<Mesh>& m, CodecContext& c) {
     }
   }
   if (j.contains("name") && j["name"].is_string()) mesh->name = j["name"].get<std::string>();
-  mesh->setVertices(std::move(v));
-  if (uv.size() == mesh->vertices().size()) mesh->setUV(std::move(uv));
-  if (cols.size() == mesh->vertices().size()) mesh->setColors(std::move(cols));
-  mesh->setTriangles(std::move(tri));
-  mesh->recalculateNormals();
-  mesh->recalculateBounds();
+  fillMesh(*mesh, std::move(v), std::move(uv), std::move(cols), std::move(tri));
   m = mesh;
   return true;
 }
@@ -417,12 +425,21 @@ std::shared_ptr<Mesh> Mesh::load(const std::string& path, std::string* error) {
     else logError("mesh \"", path, "\": ", why);
     return nullptr;
   };
-  const Json* j = Resources::json(path);
-  if (!j) return fail("not found or malformed");
-  if (!j->is_object() || !j->contains("vertices")) return fail("no vertices");
-  CodecContext c;
   std::shared_ptr<Mesh> m;
-  if (!decodeExplicit(*j, m, c)) return fail(c.error);
+  // A file of the plain form is read straight into the mesh; any other the
+  // general way (which gives the messages).
+  PlainMeshText plain;
+  if (auto text = Resources::jsonText(path); text && readPlainMeshText(*text, plain)) {
+    m = std::make_shared<Mesh>();
+    m->name = std::move(plain.name);
+    fillMesh(*m, std::move(plain.vertices), {}, std::move(plain.colors), std::move(plain.triangles));
+  } else {
+    const Json* j = Resources::json(path);
+    if (!j) return fail("not found or malformed");
+    if (!j->is_object() || !j->contains("vertices")) return fail("no vertices");
+    CodecContext c;
+    if (!decodeExplicit(*j, m, c)) return fail(c.error);
+  }
   m->resourcePath = path;
   cache[path] = Kept{m, std::make_shared<const Mesh>(*m), Resources::generation()};
   return m;
