@@ -96,3 +96,50 @@ TEST_F(PhysicsTest, ABodyTurnsOnlyWhenItSpinsOrIsPushedToAndThenAtOnce) {
     EXPECT_TRUE(near(axis, expected, 1e-3f)) << k.what;
   }
 }
+
+// A sphere on its object's origin below parents is measured from the object's world
+// position instead of its own world matrix: it must stand just where the matrix puts it,
+// under moved, turned, scaled and mirrored parents, and so must one off its origin.
+TEST_F(PhysicsTest, ASphereBelowParentsStandsWhereItsWorldMatrixPutsIt) {
+  using namespace engine;
+  struct Case {
+    const char* what;
+    glm::vec3 rootScale, midScale;
+    glm::vec3 center;
+  };
+  const Case cases[] = {
+      {"on its origin", {1, 1, 1}, {1, 1, 1}, {0, 0, 0}},
+      {"on its origin, scaled parents", {2, 2, 2}, {1, 3, 0.5f}, {0, 0, 0}},
+      {"on its origin, a mirrored parent", {-1, 1, 1}, {1, -2, 1}, {0, 0, 0}},
+      {"off its origin", {2, 2, 2}, {1, 3, 0.5f}, {0.25f, -1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* root = world.createObject("root");
+    root->transform().setPosition({3.7f, -1.1f, 12.3f});
+    root->transform().setEulerAngles({0, 31, 0});
+    root->transform().setLocalScale(c.rootScale);
+    GameObject* mid = world.createObject("mid");
+    mid->transform().setParent(&root->transform(), false);
+    mid->transform().setLocalPosition({0.4f, 2.2f, -5.1f});
+    mid->transform().setLocalEulerAngles({17, 0, 43});
+    mid->transform().setLocalScale(c.midScale);
+    GameObject* leaf = world.createObject("leaf");
+    leaf->transform().setParent(&mid->transform(), false);
+    leaf->transform().setLocalPosition({-0.9f, 0.3f, 1.7f});
+    auto* s = leaf->addComponent<SphereCollider>();
+    s->radius = 0.5f;
+    s->center = c.center;
+    for (int move = 0; move < 3; ++move) {
+      root->transform().setPosition(root->transform().position() + glm::vec3(0, 0, -0.37f));
+      WorldShape shape;
+      s->measure(shape);
+      const glm::vec3 expected = leaf->transform().transformPoint(c.center);
+      EXPECT_EQ(shape.center, expected) << "move " << move;
+      const glm::vec3 scale = glm::abs(leaf->transform().lossyScale());
+      EXPECT_EQ(shape.radius, 0.5f * std::max({scale.x, scale.y, scale.z}));
+    }
+    world.destroy(root);
+    world.step(0.02);
+  }
+}

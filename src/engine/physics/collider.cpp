@@ -237,7 +237,17 @@ void SphereCollider::measure(WorldShape& s) const {
   const Transform& t = gameObject_->transform();
   glm::vec3 sc = absScale(t);
   s.kind = ShapeKind::Sphere;
-  s.a = s.b = s.center = worldPoint(t, center);
+  // A sphere on its object's origin below a parent stands at the object's world
+  // position: the last column of the world matrix is that position (the other
+  // columns times zero add nothing), and the position needs only the parent's
+  // matrix, not the object's own. (Kept to finite scales, where those columns
+  // times zero are zeros.)
+  const glm::vec3 local = center;
+  if (t.parent() && local == glm::vec3(0.0f) && std::isfinite(sc.x + sc.y + sc.z))
+    s.center = t.position();
+  else
+    s.center = worldPoint(t, local);
+  s.a = s.b = s.center;
   s.axes = glm::mat3(1.0f);  // a sphere has no orientation
   s.radius = std::fabs(finiteOr(radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
   s.bounds = segmentBounds(s.a, s.b, s.radius);
