@@ -1,5 +1,6 @@
 // The frame's layout pass lays out only what changed; what it leaves must be
 // what a full layout of every rect gives.
+#include <functional>
 #include <random>
 
 #include "ui_support.hpp"
@@ -125,5 +126,52 @@ TEST_F(UiTest, TheChangedLayoutMatchesAFullLayout) {
     layoutTree(root->transform());
     places(root->transform(), full);
     ASSERT_EQ(after, full) << "move " << move;
+  }
+}
+
+// A root canvas with nothing changed below it is not laid out again, so every input of its
+// own place and size must still bring a new layout: after each change one frame must leave
+// what a full layout gives, and the change must show.
+TEST_F(UiTest, EveryInputOfARootCanvasBringsItsLayoutAtTheNextFrame) {
+  GameObject* root = build(R"({"name":"c","components":[{"type":"Canvas"},{"type":"CanvasScaler"},
+    {"type":"RectTransform","sizeDelta":[400,300]}],"children":[
+    {"name":"corner","components":[{"type":"RectTransform","anchorMin":[1,1],"anchorMax":[1,1],"pivot":[1,1],
+       "sizeDelta":[40,40]}]}]})");
+  auto* canvas = root->getComponent<Canvas>();
+  auto* scaler = root->getComponent<CanvasScaler>();
+  auto* rect = root->getComponent<RectTransform>();
+  ASSERT_TRUE(canvas && scaler && rect);
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"the screen size", [] { Screen::setSize(1920, 1080); }},
+      {"the reference resolution", [&] { scaler->referenceResolution = {800, 600}; }},
+      {"the match between width and height", [&] { scaler->matchWidthOrHeight = 1.0f; }},
+      {"the match mode", [&] { scaler->screenMatchMode = ScreenMatchMode::Shrink; }},
+      {"a constant scale", [&] { scaler->uiScaleMode = ScaleMode::ConstantPixelSize; }},
+      {"the constant factor", [&] { scaler->setScaleFactor(2.0f); }},
+      {"the scaler removed", [&] { world.destroy(scaler); }},
+      {"a world canvas", [&] { canvas->renderMode = RenderMode::WorldSpace; }},
+      {"the world canvas's rect size", [&] { rect->sizeDelta = {600, 200}; }},
+      {"a screen canvas again", [&] { canvas->renderMode = RenderMode::ScreenSpaceOverlay; }},
+  };
+  frame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<glm::vec3> before, after, full;
+    places(root->transform(), before);
+    c.change();
+    frame();
+    places(root->transform(), after);
+    layoutTree(root->transform());
+    places(root->transform(), full);
+    EXPECT_EQ(after, full);
+    EXPECT_NE(after, before) << "the change shows";
+    frame();
+    std::vector<glm::vec3> still;
+    places(root->transform(), still);
+    EXPECT_EQ(still, full) << "and stays";
   }
 }

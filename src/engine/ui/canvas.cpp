@@ -361,6 +361,42 @@ void Canvas::placeRoot() {
   t.setLocalScale({s, s, 1.0f});
 }
 
+bool Canvas::rootInputsStand(bool lookAgain) {
+  if (!gameObject_) return false;
+  if (lookAgain || !rootInputsKnown_) {
+    rootScaler_ = gameObject().getComponent<CanvasScaler>();
+    rootRect_ = exactComponent<RectTransform>(gameObject());
+  }
+  RootInputs now{};
+  size_t at = 0;
+  auto put = [&](auto v) {
+    static_assert(sizeof v == sizeof(uint32_t));
+    std::memcpy(&now[at++], &v, sizeof v);
+  };
+  put(Screen::width());
+  put(Screen::height());
+  put(static_cast<int>(renderMode));
+  put(rootScaler_ ? 1 : 0);
+  if (rootScaler_) {
+    put(static_cast<int>(rootScaler_->uiScaleMode));
+    put(rootScaler_->constantScaleFactor());
+    put(rootScaler_->referenceResolution.x);
+    put(rootScaler_->referenceResolution.y);
+    put(static_cast<int>(rootScaler_->screenMatchMode));
+    put(rootScaler_->matchWidthOrHeight);
+  }
+  if (rootRect_) {
+    at = now.size() - 2;
+    put(rootRect_->sizeDelta.x);
+    put(rootRect_->sizeDelta.y);
+  }
+  // Compared bit for bit (a NaN setting is the same NaN setting).
+  const bool same = rootInputsKnown_ && now == rootInputs_;
+  rootInputs_ = now;
+  rootInputsKnown_ = true;
+  return same;
+}
+
 void Canvas::onAttach() {
   placeRoot();
   gameObject().world().system<UiSystem>().addCanvas(this);

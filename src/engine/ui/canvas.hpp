@@ -162,8 +162,24 @@ class Canvas final : public Behaviour {
   bool isShown() const;
   // Puts a root screen canvas's object at the screen centre with its scale.
   void placeRoot();
+  // Whether what a root canvas's own place and size come from (the screen size,
+  // the render mode, its scaler's settings, its rect's size) is as at the last
+  // call, which keeps what it finds; false at the first call. `lookAgain`: the
+  // object's components may have changed since (its transform is marked), so
+  // the scaler and the rect are looked up again.
+  bool rootInputsStand(bool lookAgain);
 
   void onAttach() override;
+
+ private:
+  // The inputs as bits: screen width and height, render mode, scaler or none,
+  // its mode, constant factor, reference width and height, match mode and
+  // match, the rect's width and height.
+  using RootInputs = std::array<uint32_t, 12>;
+  RootInputs rootInputs_{};
+  bool rootInputsKnown_ = false;
+  const CanvasScaler* rootScaler_ = nullptr;
+  const RectTransform* rootRect_ = nullptr;
 };
 
 // The canvas an object belongs to (nearest one up its parents), or null.

@@ -94,8 +94,13 @@ void UiSystem::componentDestroyed(Component& c) {
 void UiSystem::layoutAll() {
   std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
   auto list = canvases_;
+  // A root canvas with nothing marked below it and the same inputs of its own
+  // place and size would be laid out to what it is.
   for (auto& r : list)
-    if (Canvas* c = r.get(); c && c->isRootCanvas()) layoutChanged(c->transform());
+    if (Canvas* c = r.get(); c && c->isRootCanvas()) {
+      const bool marked = c->transform().layoutMarked();
+      if (!c->rootInputsStand(marked) || marked) layoutChanged(c->transform());
+    }
 }
 
 void UiSystem::beginStep() {
