@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -368,30 +369,27 @@ bool Canvas::rootInputsStand(bool lookAgain) {
     rootRect_ = exactComponent<RectTransform>(gameObject());
   }
   RootInputs now{};
-  size_t at = 0;
-  auto put = [&](auto v) {
-    static_assert(sizeof v == sizeof(uint32_t));
-    std::memcpy(&now[at++], &v, sizeof v);
-  };
-  put(Screen::width());
-  put(Screen::height());
-  put(static_cast<int>(renderMode));
-  put(rootScaler_ ? 1 : 0);
+  auto bits = [](auto v) { return std::bit_cast<uint32_t>(v); };
+  now[0] = bits(Screen::width());
+  now[1] = bits(Screen::height());
+  now[2] = bits(static_cast<int>(renderMode));
   if (rootScaler_) {
-    put(static_cast<int>(rootScaler_->uiScaleMode));
-    put(rootScaler_->constantScaleFactor());
-    put(rootScaler_->referenceResolution.x);
-    put(rootScaler_->referenceResolution.y);
-    put(static_cast<int>(rootScaler_->screenMatchMode));
-    put(rootScaler_->matchWidthOrHeight);
+    now[3] = 1;
+    now[4] = bits(static_cast<int>(rootScaler_->uiScaleMode));
+    now[5] = bits(rootScaler_->constantScaleFactor());
+    now[6] = bits(rootScaler_->referenceResolution.x);
+    now[7] = bits(rootScaler_->referenceResolution.y);
+    now[8] = bits(static_cast<int>(rootScaler_->screenMatchMode));
+    now[9] = bits(rootScaler_->matchWidthOrHeight);
   }
   if (rootRect_) {
-    at = now.size() - 2;
-    put(rootRect_->sizeDelta.x);
-    put(rootRect_->sizeDelta.y);
+    now[10] = bits(rootRect_->sizeDelta.x);
+    now[11] = bits(rootRect_->sizeDelta.y);
   }
   // Compared bit for bit (a NaN setting is the same NaN setting).
-  const bool same = rootInputsKnown_ && now == rootInputs_;
+  uint32_t differ = rootInputsKnown_ ? 0u : 1u;
+  for (size_t i = 0; i < now.size(); ++i) differ |= now[i] ^ rootInputs_[i];
+  const bool same = differ == 0;
   rootInputs_ = now;
   rootInputsKnown_ = true;
   return same;

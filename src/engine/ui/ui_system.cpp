@@ -93,7 +93,9 @@ void UiSystem::componentDestroyed(Component& c) {
 
 void UiSystem::layoutAll() {
   std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
-  auto list = canvases_;
+  // A copy (the list may change under the pass), made in room kept from the last pass.
+  std::vector<Ref<Canvas>> list = std::move(layoutList_);
+  list.assign(canvases_.begin(), canvases_.end());
   // A root canvas with nothing marked below it and the same inputs of its own
   // place and size would be laid out to what it is.
   for (auto& r : list)
@@ -101,6 +103,8 @@ void UiSystem::layoutAll() {
       const bool marked = c->transform().layoutMarked();
       if (!c->rootInputsStand(marked) || marked) layoutChanged(c->transform());
     }
+  list.clear();
+  layoutList_ = std::move(list);
 }
 
 void UiSystem::beginStep() {
