@@ -97,10 +97,11 @@ TEST_F(PhysicsTest, ABodyTurnsOnlyWhenItSpinsOrIsPushedToAndThenAtOnce) {
   }
 }
 
-// A sphere on its object's origin below parents is measured from the object's world
-// position instead of its own world matrix: it must stand just where the matrix puts it,
-// under moved, turned, scaled and mirrored parents, and so must one off its origin.
-TEST_F(PhysicsTest, ASphereBelowParentsStandsWhereItsWorldMatrixPutsIt) {
+// A sphere or a height field on its object's origin below parents is measured from the
+// object's world position instead of its own world matrix: it must stand just where the
+// matrix puts it, under moved, turned, scaled and mirrored parents, and so must one off its
+// origin.
+TEST_F(PhysicsTest, ASphereOrAFieldBelowParentsStandsWhereItsWorldMatrixPutsIt) {
   using namespace engine;
   struct Case {
     const char* what;
@@ -130,6 +131,8 @@ TEST_F(PhysicsTest, ASphereBelowParentsStandsWhereItsWorldMatrixPutsIt) {
     auto* s = leaf->addComponent<SphereCollider>();
     s->radius = 0.5f;
     s->center = c.center;
+    auto* field = leaf->addComponent<HeightFieldCollider>();
+    field->center = c.center;
     for (int move = 0; move < 3; ++move) {
       root->transform().setPosition(root->transform().position() + glm::vec3(0, 0, -0.37f));
       WorldShape shape;
@@ -138,6 +141,9 @@ TEST_F(PhysicsTest, ASphereBelowParentsStandsWhereItsWorldMatrixPutsIt) {
       EXPECT_EQ(shape.center, expected) << "move " << move;
       const glm::vec3 scale = glm::abs(leaf->transform().lossyScale());
       EXPECT_EQ(shape.radius, 0.5f * std::max({scale.x, scale.y, scale.z}));
+      WorldShape fieldShape;
+      field->measure(fieldShape);
+      EXPECT_EQ(fieldShape.center, expected) << "the field, move " << move;
     }
     world.destroy(root);
     world.step(0.02);

@@ -226,6 +226,17 @@ ENGINE_INLINE glm::vec3 worldPoint(const Transform& t, const glm::vec3& local) {
   return t.localPosition() + t.localRotation() * (t.localScale() * local);
 }
 
+// The same for a shape's centre, given the object's scale as absScale gives it.
+// A centre on the object's origin below a parent stands at the object's world
+// position: the last column of the world matrix is that position (the other
+// columns times zero add nothing), and the position needs only the parent's
+// matrix, not the object's own. (Kept to finite scales, where those columns
+// times zero are zeros.)
+ENGINE_INLINE glm::vec3 centrePoint(const Transform& t, const glm::vec3& local, const glm::vec3& scale) {
+  if (t.parent() && local == glm::vec3(0.0f) && std::isfinite(scale.x + scale.y + scale.z)) return t.position();
+  return worldPoint(t, local);
+}
+
 ENGINE_INLINE Bounds segmentBounds(const glm::vec3& a, const glm::vec3& b, float r) {
   return Bounds::fromMinMax(glm::min(a, b) - glm::vec3(r), glm::max(a, b) + glm::vec3(r));
 }
@@ -237,17 +248,7 @@ void SphereCollider::measure(WorldShape& s) const {
   const Transform& t = gameObject_->transform();
   glm::vec3 sc = absScale(t);
   s.kind = ShapeKind::Sphere;
-  // A sphere on its object's origin below a parent stands at the object's world
-  // position: the last column of the world matrix is that position (the other
-  // columns times zero add nothing), and the position needs only the parent's
-  // matrix, not the object's own. (Kept to finite scales, where those columns
-  // times zero are zeros.)
-  const glm::vec3 local = center;
-  if (t.parent() && local == glm::vec3(0.0f) && std::isfinite(sc.x + sc.y + sc.z))
-    s.center = t.position();
-  else
-    s.center = worldPoint(t, local);
-  s.a = s.b = s.center;
+  s.a = s.b = s.center = centrePoint(t, center, sc);
   s.axes = glm::mat3(1.0f);  // a sphere has no orientation
   s.radius = std::fabs(finiteOr(radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
   s.bounds = segmentBounds(s.a, s.b, s.radius);
@@ -357,9 +358,9 @@ void HeightFieldCollider::measure(WorldShape& s) const {
     const_cast<HeightFieldCollider*>(this)->rebuild();
   const Transform& t = transform();
   s.kind = ShapeKind::HeightField;
-  s.center = worldPoint(t, center);
-  s.axes = glm::mat3_cast(t.rotation());
   s.half = absScale(t);
+  s.center = centrePoint(t, center, s.half);
+  s.axes = glm::mat3_cast(t.rotation());
   s.a = s.b = s.center;
   s.radius = 0.0f;
   if (!valid_) {
