@@ -132,53 +132,54 @@ bool readPlainMeshText(std::string_view text, PlainMeshText& out) {
   out = PlainMeshText{};
   Reader r{text.data(), text.data() + text.size()};
   CodecContext context;
+  // One item of each list.
+  auto vertex = [&] {
+    Number n[3];
+    size_t count = 0;
+    if (!r.numbers(n, 3, count)) return false;
+    glm::vec3 v(0.0f);
+    for (int k = 0; k < 3; ++k)
+      if (!Codec<float>::fromDouble(n[k].asDouble(), v[k], context)) return false;
+    out.vertices.push_back(v);
+    return true;
+  };
+  auto index = [&] {
+    Number n;
+    if (!r.number(n) || n.kind != Number::Unsigned || n.u > std::numeric_limits<uint32_t>::max()) return false;
+    out.triangles.push_back(static_cast<uint32_t>(n.u));
+    return true;
+  };
+  auto colour = [&] {
+    Number n[4];
+    size_t count = 0;
+    if (!r.numbers(n, 3, count)) return false;
+    Color c(1.0f);
+    for (size_t k = 0; k < count; ++k) c[static_cast<int>(k)] = n[k].asFloat();
+    out.colors.push_back(c);
+    return true;
+  };
   if (!r.take('{')) return false;
   if (!r.peek('}')) {
     do {
       std::string_view key;
       if (!r.string(key) || !r.take(':')) return false;
+      bool ok = false;
       if (key == "name" && !out.hasName) {
         std::string_view name;
-        if (!r.string(name)) return false;
+        ok = r.string(name);
         out.name = std::string(name);
         out.hasName = true;
       } else if (key == "vertices" && !out.hasVertices) {
         out.hasVertices = true;
-        const bool ok = r.list([&] {
-          Number n[3];
-          size_t count = 0;
-          if (!r.numbers(n, 3, count)) return false;
-          glm::vec3 v(0.0f);
-          for (int k = 0; k < 3; ++k)
-            if (!Codec<float>::fromDouble(n[k].asDouble(), v[k], context)) return false;
-          out.vertices.push_back(v);
-          return true;
-        });
-        if (!ok) return false;
+        ok = r.list(vertex);
       } else if (key == "triangles" && !out.hasTriangles) {
         out.hasTriangles = true;
-        const bool ok = r.list([&] {
-          Number n;
-          if (!r.number(n) || n.kind != Number::Unsigned || n.u > std::numeric_limits<uint32_t>::max()) return false;
-          out.triangles.push_back(static_cast<uint32_t>(n.u));
-          return true;
-        });
-        if (!ok) return false;
+        ok = r.list(index);
       } else if (key == "colors" && !out.hasColors) {
         out.hasColors = true;
-        const bool ok = r.list([&] {
-          Number n[4];
-          size_t count = 0;
-          if (!r.numbers(n, 3, count)) return false;
-          Color c(1.0f);
-          for (size_t k = 0; k < count; ++k) c[static_cast<int>(k)] = n[k].asFloat();
-          out.colors.push_back(c);
-          return true;
-        });
-        if (!ok) return false;
-      } else {
-        return false;
+        ok = r.list(colour);
       }
+      if (!ok) return false;  // a member of no use here, or given twice, or not as the plain form has it
     } while (r.take(','));
   }
   if (!r.take('}')) return false;
