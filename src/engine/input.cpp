@@ -114,13 +114,14 @@ const std::vector<ControllerBinding>& Input::defaultControllerBindings() {
 
 // ---- Latch ------------------------------------------------------------------------
 
-void InputSystem::Latch::set(bool down) {
-  if (down == held) return;
+bool InputSystem::Latch::set(bool down) {
+  if (down == held) return false;
   held = down;
   if (down)
     pendingDown = true;
   else
     pendingUp = true;
+  return true;
 }
 
 void InputSystem::Latch::promote() {
@@ -163,9 +164,15 @@ void InputSystem::setKeyTable(std::vector<KeyBinding> bindings) {
 }
 
 void InputSystem::beginStep() {
-  for (auto& k : keys_) k.promote();
-  for (auto& m : mouseButtons_) m.promote();
-  for (auto& [name, b] : buttons_) b.latch.promote();
+  size_t kept = 0;
+  for (Latch* l : lively_) {
+    l->promote();
+    if (l->showing())
+      lively_[kept++] = l;
+    else
+      l->listed = false;
+  }
+  lively_.resize(kept);
   frameMotion_ = pendingMotion_;
   pendingMotion_ = {0.0f, 0.0f};
   frameWheel_ = pendingWheel_;
@@ -177,9 +184,7 @@ void InputSystem::beginStep() {
 }
 
 void InputSystem::fixedStep() {
-  for (auto& k : keys_) k.consumeFixed();
-  for (auto& m : mouseButtons_) m.consumeFixed();
-  for (auto& [name, b] : buttons_) b.latch.consumeFixed();
+  for (Latch* l : lively_) l->consumeFixed();
 }
 
 InputSystem::Button& InputSystem::button(std::string_view name) {
@@ -208,7 +213,7 @@ void InputSystem::setSource(std::string_view name, Source src, bool down) {
     b.sources = static_cast<uint8_t>(b.sources | src);
   else
     b.sources = static_cast<uint8_t>(b.sources & ~src);
-  b.latch.set(b.sources != 0);
+  setLatch(b.latch, b.sources != 0);
 }
 
 void InputSystem::refreshKeyBindingsFor(Key key) {
@@ -399,7 +404,7 @@ void Input::setKey(Key key, bool down) {
   if (key == Key::None || i >= static_cast<size_t>(Key::Count)) return;
   InputSystem& s = system();
   if (s.keys_[i].held == down) return;
-  s.keys_[i].set(down);
+  s.setLatch(s.keys_[i], down);
   s.refreshKeyBindingsFor(key);
 }
 
@@ -442,7 +447,7 @@ void Input::setMouseButton(int button, bool down) {
   if (button < 0 || button > 2) return;
   InputSystem& s = system();
   if (s.mouseButtons_[button].held == down) return;
-  s.mouseButtons_[button].set(down);
+  s.setLatch(s.mouseButtons_[button], down);
   if (button == 0) {
     if (down)
       s.beginFinger(0, true, s.mousePosition_);

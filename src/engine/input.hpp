@@ -28,6 +28,7 @@
 // through the binding tables. A button is held while any source holds it; an
 // axis reads the value of largest magnitude among its sources.
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -194,9 +195,14 @@ class InputSystem : public System {
     bool pendingDown = false, pendingUp = false;
     bool frameDown = false, frameUp = false;
     bool fixedDown = false, fixedUp = false;
-    void set(bool down);
+    // Whether a press or release now waits to be shown.
+    bool set(bool down);
     void promote();
     void consumeFixed() { fixedDown = fixedUp = false; }
+    // A press or release still shows (or waits to): the others' promote and
+    // consumeFixed change nothing.
+    bool showing() const { return pendingDown || pendingUp || frameDown || frameUp || fixedDown || fixedUp; }
+    bool listed = false;  // in lively_
     bool isHeld(bool fixed) const { return held || (fixed ? fixedDown : frameDown); }
     bool isDown(bool fixed) const { return fixed ? fixedDown : frameDown; }
     bool isUp(bool fixed) const { return fixed ? fixedUp : frameUp; }
@@ -244,10 +250,20 @@ class InputSystem : public System {
   void endFinger(int64_t deviceId, bool mouse, glm::vec2 pos);
   void rebuildTouches();
 
-  std::vector<std::pair<std::string, Button>> buttons_;
+  // (A deque: lively_ holds its latches' addresses while buttons are added.)
+  std::deque<std::pair<std::string, Button>> buttons_;
   std::vector<std::pair<std::string, Axis>> axes_;
   Latch keys_[static_cast<size_t>(Key::Count)];
   Latch mouseButtons_[3];
+  // The latches a press or release went to and that still show it: the only
+  // ones a step's promote and consumeFixed change.
+  std::vector<Latch*> lively_;
+  void setLatch(Latch& l, bool down) {
+    if (l.set(down) && !l.listed) {
+      l.listed = true;
+      lively_.push_back(&l);
+    }
+  }
   bool controllerButtons_[static_cast<size_t>(ControllerButton::Count)] = {};
   float controllerAxes_[static_cast<size_t>(ControllerAxis::Count)] = {};
   std::vector<KeyBinding> keyBindings_;

@@ -1,3 +1,5 @@
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -94,6 +96,90 @@ TEST_F(InputTest, APressIsSeenByOneFixedStepAndTheFollowingFrame) {
       EXPECT_EQ(p->fixedUp, 0);
     }
   }
+}
+
+// Keys, buttons and mouse buttons pressed and let go on a schedule over many
+// frames of 0 to 3 fixed steps: each step and frame sees of each exactly what
+// the latching rule gives (a change shows once to the next frame and once to
+// the next fixed step; a tap still shows as held there), however many sources
+// change together, come back later, or change again before they are shown.
+namespace {
+struct LatchModel {
+  bool held = false, pendingDown = false, pendingUp = false, frameDown = false, frameUp = false, fixedDown = false,
+       fixedUp = false;
+  void set(bool down) {
+    if (down == held) return;
+    held = down;
+    (down ? pendingDown : pendingUp) = true;
+  }
+  void promote() {
+    frameDown = pendingDown;
+    frameUp = pendingUp;
+    fixedDown = fixedDown || pendingDown;
+    fixedUp = fixedUp || pendingUp;
+    pendingDown = pendingUp = false;
+  }
+};
+constexpr int kSources = 9;  // keys 0-3, buttons 4-6, mouse buttons 7-8
+const Key kKeys[] = {Key::G, Key::H, Key::Z, Key::X};  // bound to no button
+const char* const kButtons[] = {"gun", "turbo", "bomba"};
+void setSource(int i, bool down) {
+  if (i < 4) Input::setKey(kKeys[i], down);
+  else if (i < 7) Input::setButton(kButtons[i - 4], down);
+  else Input::setMouseButton(i - 7, down);
+}
+std::array<bool, 3> seen(int i) {
+  if (i < 4) return {Input::getKey(kKeys[i]), Input::getKeyDown(kKeys[i]), Input::getKeyUp(kKeys[i])};
+  if (i < 7) return {Input::getButton(kButtons[i - 4]), Input::getButtonDown(kButtons[i - 4]), Input::getButtonUp(kButtons[i - 4])};
+  return {Input::getMouseButton(i - 7), Input::getMouseButtonDown(i - 7), Input::getMouseButtonUp(i - 7)};
+}
+class LatchWatcher : public Behaviour {
+ public:
+  std::array<LatchModel, kSources>* model = nullptr;
+  int mismatches = 0, fixedSteps = 0, frames = 0;
+  void check(bool fixed) {
+    for (int i = 0; i < kSources; ++i) {
+      const LatchModel& m = (*model)[static_cast<size_t>(i)];
+      const std::array<bool, 3> want = {m.held || (fixed ? m.fixedDown : m.frameDown), fixed ? m.fixedDown : m.frameDown,
+                                        fixed ? m.fixedUp : m.frameUp};
+      if (seen(i) != want) ++mismatches;
+    }
+  }
+  void fixedUpdate() override {
+    ++fixedSteps;
+    check(true);
+    for (LatchModel& m : *model) m.fixedDown = m.fixedUp = false;
+  }
+  void update() override {
+    ++frames;
+    check(false);
+  }
+};
+}  // namespace
+ENGINE_TYPE(LatchWatcher) {}
+
+TEST_F(InputTest, EveryLatchShowsEachChangeOnceWhateverChangesWithIt) {
+  std::array<LatchModel, kSources> model;
+  auto* w = world.createObject("watcher")->addComponent<LatchWatcher>();
+  w->model = &model;
+  world.step(0);
+  uint32_t r = 12345;
+  auto next = [&] { return r = r * 1103515245u + 12345u, (r >> 16) & 0x7fff; };
+  for (int frame = 0; frame < 400; ++frame) {
+    // Up to three changes (some of one source twice) before the frame.
+    const int changes = static_cast<int>(next() % 4);
+    for (int k = 0; k < changes; ++k) {
+      const int i = static_cast<int>(next() % kSources);
+      const bool down = next() % 2 == 0;
+      setSource(i, down);
+      model[static_cast<size_t>(i)].set(down);
+    }
+    for (LatchModel& m : model) m.promote();
+    world.step(0.01 * static_cast<double>(next() % 7));  // 0 to 3 fixed steps of 20 ms
+  }
+  EXPECT_GT(w->fixedSteps, 300);
+  EXPECT_EQ(w->frames, 401);  // with the first frame, which starts it
+  EXPECT_EQ(w->mismatches, 0);
 }
 
 TEST_F(InputTest, APressWaitsForAFixedStepAcrossFramesWithoutOne) {
