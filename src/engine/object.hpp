@@ -564,6 +564,14 @@ class GameObject : public Object {
   }
   Component* getComponent(std::string_view typeName) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The behaviours among the components, in component order, with the passes
+  // each takes part in (the world's passes and the trigger calls walk these,
+  // not every component).
+  struct Listed {
+    Behaviour* behaviour;
+    uint16_t hooks;
+  };
+  const std::vector<Listed>& behaviourList() const { return behaviours_; }
   // Removes (and deletes at the end of the step) one component.
   void removeComponent(Component* c);
 
@@ -594,12 +602,6 @@ class GameObject : public Object {
   mutable uint8_t foundCount_ = 0;
   mutable uint8_t foundNext_ = 0;
   void componentsChanged() { foundCount_ = 0; }
-  // The behaviours among the components, in component order, with the passes
-  // each takes part in (the world's passes walk these, not every component).
-  struct Listed {
-    Behaviour* behaviour;
-    uint16_t hooks;
-  };
   std::vector<Listed> behaviours_;
   mutable uint64_t activeAt_ = 0;
   mutable bool activeCache_ = false;

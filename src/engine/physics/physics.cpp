@@ -647,13 +647,13 @@ void Physics::deliver(Contact kind, Collider* self, Collider* otherCollider) {
   Collider& other = *otherCollider;
   World& w = o.world();
   const char* what = kind == Contact::Enter ? "onTriggerEnter" : kind == Contact::Stay ? "onTriggerStay" : "onTriggerExit";
+  // The behaviours in component order (a call may add one: it is called too).
+  const std::vector<GameObject::Listed>& list = o.behaviourList();
   for (size_t i = 0;; ++i) {
     // A behaviour may have deleted either side (its object too) at once.
-    if (isGone(self) || isGone(otherCollider) || i >= o.components().size() || !o.activeInHierarchy()) return;
-    Component* c = o.components()[i].get();
-    if (!c->isBehaviour()) continue;
-    auto* b = static_cast<Behaviour*>(c);
-    if (!(b->hooks() & hook)) continue;
+    if (isGone(self) || isGone(otherCollider) || i >= list.size() || !o.activeInHierarchy()) return;
+    if (!(list[i].hooks & hook)) continue;
+    Behaviour* b = list[i].behaviour;
     w.safeCall(b, what, [&] {
       switch (kind) {
         case Contact::Enter:
