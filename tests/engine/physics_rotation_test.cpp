@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -101,6 +102,56 @@ TEST_F(PhysicsTest, ABodyTurnsOnlyWhenItSpinsOrIsPushedToAndThenAtOnce) {
 // object's world position instead of its own world matrix: it must stand just where the
 // matrix puts it, under moved, turned, scaled and mirrored parents, and so must one off its
 // origin.
+// The same for an object with no parent, turned, scaled or mirrored, on and off
+// its origin; a scale that is not a number leaves the centre as the matrix does.
+TEST_F(PhysicsTest, ASphereOrAFieldOnARootStandsWhereItsWorldMatrixPutsIt) {
+  using namespace engine;
+  struct Case {
+    const char* what;
+    glm::vec3 euler, scale, center;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {"on its origin", {0, 0, 0}, {1, 1, 1}, {0, 0, 0}},
+      {"on its origin, turned and scaled", {17, 31, 43}, {2, 3, 0.5f}, {0, 0, 0}},
+      {"on its origin, mirrored", {0, 90, 0}, {-1, 2, 1}, {0, 0, 0}},
+      {"off its origin, turned and scaled", {17, 31, 43}, {2, 3, 0.5f}, {0.25f, -1, 2}},
+      {"on its origin, a scale that is not a number", {0, 31, 0}, {nan, 1, 1}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* root = world.createObject("root");
+    root->transform().setPosition({3.7f, -1.1f, 12.3f});
+    root->transform().setEulerAngles(c.euler);
+    root->transform().setLocalScale(c.scale);
+    auto* s = root->addComponent<SphereCollider>();
+    s->radius = 0.5f;
+    s->center = c.center;
+    auto* field = root->addComponent<HeightFieldCollider>();
+    field->center = c.center;
+    for (int move = 0; move < 3; ++move) {
+      root->transform().setPosition(root->transform().position() + glm::vec3(0, 0, -0.37f));
+      const glm::vec3 expected = glm::vec3(root->transform().localToWorldMatrix() * glm::vec4(c.center, 1.0f));
+      // Off its origin the turn and scale are applied to the offset, not the
+      // matrix built from them: the same point to rounding.
+      const auto same = [&](const glm::vec3& v) {
+        if (c.center != glm::vec3(0.0f)) return near(v, expected);
+        for (int i = 0; i < 3; ++i)
+          if (!(v[i] == expected[i] || (std::isnan(v[i]) && std::isnan(expected[i])))) return false;
+        return true;
+      };
+      WorldShape shape;
+      s->measure(shape);
+      EXPECT_TRUE(same(shape.center)) << "move " << move;
+      WorldShape fieldShape;
+      field->measure(fieldShape);
+      EXPECT_TRUE(same(fieldShape.center)) << "the field, move " << move;
+    }
+    world.destroy(root);
+    world.step(0.02);
+  }
+}
+
 TEST_F(PhysicsTest, ASphereOrAFieldBelowParentsStandsWhereItsWorldMatrixPutsIt) {
   using namespace engine;
   struct Case {

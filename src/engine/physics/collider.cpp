@@ -230,10 +230,15 @@ ENGINE_INLINE glm::vec3 worldPoint(const Transform& t, const glm::vec3& local) {
 // A centre on the object's origin below a parent stands at the object's world
 // position: the last column of the world matrix is that position (the other
 // columns times zero add nothing), and the position needs only the parent's
-// matrix, not the object's own. (Kept to finite scales, where those columns
-// times zero are zeros.)
+// matrix, not the object's own. A root's stands at its own position: its turn
+// of the zero offset is zero. (Kept to finite scales and turns, where those
+// products with zero are zeros.)
 ENGINE_INLINE glm::vec3 centrePoint(const Transform& t, const glm::vec3& local, const glm::vec3& scale) {
-  if (t.parent() && local == glm::vec3(0.0f) && std::isfinite(scale.x + scale.y + scale.z)) return t.position();
+  if (local == glm::vec3(0.0f) && std::isfinite(scale.x + scale.y + scale.z)) {
+    if (t.parent()) return t.position();
+    const glm::quat& q = t.localRotation();
+    if (std::isfinite(q.x + q.y + q.z + q.w)) return t.localPosition();
+  }
   return worldPoint(t, local);
 }
 
