@@ -88,7 +88,11 @@ void UiSystem::addCanvas(Canvas* c) {
 }
 
 void UiSystem::componentDestroyed(Component& c) {
-  if (dynamic_cast<Canvas*>(&c)) std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r || r.get() == &c; });
+  // Every component that goes comes here: a canvas (a final type) is told by
+  // its registry entry, without a cast.
+  static const TypeInfo* canvas = Registry::find(std::type_index(typeid(Canvas)));
+  const bool isCanvas = canvas && c.typeInfo() ? c.typeInfo() == canvas : dynamic_cast<Canvas*>(&c) != nullptr;
+  if (isCanvas) std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r || r.get() == &c; });
 }
 
 void UiSystem::layoutAll() {
