@@ -102,7 +102,7 @@ void menuPausa::start() {
   if (!seguir.empty()) ponerTexto(buscar("botonContinuar"), seguir);
 }
 
-NaveDelMenu* menuPausa::nave() const { return dynamic_cast<NaveDelMenu*>(objNave.get()); }
+NaveDelMenu* menuPausa::nave() const { return nave_.de(objNave); }
 
 void menuPausa::update() {
   NaveDelMenu* n = nave();

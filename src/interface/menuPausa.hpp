@@ -33,6 +33,26 @@ class NaveDelMenu {
   virtual bool bajoAnuncio() const { return false; }
 };
 
+// The ship behind a reference as a NaveDelMenu. The cross cast is dear and the
+// pause labels ask every frame: it is made again only when the reference names
+// another live behaviour (the one kept is held by its own reference, so no
+// other can stand at its address while it lives).
+class NaveDeReferencia {
+ public:
+  NaveDelMenu* de(const engine::Ref<engine::Behaviour>& r) {
+    engine::Behaviour* b = r.get();
+    if (!b || b != visto_.get()) {
+      visto_ = r;
+      nave_ = dynamic_cast<NaveDelMenu*>(b);
+    }
+    return nave_;
+  }
+
+ private:
+  engine::Ref<engine::Behaviour> visto_;
+  NaveDelMenu* nave_ = nullptr;
+};
+
 class menuPausa : public engine::Behaviour {
  public:
   std::string musica = "ninguna";              // name of the music template in use
@@ -98,6 +118,7 @@ class menuPausa : public engine::Behaviour {
 
  private:
   NaveDelMenu* nave() const;
+  mutable NaveDeReferencia nave_;  // objNave as a NaveDelMenu, kept between frames
   void titilarPunto();
   void ponerPausa(NaveDelMenu& n, bool on);
   void salir(bool destruirFinal, int numeroScenaAir, bool guardarClave);

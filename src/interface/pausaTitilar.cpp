@@ -21,7 +21,7 @@ void pausaTitilar::update() {
   engine::logLine(engine::LogLevel::Info, lineaLog_);
   if (!objNave)
     if (menuPausa* m = menuPausa::deCamara()) objNave = m->objNave;
-  auto* nave = dynamic_cast<NaveDelMenu*>(objNave.get());
+  NaveDelMenu* nave = nave_.de(objNave);
   if (!nave || !nave->pausaDelMenu()) return;
   tiempoPresionar += 1.0f;
   if (tiempoPresionar > proximoPause) {

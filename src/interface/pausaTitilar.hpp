@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.hpp"
+#include "interface/menuPausa.hpp"
 
 class pausaTitilar : public engine::Behaviour {
  public:
@@ -23,4 +24,5 @@ class pausaTitilar : public engine::Behaviour {
   std::string lineaLog_;
   uint32_t figuraLog_ = 0;
   bool lineaHecha_ = false;
+  NaveDeReferencia nave_;  // objNave as the pause menu's ship
 };

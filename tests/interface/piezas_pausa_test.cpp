@@ -1,6 +1,7 @@
 // The pause's small pieces: the race clock and the blinking label in the real
 // stage, the orientation lock, the panel placements, the shared scene buttons
 // and the route marker's looks.
+#include <array>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -38,7 +39,30 @@ std::tm hora(int h, int m, int s) {
   return t;
 }
 
+
+// A stand-in ship: all the pause menu asks of one, answering nothing.
+class NaveDePrueba : public engine::Behaviour, public NaveDelMenu {
+ public:
+  bool pausaDelMenu() const override { return false; }
+  void ponerPausaDelMenu(bool) override {}
+  bool enGameOver() const override { return false; }
+  bool conSliderVelocidad() const override { return false; }
+  float valorSliderVelocidad() const override { return 0.0f; }
+  void setVelocidad(int) override {}
+  int mundoDeNave() const override { return 1; }
+  int cargaActual() const override { return 0; }
+  void cargaActual(int) override {}
+  int capacidadDeCarga() const override { return 0; }
+  int cargaMisiles() const override { return 0; }
+  int cargaBombas() const override { return 0; }
+  std::array<int, 10> stockEspeciales() const override { return {}; }
+  float escalaFueraDePausa() const override { return 1.0f; }
+};
+class NoNave : public engine::Behaviour {};
 }  // namespace
+
+ENGINE_TYPE(NaveDePrueba) {}
+ENGINE_TYPE(NoNave) {}
 
 // The clock on the pause page shows the local time at every whole second of
 // play, and stands still while the game is paused.
@@ -236,4 +260,40 @@ TEST(PiezasPausa, LaLineaDelRegistroSigueLaCuenta) {
     EXPECT_EQ(lineas.front(), c.linea) << c.como;
   }
   engine::setLogListener({});
+}
+
+// The kept cast follows the reference: to another ship, to what is no ship, to
+// nothing once the ship goes, and to a new ship made where the old one stood.
+TEST(PiezasPausa, LaNaveDeUnaReferenciaSigueALaReferencia) {
+  engine::World w;
+  NaveDeReferencia vista;
+  engine::Ref<engine::Behaviour> ref;
+  EXPECT_EQ(vista.de(ref), nullptr);
+  auto* a = w.createObject("a")->addComponent<NaveDePrueba>();
+  auto* b = w.createObject("b")->addComponent<NaveDePrueba>();
+  auto* otra = w.createObject("c")->addComponent<NoNave>();
+  ref = a;
+  EXPECT_EQ(vista.de(ref), static_cast<NaveDelMenu*>(a));
+  EXPECT_EQ(vista.de(ref), static_cast<NaveDelMenu*>(a));
+  ref = b;
+  EXPECT_EQ(vista.de(ref), static_cast<NaveDelMenu*>(b));
+  ref = otra;
+  EXPECT_EQ(vista.de(ref), nullptr);
+  ref = a;
+  EXPECT_EQ(vista.de(ref), static_cast<NaveDelMenu*>(a));
+  w.destroy(&a->gameObject());
+  w.step(0.02);
+  EXPECT_EQ(vista.de(ref), nullptr);
+  // New objects until one stands where the old ship did (or a few tries).
+  for (int i = 0; i < 64; ++i) {
+    auto* nueva = w.createObject("n")->addComponent<NaveDePrueba>();
+    ref = nueva;
+    ASSERT_EQ(vista.de(ref), static_cast<NaveDelMenu*>(nueva)) << i;
+    auto* nada = w.createObject("m")->addComponent<NoNave>();
+    ref = nada;
+    ASSERT_EQ(vista.de(ref), nullptr) << i;
+    w.destroy(&nueva->gameObject());
+    w.destroy(&nada->gameObject());
+    w.step(0.02);
+  }
 }
