@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -102,6 +103,18 @@ TEST_F(PhysicsTest, ABodyTurnsOnlyWhenItSpinsOrIsPushedToAndThenAtOnce) {
 // object's world position instead of its own world matrix: it must stand just where the
 // matrix puts it, under moved, turned, scaled and mirrored parents, and so must one off its
 // origin.
+namespace {
+// A sphere of radius 0.5 and a height field on `o`, both with this centre.
+std::pair<engine::SphereCollider*, engine::HeightFieldCollider*> centredShapes(engine::GameObject& o, glm::vec3 center) {
+  auto* s = o.addComponent<engine::SphereCollider>();
+  s->radius = 0.5f;
+  s->center = center;
+  auto* field = o.addComponent<engine::HeightFieldCollider>();
+  field->center = center;
+  return {s, field};
+}
+}  // namespace
+
 // The same for an object with no parent, turned, scaled or mirrored, on and off
 // its origin; a scale that is not a number leaves the centre as the matrix does.
 TEST_F(PhysicsTest, ASphereOrAFieldOnARootStandsWhereItsWorldMatrixPutsIt) {
@@ -124,11 +137,7 @@ TEST_F(PhysicsTest, ASphereOrAFieldOnARootStandsWhereItsWorldMatrixPutsIt) {
     root->transform().setPosition({3.7f, -1.1f, 12.3f});
     root->transform().setEulerAngles(c.euler);
     root->transform().setLocalScale(c.scale);
-    auto* s = root->addComponent<SphereCollider>();
-    s->radius = 0.5f;
-    s->center = c.center;
-    auto* field = root->addComponent<HeightFieldCollider>();
-    field->center = c.center;
+    auto [s, field] = centredShapes(*root, c.center);
     for (int move = 0; move < 3; ++move) {
       root->transform().setPosition(root->transform().position() + glm::vec3(0, 0, -0.37f));
       const glm::vec3 expected = glm::vec3(root->transform().localToWorldMatrix() * glm::vec4(c.center, 1.0f));
@@ -179,11 +188,7 @@ TEST_F(PhysicsTest, ASphereOrAFieldBelowParentsStandsWhereItsWorldMatrixPutsIt) 
     GameObject* leaf = world.createObject("leaf");
     leaf->transform().setParent(&mid->transform(), false);
     leaf->transform().setLocalPosition({-0.9f, 0.3f, 1.7f});
-    auto* s = leaf->addComponent<SphereCollider>();
-    s->radius = 0.5f;
-    s->center = c.center;
-    auto* field = leaf->addComponent<HeightFieldCollider>();
-    field->center = c.center;
+    auto [s, field] = centredShapes(*leaf, c.center);
     for (int move = 0; move < 3; ++move) {
       root->transform().setPosition(root->transform().position() + glm::vec3(0, 0, -0.37f));
       WorldShape shape;
