@@ -229,3 +229,53 @@ TEST(MergedCopies, EachChangeOfALoneCopyShowsInTheNextFrame) {
   };
   recorrer(world, renderer, pasos);
 }
+
+// A merged copy keeps only the triangles GL may draw a pixel of in this view: one wholly out of
+// it (its copy still in view by its other triangle, so nothing but the view changed), or turned
+// away, sends none, and each comes back in the next frame once it may show.
+TEST(MergedCopies, OnlyTrianglesThatMayShowGoOutAndTheyFollowTheView) {
+  GlRenderer renderer;
+  if (!ventana_gl::listo("MergedCopies.OnlyTrianglesThatMayShowGoOutAndTheyFollowTheView", kSize, renderer)) return;
+
+  World world;
+  GameObject* cam = ventana_gl::camara(world, kSize);
+  // Two triangles apart, facing the camera: one left, one right of the copy's middle.
+  auto pareja = std::make_shared<Mesh>();
+  pareja->setVertices({{-0.8f, -0.3f, 0}, {-0.8f, 0.3f, 0}, {-0.2f, 0.3f, 0}, {0.4f, -0.3f, 0}, {0.4f, 0.3f, 0}, {0.8f, 0.3f, 0}});
+  pareja->setNormals(std::vector<glm::vec3>(6, glm::vec3(0, 0, -1)));
+  pareja->setColors(std::vector<Color>(6, Color(0, 1, 0, 1)));
+  pareja->setUV(std::vector<glm::vec2>(6, glm::vec2(0.5f)));
+  pareja->setTriangles({0, 1, 2, 3, 4, 5});
+  pareja->recalculateBounds();  // (the view's test of the copies uses them)
+  GameObject* dos = world.createObject("dos");
+  dos->addComponent<MeshFilter>()->sharedMesh = pareja;
+  dos->addComponent<MeshRenderer>()->material() = Material(colors::white, ShaderKind::Unlit);
+  GameObject* otra = world.createObject("otra");
+  otra->addComponent<MeshFilter>()->sharedMesh = teja(0.5f, -0.6f, 0.3f, Color(0, 0, 1, 1));
+  otra->getComponent<MeshFilter>()->sharedMesh->recalculateBounds();
+  otra->addComponent<MeshRenderer>()->material() = Material(colors::white, ShaderKind::Unlit);
+
+  const glm::ivec3 negro(0, 0, 0), verde(0, 255, 0), azul(0, 0, 255);
+  struct Caso {
+    const char* cambio;
+    std::function<void()> hacer;
+    std::vector<Punto> puntos;
+    long long triangulos;
+  };
+  const std::vector<Caso> casos = {
+      {"as made: every triangle", [] {}, {{8, 24, verde}, {46, 24, verde}, {48, 51, azul}, {32, 24, negro}}, 4},
+      {"the view moved right: the left triangle wholly out of it",
+       [&] { cam->transform().setPosition({1.3f, 0, -10}); }, {{4, 24, verde}, {6, 51, azul}, {40, 24, negro}}, 3},
+      {"the view back: the left triangle again", [&] { cam->transform().setPosition({0, 0, -10}); },
+       {{8, 24, verde}, {46, 24, verde}, {48, 51, azul}}, 4},
+      {"the copy turned away", [&] { dos->transform().setEulerAngles({0, 180, 0}); },
+       {{8, 24, negro}, {46, 24, negro}, {48, 51, azul}}, 2},
+      {"and turned back", [&] { dos->transform().setEulerAngles({0, 0, 0}); }, {{8, 24, verde}, {48, 51, azul}}, 4},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cambio);
+    c.hacer();
+    ventana_gl::dibujarYComprobar(world, renderer, kSize, c.puntos, 1);
+    EXPECT_EQ(renderer.lastFrameStats().triangles, c.triangulos);
+  }
+}

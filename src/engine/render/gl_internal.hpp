@@ -235,14 +235,15 @@ struct GlRenderer::Impl {
   // shader and values): made again only when that changes.
   std::vector<uint32_t> facetedMadeFrom, facetedInputs;
   bool facetedMade = false;  // the gathered faceted mesh holds a triangle
-  // The same for the merged draws: what each was made from (each candidate copy's mesh,
-  // texture cell and values), and which of those copies joined it.
+  // The same for the merged draws: what each was made from (the view, each candidate copy's
+  // mesh, texture cell and values), and which of those copies joined it.
   std::vector<uint32_t> mergedMadeFrom[2], mergedInputs[2];
   std::vector<char> mergedJoined[2];
   bool mergedMade[2] = {false, false};
   uint64_t stamps = 0;  // the last stamp given
   std::vector<gl::ScreenCorner> formCorners;  // a copy's corners on the screen
   std::vector<uint32_t> formPlaced;  // where a copy's corner went in the gathered mesh
+  std::vector<glm::vec3> mergedPlaces;  // a merged copy's corners in the world
   // The soft clouds' reduced layer (its size follows the view; broken: it could not be made).
   // Two layers: the one drawn in the last frame is added to this frame's view while the
   // other takes this frame's clouds for the next, when nothing but the clouds changed.
@@ -282,8 +283,11 @@ struct GlRenderer::Impl {
   void collectGarbage();
   // The texture's atlas cell (0, white, without one; -1 when the atlas is full).
   int atlasCell(const std::shared_ptr<Texture>& t);
-  // Adds a copy to the merged mesh (false, and nothing added, when it cannot join).
-  bool mergeCopy(bool lit, const Mesh& m, const gl::Instance& inst, const std::shared_ptr<Texture>& t);
+  // Adds a lone copy to its shader's merged mesh with only the triangles that may show in
+  // the view (true: it joined, even with none left; false, and nothing added: it cannot join
+  // and goes out alone).
+  bool mergeCopy(bool lit, const Mesh& m, const gl::Instance& inst, const std::shared_ptr<Texture>& t,
+                 const gl::ViewPixels& view);
   // Sends the merged mesh gathered so far (null when empty) and starts the next.
   gl::GpuMesh* uploadMerged(bool lit);
   // Sends gathered vertices and triangles as g (null when there are none) and empties them.

@@ -1,6 +1,7 @@
 // Lone copies of small meshes (the ground's tiles, each with a mesh and a small
 // texture of its own) drawn together: their vertices put in the world and
-// gathered into one mesh a frame, their textures kept in one atlas.
+// gathered into one mesh a frame (only the triangles that may show), their
+// textures kept in one atlas.
 #include <algorithm>
 #include <cstring>
 
@@ -75,7 +76,8 @@ int GlRenderer::Impl::atlasCell(const std::shared_ptr<Texture>& t) {
   return slot.cell;
 }
 
-bool GlRenderer::Impl::mergeCopy(bool lit, const Mesh& m, const gl::Instance& inst, const std::shared_ptr<Texture>& t) {
+bool GlRenderer::Impl::mergeCopy(bool lit, const Mesh& m, const gl::Instance& inst, const std::shared_ptr<Texture>& t,
+                                 const gl::ViewPixels& view) {
   const size_t n = m.vertices().size();
   if (n == 0 || n > static_cast<size_t>(gl::kMergedVertices) || m.triangles().empty()) return false;
   const bool textured = t && t->width() > 0 && t->height() > 0;
@@ -96,16 +98,36 @@ bool GlRenderer::Impl::mergeCopy(bool lit, const Mesh& m, const gl::Instance& in
 
   std::vector<float>& vs = mergedVertices[lit];
   std::vector<uint32_t>& is = mergedIndices[lit];
-  const auto base = static_cast<uint32_t>(vs.size() / 12);
-  vs.reserve(vs.size() + n * 12);
+  // Where each corner lands on the screen, the way the merged draw puts it there (from its place
+  // in the world): only the triangles GL may draw a pixel of go in, with the corners they use.
+  constexpr uint32_t kNotPlaced = 0xffffffffu;
+  formCorners.resize(n);
+  formPlaced.assign(n, kNotPlaced);
+  std::vector<glm::vec3>& world = mergedPlaces;
+  world.resize(n);
   for (size_t i = 0; i < n; ++i) {
-    const glm::vec3 p = glm::vec3(inst.model * glm::vec4(m.vertices()[i], 1.0f));
-    const glm::vec3 nn = normalMat * (hasN ? m.normals()[i] : glm::vec3(0, 1, 0));
-    const glm::vec2 a = (origin + uv[i] * size) / static_cast<float>(gl::kAtlasSize);
-    const glm::vec4 c = inst.color * (hasC ? m.colors()[i] : glm::vec4(1));
-    vs.insert(vs.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z, a.x, a.y, c.r, c.g, c.b, c.a});
+    world[i] = glm::vec3(inst.model * glm::vec4(m.vertices()[i], 1.0f));
+    formCorners[i] = gl::screenCorner(view.viewProj * glm::vec4(world[i], 1.0f), view);
   }
-  for (uint32_t k : m.triangles()) is.push_back(base + k);
+  auto place = [&](uint32_t i) {
+    if (formPlaced[i] == kNotPlaced) {
+      formPlaced[i] = static_cast<uint32_t>(vs.size() / 12);
+      const glm::vec3& p = world[i];
+      const glm::vec3 nn = normalMat * (hasN ? m.normals()[i] : glm::vec3(0, 1, 0));
+      const glm::vec2 a = (origin + uv[i] * size) / static_cast<float>(gl::kAtlasSize);
+      const glm::vec4 c = inst.color * (hasC ? m.colors()[i] : glm::vec4(1));
+      vs.insert(vs.end(), {p.x, p.y, p.z, nn.x, nn.y, nn.z, a.x, a.y, c.r, c.g, c.b, c.a});
+    }
+    return formPlaced[i];
+  };
+  const std::vector<uint32_t>& tris = m.triangles();
+  for (size_t k = 0; k + 2 < tris.size(); k += 3) {
+    const uint32_t a = tris[k], b = tris[k + 1], c = tris[k + 2];
+    if (a >= n || b >= n || c >= n) continue;  // (a mesh whose vertices were cut after its triangles)
+    if (!gl::cornersMayShow(formCorners[a], formCorners[b], formCorners[c])) continue;
+    const uint32_t pa = place(a), pb = place(b), pc = place(c);
+    is.insert(is.end(), {pa, pb, pc});
+  }
   ++mergedCopies[lit];
   return true;
 }

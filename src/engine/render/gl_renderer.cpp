@@ -964,9 +964,14 @@ void GlRenderer::Impl::drawScene(World& world) {
       };
       std::vector<char> joins(groups.size(), 0);
       bool remerged[2] = {false, false};
+      // The merged copies keep only the triangles that may show in this view, so the view is
+      // among what they are made from.
+      const gl::ViewPixels mergeView{viewProj, static_cast<float>(vx), static_cast<float>(vy), static_cast<float>(vw),
+                                     static_cast<float>(vh)};
       for (int lit = 0; lit < 2; ++lit) {
         std::vector<uint32_t>& in = mergedInputs[lit];
         in.clear();
+        put(in, &mergeView, sizeof mergeView);
         std::vector<size_t> candidates;
         if (loneCount[lit] > 1)
           for (size_t g = 0; g < groups.size(); ++g) {
@@ -991,7 +996,8 @@ void GlRenderer::Impl::drawScene(World& world) {
         for (size_t c = 0; c < candidates.size(); ++c) {
           const size_t g = candidates[c];
           const std::shared_ptr<Mesh> source = opaqueDraws[g].key.mesh->source.lock();
-          joins[g] = mergedJoined[lit][c] = source && mergeCopy(lit == 1, *source, groups[g].front(), *groupTexture[g]);
+          joins[g] = mergedJoined[lit][c] =
+              source && mergeCopy(lit == 1, *source, groups[g].front(), *groupTexture[g], mergeView);
         }
         mergedMadeFrom[lit].swap(in);
       }
