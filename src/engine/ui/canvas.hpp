@@ -44,11 +44,25 @@ struct Rect {
 
 class Canvas;
 
-// The component of exactly type T on o (types marked final), found by
-// comparing registry entries: cheaper than getComponent's casts on hot paths.
+// The registry entry of T (null when T is not registered).
+template <class T>
+const TypeInfo* registryEntryOf() {
+  static const TypeInfo* info = Registry::find(std::type_index(typeid(T)));
+  return info;
+}
+
+// Whether c is of exactly type T (a type marked final), told by comparing
+// registry entries: cheaper than a cast on hot paths.
+template <class T>
+bool isExactly(const Component& c) {
+  const TypeInfo* info = registryEntryOf<T>();
+  return info && c.typeInfo() ? c.typeInfo() == info : dynamic_cast<const T*>(&c) != nullptr;
+}
+
+// The component of exactly type T on o (types marked final), found the same way.
 template <class T>
 T* exactComponent(const GameObject& o) {
-  static const TypeInfo* info = Registry::find(std::type_index(typeid(T)));
+  const TypeInfo* info = registryEntryOf<T>();
   if (!info) return o.getComponent<T>();
   for (auto& c : o.components())
     if (c->typeInfo() == info) return static_cast<T*>(c.get());

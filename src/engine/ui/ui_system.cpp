@@ -88,11 +88,8 @@ void UiSystem::addCanvas(Canvas* c) {
 }
 
 void UiSystem::componentDestroyed(Component& c) {
-  // Every component that goes comes here: a canvas (a final type) is told by
-  // its registry entry, without a cast.
-  static const TypeInfo* canvas = Registry::find(std::type_index(typeid(Canvas)));
-  const bool isCanvas = canvas && c.typeInfo() ? c.typeInfo() == canvas : dynamic_cast<Canvas*>(&c) != nullptr;
-  if (isCanvas) std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r || r.get() == &c; });
+  // Every component that goes comes here: a canvas is told without a cast.
+  if (isExactly<Canvas>(c)) std::erase_if(canvases_, [&](const Ref<Canvas>& r) { return !r || r.get() == &c; });
 }
 
 void UiSystem::layoutAll() {
