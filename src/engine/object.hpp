@@ -147,6 +147,8 @@ class Transform {
   glm::mat4 worldToLocalMatrix() const;
   // A number that moves on whenever this transform's world pose may have
   // changed (its own local pose or parent link, or those of a parent).
+  // The same, given the parent's world stamp (for a walk that has it).
+  uint64_t worldStampBelow(uint64_t parentStamp) const { return movedAt_ > parentStamp ? movedAt_ : parentStamp; }
   uint64_t worldStamp() const {
     uint64_t s = movedAt_;
     for (const Transform* t = parent_; t; t = t->parent_) s = t->movedAt_ > s ? t->movedAt_ : s;

@@ -1,5 +1,8 @@
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 #include <limits>
 #include <utility>
 
@@ -204,4 +207,78 @@ TEST_F(PhysicsTest, ASphereOrAFieldBelowParentsStandsWhereItsWorldMatrixPutsIt) 
     world.destroy(root);
     world.step(0.02);
   }
+}
+
+// The step measures the colliders below one parent from one reading of it,
+// colliders of other parents and roots in between: every sphere's and height
+// field's measured shape must be what measuring it alone gives, to the bit, as
+// parents move, turn and scale, a child moves on its own, and a child changes
+// parent.
+TEST_F(PhysicsTest, TheStepMeasuresShapesBelowSharedParentsAsEachAloneWouldBe) {
+  using namespace engine;
+  GameObject* parents[3];
+  std::vector<Collider*> shapes;
+  auto addSphere = [&](GameObject* parent, glm::vec3 at, glm::vec3 center) {
+    GameObject* o = world.createObject("s");
+    if (parent) o->transform().setParent(&parent->transform(), false);
+    o->transform().setLocalPosition(at);
+    auto* c = o->addComponent<SphereCollider>();
+    c->radius = 0.3f;
+    c->center = center;
+    shapes.push_back(c);
+    // Every third one has a height field too.
+    if (shapes.size() % 3 == 1) {
+      auto* field = o->addComponent<HeightFieldCollider>();
+      field->center = center;
+      shapes.push_back(field);
+    }
+    o->addComponent<Rigidbody>()->isKinematic = true;
+  };
+  for (int p = 0; p < 3; ++p) {
+    parents[p] = world.createObject("parent");
+    parents[p]->transform().setPosition({3.7f * static_cast<float>(p), -1.1f, 12.3f});
+    parents[p]->transform().setEulerAngles({0, 31.0f * static_cast<float>(p), 17});
+    parents[p]->transform().setLocalScale({1.0f + static_cast<float>(p), 2, 0.5f});
+  }
+  GameObject* mid = world.createObject("mid");
+  mid->transform().setParent(&parents[2]->transform(), false);
+  mid->transform().setLocalPosition({0.4f, 2.2f, -5.1f});
+  // Children of one parent one after the other, then those of two parents in
+  // turn, a root between them, children of a child, and some off their origin.
+  for (int i = 0; i < 4; ++i) addSphere(parents[0], {0.7f * static_cast<float>(i), 0.1f, -0.3f}, {0, 0, 0});
+  for (int i = 0; i < 4; ++i) {
+    addSphere(parents[i % 2], {-0.9f, 0.3f * static_cast<float>(i), 1.7f}, {0, 0, 0});
+    if (i == 2) addSphere(nullptr, {5, 5, 5}, {0, 0, 0});
+  }
+  for (int i = 0; i < 3; ++i) addSphere(mid, {0.2f, 0.1f * static_cast<float>(i), 0.9f}, i == 1 ? glm::vec3(0.25f, -1, 2) : glm::vec3(0));
+  addSphere(parents[1], {1.5f, 0, 0}, {0.5f, 0, 0});
+  // The last one below the parent of the first: the next pass reads it anew.
+  addSphere(parents[0], {0, -0.6f, 0.2f}, {0, 0, 0});
+  const std::function<void(int)> changes[] = {
+      [&](int) {},
+      [&](int s) { parents[0]->transform().setPosition(parents[0]->transform().position() + glm::vec3(0, 0, -0.37f * s)); },
+      [&](int s) { parents[1]->transform().setEulerAngles({0, 13.0f * static_cast<float>(s), 0}); },
+      [&](int s) { parents[2]->transform().setLocalScale({1.5f, 0.25f * static_cast<float>(s + 1), 3}); },
+      [&](int s) { shapes[1]->transform().setLocalPosition({0.1f * static_cast<float>(s), 2, 0}); },
+      [&](int s) { shapes[3]->transform().setParent(&parents[s % 3]->transform(), true); },
+      [&](int s) { mid->transform().setLocalEulerAngles({7.0f * static_cast<float>(s), 0, 43}); },
+  };
+  for (int round = 0; round < 3; ++round)
+    for (size_t k = 0; k < std::size(changes); ++k) {
+      SCOPED_TRACE("change " + std::to_string(k) + ", round " + std::to_string(round));
+      changes[k](round + 1);
+      world.step(0.02);
+      for (size_t i = 0; i < shapes.size(); ++i) {
+        WorldShape alone;
+        shapes[i]->measure(alone);
+        const WorldShape& stepped = shapes[i]->shape();
+        const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        EXPECT_TRUE(same(stepped.center, alone.center)) << "shape " << i;
+        EXPECT_TRUE(same(stepped.radius, alone.radius)) << "shape " << i;
+        EXPECT_TRUE(same(stepped.half, alone.half)) << "shape " << i;
+        EXPECT_TRUE(same(stepped.axes, alone.axes)) << "shape " << i;
+        EXPECT_EQ(stepped.bounds.min(), alone.bounds.min()) << "shape " << i;
+        EXPECT_EQ(stepped.bounds.max(), alone.bounds.max()) << "shape " << i;
+      }
+    }
 }

@@ -183,11 +183,12 @@ void Collider::shapeInputs(ShapeInputs& in) const {
   }
 }
 
-bool Collider::refreshShape() {
+bool Collider::refreshShape(ParentPose* pose) {
+  const Transform& t = gameObject_->transform();
   // A height field whose array still has the size it was built with reads
   // only its shape fields and its transform; a rebuild counts as a field write.
   if (tracked_ && shapeFieldsUnchanged()) {
-    const uint64_t stamp = gameObject_->transform().worldStamp();
+    const uint64_t stamp = pose ? t.worldStampBelow(pose->stamp()) : t.worldStamp();
     if (measured_ && stamp == measuredStamp_) {
       if (measuredFields_ == changes::shapeFields) return false;
       // Some collider's fields were written: were they this one's?
@@ -206,7 +207,10 @@ bool Collider::refreshShape() {
     measuredStamp_ = stamp;
     measuredFields_ = changes::shapeFields;
   }
-  measure(shape_);
+  if (pose && kind_ == ShapeKind::Sphere)
+    static_cast<const SphereCollider&>(*this).measureBelow(shape_, *pose);
+  else
+    measure(shape_);
   ++shapeVersion_;
   return true;
 }
@@ -249,14 +253,30 @@ ENGINE_INLINE Bounds segmentBounds(const glm::vec3& a, const glm::vec3& b, float
 float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 }  // namespace
 
-void SphereCollider::measure(WorldShape& s) const {
-  const Transform& t = gameObject_->transform();
-  glm::vec3 sc = absScale(t);
+ENGINE_INLINE void SphereCollider::place(WorldShape& s, const glm::vec3& centre, const glm::vec3& sc) const {
   s.kind = ShapeKind::Sphere;
-  s.a = s.b = s.center = centrePoint(t, center, sc);
+  s.a = s.b = s.center = centre;
   s.axes = glm::mat3(1.0f);  // a sphere has no orientation
   s.radius = std::fabs(finiteOr(radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
   s.bounds = segmentBounds(s.a, s.b, s.radius);
+}
+
+void SphereCollider::measure(WorldShape& s) const {
+  const Transform& t = gameObject_->transform();
+  const glm::vec3 sc = absScale(t);
+  place(s, centrePoint(t, center, sc), sc);
+}
+
+void SphereCollider::measureBelow(WorldShape& s, ParentPose& pose) const {
+  const Transform& t = gameObject_->transform();
+  // The world scale and, for a centre on the object's origin, the world
+  // position as the transform works them out (the parent's scale times the
+  // local one; the parent's matrix times the local position), from the
+  // parent's as read once for the pass.
+  const glm::vec3 sc = glm::abs(pose.scale() * t.localScale());
+  if (center.get() == glm::vec3(0.0f) && std::isfinite(sc.x + sc.y + sc.z))
+    return place(s, glm::vec3(pose.matrix() * glm::vec4(t.localPosition(), 1.0f)), sc);
+  place(s, centrePoint(t, center, sc), sc);
 }
 
 void BoxCollider::measure(WorldShape& s) const {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <glm/mat3x3.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -87,6 +88,43 @@ class ShapeField {
   T v_{};
 };
 
+// A parent's world pose as one pass over the colliders reads it: its stamp,
+// matrix and scale, each asked of the transform once while the pass goes on
+// to colliders below the same parent (nothing moves during the pass).
+class ParentPose {
+ public:
+  // Reads `p` (or keeps what was read when it is the parent read last).
+  void use(const Transform& p) {
+    if (&p == parent_) return;
+    parent_ = &p;
+    stamp_ = p.worldStamp();
+    matrixKnown_ = scaleKnown_ = false;
+  }
+  const Transform* parent() const { return parent_; }
+  uint64_t stamp() const { return stamp_; }
+  const glm::mat4& matrix() {
+    if (!matrixKnown_) {
+      matrix_ = parent_->localToWorldMatrix();
+      matrixKnown_ = true;
+    }
+    return matrix_;
+  }
+  const glm::vec3& scale() {
+    if (!scaleKnown_) {
+      scale_ = parent_->lossyScale();
+      scaleKnown_ = true;
+    }
+    return scale_;
+  }
+
+ private:
+  const Transform* parent_ = nullptr;
+  uint64_t stamp_ = 0;
+  bool matrixKnown_ = false, scaleKnown_ = false;
+  glm::mat4 matrix_{1.0f};
+  glm::vec3 scale_{1.0f};
+};
+
 struct RaycastHit {
   glm::vec3 point{0.0f};
   glm::vec3 normal{0.0f};
@@ -154,7 +192,9 @@ class Collider : public Component {
   bool shapeFieldsUnchanged() const;
   // Measures the shape again unless neither the transform (nor a parent) nor
   // any shape field changed since it was last measured; true when it did.
-  bool refreshShape();
+  // `pose` is the reading of this collider's parent in a pass over many
+  // (none for a root or a lone call).
+  bool refreshShape(ParentPose* pose = nullptr);
   bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
   ShapeKind kind_ = ShapeKind::Sphere;
   bool tracked_ = false;  // one of the engine's shapes, whose fields are ShapeFields
@@ -198,6 +238,11 @@ class SphereCollider : public Collider {
   ShapeField<float> radius = 0.5f;
   ShapeKind shapeKind() const override { return ShapeKind::Sphere; }
   void measure(WorldShape& s) const override;
+  // The same below the parent `pose` reads (the transform's parent).
+  void measureBelow(WorldShape& s, ParentPose& pose) const;
+
+ private:
+  void place(WorldShape& s, const glm::vec3& centre, const glm::vec3& scale) const;
 };
 
 class BoxCollider : public Collider {

@@ -242,6 +242,9 @@ void Physics::measureAll() {
   joining_.clear();
   const size_t count = colliders_.size();
   const size_t sweepSize = sweep_.size();
+  // Colliders below one parent come one after the other (they were made
+  // together): the parent is read once for them.
+  ParentPose pose;
   for (size_t i = 0; i < count; ++i) {
     if (i + 2 * kAhead < count) {
       prefetch(colliders_[i + 2 * kAhead], sizeof(SphereCollider));
@@ -255,7 +258,12 @@ void Physics::measureAll() {
       if (c->inSweep_) ++sweepGaps_;
       continue;
     }
-    c->refreshShape();
+    if (const Transform* p = c->transform().parent()) {
+      pose.use(*p);
+      c->refreshShape(&pose);
+    } else {
+      c->refreshShape();
+    }
     // The body is known and no parent link changed anywhere since (the first
     // test bodyOf makes, without the call).
     if (!(c->bodyKnown_ && c->bodyLinks_ == bodyLinks && c->bodyParents_ == changes::parents)) bodyOf(*c);
