@@ -144,6 +144,8 @@ class Transform {
   glm::vec3 right() const;    // +x
 
   glm::mat4 localToWorldMatrix() const;
+  // The kept world matrix itself: good until this transform or a parent changes.
+  const glm::mat4& keptWorldMatrix() const { return worldMatrix(); }
   glm::mat4 worldToLocalMatrix() const;
   // A number that moves on whenever this transform's world pose may have
   // changed (its own local pose or parent link, or those of a parent).

@@ -98,16 +98,14 @@ class ParentPose {
     if (&p == parent_) return;
     parent_ = &p;
     stamp_ = p.worldStamp();
-    matrixKnown_ = scaleKnown_ = false;
+    matrix_ = nullptr;
+    scaleKnown_ = false;
   }
   const Transform* parent() const { return parent_; }
   uint64_t stamp() const { return stamp_; }
   const glm::mat4& matrix() {
-    if (!matrixKnown_) {
-      matrix_ = parent_->localToWorldMatrix();
-      matrixKnown_ = true;
-    }
-    return matrix_;
+    if (!matrix_) matrix_ = &parent_->keptWorldMatrix();
+    return *matrix_;
   }
   const glm::vec3& scale() {
     if (!scaleKnown_) {
@@ -120,8 +118,8 @@ class ParentPose {
  private:
   const Transform* parent_ = nullptr;
   uint64_t stamp_ = 0;
-  bool matrixKnown_ = false, scaleKnown_ = false;
-  glm::mat4 matrix_{1.0f};
+  const glm::mat4* matrix_ = nullptr;  // the parent's kept one
+  bool scaleKnown_ = false;
   glm::vec3 scale_{1.0f};
 };
 
