@@ -268,7 +268,6 @@ bool Transform::isChildOf(const Transform& other) const {
 
 // ---- Component --------------------------------------------------------------
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::compareTag(std::string_view t) const { return gameObject_->tag() == t; }
 const std::string& Component::typeName() const {

@@ -624,4 +624,7 @@ class GameObject : public Object {
   uint64_t serial_ = 0;
 };
 
+// (Here, where the object is complete: asked by every behaviour every step.)
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+
 }  // namespace engine
