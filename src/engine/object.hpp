@@ -149,13 +149,13 @@ class Transform {
   glm::mat4 worldToLocalMatrix() const;
   // A number that moves on whenever this transform's world pose may have
   // changed (its own local pose or parent link, or those of a parent).
-  // The same, given the parent's world stamp (for a walk that has it).
-  uint64_t worldStampBelow(uint64_t parentStamp) const { return movedAt_ > parentStamp ? movedAt_ : parentStamp; }
   uint64_t worldStamp() const {
     uint64_t s = movedAt_;
     for (const Transform* t = parent_; t; t = t->parent_) s = t->movedAt_ > s ? t->movedAt_ : s;
     return s;
   }
+  // The same, given the parent's world stamp (for a walk that has it).
+  uint64_t worldStampBelow(uint64_t parentStamp) const { return movedAt_ > parentStamp ? movedAt_ : parentStamp; }
   glm::vec3 transformPoint(const glm::vec3& p) const;
   glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
   glm::vec3 transformDirection(const glm::vec3& d) const;

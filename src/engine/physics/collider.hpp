@@ -101,7 +101,6 @@ class ParentPose {
     matrix_ = nullptr;
     scaleKnown_ = false;
   }
-  const Transform* parent() const { return parent_; }
   uint64_t stamp() const { return stamp_; }
   const glm::mat4& matrix() {
     if (!matrix_) matrix_ = &parent_->keptWorldMatrix();
