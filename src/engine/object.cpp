@@ -86,7 +86,7 @@ glm::mat4 Transform::worldToLocalMatrix() const {
 glm::vec3 Transform::position() const {
   if (!parent_) return localPosition_;
   if (keptValues() & kWorldPosition) return worldPosition_;
-  worldPosition_ = glm::vec3(parent_->worldMatrix() * glm::vec4(localPosition_, 1.0f));
+  worldPosition_ = positionBelow(parent_->worldMatrix());
   kept_ |= kWorldPosition;
   return worldPosition_;
 }
@@ -112,7 +112,7 @@ void Transform::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d))
 glm::vec3 Transform::lossyScale() const {
   if (!parent_) return localScale_;
   if (scaleKept()) return worldScale_;
-  worldScale_ = parent_->lossyScale() * localScale_;
+  worldScale_ = lossyScaleBelow(parent_->lossyScale());
   scaleKept_ = true;
   return worldScale_;
 }

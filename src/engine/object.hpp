@@ -156,6 +156,12 @@ class Transform {
   }
   // The same, given the parent's world stamp (for a walk that has it).
   uint64_t worldStampBelow(uint64_t parentStamp) const { return movedAt_ > parentStamp ? movedAt_ : parentStamp; }
+  // The world position and scale below a parent of this world matrix and
+  // scale: what position() and lossyScale() work out from the parent's.
+  glm::vec3 positionBelow(const glm::mat4& parentWorld) const {
+    return glm::vec3(parentWorld * glm::vec4(localPosition_, 1.0f));
+  }
+  glm::vec3 lossyScaleBelow(const glm::vec3& parentScale) const { return parentScale * localScale_; }
   glm::vec3 transformPoint(const glm::vec3& p) const;
   glm::vec3 inverseTransformPoint(const glm::vec3& p) const;
   glm::vec3 transformDirection(const glm::vec3& d) const;

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
-#include <string>
-#include <vector>
 #include <limits>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/gtc/epsilon.hpp>
 

@@ -270,12 +270,11 @@ void SphereCollider::measure(WorldShape& s) const {
 void SphereCollider::measureBelow(WorldShape& s, ParentPose& pose) const {
   const Transform& t = gameObject_->transform();
   // The world scale and, for a centre on the object's origin, the world
-  // position as the transform works them out (the parent's scale times the
-  // local one; the parent's matrix times the local position), from the
-  // parent's as read once for the pass.
-  const glm::vec3 sc = glm::abs(pose.scale() * t.localScale());
+  // position as the transform works them out, from the parent's as read once
+  // for the pass.
+  const glm::vec3 sc = glm::abs(t.lossyScaleBelow(pose.scale()));
   if (center.get() == glm::vec3(0.0f) && std::isfinite(sc.x + sc.y + sc.z))
-    return place(s, glm::vec3(pose.matrix() * glm::vec4(t.localPosition(), 1.0f)), sc);
+    return place(s, t.positionBelow(pose.matrix()), sc);
   place(s, centrePoint(t, center, sc), sc);
 }
 
