@@ -253,12 +253,19 @@ ENGINE_INLINE Bounds segmentBounds(const glm::vec3& a, const glm::vec3& b, float
 float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
 }  // namespace
 
-ENGINE_INLINE void SphereCollider::place(WorldShape& s, const glm::vec3& centre, const glm::vec3& sc) const {
+ENGINE_INLINE void SphereCollider::place(WorldShape& s, const glm::vec3 centre, const glm::vec3& sc) const {
   s.kind = ShapeKind::Sphere;
-  s.a = s.b = s.center = centre;
+  // Each written from the value itself: copying one field of the shape to the
+  // next would read back stores not yet done, which the processor waits for.
+  s.center = centre;
+  s.a = centre;
+  s.b = centre;
   s.axes = glm::mat3(1.0f);  // a sphere has no orientation
-  s.radius = std::fabs(finiteOr(radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
-  s.bounds = segmentBounds(s.a, s.b, s.radius);
+  const float r = std::fabs(finiteOr(radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
+  s.radius = r;
+  // The segment's box for a segment of one point: the smaller and the larger
+  // of the centre and itself are the centre.
+  s.bounds = Bounds::fromMinMax(centre - glm::vec3(r), centre + glm::vec3(r));
 }
 
 void SphereCollider::measure(WorldShape& s) const {

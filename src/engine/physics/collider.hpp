@@ -239,7 +239,7 @@ class SphereCollider : public Collider {
   void measureBelow(WorldShape& s, ParentPose& pose) const;
 
  private:
-  void place(WorldShape& s, const glm::vec3& centre, const glm::vec3& scale) const;
+  void place(WorldShape& s, glm::vec3 centre, const glm::vec3& scale) const;
 };
 
 class BoxCollider : public Collider {

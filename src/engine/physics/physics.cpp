@@ -31,8 +31,11 @@ bool validLayer(int l) { return l >= 0 && l < 32; }
 constexpr size_t kAhead = 8;
 void prefetch(const void* p, size_t bytes) {
 #if defined(__GNUC__)
+  // Every cache line the bytes touch: a line from each 64 bytes on, and the
+  // line of the last byte (the bytes need not start a line).
   const char* c = static_cast<const char*>(p);
   for (size_t at = 0; at < bytes; at += 64) __builtin_prefetch(c + at);
+  __builtin_prefetch(c + bytes - 1);
 #else
   (void)p;
   (void)bytes;
@@ -44,6 +47,21 @@ void prefetchObject(const GameObject& g) {
   const char* t = reinterpret_cast<const char*>(&g.transform());
   prefetch(t - 16, 16);
   prefetch(t + sizeof(Transform) - 112, 112);
+}
+// A contact's delivery reads each side's object (its hooks and behaviour
+// list), then the list, then the behaviours in it: asked for in that order,
+// each a few contacts ahead of the next, once the loads it needs have come.
+void prefetchObjectPart(const Collider* c) {
+  const GameObject& o = c->gameObject();
+  prefetch(&o, sizeof(GameObject) - sizeof(Transform));
+}
+void prefetchBehaviourList(const Collider* c) {
+  const auto& list = c->gameObject().behaviourList();
+  if (!list.empty()) prefetch(list.data(), list.size() * sizeof(list[0]));
+}
+void prefetchFirstBehaviour(const Collider* c) {
+  const auto& list = c->gameObject().behaviourList();
+  if (!list.empty()) prefetch(list[0].behaviour, 64);
 }
 }  // namespace
 
@@ -218,16 +236,27 @@ inline void Physics::place(Collider& c, Entry& e) {
   e.version = c.shapeVersion_;
   const Bounds& b = c.shape_.bounds;
   const glm::vec3 mn = b.min(), mx = b.max();
-  // The axes in sweep order, read as plain arrays (no index switch).
-  const float* lo = &mn.x;
-  const float* hi = &mx.x;
-  const int a = sweepAxes_[0], a1 = sweepAxes_[1], a2 = sweepAxes_[2];
-  e.lo = lo[a];
-  e.hi = hi[a];
-  e.lo1 = lo[a1];
-  e.hi1 = hi[a1];
-  e.lo2 = lo[a2];
-  e.hi2 = hi[a2];
+  // The axes in sweep order (the sweep axis, the next one, the one after),
+  // each case written out so that the bounds stay in registers.
+  auto put = [&e](float lo, float hi, float lo1, float hi1, float lo2, float hi2) {
+    e.lo = lo;
+    e.hi = hi;
+    e.lo1 = lo1;
+    e.hi1 = hi1;
+    e.lo2 = lo2;
+    e.hi2 = hi2;
+  };
+  switch (sweepAxes_[0]) {
+    case 0:
+      put(mn.x, mx.x, mn.y, mx.y, mn.z, mx.z);
+      break;
+    case 1:
+      put(mn.y, mx.y, mn.z, mx.z, mn.x, mx.x);
+      break;
+    default:
+      put(mn.z, mx.z, mn.x, mx.x, mn.y, mx.y);
+      break;
+  }
 }
 
 void Physics::measureAll() {
@@ -731,7 +760,19 @@ void Physics::fixedStep() {
   Delivering scope(*this);
   dropped_.clear();
   auto run = [&](const std::vector<Event>& list, Contact kind) {
-    for (const Event& e : list) {
+    const size_t count = list.size();
+    for (size_t k = 0; k < count; ++k) {
+      // (Only for contacts whose sides are still there: an earlier call may
+      // have deleted one.)
+      auto ahead = [&](size_t at, void (*ask)(const Collider*)) {
+        if (at >= count || isGone(list[at].a) || isGone(list[at].b)) return;
+        ask(list[at].a);
+        ask(list[at].b);
+      };
+      ahead(k + 8, prefetchObjectPart);
+      ahead(k + 4, prefetchBehaviourList);
+      ahead(k + 2, prefetchFirstBehaviour);
+      const Event& e = list[k];
       if (isGone(e.a) || isGone(e.b)) continue;
       if (kind != Contact::Exit && (!e.a->participates() || !e.b->participates())) {
         // Switched off by an earlier contact of this step: an enter that was
