@@ -124,8 +124,12 @@ std::shared_ptr<Texture> Texture::load(const std::string& path) {
   const DecodedPng* png = decodePng(path);
   if (!png) return nullptr;
   auto t = std::make_shared<Texture>();
-  t->resize(png->width, png->height);
+  // The size and the pixels at once (resizing first would fill pixels that
+  // the copy then writes over).
+  t->width_ = png->width;
+  t->height_ = png->height;
   t->rgba_ = png->rgba;
+  ++t->version_;
   t->name = path;
   t->apply();
   cache[path] = t;
