@@ -276,38 +276,42 @@ class Transform {
   enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldPosition = 8 };
   // The kept world matrix (worked out when it is not kept).
   const glm::mat4& worldMatrix() const;
+  // The fields every move and every physics step read come first, next to the
+  // object's switches just before the transform: the switches, stamps, links
+  // and local pose (the first 96 bytes) share two or three cache lines. The
+  // kept world values and matrices follow.
   mutable uint8_t kept_ = 0;
+  mutable bool localKept_ = false;
+  mutable bool rotationKept_ = false;
+  mutable bool scaleKept_ = false;
+  bool layoutMarked_ = true;
+  bool layoutGivenKnown_ = false;
+  uint64_t movedAt_ = 0;
   // The move count at which the kept values were last known to be right.
   mutable uint64_t keptAt_ = 0;
-  mutable glm::mat4 worldMatrix_{1.0f};
-  mutable glm::mat4 worldInverse_{1.0f};
-  // Below a parent, the matrix of the local pose alone, kept until this
-  // transform's own pose changes (a parent's move leaves it as it is).
-  mutable glm::mat4 localMatrix_{1.0f};
-  mutable bool localKept_ = false;
-  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  mutable glm::vec3 worldPosition_{0.0f};  // kept below a parent only: a root answers its local values
-  mutable glm::vec3 worldScale_{1.0f};
-  uint64_t movedAt_ = 0;
   // The stamps of the last change of this transform's rotation or parent and
   // of its scale or parent, and the counts at which the kept world rotation and
   // scale were last known to be right.
   uint64_t turnedAt_ = 0;
   uint64_t scaledAt_ = 0;
-  mutable uint64_t rotationKeptAt_ = 0;
-  mutable uint64_t scaleKeptAt_ = 0;
-  mutable bool rotationKept_ = false;
-  mutable bool scaleKept_ = false;
-  bool layoutMarked_ = true;
-  bool layoutGivenKnown_ = false;
-  glm::vec2 layoutGivenSize_{0.0f};
-  glm::vec2 layoutGivenPivot_{0.0f};
   GameObject* owner_;
   Transform* parent_ = nullptr;
-  std::vector<Transform*> children_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  mutable uint64_t rotationKeptAt_ = 0;
+  mutable uint64_t scaleKeptAt_ = 0;
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 worldPosition_{0.0f};  // kept below a parent only: a root answers its local values
+  mutable glm::vec3 worldScale_{1.0f};
+  std::vector<Transform*> children_;
+  glm::vec2 layoutGivenSize_{0.0f};
+  glm::vec2 layoutGivenPivot_{0.0f};
+  mutable glm::mat4 worldMatrix_{1.0f};
+  mutable glm::mat4 worldInverse_{1.0f};
+  // Below a parent, the matrix of the local pose alone, kept until this
+  // transform's own pose changes (a parent's move leaves it as it is).
+  mutable glm::mat4 localMatrix_{1.0f};
 };
 
 // Euler angles in degrees as the game uses them: z, then x, then y.
@@ -612,22 +616,24 @@ class GameObject : public Object {
   mutable uint8_t foundCount_ = 0;
   mutable uint8_t foundNext_ = 0;
   void componentsChanged() { foundCount_ = 0; }
+  std::string name_;
+  std::string tag_ = "Untagged";
+  std::vector<std::unique_ptr<Component>> components_;
+  Scene* scene_ = nullptr;
+  uint64_t serial_ = 0;
+  // What every step reads of the object (its world, behaviours, activity,
+  // layer and switches) comes last, in the 64 bytes before the transform's
+  // own (see Transform).
+  World* world_ = nullptr;
   std::vector<Listed> behaviours_;
   mutable uint64_t activeAt_ = 0;
   mutable bool activeCache_ = false;
   uint16_t hooks_ = 0;
-
-  std::string name_;
-  std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
   bool created_ = false;  // fully built (scene load / instantiate finished)
   Transform transform_;
-  std::vector<std::unique_ptr<Component>> components_;
-  Scene* scene_ = nullptr;
-  World* world_ = nullptr;
-  uint64_t serial_ = 0;
 };
 
 // (Here, where the object is complete: asked by every behaviour every step.)

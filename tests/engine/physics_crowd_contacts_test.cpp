@@ -2,6 +2,8 @@
 // solids, with and without bodies, on layers that partly ignore each other,
 // the step finds exactly the contacts that testing every pair by the rules
 // finds, step after step.
+#include <algorithm>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -188,4 +190,39 @@ TEST_F(PhysicsTest, ACrowdWhoseSpreadTurnsAxisMeetsExactlyThePairsEveryPairTestF
     if (HasFailure()) return;
   }
   EXPECT_GT(seen, 60u) << "the crowd is meant to touch";
+}
+
+// Each group of contacts comes in the order of the colliders' creation (by the
+// first-made side, then the other), however many there are and wherever the
+// colliders stand: here spheres made in a shuffled order along a line, each
+// touching its two neighbours, for a few contacts and for hundreds.
+TEST_F(PhysicsTest, ManyContactsComeInTheOrderOfTheCollidersCreation) {
+  std::vector<GameObject*> objects;
+  for (const int n : {12, 80, 300}) {
+    SCOPED_TRACE(concat(n, " spheres"));
+    for (GameObject* o : objects) world.destroy(o);
+    world.flushDestroyed();
+    objects.clear();
+    std::map<std::string, int> made;  // name -> order of creation
+    for (int i = 0; i < n; ++i) {
+      const std::string name = concat("s", i);
+      // Made in an order apart from their places (7919 is a prime none of
+      // the counts share a factor with); neighbours 1.5 apart touch.
+      const float x = 1.5f * static_cast<float>((i * 7919) % n);
+      objects.push_back(sphere(name, {x, 0.0f, 0.0f}, 1.0f, true, true));
+      made[name] = i;
+    }
+    const Journal j = step();
+    std::vector<std::pair<int, int>> order;  // each contact once, as delivered
+    for (const std::string& line : j) {
+      ASSERT_EQ(line.rfind("enter ", 0), 0u) << line;
+      const size_t dash = line.find('-');
+      const int a = made.at(line.substr(6, dash - 6)), b = made.at(line.substr(dash + 1));
+      const std::pair<int, int> contact{std::min(a, b), std::max(a, b)};
+      if (order.empty() || order.back() != contact) order.push_back(contact);
+    }
+    EXPECT_EQ(order.size(), static_cast<size_t>(n - 1));
+    EXPECT_TRUE(std::is_sorted(order.begin(), order.end()));
+    EXPECT_EQ(std::adjacent_find(order.begin(), order.end()), order.end());
+  }
 }

@@ -30,14 +30,15 @@ class Collider;
 enum class ShapeKind { Sphere, Capsule, Box, HeightField };
 
 // A collider's shape in world space, as the physics system last measured it.
+// (What every shape has comes first, the box's and height field's own last.)
 struct WorldShape {
   ShapeKind kind = ShapeKind::Sphere;
-  glm::vec3 a{0.0f}, b{0.0f};  // sphere: a == b, the centre; capsule: the core segment
   float radius = 0.0f;
+  glm::vec3 a{0.0f}, b{0.0f};  // sphere: a == b, the centre; capsule: the core segment
   glm::vec3 center{0.0f};      // box centre; height field: world point of its local origin
+  Bounds bounds;
   glm::mat3 axes{1.0f};        // world rotation (columns: local x, y, z)
   glm::vec3 half{0.0f};        // box half size; height field: absolute scale
-  Bounds bounds;
 };
 
 // A field a shape is measured from. It reads like its value; a write that
@@ -193,6 +194,8 @@ class Collider : public Component {
   // (none for a root or a lone call).
   bool refreshShape(ParentPose* pose = nullptr);
   bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
+  // The fields each step reads come first, the shape's inputs kept for a
+  // compare last (a sphere's step touches five cache lines of it).
   ShapeKind kind_ = ShapeKind::Sphere;
   bool tracked_ = false;  // one of the engine's shapes, whose fields are ShapeFields
   bool enabled_ = true;
@@ -201,11 +204,24 @@ class Collider : public Component {
   size_t slot_ = 0;
   uint32_t id_ = 0;
   uint32_t generation_ = 0;  // changes each time the collider stops taking part
-  // Filled by the physics system for each step or query.
-  WorldShape shape_;
+  uint32_t shapeVersion_ = 0;  // moves on each time shape_ is measured
   bool measured_ = false;
+  bool inputsKept_ = false;  // measuredInputs_ are those of the last measure
+  bool bodyKnown_ = false;
+  bool bodyLike_ = false;  // body_ set, or the collider acts as its own body
+  bool inSweep_ = false;   // its entry is in the physics step's sweep
+  bool live_ = false;
+  // Its sweep entry (bounds, flags, layer, body) is as in the last step.
+  bool still_ = false;
   uint64_t measuredStamp_ = 0;   // the transform's world stamp when measured
   uint64_t measuredFields_ = 0;  // the shape field count when measured
+  // attachedRigidbody(), kept until it may differ (see Physics::bodyOf).
+  Rigidbody* body_ = nullptr;
+  uint64_t bodyLinks_ = 0;    // Physics::bodyLinks when body_ was found
+  uint64_t bodyParents_ = 0;  // changes::parents when body_ was last known good
+  // Filled by the physics system for each step or query.
+  WorldShape shape_;
+  uint64_t bodyStamp_ = 0;  // the transform's world stamp when body_ was found
   // The bits of the collider's own shape fields when measured: a write to
   // another collider's fields moves the count on, and these tell whether this
   // one's changed.
@@ -213,20 +229,7 @@ class Collider : public Component {
     uint32_t w[9];
   };
   ShapeInputs measuredInputs_{};
-  bool inputsKept_ = false;  // measuredInputs_ are those of the last measure
   void shapeInputs(ShapeInputs& in) const;  // engine shapes only (tracked_)
-  uint32_t shapeVersion_ = 0;    // moves on each time shape_ is measured
-  // attachedRigidbody(), kept until it may differ (see Physics::bodyOf).
-  Rigidbody* body_ = nullptr;
-  bool bodyKnown_ = false;
-  bool bodyLike_ = false;      // body_ set, or the collider acts as its own body
-  uint64_t bodyLinks_ = 0;     // Physics::bodyLinks when body_ was found
-  uint64_t bodyParents_ = 0;   // changes::parents when body_ was last known good
-  uint64_t bodyStamp_ = 0;     // the transform's world stamp when body_ was found
-  bool inSweep_ = false;  // its entry is in the physics step's sweep
-  bool live_ = false;
-  // Its sweep entry (bounds, flags, layer, body) is as in the last step.
-  bool still_ = false;
 };
 
 class SphereCollider : public Collider {

@@ -41,19 +41,19 @@ void prefetch(const void* p, size_t bytes) {
   (void)bytes;
 #endif
 }
-// An object's switches and the transform's stamp, links and local pose (the
-// last 112 bytes of it).
+// An object's world, behaviour list, activity, layer and switches (in the 64
+// bytes before its transform), and the transform's switches, stamps, links
+// and local pose (its first 96 bytes).
 void prefetchObject(const GameObject& g) {
   const char* t = reinterpret_cast<const char*>(&g.transform());
-  prefetch(t - 16, 16);
-  prefetch(t + sizeof(Transform) - 112, 112);
+  prefetch(t - 64, 64 + 96);
 }
 // A contact's delivery reads each side's object (its hooks and behaviour
 // list), then the list, then the behaviours in it: asked for in that order,
 // each a few contacts ahead of the next, once the loads it needs have come.
 void prefetchObjectPart(const Collider* c) {
-  const GameObject& o = c->gameObject();
-  prefetch(&o, sizeof(GameObject) - sizeof(Transform));
+  const char* t = reinterpret_cast<const char*>(&c->gameObject().transform());
+  prefetch(t - 64, 64);
 }
 void prefetchBehaviourList(const Collider* c) {
   const auto& list = c->gameObject().behaviourList();
@@ -385,8 +385,8 @@ void Physics::orderSweep(int axis) {
 }
 
 void Physics::Columns::start(size_t count) {
-  // Each column has room for every entry and the eight past the end.
-  stride = count + 8;
+  // Each column has room for every entry and the sixteen past the end.
+  stride = count + 16;
   data.resize(6 * stride);
   flags.resize(stride);
   place.resize(stride);
@@ -422,10 +422,10 @@ struct ColumnWriter {
 }  // namespace
 
 void Physics::Columns::finish() {
-  // The eight entries past the end have bounds that stop every scan (NaN
+  // The sixteen entries past the end have bounds that stop every scan (NaN
   // compares false).
   const float stop = std::numeric_limits<float>::quiet_NaN();
-  for (size_t k = size; k < size + 8; ++k) {
+  for (size_t k = size; k < size + 16; ++k) {
     lo[k] = hi[k] = lo1[k] = hi1[k] = lo2[k] = hi2[k] = stop;
     flags[k] = 0;
     place[k] = 0;
@@ -530,35 +530,64 @@ void scanAcross(const ColumnView& a, const ColumnView& b, uint32_t both, Candida
 namespace {
 // The same scan eight entries a test, for processors that have the wider
 // registers (the same comparisons, so the same pairs in the same order).
-__attribute__((target("avx2"))) inline void scanFromWide(const ColumnView& a, size_t i, const ColumnView& b, size_t j,
-                                                           uint32_t both, CandidateSink& out) {
+// Entry i's bounds and flags, each in every lane.
+struct WideEntry {
+  __m256 lo, hi, lo1, hi1, lo2, hi2;
+  __m256i flags, both;
+};
+// Of the eight entries of `b` from k: those whose boxes touch the entry's
+// and that have a trigger and a body among the two.
+__attribute__((target("avx2"), always_inline)) inline unsigned touchingWide(const WideEntry& e, const ColumnView& b,
+                                                                             size_t k) {
+  __m256 outside = _mm256_cmp_ps(e.lo, _mm256_loadu_ps(b.hi + k), _CMP_GT_OS);
+  outside = _mm256_or_ps(outside, _mm256_cmp_ps(e.lo1, _mm256_loadu_ps(b.hi1 + k), _CMP_GT_OS));
+  outside = _mm256_or_ps(outside, _mm256_cmp_ps(_mm256_loadu_ps(b.lo1 + k), e.hi1, _CMP_GT_OS));
+  outside = _mm256_or_ps(outside, _mm256_cmp_ps(e.lo2, _mm256_loadu_ps(b.hi2 + k), _CMP_GT_OS));
+  outside = _mm256_or_ps(outside, _mm256_cmp_ps(_mm256_loadu_ps(b.lo2 + k), e.hi2, _CMP_GT_OS));
+  const __m256i flJ = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.flags + k));
+  const __m256i able = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_or_si256(e.flags, flJ), e.both), e.both);
+  return static_cast<unsigned>(~_mm256_movemask_ps(outside) & _mm256_movemask_ps(_mm256_castsi256_ps(able))) & 0xFFu;
+}
+// Of the sixteen entries of `b` from k: those that start before the entry ends.
+__attribute__((target("avx2"), always_inline)) inline unsigned startingWide(const WideEntry& e, const ColumnView& b,
+                                                                             size_t k) {
+  return static_cast<unsigned>(_mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(b.lo + k), e.hi, _CMP_LE_OS))) |
+         static_cast<unsigned>(_mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(b.lo + k + 8), e.hi, _CMP_LE_OS)))
+             << 8;
+}
+
+// Sixteen entries go a round: most runs of entries that start before one ends
+// are shorter than that, so the round's end is seldom a branch guessed wrong.
+// The columns and the sink are read into locals first, so that the sink's
+// stores are not taken for writes to them.
+__attribute__((target("avx2"))) inline void scanFromWide(const ColumnView& a, size_t i, const ColumnView& bView,
+                                                           size_t j, uint32_t both, CandidateSink& out) {
+  const ColumnView b = bView;
   if (!(b.lo[j] <= a.hi[i])) return;
   const uint32_t at = a.place[i];
-  const __m256i bothV = _mm256_set1_epi32(static_cast<int>(both));
-  const __m256 loI = _mm256_set1_ps(a.lo[i]), hiI = _mm256_set1_ps(a.hi[i]);
-  const __m256 lo1I = _mm256_set1_ps(a.lo1[i]), hi1I = _mm256_set1_ps(a.hi1[i]);
-  const __m256 lo2I = _mm256_set1_ps(a.lo2[i]), hi2I = _mm256_set1_ps(a.hi2[i]);
-  const __m256i flI = _mm256_set1_epi32(static_cast<int>(a.flags[i]));
-  for (;; j += 8) {
-    const int starts = _mm256_movemask_ps(_mm256_cmp_ps(_mm256_loadu_ps(b.lo + j), hiI, _CMP_LE_OS));
-    const int past = ~starts & 0xFF;
-    const int run = past ? (1 << std::countr_zero(static_cast<unsigned>(past))) - 1 : 0xFF;
-    if (!run) break;
-    __m256 outside = _mm256_cmp_ps(loI, _mm256_loadu_ps(b.hi + j), _CMP_GT_OS);
-    outside = _mm256_or_ps(outside, _mm256_cmp_ps(lo1I, _mm256_loadu_ps(b.hi1 + j), _CMP_GT_OS));
-    outside = _mm256_or_ps(outside, _mm256_cmp_ps(_mm256_loadu_ps(b.lo1 + j), hi1I, _CMP_GT_OS));
-    outside = _mm256_or_ps(outside, _mm256_cmp_ps(lo2I, _mm256_loadu_ps(b.hi2 + j), _CMP_GT_OS));
-    outside = _mm256_or_ps(outside, _mm256_cmp_ps(_mm256_loadu_ps(b.lo2 + j), hi2I, _CMP_GT_OS));
-    const __m256i flJ = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b.flags + j));
-    const __m256i able = _mm256_cmpeq_epi32(_mm256_and_si256(_mm256_or_si256(flI, flJ), bothV), bothV);
-    unsigned hit =
-        static_cast<unsigned>(run & ~_mm256_movemask_ps(outside) & _mm256_movemask_ps(_mm256_castsi256_ps(able)));
+  const WideEntry e{_mm256_set1_ps(a.lo[i]),  _mm256_set1_ps(a.hi[i]),
+                    _mm256_set1_ps(a.lo1[i]), _mm256_set1_ps(a.hi1[i]),
+                    _mm256_set1_ps(a.lo2[i]), _mm256_set1_ps(a.hi2[i]),
+                    _mm256_set1_epi32(static_cast<int>(a.flags[i])), _mm256_set1_epi32(static_cast<int>(both))};
+  std::pair<uint32_t, uint32_t>* store = out.at;
+  size_t size = out.size;
+  for (;; j += 16) {
+    // The scan goes on while the next entry starts before this one ends.
+    const unsigned past = ~startingWide(e, b, j) & 0xFFFFu;
+    const unsigned run = past ? (1u << std::countr_zero(past)) - 1 : 0xFFFFu;
+    unsigned hit = run & (touchingWide(e, b, j) | touchingWide(e, b, j + 8) << 8);
     while (hit) {
-      out.add(at, b.place[j + std::countr_zero(hit)]);
+      if (size == out.room) {
+        out.size = size;
+        out.grow();
+        store = out.at;
+      }
+      store[size++] = {at, b.place[j + std::countr_zero(hit)]};
       hit &= hit - 1;
     }
-    if (run != 0xFF) break;
+    if (run != 0xFFFFu) break;
   }
+  out.size = size;
 }
 
 __attribute__((target("avx2"))) void scanAllWide(const ColumnView& changed, const ColumnView& still, uint32_t both,
@@ -583,6 +612,41 @@ const bool kWideScan = [] {
 }();
 }  // namespace
 #endif
+
+void Physics::sortByKey(std::vector<Pair>& pairs, std::vector<Pair>& room) {
+  const size_t n = pairs.size();
+  // A few: compares. Many: a sort by the keys' digits, eight bits a round from
+  // the lowest, which guesses no compare wrong. The keys hold two ids, the
+  // smaller above; the rounds take both ids' bits that are used (a key's order
+  // is the order of the number the two make side by side, and no key is there
+  // twice, so this is the order the compares give).
+  if (n < 64) {
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    return;
+  }
+  uint32_t used = 0;
+  for (const Pair& p : pairs) used |= static_cast<uint32_t>(p.key >> 32) | static_cast<uint32_t>(p.key);
+  const int bits = std::bit_width(used);
+  auto joined = [bits](uint64_t key) { return ((key >> 32) << bits) | (key & 0xFFFFFFFFu); };
+  room.resize(n);
+  Pair* from = pairs.data();
+  Pair* to = room.data();
+  for (int shift = 0; shift < 2 * bits; shift += 8) {
+    size_t at[256] = {};
+    for (size_t k = 0; k < n; ++k) ++at[(joined(from[k].key) >> shift) & 0xFFu];
+    // A round where every key has the same digit leaves the order as it is.
+    if (at[(joined(from[0].key) >> shift) & 0xFFu] == n) continue;
+    size_t sum = 0;
+    for (size_t& c : at) {
+      const size_t here = c;
+      c = sum;
+      sum += here;
+    }
+    for (size_t k = 0; k < n; ++k) to[at[(joined(from[k].key) >> shift) & 0xFFu]++] = from[k];
+    std::swap(from, to);
+  }
+  if (from != pairs.data()) std::copy(from, from + n, pairs.data());
+}
 
 void Physics::findPairs(std::vector<Pair>& out) {
   out.clear();
@@ -670,7 +734,7 @@ void Physics::findPairs(std::vector<Pair>& out) {
     for (const Pair& p : lastFound_)
       if (p.a->live_ && p.b->live_ && p.a->still_ && p.b->still_)
         out.push_back({p.key, p.a, p.b, p.a->generation_, p.b->generation_});
-  std::sort(out.begin(), out.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+  sortByKey(out, sorting_);
   lastFound_ = out;
 }
 

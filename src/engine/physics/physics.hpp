@@ -149,6 +149,8 @@ class Physics : public System {
   void place(Collider& c, Entry& e);
   bool queryAccepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const;
   void findPairs(std::vector<Pair>& out);
+  // Pairs in the order of their keys (room: work space kept from call to call).
+  static void sortByKey(std::vector<Pair>& pairs, std::vector<Pair>& room);
   void orderSweep(int axis);
   // Both sides are alive when called; the calls stop once either is deleted.
   void deliver(Contact kind, Collider* self, Collider* other);
@@ -200,7 +202,8 @@ class Physics : public System {
   // layer and body, written every step; the step's sweep reads nothing else
   // until a pair passes all of them and its shapes are tested.
   enum : uint32_t { kTrigger = 1, kBody = 2, kStill = 4 };
-  struct Entry {
+  // (One cache line each.)
+  struct alignas(64) Entry {
     float lo, hi;    // along the sweep axis
     float lo1, hi1;  // along the next axis
     float lo2, hi2;  // along the one after
@@ -242,6 +245,7 @@ class Physics : public System {
   int liveAxis_ = 0;
   uint64_t measures_ = 0;  // steps measured (the spread is worked out every eighth)
   std::vector<Pair> found_;
+  std::vector<Pair> sorting_;  // sortByKey's room
   // rayQueries' rays, kept from call to call.
   struct BatchRay {
     glm::vec3 origin, d;
