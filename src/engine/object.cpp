@@ -398,7 +398,7 @@ void Behaviour::invokeLater(std::string_view operation, float seconds) {
 
 // ---- GameObject -------------------------------------------------------------
 
-GameObject::GameObject(std::string name) : name_(std::move(name)), transform_(*this) { changes::hierarchyChanged(); }
+GameObject::GameObject(std::string name) : transform_(*this), name_(std::move(name)) { changes::hierarchyChanged(); }
 
 GameObject::~GameObject() {
   componentsChanged();

@@ -482,7 +482,7 @@ constexpr uint16_t Behaviour::hooksOf() {
 }
 #undef ENGINE_HOOK_OVERRIDDEN
 
-class GameObject : public Object {
+class alignas(64) GameObject : public Object {
  public:
   explicit GameObject(std::string name = "GameObject");
   GameObject(const GameObject&) = delete;
@@ -616,14 +616,14 @@ class GameObject : public Object {
   mutable uint8_t foundCount_ = 0;
   mutable uint8_t foundNext_ = 0;
   void componentsChanged() { foundCount_ = 0; }
-  std::string name_;
   std::string tag_ = "Untagged";
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   uint64_t serial_ = 0;
   // What every step reads of the object (its world, behaviours, activity,
   // layer and switches) comes last, in the 64 bytes before the transform's
-  // own (see Transform).
+  // own (see Transform): the object starts a cache line, and its layer,
+  // switches and the transform's first 96 bytes share two.
   World* world_ = nullptr;
   std::vector<Listed> behaviours_;
   mutable uint64_t activeAt_ = 0;
@@ -634,6 +634,7 @@ class GameObject : public Object {
   bool destroyPending_ = false;
   bool created_ = false;  // fully built (scene load / instantiate finished)
   Transform transform_;
+  std::string name_;
 };
 
 // (Here, where the object is complete: asked by every behaviour every step.)

@@ -30,15 +30,16 @@ class Collider;
 enum class ShapeKind { Sphere, Capsule, Box, HeightField };
 
 // A collider's shape in world space, as the physics system last measured it.
-// (What every shape has comes first, the box's and height field's own last.)
+// (The box's and height field's own parts come first, what every shape has
+// last: a collider's shape is the last of it, next to its own fields.)
 struct WorldShape {
+  glm::mat3 axes{1.0f};        // world rotation (columns: local x, y, z)
+  glm::vec3 half{0.0f};        // box half size; height field: absolute scale
   ShapeKind kind = ShapeKind::Sphere;
   float radius = 0.0f;
   glm::vec3 a{0.0f}, b{0.0f};  // sphere: a == b, the centre; capsule: the core segment
   glm::vec3 center{0.0f};      // box centre; height field: world point of its local origin
   Bounds bounds;
-  glm::mat3 axes{1.0f};        // world rotation (columns: local x, y, z)
-  glm::vec3 half{0.0f};        // box half size; height field: absolute scale
 };
 
 // A field a shape is measured from. It reads like its value; a write that
@@ -134,7 +135,8 @@ struct RaycastHit {
 
 // Base of every collider. Fields: `isTrigger`; the on/off switch is `enabled()`
 // / `setEnabled()` ("enabled" in scene files). The layer is the object's layer.
-class Collider : public Component {
+// (Each starts a cache line: see the order of its fields.)
+class alignas(64) Collider : public Component {
  public:
   Collider() = default;
   Collider(const Collider& o);
@@ -194,8 +196,10 @@ class Collider : public Component {
   // (none for a root or a lone call).
   bool refreshShape(ParentPose* pose = nullptr);
   bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
-  // The fields each step reads come first, the shape's inputs kept for a
-  // compare last (a sphere's step touches five cache lines of it).
+  // The fields each step reads come first (in the first 160 bytes) and the
+  // shape last, its common part starting a cache line, with a sphere's radius
+  // after it in the next; the shape's inputs kept for a compare and the
+  // shape's box part fill the lines between. A sphere's step reads five lines.
   ShapeKind kind_ = ShapeKind::Sphere;
   bool tracked_ = false;  // one of the engine's shapes, whose fields are ShapeFields
   bool enabled_ = true;
@@ -219,9 +223,6 @@ class Collider : public Component {
   Rigidbody* body_ = nullptr;
   uint64_t bodyLinks_ = 0;    // Physics::bodyLinks when body_ was found
   uint64_t bodyParents_ = 0;  // changes::parents when body_ was last known good
-  // Filled by the physics system for each step or query.
-  WorldShape shape_;
-  uint64_t bodyStamp_ = 0;  // the transform's world stamp when body_ was found
   // The bits of the collider's own shape fields when measured: a write to
   // another collider's fields moves the count on, and these tell whether this
   // one's changed.
@@ -230,6 +231,9 @@ class Collider : public Component {
   };
   ShapeInputs measuredInputs_{};
   void shapeInputs(ShapeInputs& in) const;  // engine shapes only (tracked_)
+  uint64_t bodyStamp_ = 0;  // the transform's world stamp when body_ was found
+  // Filled by the physics system for each step or query.
+  WorldShape shape_;
 };
 
 class SphereCollider : public Collider {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -41,12 +42,11 @@ void prefetch(const void* p, size_t bytes) {
   (void)bytes;
 #endif
 }
-// An object's world, behaviour list, activity, layer and switches (in the 64
-// bytes before its transform), and the transform's switches, stamps, links
-// and local pose (its first 96 bytes).
+// An object's layer and switches (the last of it before its transform), and
+// the transform's switches, stamps, links and local pose (its first 96 bytes).
 void prefetchObject(const GameObject& g) {
   const char* t = reinterpret_cast<const char*>(&g.transform());
-  prefetch(t - 64, 64 + 96);
+  prefetch(t - 16, 16 + 96);
 }
 // A contact's delivery reads each side's object (its hooks and behaviour
 // list), then the list, then the behaviours in it: asked for in that order,
@@ -257,6 +257,13 @@ inline void Physics::place(Collider& c, Entry& e) {
       put(mn.z, mx.z, mn.x, mx.x, mn.y, mx.y);
       break;
   }
+}
+
+// What a pair's test reads of a collider: its id and generation, and the
+// part of its shape every shape has (a sphere's radius just after it).
+inline void Physics::prefetchShape(const Collider* c) {
+  prefetch(&c->id_, sizeof(c->id_) + sizeof(c->generation_));
+  prefetch(&c->shape_.kind, sizeof(WorldShape) - offsetof(WorldShape, kind) + sizeof(float));
 }
 
 void Physics::measureAll() {
@@ -719,17 +726,21 @@ void Physics::findPairs(std::vector<Pair>& out) {
     }
     sink.finish();
   }
-  // The candidates' colliders are asked for all at once, so that their loads
-  // overlap, then their shapes tested in the order found.
+  // The candidates' shapes are tested in the order found, those of the
+  // candidates eight places on asked for meanwhile.
   size_t kept = 0;
-  for (const auto& [i, j] : candidates_) {
-    if (apart(entries[i], entries[j])) continue;
-    prefetch(entries[i].c, sizeof(SphereCollider));
-    prefetch(entries[j].c, sizeof(SphereCollider));
-    candidates_[kept++] = {i, j};
-  }
+  for (const auto& [i, j] : candidates_)
+    if (!apart(entries[i], entries[j])) candidates_[kept++] = {i, j};
   candidates_.resize(kept);
-  for (const auto& [i, j] : candidates_) consider(entries[i], entries[j]);
+  auto ask = [&](size_t k) {
+    prefetchShape(entries[candidates_[k].first].c);
+    prefetchShape(entries[candidates_[k].second].c);
+  };
+  for (size_t k = 0; k < std::min(kept, kAhead); ++k) ask(k);
+  for (size_t k = 0; k < kept; ++k) {
+    if (k + kAhead < kept) ask(k + kAhead);
+    consider(entries[candidates_[k].first], entries[candidates_[k].second]);
+  }
   if (carry && stillCols_.size >= 2)
     for (const Pair& p : lastFound_)
       if (p.a->live_ && p.b->live_ && p.a->still_ && p.b->still_)

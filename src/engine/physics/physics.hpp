@@ -144,6 +144,7 @@ class Physics : public System {
   };
   enum class Contact { Enter, Stay, Exit };
   void measureAll();
+  static void prefetchShape(const Collider* c);
   struct Entry;
   // Writes the collider's measured bounds and flags into its sweep entry.
   void place(Collider& c, Entry& e);

@@ -22,7 +22,7 @@ class Physics;
 
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
-class Rigidbody final : public Component {
+class alignas(64) Rigidbody final : public Component {  // (three cache lines)
  public:
   Rigidbody() = default;
   Rigidbody(const Rigidbody& o);
