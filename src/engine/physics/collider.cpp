@@ -5,10 +5,6 @@
 #include <cmath>
 #include <typeinfo>
 
-#if defined(__SSE2__)
-#include <immintrin.h>
-#endif
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -269,20 +265,7 @@ ENGINE_INLINE void SphereCollider::place(WorldShape& s, const glm::vec3 centre, 
   s.radius = r;
   // The segment's box for a segment of one point: the smaller and the larger
   // of the centre and itself are the centre.
-#if defined(__SSE2__)
-  // Bounds::fromMinMax(centre - r, centre + r), the three axes at once (the
-  // same operations lane by lane, so the same bits).
-  const __m128 c = _mm_setr_ps(centre.x, centre.y, centre.z, 0.0f);
-  const __m128 rr = _mm_set1_ps(r), half = _mm_set1_ps(0.5f);
-  const __m128 mn = _mm_sub_ps(c, rr), mx = _mm_add_ps(c, rr);
-  alignas(16) float out[8];
-  _mm_store_ps(out, _mm_mul_ps(_mm_add_ps(mn, mx), half));
-  _mm_store_ps(out + 4, _mm_mul_ps(_mm_sub_ps(mx, mn), half));
-  s.bounds.center = {out[0], out[1], out[2]};
-  s.bounds.extents = {out[4], out[5], out[6]};
-#else
   s.bounds = Bounds::fromMinMax(centre - glm::vec3(r), centre + glm::vec3(r));
-#endif
 }
 
 void SphereCollider::measure(WorldShape& s) const {
