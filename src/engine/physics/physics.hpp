@@ -109,9 +109,9 @@ class Physics : public System {
   void setIgnoreLayers(int layerA, int layerB, bool ignore);
   bool layersCollide(int layerA, int layerB) const;
 
-  // The step's pair scan tests eight sweep entries at a time where the
-  // processor can, four otherwise; the same pairs either way (tests switch
-  // the wide one off to try the other).
+  // The step's pair scan tests eight sweep entries at a time (sixteen a
+  // round) where the processor can, four otherwise; the same pairs either way
+  // (tests switch the wide one off to try the other).
   static inline bool wideScan = true;
 
   // Number of pairs in contact after the last step (tests and tools).
