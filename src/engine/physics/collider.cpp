@@ -260,7 +260,9 @@ ENGINE_INLINE void SphereCollider::place(WorldShape& s, const glm::vec3 centre, 
   s.center = centre;
   s.a = centre;
   s.b = centre;
-  s.axes = glm::mat3(1.0f);  // a sphere has no orientation
+  // A sphere has no orientation: its axes stay as a shape is made (none
+  // turned) and its half size at zero, both in the part of the shape no
+  // sphere test reads (the step then leaves that cache line alone).
   const float r = std::fabs(finiteOr(radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
   s.radius = r;
   // The segment's box for a segment of one point: the smaller and the larger
