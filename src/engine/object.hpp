@@ -278,8 +278,9 @@ class Transform {
   const glm::mat4& worldMatrix() const;
   // The fields every move and every physics step read come first, next to the
   // object's switches just before the transform: the switches, stamps, links
-  // and local pose (the first 96 bytes) share two or three cache lines. The
-  // kept world values and matrices follow.
+  // and local pose (the first 96 bytes) share two cache lines with the
+  // object's layer and switches (see GameObject). The kept world values and
+  // matrices follow.
   mutable uint8_t kept_ = 0;
   mutable bool localKept_ = false;
   mutable bool rotationKept_ = false;
