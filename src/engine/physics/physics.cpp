@@ -788,10 +788,12 @@ void Physics::fixedStep() {
   bool haveDt = false;
   const size_t bodyCount = bodies_.size();
   for (size_t i = 0; i < bodyCount; ++i) {
-    if (i + 2 * kAhead < bodyCount) prefetch(bodies_[i + 2 * kAhead], sizeof(Rigidbody));
+    // (The step reads a body's first two lines; see Rigidbody.)
+    if (i + 2 * kAhead < bodyCount) prefetch(bodies_[i + 2 * kAhead], 128);
     if (i + kAhead < bodyCount) prefetchObject(bodies_[i + kAhead]->gameObject());
     Rigidbody* b = bodies_[i];
-    if (!b->participates() || b->gameObject().destroyPending()) continue;
+    // (Every body listed here is this system's: participates() without the link.)
+    if (!b->activeInWorld_ || b->gameObject().destroyPending()) continue;
     if (!haveDt) {
       dt = static_cast<float>(b->gameObject().world().fixedStepMicros() * 1e-6);
       haveDt = true;

@@ -28,9 +28,9 @@ bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 }  // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& o)
-    : Component(o), velocity(o.velocity), angularVelocity(o.angularVelocity), mass(o.mass), drag(o.drag),
-      angularDrag(o.angularDrag), maxAngularVelocity(o.maxAngularVelocity), useGravity(o.useGravity),
-      isKinematic(o.isKinematic), freezeRotation(o.freezeRotation) {}
+    : Component(o), useGravity(o.useGravity), isKinematic(o.isKinematic), freezeRotation(o.freezeRotation),
+      velocity(o.velocity), angularVelocity(o.angularVelocity), drag(o.drag), angularDrag(o.angularDrag),
+      maxAngularVelocity(o.maxAngularVelocity), mass(o.mass) {}
 
 Rigidbody::~Rigidbody() {
   // Deleted without being removed first (its world going, an object never
@@ -52,9 +52,14 @@ void Rigidbody::setRotation(const glm::quat& q) {
   pendingRotation_.reset();
 }
 void Rigidbody::movePosition(const glm::vec3& p) {
-  if (finite(p)) pendingPosition_ = p;
+  if (!finite(p)) return;
+  pendingPosition_ = p;
+  pending_ = true;
 }
-void Rigidbody::moveRotation(const glm::quat& q) { pendingRotation_ = q; }
+void Rigidbody::moveRotation(const glm::quat& q) {
+  pendingRotation_ = q;
+  pending_ = true;
+}
 
 void Rigidbody::addForce(const glm::vec3& f, ForceMode mode) {
   if (!finite(f)) return;
@@ -119,16 +124,21 @@ void Rigidbody::integrate(float dt, const glm::vec3& gravity) {
   glm::vec3 accel = force_;
   glm::vec3 angAccel = torque_;
   force_ = torque_ = glm::vec3(0.0f);
-  bool moved = false;
-  if (pendingPosition_) {
-    t.setPosition(*pendingPosition_);
-    pendingPosition_.reset();
-    moved = true;
+  bool moved = false, turned = false;
+  if (pending_) {
+    pending_ = false;
+    if (pendingPosition_) {
+      t.setPosition(*pendingPosition_);
+      pendingPosition_.reset();
+      moved = true;
+    }
+    if (pendingRotation_) {
+      t.setRotation(*pendingRotation_);
+      pendingRotation_.reset();
+      turned = true;
+    }
   }
-  if (pendingRotation_) {
-    t.setRotation(*pendingRotation_);
-    pendingRotation_.reset();
-  } else if (!isKinematic && !freezeRotation && !(allZeroBits(angularVelocity) && allZeroBits(angAccel))) {
+  if (!turned && !isKinematic && !freezeRotation && !(allZeroBits(angularVelocity) && allZeroBits(angAccel))) {
     // (A body that does not turn and is not pushed to stays as it is: the
     // turn below would leave every bit of it as it was.)
     angularVelocity += angAccel * dt;

@@ -23,21 +23,28 @@ class Physics;
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 class alignas(64) Rigidbody final : public Component {  // (three cache lines)
+  // A step reads the first two lines only: the switches it looks at first,
+  // after the component's own part, then the motion and what pushes it; the
+  // link to the system and the moves waiting for the next step after.
+  friend class Physics;
+  bool activeInWorld_ = false;
+  bool pending_ = false;  // a movePosition or moveRotation may wait for the next step
+
  public:
+  bool useGravity = false;
+  bool isKinematic = false;
+  bool freezeRotation = false;
+  glm::vec3 velocity{0.0f};
+  glm::vec3 angularVelocity{0.0f};  // radians per second, world axes
+  float drag = 0.0f;         // per second
+  float angularDrag = 0.0f;  // per second
+  float maxAngularVelocity = 7.0f;
+  float mass = 1.0f;
+
   Rigidbody() = default;
   Rigidbody(const Rigidbody& o);
   Rigidbody& operator=(const Rigidbody&) = delete;
   ~Rigidbody() override;
-
-  glm::vec3 velocity{0.0f};
-  glm::vec3 angularVelocity{0.0f};  // radians per second, world axes
-  float mass = 1.0f;
-  float drag = 0.0f;         // per second
-  float angularDrag = 0.0f;  // per second
-  float maxAngularVelocity = 7.0f;
-  bool useGravity = false;
-  bool isKinematic = false;
-  bool freezeRotation = false;
 
   // World pose of the body (its object's transform).
   glm::vec3 position() const;
@@ -59,14 +66,12 @@ class alignas(64) Rigidbody final : public Component {  // (three cache lines)
   bool participates() const { return physics_ && activeInWorld_; }
 
  private:
-  friend class Physics;
-  Physics* physics_ = nullptr;
-  size_t slot_ = 0;
-  bool activeInWorld_ = false;
-  std::optional<glm::vec3> pendingPosition_;
-  std::optional<glm::quat> pendingRotation_;
   glm::vec3 force_{0.0f};
   glm::vec3 torque_{0.0f};
+  Physics* physics_ = nullptr;
+  size_t slot_ = 0;
+  std::optional<glm::vec3> pendingPosition_;
+  std::optional<glm::quat> pendingRotation_;
 };
 
 }  // namespace engine
