@@ -66,8 +66,8 @@ Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedR
 // ---- Collider -------------------------------------------------------------------
 
 Collider::Collider(const Collider& o)
-    : Component(o), isTrigger(o.isTrigger), center(o.center), kind_(o.kind_), tracked_(o.tracked_),
-      enabled_(o.enabled_) {}
+    : Component(o), isTrigger(o.isTrigger), enabled_(o.enabled_), tracked_(o.tracked_), kind_(o.kind_),
+      center(o.center) {}
 
 Collider::~Collider() {
   Physics::colliderDeleted(this);

@@ -27,19 +27,19 @@ class Physics;
 class Rigidbody;
 class Collider;
 
-enum class ShapeKind { Sphere, Capsule, Box, HeightField };
+enum class ShapeKind : uint8_t { Sphere, Capsule, Box, HeightField };
 
 // A collider's shape in world space, as the physics system last measured it.
-// (The box's and height field's own parts come first, what every shape has
-// last: a collider's shape is the last of it, next to its own fields.)
+// (What every shape has comes first, the box's and height field's own parts
+// last: a sphere's step reads and writes the first 68 bytes only.)
 struct WorldShape {
-  glm::mat3 axes{1.0f};        // world rotation (columns: local x, y, z)
-  glm::vec3 half{0.0f};        // box half size; height field: absolute scale
   ShapeKind kind = ShapeKind::Sphere;
   float radius = 0.0f;
   glm::vec3 a{0.0f}, b{0.0f};  // sphere: a == b, the centre; capsule: the core segment
   glm::vec3 center{0.0f};      // box centre; height field: world point of its local origin
   Bounds bounds;
+  glm::mat3 axes{1.0f};        // world rotation (columns: local x, y, z)
+  glm::vec3 half{0.0f};        // box half size; height field: absolute scale
 };
 
 // A field a shape is measured from. It reads like its value; a write that
@@ -137,14 +137,47 @@ struct RaycastHit {
 // / `setEnabled()` ("enabled" in scene files). The layer is the object's layer.
 // (Each starts a cache line: see the order of its fields.)
 class alignas(64) Collider : public Component {
+  // A sphere's step reads four lines of it: the first (the component's part,
+  // the trigger flag, the switches), the second (the stamps and body it was
+  // measured with, its id, its centre), and the shape's common part with a
+  // sphere's radius after it (the last two). The link to the system, its
+  // place, the shape's inputs kept for a compare and the box part of the shape
+  // lie between or after, apart from a sphere's step.
+ private:
+  friend class Physics;
+
  public:
+  bool isTrigger = false;
+
+ private:
+  bool enabled_ = true;
+  bool activeInWorld_ = false;
+  bool tracked_ = false;  // one of the engine's shapes, whose fields are ShapeFields
+  ShapeKind kind_ = ShapeKind::Sphere;
+  bool measured_ = false;
+  bool inputsKept_ = false;  // measuredInputs_ are those of the last measure
+  bool bodyKnown_ = false;
+  uint64_t measuredStamp_ = 0;   // the transform's world stamp when measured
+  uint64_t measuredFields_ = 0;  // the shape field count when measured
+  // attachedRigidbody(), kept until it may differ (see Physics::bodyOf).
+  Rigidbody* body_ = nullptr;
+  uint64_t bodyLinks_ = 0;    // Physics::bodyLinks when body_ was found
+  uint64_t bodyParents_ = 0;  // changes::parents when body_ was last known good
+  uint32_t shapeVersion_ = 0;  // moves on each time shape_ is measured
+  bool bodyLike_ = false;  // body_ set, or the collider acts as its own body
+  bool inSweep_ = false;   // its entry is in the physics step's sweep
+  bool live_ = false;
+  // Its sweep entry (bounds, flags, layer, body) is as in the last step.
+  bool still_ = false;
+  uint32_t id_ = 0;
+
+ public:
+  ShapeField<glm::vec3> center{glm::vec3(0.0f)};
+
   Collider() = default;
   Collider(const Collider& o);
   Collider& operator=(const Collider&) = delete;
   ~Collider() override;
-
-  bool isTrigger = false;
-  ShapeField<glm::vec3> center{glm::vec3(0.0f)};
 
   bool enabled() const { return enabled_; }
   void setEnabled(bool e);
@@ -181,10 +214,9 @@ class alignas(64) Collider : public Component {
   uint32_t generation() const { return generation_; }
 
  protected:
-  explicit Collider(ShapeKind kind) : kind_(kind), tracked_(true) {}
+  explicit Collider(ShapeKind kind) : tracked_(true), kind_(kind) {}
 
  private:
-  friend class Physics;
   void leaveWorld();
   // False when the shape may have changed without a placement change: a
   // collider whose fields are not ShapeFields, or a height array resized
@@ -196,33 +228,10 @@ class alignas(64) Collider : public Component {
   // (none for a root or a lone call).
   bool refreshShape(ParentPose* pose = nullptr);
   bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
-  // The fields each step reads come first (in the first 160 bytes) and the
-  // shape last, its common part starting a cache line, with a sphere's radius
-  // after it in the next; the shape's inputs kept for a compare and the
-  // shape's box part fill the lines between. A sphere's step reads five lines.
-  ShapeKind kind_ = ShapeKind::Sphere;
-  bool tracked_ = false;  // one of the engine's shapes, whose fields are ShapeFields
-  bool enabled_ = true;
-  bool activeInWorld_ = false;
   Physics* physics_ = nullptr;
   size_t slot_ = 0;
-  uint32_t id_ = 0;
+  uint64_t bodyStamp_ = 0;  // the transform's world stamp when body_ was found
   uint32_t generation_ = 0;  // changes each time the collider stops taking part
-  uint32_t shapeVersion_ = 0;  // moves on each time shape_ is measured
-  bool measured_ = false;
-  bool inputsKept_ = false;  // measuredInputs_ are those of the last measure
-  bool bodyKnown_ = false;
-  bool bodyLike_ = false;  // body_ set, or the collider acts as its own body
-  bool inSweep_ = false;   // its entry is in the physics step's sweep
-  bool live_ = false;
-  // Its sweep entry (bounds, flags, layer, body) is as in the last step.
-  bool still_ = false;
-  uint64_t measuredStamp_ = 0;   // the transform's world stamp when measured
-  uint64_t measuredFields_ = 0;  // the shape field count when measured
-  // attachedRigidbody(), kept until it may differ (see Physics::bodyOf).
-  Rigidbody* body_ = nullptr;
-  uint64_t bodyLinks_ = 0;    // Physics::bodyLinks when body_ was found
-  uint64_t bodyParents_ = 0;  // changes::parents when body_ was last known good
   // The bits of the collider's own shape fields when measured: a write to
   // another collider's fields moves the count on, and these tell whether this
   // one's changed.
@@ -231,9 +240,8 @@ class alignas(64) Collider : public Component {
   };
   ShapeInputs measuredInputs_{};
   void shapeInputs(ShapeInputs& in) const;  // engine shapes only (tracked_)
-  uint64_t bodyStamp_ = 0;  // the transform's world stamp when body_ was found
-  // Filled by the physics system for each step or query.
-  WorldShape shape_;
+  // Filled by the physics system for each step or query (a line of its own on).
+  alignas(64) WorldShape shape_;
 };
 
 class SphereCollider : public Collider {

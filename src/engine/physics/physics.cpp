@@ -260,10 +260,11 @@ inline void Physics::place(Collider& c, Entry& e) {
 }
 
 // What a pair's test reads of a collider: its id and generation, and the
-// part of its shape every shape has (a sphere's radius just after it).
+// part of its shape every shape has.
 inline void Physics::prefetchShape(const Collider* c) {
-  prefetch(&c->id_, sizeof(c->id_) + sizeof(c->generation_));
-  prefetch(&c->shape_.kind, sizeof(WorldShape) - offsetof(WorldShape, kind) + sizeof(float));
+  prefetch(&c->id_, sizeof(c->id_));
+  prefetch(&c->generation_, sizeof(c->generation_));
+  prefetch(&c->shape_, offsetof(WorldShape, axes));
 }
 
 void Physics::measureAll() {
@@ -283,13 +284,18 @@ void Physics::measureAll() {
   ParentPose pose;
   for (size_t i = 0; i < count; ++i) {
     if (i + 2 * kAhead < count) {
-      prefetch(colliders_[i + 2 * kAhead], sizeof(SphereCollider));
+      // What a sphere's step reads of it (see Collider).
+      const Collider* ahead = colliders_[i + 2 * kAhead];
+      prefetch(ahead, 128);
+      const char* shape = reinterpret_cast<const char*>(&ahead->shape_);
+      prefetch(shape, static_cast<size_t>(reinterpret_cast<const char*>(ahead) + sizeof(SphereCollider) - shape));
       // Its sweep entry (the sweep is in another order than the colliders).
       if (sweepPlace_[i + 2 * kAhead] < sweepSize) prefetch(&sweep_[sweepPlace_[i + 2 * kAhead]], sizeof(Entry));
     }
     if (i + kAhead < count) prefetchObject(colliders_[i + kAhead]->gameObject());
     Collider* c = colliders_[i];
-    c->live_ = c->participates() && !c->gameObject().destroyPending();
+    // (Every collider listed here is this system's: participates() without the link.)
+    c->live_ = c->enabled_ && c->activeInWorld_ && !c->gameObject().destroyPending();
     if (!c->live_) {
       if (c->inSweep_) ++sweepGaps_;
       continue;

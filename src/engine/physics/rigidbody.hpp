@@ -26,6 +26,7 @@ class alignas(64) Rigidbody final : public Component {  // (three cache lines)
   // A step reads the first two lines only: the switches it looks at first,
   // after the component's own part, then the motion and what pushes it; the
   // link to the system and the moves waiting for the next step after.
+ private:
   friend class Physics;
   bool activeInWorld_ = false;
   bool pending_ = false;  // a movePosition or moveRotation may wait for the next step
