@@ -287,8 +287,7 @@ void Physics::measureAll() {
       // What a sphere's step reads of it (see Collider).
       const Collider* ahead = colliders_[i + 2 * kAhead];
       prefetch(ahead, 128);
-      const char* shape = reinterpret_cast<const char*>(&ahead->shape_);
-      prefetch(shape, static_cast<size_t>(reinterpret_cast<const char*>(ahead) + sizeof(SphereCollider) - shape));
+      prefetch(&ahead->shape_, 128);
       // Its sweep entry (the sweep is in another order than the colliders).
       if (sweepPlace_[i + 2 * kAhead] < sweepSize) prefetch(&sweep_[sweepPlace_[i + 2 * kAhead]], sizeof(Entry));
     }
