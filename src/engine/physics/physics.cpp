@@ -42,6 +42,17 @@ void prefetch(const void* p, size_t bytes) {
   (void)bytes;
 #endif
 }
+// The n cache lines from the one holding p on: for data that starts a line
+// (or a field within one line), one request a line.
+void prefetchLines(const void* p, size_t n) {
+#if defined(__GNUC__)
+  const char* c = static_cast<const char*>(p);
+  for (size_t k = 0; k < n; ++k) __builtin_prefetch(c + 64 * k);
+#else
+  (void)p;
+  (void)n;
+#endif
+}
 // An object's layer and switches (the last of it before its transform), and
 // the transform's switches, stamps, links and local pose (its first 96 bytes).
 void prefetchObject(const GameObject& g) {
@@ -262,12 +273,14 @@ inline void Physics::place(Collider& c, Entry& e) {
 // What a pair's test reads of a collider: its id and generation, and the
 // part of its shape every shape has.
 inline void Physics::prefetchShape(const Collider* c) {
-  prefetch(&c->id_, sizeof(c->id_));
-  prefetch(&c->generation_, sizeof(c->generation_));
-  prefetch(&c->shape_, offsetof(WorldShape, axes));
+  prefetchLines(&c->id_, 1);
+  prefetchLines(&c->generation_, 1);
+  prefetchLines(&c->shape_, 2);  // (the shape starts a line)
 }
 
 void Physics::measureAll() {
+  static_assert(sizeof(Entry) == 64 && alignof(Entry) == 64, "a sweep entry is one cache line");
+  static_assert(offsetof(WorldShape, axes) <= 128, "what every shape has lies in two lines");
   // The spread of the centres picks the sweep axis; colliders new to the sweep
   // are noted on the way, the others' entries brought up to date.
   // The spread is worked out every eighth step (and while the sweep is empty):
@@ -286,10 +299,10 @@ void Physics::measureAll() {
     if (i + 2 * kAhead < count) {
       // What a sphere's step reads of it (see Collider).
       const Collider* ahead = colliders_[i + 2 * kAhead];
-      prefetch(ahead, 128);
-      prefetch(&ahead->shape_, 128);
+      prefetchLines(ahead, 2);
+      prefetchLines(&ahead->shape_, 2);
       // Its sweep entry (the sweep is in another order than the colliders).
-      if (sweepPlace_[i + 2 * kAhead] < sweepSize) prefetch(&sweep_[sweepPlace_[i + 2 * kAhead]], sizeof(Entry));
+      if (sweepPlace_[i + 2 * kAhead] < sweepSize) prefetchLines(&sweep_[sweepPlace_[i + 2 * kAhead]], 1);
     }
     if (i + kAhead < count) prefetchObject(colliders_[i + kAhead]->gameObject());
     Collider* c = colliders_[i];
@@ -602,8 +615,10 @@ __attribute__((target("avx2"))) inline void scanFromWide(const ColumnView& a, si
   out.size = size;
 }
 
-__attribute__((target("avx2"))) void scanAllWide(const ColumnView& changed, const ColumnView& still, uint32_t both,
-                                                 CandidateSink& out) {
+__attribute__((target("avx2"))) void scanAllWide(const ColumnView& changedView, const ColumnView& stillView,
+                                                 uint32_t both, CandidateSink& out) {
+  // (Copies no store can reach: the views are read once for the whole scan.)
+  const ColumnView changed = changedView, still = stillView;
   for (size_t i = 0; i + 1 < changed.size; ++i) scanFromWide(changed, i, changed, i + 1, both, out);
   for (int side = 0; side < 2; ++side) {
     const ColumnView& a = side == 0 ? still : changed;
@@ -794,7 +809,7 @@ void Physics::fixedStep() {
   const size_t bodyCount = bodies_.size();
   for (size_t i = 0; i < bodyCount; ++i) {
     // (The step reads a body's first two lines; see Rigidbody.)
-    if (i + 2 * kAhead < bodyCount) prefetch(bodies_[i + 2 * kAhead], 128);
+    if (i + 2 * kAhead < bodyCount) prefetchLines(bodies_[i + 2 * kAhead], 2);
     if (i + kAhead < bodyCount) prefetchObject(bodies_[i + kAhead]->gameObject());
     Rigidbody* b = bodies_[i];
     // (Every body listed here is this system's: participates() without the link.)
