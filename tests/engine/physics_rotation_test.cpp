@@ -102,6 +102,56 @@ TEST_F(PhysicsTest, ABodyTurnsOnlyWhenItSpinsOrIsPushedToAndThenAtOnce) {
   }
 }
 
+// movePosition and moveRotation wait for the next step and stand in for that step's own
+// motion (a move for the velocity's, a turn for the spin's), each on its own; a setPosition
+// or setRotation in between takes the waiting one back.
+TEST_F(PhysicsTest, MovesWaitForTheNextStepAndStandInForItsOwnMotion) {
+  const glm::quat facing = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  struct Case {
+    const char* what;
+    bool move, turn, setPositionAfter, setRotationAfter;
+  };
+  const Case cases[] = {
+      {"a move", true, false, false, false},
+      {"a turn", false, true, false, false},
+      {"both", true, true, false, false},
+      {"a move taken back", true, false, true, false},
+      {"a turn taken back", false, true, false, true},
+  };
+  for (const Case& k : cases) {
+    World w;
+    GameObject* o = w.createObject("body");
+    auto* rb = o->addComponent<Rigidbody>();
+    rb->velocity = {1, 0, 0};
+    rb->angularVelocity = {0, 1, 0};
+    w.step(0.02);
+    const glm::vec3 p0 = o->transform().position();
+    const glm::quat q0 = o->transform().rotation();
+    if (k.move) rb->movePosition({5, 6, 7});
+    if (k.turn) rb->moveRotation(facing);
+    EXPECT_EQ(o->transform().position(), p0) << k.what << ": nothing until the step";
+    if (k.setPositionAfter) rb->setPosition(p0);
+    if (k.setRotationAfter) rb->setRotation(q0);
+    w.step(0.02);
+    const glm::vec3 p1 = o->transform().position();
+    const glm::quat q1 = o->transform().rotation();
+    const bool moved = k.move && !k.setPositionAfter, turned = k.turn && !k.setRotationAfter;
+    if (moved)
+      EXPECT_EQ(p1, glm::vec3(5, 6, 7)) << k.what;
+    else
+      EXPECT_TRUE(near(p1, p0 + glm::vec3(0.02f, 0, 0), 1e-6f)) << k.what;
+    if (turned)
+      EXPECT_LT(1.0f - std::fabs(glm::dot(q1, facing)), 1e-6f) << k.what << ": the asked turn, no spin added";
+    else
+      EXPECT_GT(1.0f - std::fabs(glm::dot(q1, q0)), 1e-7f) << k.what << ": the spin turns it";
+    // The step after goes on by the body's own motion again.
+    w.step(0.02);
+    EXPECT_TRUE(near(o->transform().position(), p1 + glm::vec3(0.02f, 0, 0), 1e-6f)) << k.what;
+    const glm::quat q2 = o->transform().rotation();
+    EXPECT_GT(1.0f - std::fabs(glm::dot(q2, q1)), 1e-7f) << k.what;
+  }
+}
+
 // A sphere or a height field on its object's origin below parents is measured from the
 // object's world position instead of its own world matrix: it must stand just where the
 // matrix puts it, under moved, turned, scaled and mirrored parents, and so must one off its
