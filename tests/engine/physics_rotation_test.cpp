@@ -204,7 +204,7 @@ TEST_F(PhysicsTest, ASphereOrAFieldOnARootStandsWhereItsWorldMatrixPutsIt) {
       };
       WorldShape shape;
       s->measure(shape);
-      EXPECT_TRUE(same(shape.center)) << "move " << move;
+      EXPECT_TRUE(same(shape.a) && same(shape.b)) << "move " << move;
       WorldShape fieldShape;
       field->measure(fieldShape);
       EXPECT_TRUE(same(fieldShape.center)) << "the field, move " << move;
@@ -247,7 +247,8 @@ TEST_F(PhysicsTest, ASphereOrAFieldBelowParentsStandsWhereItsWorldMatrixPutsIt) 
       WorldShape shape;
       s->measure(shape);
       const glm::vec3 expected = leaf->transform().transformPoint(c.center);
-      EXPECT_EQ(shape.center, expected) << "move " << move;
+      EXPECT_EQ(shape.a, expected) << "move " << move;
+      EXPECT_EQ(shape.b, expected) << "move " << move;
       const glm::vec3 scale = glm::abs(leaf->transform().lossyScale());
       EXPECT_EQ(shape.radius, 0.5f * std::max({scale.x, scale.y, scale.z}));
       WorldShape fieldShape;

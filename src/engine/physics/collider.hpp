@@ -30,16 +30,18 @@ class Collider;
 enum class ShapeKind : uint8_t { Sphere, Capsule, Box, HeightField };
 
 // A collider's shape in world space, as the physics system last measured it.
-// (What every shape has comes first, the box's and height field's own parts
-// last: a sphere's step reads and writes the first 68 bytes only.)
+// The part of a box or a height field fills the first cache line; what every
+// shape has (and all a round one, a sphere or a capsule, has) lies in the next,
+// which a collider's own fields continue (see Collider).
 struct WorldShape {
+  glm::vec3 center{0.0f};      // box centre; height field: world point of its local origin
+  glm::mat3 axes{1.0f};        // world rotation (columns: local x, y, z)
+  glm::vec3 half{0.0f};        // box half size; height field: absolute scale
+  uint32_t unused_ = 0;        // (to the end of the line)
   ShapeKind kind = ShapeKind::Sphere;
   float radius = 0.0f;
   glm::vec3 a{0.0f}, b{0.0f};  // sphere: a == b, the centre; capsule: the core segment
-  glm::vec3 center{0.0f};      // box centre; height field: world point of its local origin
   Bounds bounds;
-  glm::mat3 axes{1.0f};        // world rotation (columns: local x, y, z)
-  glm::vec3 half{0.0f};        // box half size; height field: absolute scale
 };
 
 // A field a shape is measured from. It reads like its value; a write that
@@ -137,12 +139,12 @@ struct RaycastHit {
 // / `setEnabled()` ("enabled" in scene files). The layer is the object's layer.
 // (Each starts a cache line: see the order of its fields.)
 class alignas(64) Collider : public Component {
-  // A sphere's step reads four lines of it: the first (the component's part,
+  // A sphere's step reads three lines of it: the first (the component's part,
   // the trigger flag, the switches), the second (the stamps and body it was
   // measured with, its id, its centre), and the shape's common part with a
-  // sphere's radius after it (the last two). The link to the system, its
-  // place, the shape's inputs kept for a compare and the box part of the shape
-  // lie between or after, apart from a sphere's step.
+  // sphere's radius after it (the last). The link to the system, its place,
+  // the shape's inputs kept for a compare and the box part of the shape lie
+  // between, apart from a sphere's step.
  private:
   friend class Physics;
 
@@ -221,12 +223,13 @@ class alignas(64) Collider : public Component {
   // False when the shape may have changed without a placement change: a
   // collider whose fields are not ShapeFields, or a height array resized
   // without a rebuild. Only such colliders are asked (see Physics::watched_).
-  bool shapeFieldsUnchanged() const;
+  inline bool shapeFieldsUnchanged() const;  // (measuring.hpp)
   // Measures the shape again unless neither the transform (nor a parent) nor
   // any shape field changed since it was last measured; true when it did.
   // `pose` is the reading of this collider's parent in a pass over many
   // (none for a root or a lone call).
-  bool refreshShape(ParentPose* pose = nullptr);
+  // (Inline, in measuring.hpp: only the physics step and its queries call it.)
+  inline bool refreshShape(ParentPose* pose = nullptr);
   bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
   Physics* physics_ = nullptr;
   size_t slot_ = 0;
@@ -250,11 +253,13 @@ class SphereCollider : public Collider {
   ShapeField<float> radius = 0.5f;
   ShapeKind shapeKind() const override { return ShapeKind::Sphere; }
   void measure(WorldShape& s) const override;
-  // The same below the parent `pose` reads (the transform's parent).
-  void measureBelow(WorldShape& s, ParentPose& pose) const;
+  // The same, inline (measuring.hpp), and below the parent `pose` reads (the
+  // transform's parent).
+  inline void measureSphere(WorldShape& s) const;
+  inline void measureBelow(WorldShape& s, ParentPose& pose) const;
 
  private:
-  void place(WorldShape& s, glm::vec3 centre, const glm::vec3& scale) const;
+  inline void place(WorldShape& s, glm::vec3 centre, const glm::vec3& scale) const;
 };
 
 class BoxCollider : public Collider {

@@ -16,6 +16,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/log.hpp"
+#include "engine/physics/measuring.hpp"
 #include "engine/physics/rigidbody.hpp"
 
 namespace engine {
@@ -275,12 +276,13 @@ inline void Physics::place(Collider& c, Entry& e) {
 inline void Physics::prefetchShape(const Collider* c) {
   prefetchLines(&c->id_, 1);
   prefetchLines(&c->generation_, 1);
-  prefetchLines(&c->shape_, 2);  // (the shape starts a line)
+  prefetchLines(&c->shape_.kind, 1);  // (what every shape has starts a line)
 }
 
 void Physics::measureAll() {
   static_assert(sizeof(Entry) == 64 && alignof(Entry) == 64, "a sweep entry is one cache line");
-  static_assert(offsetof(WorldShape, axes) <= 128, "what every shape has lies in two lines");
+  static_assert(offsetof(WorldShape, kind) == 64 && sizeof(WorldShape) <= 128 && alignof(WorldShape) <= 64,
+                "what every shape has lies in the shape's second line, which the collider's own fields continue");
   // The spread of the centres picks the sweep axis; colliders new to the sweep
   // are noted on the way, the others' entries brought up to date.
   // The spread is worked out every eighth step (and while the sweep is empty):
@@ -300,7 +302,7 @@ void Physics::measureAll() {
       // What a sphere's step reads of it (see Collider).
       const Collider* ahead = colliders_[i + 2 * kAhead];
       prefetchLines(ahead, 2);
-      prefetchLines(&ahead->shape_, 2);
+      prefetchLines(&ahead->shape_.kind, 1);
       // Its sweep entry (the sweep is in another order than the colliders).
       if (sweepPlace_[i + 2 * kAhead] < sweepSize) prefetchLines(&sweep_[sweepPlace_[i + 2 * kAhead]], 1);
     }

@@ -1,8 +1,7 @@
 #include "engine/physics/rigidbody.hpp"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include <glm/geometric.hpp>
 
@@ -111,59 +110,31 @@ void Rigidbody::onRemoved() {
   if (physics_) physics_->removeBody(this);
 }
 
-namespace {
-bool allZeroBits(const glm::vec3& v) {
-  uint32_t w[3];
-  std::memcpy(w, &v, sizeof(w));
-  return (w[0] | w[1] | w[2]) == 0;
+void Rigidbody::takePending(Transform& t, bool& moved, bool& turned) {
+  pending_ = false;
+  if (pendingPosition_) {
+    t.setPosition(*pendingPosition_);
+    pendingPosition_.reset();
+    moved = true;
+  }
+  if (pendingRotation_) {
+    t.setRotation(*pendingRotation_);
+    pendingRotation_.reset();
+    turned = true;
+  }
 }
-}  // namespace
 
-void Rigidbody::integrate(float dt, const glm::vec3& gravity) {
-  Transform& t = gameObject_->transform();
-  glm::vec3 accel = force_;
-  glm::vec3 angAccel = torque_;
-  force_ = torque_ = glm::vec3(0.0f);
-  bool moved = false, turned = false;
-  if (pending_) {
-    pending_ = false;
-    if (pendingPosition_) {
-      t.setPosition(*pendingPosition_);
-      pendingPosition_.reset();
-      moved = true;
-    }
-    if (pendingRotation_) {
-      t.setRotation(*pendingRotation_);
-      pendingRotation_.reset();
-      turned = true;
-    }
+void Rigidbody::turn(Transform& t, float dt, const glm::vec3& angAccel) {
+  angularVelocity += angAccel * dt;
+  if (angularDrag > 0.0f) angularVelocity *= 1.0f / (1.0f + angularDrag * dt);
+  if (!finite(angularVelocity)) angularVelocity = glm::vec3(0.0f);
+  float w = glm::length(angularVelocity);
+  float cap = std::max(0.0f, maxAngularVelocity);
+  if (w > cap) {
+    angularVelocity *= cap / w;
+    w = cap;
   }
-  if (!turned && !isKinematic && !freezeRotation && !(allZeroBits(angularVelocity) && allZeroBits(angAccel))) {
-    // (A body that does not turn and is not pushed to stays as it is: the
-    // turn below would leave every bit of it as it was.)
-    angularVelocity += angAccel * dt;
-    if (angularDrag > 0.0f) angularVelocity *= 1.0f / (1.0f + angularDrag * dt);
-    if (!finite(angularVelocity)) angularVelocity = glm::vec3(0.0f);
-    float w = glm::length(angularVelocity);
-    float cap = std::max(0.0f, maxAngularVelocity);
-    if (w > cap) {
-      angularVelocity *= cap / w;
-      w = cap;
-    }
-    if (w > 1e-9f) t.setRotation(glm::angleAxis(w * dt, angularVelocity / w) * t.rotation());
-  }
-  if (isKinematic || moved) return;
-  if (useGravity) velocity += gravity * dt;
-  velocity += accel * dt;
-  if (drag > 0.0f) velocity *= 1.0f / (1.0f + drag * dt);
-  if (!finite(velocity)) velocity = glm::vec3(0.0f);
-  if (velocity != glm::vec3(0.0f)) {
-    // A root's world position is its local one.
-    if (t.parent())
-      t.setPosition(t.position() + velocity * dt);
-    else
-      t.setLocalPosition(t.localPosition() + velocity * dt);
-  }
+  if (w > 1e-9f) t.setRotation(glm::angleAxis(w * dt, angularVelocity / w) * t.rotation());
 }
 
 }  // namespace engine

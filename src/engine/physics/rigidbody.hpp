@@ -9,6 +9,9 @@
 // only by movePosition / moveRotation (applied at the next step) or by its
 // transform. Colliders on the object or its children ride with the body and
 // make trigger contacts; solid colliders do not push bodies apart.
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include <glm/gtc/quaternion.hpp>
@@ -62,8 +65,9 @@ class alignas(64) Rigidbody final : public Component {  // (three cache lines)
   void onActiveChanged(bool active) override;
   void onRemoved() override;
 
-  // One step of motion (the physics system calls it).
-  void integrate(float dt, const glm::vec3& gravity);
+  // One step of motion (the physics system calls it for every body; inline,
+  // the parts few bodies take out of line).
+  inline void integrate(float dt, const glm::vec3& gravity);
   bool participates() const { return physics_ && activeInWorld_; }
 
  private:
@@ -73,6 +77,39 @@ class alignas(64) Rigidbody final : public Component {  // (three cache lines)
   size_t slot_ = 0;
   std::optional<glm::vec3> pendingPosition_;
   std::optional<glm::quat> pendingRotation_;
+
+  // The moves waiting for this step, made; which of the two there were.
+  void takePending(Transform& t, bool& moved, bool& turned);
+  // The turn of this step (for a body that turns or is pushed to).
+  void turn(Transform& t, float dt, const glm::vec3& angAccel);
+  static bool allZeroBits(const glm::vec3& v) {
+    return (std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(v.z)) == 0;
+  }
 };
+
+inline void Rigidbody::integrate(float dt, const glm::vec3& gravity) {
+  Transform& t = gameObject_->transform();
+  const glm::vec3 accel = force_;
+  const glm::vec3 angAccel = torque_;
+  force_ = torque_ = glm::vec3(0.0f);
+  bool moved = false, turned = false;
+  if (pending_) takePending(t, moved, turned);
+  // (A body that does not turn and is not pushed to stays as it is: the turn
+  // would leave every bit of it as it was.)
+  if (!turned && !isKinematic && !freezeRotation && !(allZeroBits(angularVelocity) && allZeroBits(angAccel)))
+    turn(t, dt, angAccel);
+  if (isKinematic || moved) return;
+  if (useGravity) velocity += gravity * dt;
+  velocity += accel * dt;
+  if (drag > 0.0f) velocity *= 1.0f / (1.0f + drag * dt);
+  if (!(std::isfinite(velocity.x) && std::isfinite(velocity.y) && std::isfinite(velocity.z))) velocity = glm::vec3(0.0f);
+  if (velocity != glm::vec3(0.0f)) {
+    // A root's world position is its local one.
+    if (t.parent())
+      t.setPosition(t.position() + velocity * dt);
+    else
+      t.setLocalPosition(t.localPosition() + velocity * dt);
+  }
+}
 
 }  // namespace engine
