@@ -97,6 +97,7 @@ inline uint64_t moves = 0;  // the last stamp given to a moved transform
 inline uint64_t turns = 0;  // the last stamp given to a transform whose rotation or parent changed
 inline uint64_t scalings = 0;  // the last stamp given to a transform whose scale or parent changed
 inline uint64_t parents = 1;  // every change of a transform's parent (setParent)
+inline uint64_t layers = 1;   // every change of an object's layer
 inline void placementChanged() { ++placement; }
 // Stores v in dst and counts a placement change when the bits differ.
 template <class V>
@@ -276,11 +277,10 @@ class Transform {
   enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldPosition = 8 };
   // The kept world matrix (worked out when it is not kept).
   const glm::mat4& worldMatrix() const;
-  // The fields every move and every physics step read come first, next to the
-  // object's switches just before the transform: the switches, stamps, links
-  // and local pose (the first 96 bytes) share two cache lines with the
-  // object's layer and switches (see GameObject). The kept world values and
-  // matrices follow.
+  // What every move and every physics step read of it fills its first cache
+  // line (the transform starts one: see GameObject): the switches, the move
+  // stamp, the parent link and the local pose. The other stamps and links,
+  // the kept world values and the matrices follow.
   mutable uint8_t kept_ = 0;
   mutable bool localKept_ = false;
   mutable bool rotationKept_ = false;
@@ -288,6 +288,10 @@ class Transform {
   bool layoutMarked_ = true;
   bool layoutGivenKnown_ = false;
   uint64_t movedAt_ = 0;
+  Transform* parent_ = nullptr;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
   // The move count at which the kept values were last known to be right.
   mutable uint64_t keptAt_ = 0;
   // The stamps of the last change of this transform's rotation or parent and
@@ -296,10 +300,6 @@ class Transform {
   uint64_t turnedAt_ = 0;
   uint64_t scaledAt_ = 0;
   GameObject* owner_;
-  Transform* parent_ = nullptr;
-  glm::vec3 localPosition_{0.0f};
-  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale_{1.0f};
   mutable uint64_t rotationKeptAt_ = 0;
   mutable uint64_t scaleKeptAt_ = 0;
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -496,7 +496,10 @@ class alignas(64) GameObject : public Object {
   void setTag(const std::string& tag);
   bool compareTag(std::string_view tag) const { return tag_ == tag; }
   int layer() const { return layer_; }
-  void setLayer(int layer) { layer_ = layer; }
+  void setLayer(int layer) {
+    if (layer != layer_) ++changes::layers;
+    layer_ = layer;
+  }
 
   bool activeSelf() const { return activeSelf_; }
   // Kept until an object is switched, re-parented, made or deleted anywhere.
@@ -621,11 +624,11 @@ class alignas(64) GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   Scene* scene_ = nullptr;
   uint64_t serial_ = 0;
-  // What every step reads of the object (its world, behaviours, activity,
-  // layer and switches) comes last, in the 64 bytes before the transform's
-  // own (see Transform): the object starts a cache line, and its layer,
-  // switches and the transform's first 96 bytes share two.
-  World* world_ = nullptr;
+  // What a contact's delivery reads of the object (its world, behaviours,
+  // activity, layer and switches) comes last, in the cache line before the
+  // transform's, which starts the next (what the physics step reads of the
+  // transform is in its first line: see Transform).
+  alignas(64) World* world_ = nullptr;
   std::vector<Listed> behaviours_;
   mutable uint64_t activeAt_ = 0;
   mutable bool activeCache_ = false;
@@ -634,7 +637,7 @@ class alignas(64) GameObject : public Object {
   bool activeSelf_ = true;
   bool destroyPending_ = false;
   bool created_ = false;  // fully built (scene load / instantiate finished)
-  Transform transform_;
+  alignas(64) Transform transform_;
   std::string name_;
 };
 

@@ -486,6 +486,7 @@ void World::destroy(GameObject* obj, double delay) {
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
+    if (!g->destroyPending_) ++destroysPending_;
     g->destroyPending_ = true;
     for (auto* c : g->transform_.children_) stack.push_back(&c->gameObject());
   }
@@ -589,6 +590,7 @@ void World::eraseObjects(const std::vector<GameObject*>& doomed) {
   for (size_t read = at.front(); read < objects_.size(); ++read) {
     if (k < at.size() && at[k] == read) {
       ++k;
+      if (objects_[read]->destroyPending_) --destroysPending_;
       continue;
     }
     objects_[write++] = std::move(objects_[read]);
@@ -817,7 +819,7 @@ void World::readNodeHeader(const NodeSource& src, GameObject& o) {
   if (const Json* v = src.member(NodeSource::Layer, Kind::Integer)) {
     auto layer = v->get<int64_t>();
     if (layer >= 0 && layer < 32)
-      o.layer_ = static_cast<int>(layer);
+      o.setLayer(static_cast<int>(layer));
     else
       src.warn("layer ", layer, " is outside 0 to 31; ignored");
   }
@@ -1137,7 +1139,7 @@ GameObject* World::cloneNode(const GameObject& g, Transform* parent, Scene* scen
   st.created.push_back(o);
   if (!st.root) st.root = o;
   o->setTag(g.tag_);
-  o->layer_ = g.layer_;
+  o->setLayer(g.layer_);
   o->activeSelf_ = g.activeSelf_;
   o->transform_.localPosition_ = g.transform_.localPosition_;
   o->transform_.localRotation_ = g.transform_.localRotation_;

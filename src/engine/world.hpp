@@ -179,6 +179,9 @@ class World {
   // in game seconds). May be called again; the object still answers reads.
   void destroy(GameObject* obj, double delaySeconds = 0);
   void destroy(Component* c);
+  // The objects marked for deletion and not deleted yet: while none is, no
+  // object's destroyPending() is true.
+  size_t destroysPending() const { return destroysPending_; }
   void dontDestroyOnLoad(GameObject* obj);
   // Deletes everything pending now (the loop calls it; tests may too).
   void flushDestroyed();
@@ -352,6 +355,7 @@ class World {
   };
   std::vector<InvokeTimer> invokes_;
   std::vector<GameObject*> destroyQueue_;
+  size_t destroysPending_ = 0;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<SequenceRunner*> sequences_;
   std::vector<std::unique_ptr<SequenceRunner>> retiredSequences_;

@@ -54,11 +54,12 @@ void prefetchLines(const void* p, size_t n) {
   (void)n;
 #endif
 }
-// An object's layer and switches (the last of it before its transform), and
-// the transform's switches, stamps, links and local pose (its first 96 bytes).
-void prefetchObject(const GameObject& g) {
-  const char* t = reinterpret_cast<const char*>(&g.transform());
-  prefetch(t - 16, 16 + 96);
+// What the step reads of an object: its transform's first line (its switches,
+// move stamp, parent link and local pose), and, while some object waits to be
+// deleted, the line before it, with the object's layer and switches.
+void prefetchObject(const Transform& transform, bool going) {
+  const char* t = reinterpret_cast<const char*>(&transform);
+  prefetchLines(going ? t - 64 : t, going ? 2 : 1);
 }
 // A contact's delivery reads each side's object (its hooks and behaviour
 // list), then the list, then the behaviours in it: asked for in that order,
@@ -155,6 +156,7 @@ void Physics::removeCollider(Collider* c, bool notify) {
 void Physics::addBody(Rigidbody* b) {
   if (b->physics_) return;
   b->physics_ = this;
+  b->pose_ = &b->transform();
   b->slot_ = bodies_.size();
   bodies_.push_back(b);
   changes::hierarchyChanged();
@@ -235,9 +237,9 @@ void Physics::forgetBodiesBelow(GameObject& root) {
 #if defined(__GNUC__)
 __attribute__((always_inline))
 #endif
-inline void Physics::place(Collider& c, Entry& e) {
+inline void Physics::place(Collider& c, Entry& e, bool layerKept) {
   const uint32_t flags = (c.isTrigger ? kTrigger : 0u) | (c.bodyLike_ ? kBody : 0u);
-  const int layer = c.layer();
+  const int layer = layerKept ? e.layer : c.layer();
   const bool same = (e.flags & ~kStill) == flags && e.layer == layer && e.body == c.body_;
   e.layer = layer;
   e.body = c.body_;
@@ -279,7 +281,7 @@ inline void Physics::prefetchShape(const Collider* c) {
   prefetchLines(&c->shape_.kind, 1);  // (what every shape has starts a line)
 }
 
-void Physics::measureAll() {
+void Physics::measureAll(bool going) {
   static_assert(sizeof(Entry) == 64 && alignof(Entry) == 64, "a sweep entry is one cache line");
   static_assert(offsetof(WorldShape, kind) == 64 && sizeof(WorldShape) <= 128 && alignof(WorldShape) <= 64,
                 "what every shape has lies in the shape's second line, which the collider's own fields continue");
@@ -294,6 +296,10 @@ void Physics::measureAll() {
   joining_.clear();
   const size_t count = colliders_.size();
   const size_t sweepSize = sweep_.size();
+  // No object changed its layer since the last step: the layers in the sweep
+  // entries (each placed in every step it takes part in) still hold.
+  const bool layersKept = objectLayersAt_ == changes::layers;
+  objectLayersAt_ = changes::layers;
   // Colliders below one parent come one after the other (they were made
   // together): the parent is read once for them.
   ParentPose pose;
@@ -306,10 +312,10 @@ void Physics::measureAll() {
       // Its sweep entry (the sweep is in another order than the colliders).
       if (sweepPlace_[i + 2 * kAhead] < sweepSize) prefetchLines(&sweep_[sweepPlace_[i + 2 * kAhead]], 1);
     }
-    if (i + kAhead < count) prefetchObject(colliders_[i + kAhead]->gameObject());
+    if (i + kAhead < count) prefetchObject(colliders_[i + kAhead]->gameObject().transform(), going);
     Collider* c = colliders_[i];
     // (Every collider listed here is this system's: participates() without the link.)
-    c->live_ = c->enabled_ && c->activeInWorld_ && !c->gameObject().destroyPending();
+    c->live_ = c->enabled_ && c->activeInWorld_ && !(going && c->gameObject().destroyPending());
     if (!c->live_) {
       if (c->inSweep_) ++sweepGaps_;
       continue;
@@ -332,7 +338,7 @@ void Physics::measureAll() {
     if (!c->inSweep_)
       joining_.push_back(c);
     else
-      place(*c, sweep_[sweepPlace_[i]]);
+      place(*c, sweep_[sweepPlace_[i]], layersKept);
   }
   liveCount_ = n;
   if (spread) {
@@ -381,7 +387,7 @@ void Physics::orderSweep(int axis) {
     const uint32_t slot = static_cast<uint32_t>(c->slot_);
     sweepPlace_[slot] = static_cast<uint32_t>(sweep_.size());
     sweep_.push_back({0, 0, 0, 0, 0, 0, 0, c->shapeVersion_ - 1, 0, slot, c, &c->gameObject(), nullptr});
-    place(*c, sweep_.back());
+    place(*c, sweep_.back(), false);
   }
   // Insertion sort on the nearly sorted order; a full sort when it is far off.
   const size_t count = sweep_.size();
@@ -809,20 +815,26 @@ void Physics::fixedStep() {
   float dt = 0.0f;
   bool haveDt = false;
   const size_t bodyCount = bodies_.size();
+  // Whether an object of the world waits to be deleted (else none of the
+  // bodies' and colliders' objects is asked).
+  const World* world = bodyCount       ? &bodies_.front()->gameObject().world()
+                       : colliders_.empty() ? nullptr
+                                            : &colliders_.front()->gameObject().world();
+  const bool going = world && world->destroysPending() != 0;
   for (size_t i = 0; i < bodyCount; ++i) {
-    // (The step reads a body's first two lines; see Rigidbody.)
-    if (i + 2 * kAhead < bodyCount) prefetchLines(bodies_[i + 2 * kAhead], 2);
-    if (i + kAhead < bodyCount) prefetchObject(bodies_[i + kAhead]->gameObject());
+    // (The step reads a body's second line; see Rigidbody.)
+    if (i + 2 * kAhead < bodyCount) prefetchLines(&bodies_[i + 2 * kAhead]->activeInWorld_, 1);
+    if (i + kAhead < bodyCount) prefetchObject(*bodies_[i + kAhead]->pose_, going);
     Rigidbody* b = bodies_[i];
     // (Every body listed here is this system's: participates() without the link.)
-    if (!b->activeInWorld_ || b->gameObject().destroyPending()) continue;
+    if (!b->activeInWorld_ || (going && b->gameObject().destroyPending())) continue;
     if (!haveDt) {
       dt = static_cast<float>(b->gameObject().world().fixedStepMicros() * 1e-6);
       haveDt = true;
     }
     b->integrate(dt, gravity);
   }
-  measureAll();
+  measureAll(going);
   findPairs(found_);
 
   // Compare with the contacts of the last step.

@@ -143,11 +143,13 @@ class Physics : public System {
     uint32_t genA, genB;
   };
   enum class Contact { Enter, Stay, Exit };
-  void measureAll();
+  // `going`: some object of the world waits to be deleted (see World::destroysPending).
+  void measureAll(bool going);
   static void prefetchShape(const Collider* c);
   struct Entry;
-  // Writes the collider's measured bounds and flags into its sweep entry.
-  void place(Collider& c, Entry& e);
+  // Writes the collider's measured bounds and flags into its sweep entry
+  // (`layerKept`: the entry's layer is the object's still).
+  void place(Collider& c, Entry& e, bool layerKept);
   bool queryAccepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const;
   void findPairs(std::vector<Pair>& out);
   // Pairs in the order of their keys (room: work space kept from call to call).
@@ -245,6 +247,7 @@ class Physics : public System {
   size_t liveCount_ = 0;
   int liveAxis_ = 0;
   uint64_t measures_ = 0;  // steps measured (the spread is worked out every eighth)
+  uint64_t objectLayersAt_ = 0;  // changes::layers when the sweep entries were last placed
   std::vector<Pair> found_;
   std::vector<Pair> sorting_;  // sortByKey's room
   // rayQueries' rays, kept from call to call.

@@ -27,9 +27,9 @@ bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y
 }  // namespace
 
 Rigidbody::Rigidbody(const Rigidbody& o)
-    : Component(o), useGravity(o.useGravity), isKinematic(o.isKinematic), freezeRotation(o.freezeRotation),
-      velocity(o.velocity), angularVelocity(o.angularVelocity), drag(o.drag), angularDrag(o.angularDrag),
-      maxAngularVelocity(o.maxAngularVelocity), mass(o.mass) {}
+    : Component(o), maxAngularVelocity(o.maxAngularVelocity), mass(o.mass), useGravity(o.useGravity),
+      isKinematic(o.isKinematic), freezeRotation(o.freezeRotation), velocity(o.velocity),
+      angularVelocity(o.angularVelocity), drag(o.drag), angularDrag(o.angularDrag) {}
 
 Rigidbody::~Rigidbody() {
   // Deleted without being removed first (its world going, an object never
@@ -66,9 +66,11 @@ void Rigidbody::addForce(const glm::vec3& f, ForceMode mode) {
   switch (mode) {
     case ForceMode::Force:
       force_ += f / m;
+      pushed_ = true;
       break;
     case ForceMode::Acceleration:
       force_ += f;
+      pushed_ = true;
       break;
     case ForceMode::Impulse:
       if (!isKinematic) velocity += f / m;
@@ -85,9 +87,11 @@ void Rigidbody::addTorque(const glm::vec3& t, ForceMode mode) {
   switch (mode) {
     case ForceMode::Force:
       torque_ += t / m;
+      pushed_ = true;
       break;
     case ForceMode::Acceleration:
       torque_ += t;
+      pushed_ = true;
       break;
     case ForceMode::Impulse:
       if (!isKinematic) angularVelocity += t / m;

@@ -26,24 +26,34 @@ class Physics;
 enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 class alignas(64) Rigidbody final : public Component {  // (three cache lines)
-  // A step reads the first two lines only: the switches it looks at first,
-  // after the component's own part, then the motion and what pushes it; the
-  // link to the system and the moves waiting for the next step after.
+  // A step of a body that nothing pushes reads its second line only: the
+  // switches, the link to its transform and the motion. What fits after the
+  // component's own part in the first line is read by a push or a turn, the
+  // force and turn pushing it, the link to the system and the moves waiting
+  // for the next step come after the second.
+ public:
+  float maxAngularVelocity = 7.0f;
+  float mass = 1.0f;
+
  private:
   friend class Physics;
   bool activeInWorld_ = false;
   bool pending_ = false;  // a movePosition or moveRotation may wait for the next step
+  bool pushed_ = false;   // force_ or torque_ may not be zero
 
  public:
   bool useGravity = false;
   bool isKinematic = false;
   bool freezeRotation = false;
+
+ private:
+  Transform* pose_ = nullptr;  // its object's transform (set as it joins the system)
+
+ public:
   glm::vec3 velocity{0.0f};
   glm::vec3 angularVelocity{0.0f};  // radians per second, world axes
   float drag = 0.0f;         // per second
   float angularDrag = 0.0f;  // per second
-  float maxAngularVelocity = 7.0f;
-  float mass = 1.0f;
 
   Rigidbody() = default;
   Rigidbody(const Rigidbody& o);
@@ -88,10 +98,15 @@ class alignas(64) Rigidbody final : public Component {  // (three cache lines)
 };
 
 inline void Rigidbody::integrate(float dt, const glm::vec3& gravity) {
-  Transform& t = gameObject_->transform();
-  const glm::vec3 accel = force_;
-  const glm::vec3 angAccel = torque_;
-  force_ = torque_ = glm::vec3(0.0f);
+  Transform& t = *pose_;
+  // (Not pushed since the last step, they are the zeros the last step left.)
+  glm::vec3 accel(0.0f), angAccel(0.0f);
+  if (pushed_) {
+    pushed_ = false;
+    accel = force_;
+    angAccel = torque_;
+    force_ = torque_ = glm::vec3(0.0f);
+  }
   bool moved = false, turned = false;
   if (pending_) takePending(t, moved, turned);
   // (A body that does not turn and is not pushed to stays as it is: the turn
