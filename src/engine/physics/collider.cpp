@@ -67,8 +67,8 @@ Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedR
 // ---- Collider -------------------------------------------------------------------
 
 Collider::Collider(const Collider& o)
-    : Component(o), isTrigger(o.isTrigger), enabled_(o.enabled_), tracked_(o.tracked_), kind_(o.kind_),
-      center(o.center) {}
+    : Component(o), center(o.center), isTrigger(o.isTrigger), enabled_(o.enabled_), tracked_(o.tracked_),
+      kind_(o.kind_) {}
 
 Collider::~Collider() {
   Physics::colliderDeleted(this);
@@ -184,7 +184,7 @@ using measuring::finiteOr;
 using measuring::segmentBounds;
 using measuring::worldPoint;
 
-void SphereCollider::measure(WorldShape& s) const { measureSphere(s); }
+void SphereCollider::measure(WorldShape& s) const { measureSphere(s, gameObject_->transform()); }
 
 void BoxCollider::measure(WorldShape& s) const {
   const Transform& t = gameObject_->transform();

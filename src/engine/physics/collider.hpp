@@ -139,16 +139,26 @@ struct RaycastHit {
 // / `setEnabled()` ("enabled" in scene files). The layer is the object's layer.
 // (Each starts a cache line: see the order of its fields.)
 class alignas(64) Collider : public Component {
-  // A sphere's step reads three lines of it: the first (the component's part,
-  // the trigger flag, the switches), the second (the stamps and body it was
-  // measured with, its id, its centre), and the shape's common part with a
-  // sphere's radius after it (the last). The link to the system, its place,
-  // the shape's inputs kept for a compare and the box part of the shape lie
-  // between, apart from a sphere's step.
+  // A sphere's step reads two lines of it: the second (the stamps and body it
+  // was measured with, the link to its transform, its id, its centre, the
+  // trigger flag and the switches) and the shape's common part with a
+  // sphere's radius after it (the last). The link to the system (after the
+  // component's own part in the first line), its place, the body links it was
+  // found with, the shape's inputs kept for a compare and the box part of the
+  // shape lie between, apart from a sphere's step.
  private:
   friend class Physics;
+  Physics* physics_ = nullptr;
+  uint64_t measuredStamp_ = 0;   // the transform's world stamp when measured
+  uint64_t measuredFields_ = 0;  // the shape field count when measured
+  // attachedRigidbody(), kept until it may differ (see Physics::bodyOf).
+  Rigidbody* body_ = nullptr;
+  const Transform* pose_ = nullptr;  // its object's transform (set as it joins the system)
+  uint32_t shapeVersion_ = 0;  // moves on each time shape_ is measured
+  uint32_t id_ = 0;
 
  public:
+  ShapeField<glm::vec3> center{glm::vec3(0.0f)};
   bool isTrigger = false;
 
  private:
@@ -159,23 +169,16 @@ class alignas(64) Collider : public Component {
   bool measured_ = false;
   bool inputsKept_ = false;  // measuredInputs_ are those of the last measure
   bool bodyKnown_ = false;
-  uint64_t measuredStamp_ = 0;   // the transform's world stamp when measured
-  uint64_t measuredFields_ = 0;  // the shape field count when measured
-  // attachedRigidbody(), kept until it may differ (see Physics::bodyOf).
-  Rigidbody* body_ = nullptr;
-  uint64_t bodyLinks_ = 0;    // Physics::bodyLinks when body_ was found
-  uint64_t bodyParents_ = 0;  // changes::parents when body_ was last known good
-  uint32_t shapeVersion_ = 0;  // moves on each time shape_ is measured
   bool bodyLike_ = false;  // body_ set, or the collider acts as its own body
   bool inSweep_ = false;   // its entry is in the physics step's sweep
   bool live_ = false;
   // Its sweep entry (bounds, flags, layer, body) is as in the last step.
   bool still_ = false;
-  uint32_t id_ = 0;
+  size_t slot_ = 0;
+  uint64_t bodyLinks_ = 0;    // Physics::bodyLinks when body_ was found
+  uint64_t bodyParents_ = 0;  // changes::parents when body_ was last known good
 
  public:
-  ShapeField<glm::vec3> center{glm::vec3(0.0f)};
-
   Collider() = default;
   Collider(const Collider& o);
   Collider& operator=(const Collider&) = delete;
@@ -231,8 +234,6 @@ class alignas(64) Collider : public Component {
   // (Inline, in measuring.hpp: only the physics step and its queries call it.)
   inline bool refreshShape(ParentPose* pose = nullptr);
   bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
-  Physics* physics_ = nullptr;
-  size_t slot_ = 0;
   uint64_t bodyStamp_ = 0;  // the transform's world stamp when body_ was found
   uint32_t generation_ = 0;  // changes each time the collider stops taking part
   // The bits of the collider's own shape fields when measured: a write to
@@ -253,10 +254,10 @@ class SphereCollider : public Collider {
   ShapeField<float> radius = 0.5f;
   ShapeKind shapeKind() const override { return ShapeKind::Sphere; }
   void measure(WorldShape& s) const override;
-  // The same, inline (measuring.hpp), and below the parent `pose` reads (the
-  // transform's parent).
-  inline void measureSphere(WorldShape& s) const;
-  inline void measureBelow(WorldShape& s, ParentPose& pose) const;
+  // The same, inline (measuring.hpp), given the object's transform `t`, and
+  // below the parent `pose` reads (t's parent).
+  inline void measureSphere(WorldShape& s, const Transform& t) const;
+  inline void measureBelow(WorldShape& s, const Transform& t, ParentPose& pose) const;
 
  private:
   inline void place(WorldShape& s, glm::vec3 centre, const glm::vec3& scale) const;

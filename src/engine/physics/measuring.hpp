@@ -68,14 +68,12 @@ ENGINE_INLINE void SphereCollider::place(WorldShape& s, const glm::vec3 centre, 
   s.bounds = Bounds::fromMinMax(centre - glm::vec3(r), centre + glm::vec3(r));
 }
 
-ENGINE_INLINE void SphereCollider::measureSphere(WorldShape& s) const {
-  const Transform& t = gameObject_->transform();
+ENGINE_INLINE void SphereCollider::measureSphere(WorldShape& s, const Transform& t) const {
   const glm::vec3 sc = measuring::absScale(t);
   place(s, measuring::centrePoint(t, center, sc), sc);
 }
 
-ENGINE_INLINE void SphereCollider::measureBelow(WorldShape& s, ParentPose& pose) const {
-  const Transform& t = gameObject_->transform();
+ENGINE_INLINE void SphereCollider::measureBelow(WorldShape& s, const Transform& t, ParentPose& pose) const {
   // The world scale and, for a centre on the object's origin, the world
   // position as the transform works them out, from the parent's as read once
   // for the pass.
@@ -94,7 +92,7 @@ ENGINE_INLINE bool Collider::shapeFieldsUnchanged() const {
 }
 
 ENGINE_INLINE bool Collider::refreshShape(ParentPose* pose) {
-  const Transform& t = gameObject_->transform();
+  const Transform& t = *pose_;
   // A height field whose array still has the size it was built with reads
   // only its shape fields and its transform; a rebuild counts as a field write.
   if (tracked_ && shapeFieldsUnchanged()) {
@@ -120,9 +118,9 @@ ENGINE_INLINE bool Collider::refreshShape(ParentPose* pose) {
   if (kind_ == ShapeKind::Sphere) {
     const auto& sphere = static_cast<const SphereCollider&>(*this);
     if (pose)
-      sphere.measureBelow(shape_, *pose);
+      sphere.measureBelow(shape_, t, *pose);
     else
-      sphere.measureSphere(shape_);
+      sphere.measureSphere(shape_, t);
   } else {
     measure(shape_);
   }

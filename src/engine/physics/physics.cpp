@@ -92,6 +92,7 @@ Physics& Physics::current() { return World::current().system<Physics>(); }
 void Physics::addCollider(Collider* c) {
   if (c->physics_) return;
   c->physics_ = this;
+  c->pose_ = &c->transform();
   c->slot_ = colliders_.size();
   sweepPlace_.push_back(0);
   c->measured_ = false;
@@ -300,6 +301,11 @@ void Physics::measureAll(bool going) {
   // entries (each placed in every step it takes part in) still hold.
   const bool layersKept = objectLayersAt_ == changes::layers;
   objectLayersAt_ = changes::layers;
+  // No body came or went and no parent link changed since the last step: the
+  // body of a collider in the sweep (found or checked in that step) holds.
+  const bool bodiesKept = bodyLinksAt_ == bodyLinks && parentsAt_ == changes::parents;
+  bodyLinksAt_ = bodyLinks;
+  parentsAt_ = changes::parents;
   // Colliders below one parent come one after the other (they were made
   // together): the parent is read once for them.
   ParentPose pose;
@@ -307,12 +313,12 @@ void Physics::measureAll(bool going) {
     if (i + 2 * kAhead < count) {
       // What a sphere's step reads of it (see Collider).
       const Collider* ahead = colliders_[i + 2 * kAhead];
-      prefetchLines(ahead, 2);
+      prefetchLines(&ahead->measuredStamp_, 1);
       prefetchLines(&ahead->shape_.kind, 1);
       // Its sweep entry (the sweep is in another order than the colliders).
       if (sweepPlace_[i + 2 * kAhead] < sweepSize) prefetchLines(&sweep_[sweepPlace_[i + 2 * kAhead]], 1);
     }
-    if (i + kAhead < count) prefetchObject(colliders_[i + kAhead]->gameObject().transform(), going);
+    if (i + kAhead < count) prefetchObject(*colliders_[i + kAhead]->pose_, going);
     Collider* c = colliders_[i];
     // (Every collider listed here is this system's: participates() without the link.)
     c->live_ = c->enabled_ && c->activeInWorld_ && !(going && c->gameObject().destroyPending());
@@ -320,7 +326,7 @@ void Physics::measureAll(bool going) {
       if (c->inSweep_) ++sweepGaps_;
       continue;
     }
-    if (const Transform* p = c->transform().parent()) {
+    if (const Transform* p = c->pose_->parent()) {
       pose.use(*p);
       c->refreshShape(&pose);
     } else {
@@ -328,7 +334,9 @@ void Physics::measureAll(bool going) {
     }
     // The body is known and no parent link changed anywhere since (the first
     // test bodyOf makes, without the call).
-    if (!(c->bodyKnown_ && c->bodyLinks_ == bodyLinks && c->bodyParents_ == changes::parents)) bodyOf(*c);
+    if (!(c->bodyKnown_ &&
+          ((bodiesKept && c->inSweep_) || (c->bodyLinks_ == bodyLinks && c->bodyParents_ == changes::parents))))
+      bodyOf(*c);
     if (spread) {
       const glm::vec3 p = c->shape_.bounds.center;
       sum += p;

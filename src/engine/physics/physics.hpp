@@ -248,6 +248,8 @@ class Physics : public System {
   int liveAxis_ = 0;
   uint64_t measures_ = 0;  // steps measured (the spread is worked out every eighth)
   uint64_t objectLayersAt_ = 0;  // changes::layers when the sweep entries were last placed
+  uint64_t bodyLinksAt_ = 0;     // bodyLinks and changes::parents when the colliders' bodies
+  uint64_t parentsAt_ = 0;       // were last checked
   std::vector<Pair> found_;
   std::vector<Pair> sorting_;  // sortByKey's room
   // rayQueries' rays, kept from call to call.
