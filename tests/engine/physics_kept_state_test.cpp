@@ -1,6 +1,7 @@
 // The physics step keeps what it found from one step to the next: each
 // collider's place in the sweep with its bounds and flags, and the body that
 // moves it. Every way those can go stale must be seen at the next step.
+#include <algorithm>
 #include <functional>
 
 #include "physics_support.hpp"
@@ -233,4 +234,48 @@ TEST_F(PhysicsTest, ASweepSkipsTheCollidersOfTheBodyItHasNow) {
   mover->transform().setParent(nullptr);
   hit = physics.sweepQuery({0, 0, 0}, {0, 0, 0}, 0.5f, {0, 0, 1}, 10.0f, kAllLayers, TriggerQuery::Collide, own);
   EXPECT_TRUE(hit.has_value()) << "taken off the ship again";
+}
+
+// An object destroyed during a step (before the step's deletions) takes no part
+// in the physics step that follows: its collider makes no contact and its body
+// does not move; the world counts it as waiting until it is deleted. Whether
+// some object waits is what lets the step skip asking each object.
+TEST_F(PhysicsTest, AnObjectWaitingToBeDeletedTakesNoPartInTheStep) {
+  struct Case {
+    const char* what;
+    bool underParent;  // the ball hangs below a parent, which is what is destroyed
+    size_t waiting;    // objects marked for deletion
+  };
+  const Case cases[] = {
+      {"the ball itself", false, 1},
+      {"the ball's parent", true, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w;
+    ball(w, "zone", {0, 0, 0}, 1.0f, true, false);
+    ball(w, "mark", {0.5f, 0, 0}, 0.5f, false, true);
+    GameObject* moving = ball(w, "ball", {-0.5f, 0, 0}, 0.5f, false, true);
+    moving->getComponent<Rigidbody>()->velocity = {0, 0, 1};
+    GameObject* doomed = moving;
+    if (c.underParent) {
+      doomed = w.createObject("holder");
+      moving->transform().setParent(&doomed->transform(), true);
+    }
+    ASSERT_EQ(stepOnce(w).size(), 4u) << "the zone meets the mark and the ball";
+    EXPECT_EQ(w.destroysPending(), 0u);
+    const glm::vec3 before = moving->transform().position();
+    w.destroy(doomed);
+    EXPECT_EQ(w.destroysPending(), c.waiting);
+    ContactLog::journal().clear();
+    w.system<Physics>().fixedStep();
+    const Journal got = ContactLog::journal();
+    for (const char* gone : {"stay zone-ball", "stay ball-zone", "enter zone-ball", "enter ball-zone"})
+      EXPECT_EQ(std::count(got.begin(), got.end(), gone), 0) << gone;
+    EXPECT_EQ(std::count(got.begin(), got.end(), std::string("stay zone-mark")), 1);
+    EXPECT_EQ(moving->transform().position(), before) << "a body waiting to be deleted does not move";
+    w.flushDestroyed();
+    EXPECT_EQ(w.destroysPending(), 0u);
+    EXPECT_EQ(stepOnce(w), (Journal{"stay zone-mark", "stay mark-zone"}));
+  }
 }
