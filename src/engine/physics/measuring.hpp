@@ -10,6 +10,8 @@
 
 #include "engine/physics/collider.hpp"
 
+// Inline even where the compiler would not choose to (the physics step's
+// passes use it too).
 #if defined(__GNUC__)
 #define ENGINE_INLINE inline __attribute__((always_inline))
 #else

@@ -235,10 +235,7 @@ void Physics::forgetBodiesBelow(GameObject& root) {
   }
 }
 
-#if defined(__GNUC__)
-__attribute__((always_inline))
-#endif
-inline void Physics::place(Collider& c, Entry& e, bool layerKept) {
+ENGINE_INLINE void Physics::place(Collider& c, Entry& e, bool layerKept) {
   const uint32_t flags = (c.isTrigger ? kTrigger : 0u) | (c.bodyLike_ ? kBody : 0u);
   const int layer = layerKept ? e.layer : c.layer();
   const bool same = (e.flags & ~kStill) == flags && e.layer == layer && e.body == c.body_;
@@ -511,11 +508,8 @@ struct CandidateSink {
 // Entry i of `a` against the entries of `b` from j on, while they start
 // before it ends: the pairs whose boxes touch and that have a trigger and a
 // body among their sides.
-#if defined(__GNUC__)
-__attribute__((always_inline))
-#endif
-inline void scanFrom(const ColumnView& a, size_t i, const ColumnView& b, size_t j, uint32_t both,
-                     CandidateSink& out) {
+ENGINE_INLINE void scanFrom(const ColumnView& a, size_t i, const ColumnView& b, size_t j, uint32_t both,
+                            CandidateSink& out) {
   // Most entries end before the next one starts: nothing to set up then (the
   // test the scan's first step makes of its first entry).
   if (!(b.lo[j] <= a.hi[i])) return;
@@ -819,15 +813,14 @@ void Physics::deliver(Contact kind, Collider* self, Collider* otherCollider) {
 }
 
 void Physics::fixedStep() {
-  // Every body is of this system's world, so one step length serves them all.
-  float dt = 0.0f;
-  bool haveDt = false;
+  // Every body and collider is of this system's world: one step length serves
+  // them all, and whether an object of it waits to be deleted (else none of
+  // their objects is asked).
   const size_t bodyCount = bodies_.size();
-  // Whether an object of the world waits to be deleted (else none of the
-  // bodies' and colliders' objects is asked).
   const World* world = bodyCount       ? &bodies_.front()->gameObject().world()
                        : colliders_.empty() ? nullptr
                                             : &colliders_.front()->gameObject().world();
+  const float dt = bodyCount ? static_cast<float>(world->fixedStepMicros() * 1e-6) : 0.0f;
   const bool going = world && world->destroysPending() != 0;
   for (size_t i = 0; i < bodyCount; ++i) {
     // (The step reads a body's second line; see Rigidbody.)
@@ -836,10 +829,6 @@ void Physics::fixedStep() {
     Rigidbody* b = bodies_[i];
     // (Every body listed here is this system's: participates() without the link.)
     if (!b->activeInWorld_ || (going && b->gameObject().destroyPending())) continue;
-    if (!haveDt) {
-      dt = static_cast<float>(b->gameObject().world().fixedStepMicros() * 1e-6);
-      haveDt = true;
-    }
     b->integrate(dt, gravity);
   }
   measureAll(going);
