@@ -22,10 +22,6 @@ ENGINE_TYPE(Rigidbody) {
   t.field("freezeRotation", &Rigidbody::freezeRotation);
 }
 
-namespace {
-bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
-}  // namespace
-
 Rigidbody::Rigidbody(const Rigidbody& o)
     : Component(o), maxAngularVelocity(o.maxAngularVelocity), mass(o.mass), useGravity(o.useGravity),
       isKinematic(o.isKinematic), freezeRotation(o.freezeRotation), velocity(o.velocity),

@@ -92,6 +92,7 @@ class alignas(64) Rigidbody final : public Component {  // (three cache lines)
   void takePending(Transform& t, bool& moved, bool& turned);
   // The turn of this step (for a body that turns or is pushed to).
   void turn(Transform& t, float dt, const glm::vec3& angAccel);
+  static bool finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
   static bool allZeroBits(const glm::vec3& v) {
     return (std::bit_cast<uint32_t>(v.x) | std::bit_cast<uint32_t>(v.y) | std::bit_cast<uint32_t>(v.z)) == 0;
   }
@@ -117,7 +118,7 @@ inline void Rigidbody::integrate(float dt, const glm::vec3& gravity) {
   if (useGravity) velocity += gravity * dt;
   velocity += accel * dt;
   if (drag > 0.0f) velocity *= 1.0f / (1.0f + drag * dt);
-  if (!(std::isfinite(velocity.x) && std::isfinite(velocity.y) && std::isfinite(velocity.z))) velocity = glm::vec3(0.0f);
+  if (!finite(velocity)) velocity = glm::vec3(0.0f);
   if (velocity != glm::vec3(0.0f)) {
     // A root's world position is its local one.
     if (t.parent())
