@@ -57,12 +57,25 @@ void Transform::setLocalRotation(const glm::quat& q) { place(localRotation_, glm
 glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation_); }
 void Transform::setLocalEulerAngles(const glm::vec3& d) { place(localRotation_, eulerToQuat(d)); }
 
+namespace {
+// translate(p) * mat4_cast(q) * scale(s), written out: the turn's columns
+// times the scale, the position in the last. Each entry is what the three
+// products give (their other terms are zeros added), but a zero may come out
+// with the other sign; with a value that is not finite the zeros' products
+// are not zeros, and the products are worked out in full.
+glm::mat4 composePose(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
+  if (!std::isfinite(p.x + p.y + p.z + s.x + s.y + s.z + q.x + q.y + q.z + q.w))
+    return glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(q) * glm::scale(glm::mat4(1.0f), s);
+  const glm::mat3 r = glm::mat3_cast(q);
+  // (Adding zero turns a negative zero into zero, as the products do.)
+  return glm::mat4(glm::vec4(r[0] * s.x, 0.0f), glm::vec4(r[1] * s.y, 0.0f), glm::vec4(r[2] * s.z, 0.0f),
+                   glm::vec4(p + glm::vec3(0.0f), 1.0f));
+}
+}  // namespace
+
 const glm::mat4& Transform::worldMatrix() const {
   if (keptValues() & kWorldMatrix) return worldMatrix_;
-  auto local = [this] {
-    return glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-           glm::scale(glm::mat4(1.0f), localScale_);
-  };
+  auto local = [this] { return composePose(localPosition_, localRotation_, localScale_); };
   if (parent_) {
     if (!localKept_) {
       localMatrix_ = local();
