@@ -192,6 +192,47 @@ TEST_F(PhysicsTest, ACrowdWhoseSpreadTurnsAxisMeetsExactlyThePairsEveryPairTestF
   EXPECT_GT(seen, 60u) << "the crowd is meant to touch";
 }
 
+// A crowd strung out along each axis in turn (the sweep then runs along it,
+// and its entries hold the axes in that order), moving along that axis and
+// across it: every step finds exactly the pairs every pair test finds.
+TEST_F(PhysicsTest, ACrowdStrungOutAlongEachAxisMeetsExactlyThePairsEveryPairTestFinds) {
+  for (const int axis : {0, 1, 2}) {
+    SCOPED_TRACE(concat("strung out along axis ", axis));
+    World w;
+    // Every third sphere is below a turned and scaled parent, the others roots.
+    GameObject* carrier = w.createObject("carrier");
+    carrier->transform().setPosition({0.5f, -0.25f, 0.75f});
+    carrier->transform().setEulerAngles({0.0f, 90.0f * static_cast<float>(axis), 30.0f});
+    carrier->transform().setLocalScale(glm::vec3(1.25f));
+    std::vector<Collider*> all;
+    for (int i = 0; i < 60; ++i) {
+      GameObject* o = w.createObject(concat("s", i));
+      if (i % 3 == 0) o->transform().setParent(&carrier->transform());
+      glm::vec3 at(0.0f), velocity(0.0f);
+      at[axis] = static_cast<float>(i) * 0.8f - 24.0f;
+      at[(axis + 1) % 3] = static_cast<float>(i % 4) * 0.4f;
+      at[(axis + 2) % 3] = static_cast<float>(i % 3) * -0.5f;
+      velocity[axis] = static_cast<float>((i * 29) % 60 - 30) * 0.5f;
+      velocity[(axis + 1) % 3] = static_cast<float>(i % 7 - 3) * 0.4f;
+      o->transform().setPosition(at);
+      auto* c = o->addComponent<SphereCollider>();
+      c->radius = 0.5f + static_cast<float>(i % 3) * 0.1f;
+      c->isTrigger = i % 2 == 0;
+      o->addComponent<ContactLog>();
+      auto* rb = o->addComponent<Rigidbody>();
+      rb->useGravity = false;
+      rb->velocity = velocity;
+      all.push_back(c);
+    }
+    size_t seen = 0;
+    for (int s = 0; s < 40; ++s) {
+      seen += stepMeetsEveryPair(w, all, concat("step ", s));
+      if (HasFailure()) return;
+    }
+    EXPECT_GT(seen, 40u) << "the crowd is meant to touch";
+  }
+}
+
 // Each group of contacts comes in the order of the colliders' creation (by the
 // first-made side, then the other), however many there are and wherever the
 // colliders stand: here spheres made in a shuffled order along a line, each

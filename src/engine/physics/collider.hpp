@@ -26,6 +26,7 @@ namespace engine {
 class Physics;
 class Rigidbody;
 class Collider;
+struct MeasuredBox;  // (measuring.hpp)
 
 enum class ShapeKind : uint8_t { Sphere, Capsule, Box, HeightField };
 
@@ -230,9 +231,10 @@ class alignas(64) Collider : public Component {
   // Measures the shape again unless neither the transform (nor a parent) nor
   // any shape field changed since it was last measured; true when it did.
   // `pose` is the reading of this collider's parent in a pass over many
-  // (none for a root or a lone call).
+  // (none for a root or a lone call); `box`, when given, receives a sphere's
+  // bounds as measured, for the step to use at once.
   // (Inline, in measuring.hpp: only the physics step and its queries call it.)
-  inline bool refreshShape(ParentPose* pose = nullptr);
+  inline bool refreshShape(ParentPose* pose = nullptr, MeasuredBox* box = nullptr);
   bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
   uint64_t bodyStamp_ = 0;  // the transform's world stamp when body_ was found
   uint32_t generation_ = 0;  // changes each time the collider stops taking part
@@ -255,12 +257,9 @@ class SphereCollider : public Collider {
   ShapeKind shapeKind() const override { return ShapeKind::Sphere; }
   void measure(WorldShape& s) const override;
   // The same, inline (measuring.hpp), given the object's transform `t`, and
-  // below the parent `pose` reads (t's parent).
-  inline void measureSphere(WorldShape& s, const Transform& t) const;
-  inline void measureBelow(WorldShape& s, const Transform& t, ParentPose& pose) const;
-
- private:
-  inline void place(WorldShape& s, glm::vec3 centre, const glm::vec3& scale) const;
+  // below the parent `pose` reads (t's parent); `box` as for refreshShape.
+  inline void measureSphere(WorldShape& s, const Transform& t, MeasuredBox* box = nullptr) const;
+  inline void measureBelow(WorldShape& s, const Transform& t, ParentPose& pose, MeasuredBox* box = nullptr) const;
 };
 
 class BoxCollider : public Collider {

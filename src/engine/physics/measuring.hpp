@@ -3,10 +3,15 @@
 // kept inline for the physics step's pass over the colliders (and used by the
 // colliders' own measures).
 #include <algorithm>
+#include <cstddef>
 #include <cmath>
 #include <cstring>
 
 #include <glm/gtc/quaternion.hpp>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define ENGINE_VECTOR_MEASURE 1
+#endif
 
 #include "engine/physics/collider.hpp"
 
@@ -53,36 +58,105 @@ inline float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : f
 
 }  // namespace measuring
 
-ENGINE_INLINE void SphereCollider::place(WorldShape& s, const glm::vec3 centre, const glm::vec3& sc) const {
+// A sphere's bounds as its measure left them, for the step to place in the
+// sweep without reading them back: the centre and half size in lanes x, y, z
+// of a vector register (the fourth lane unused), where the processor has them.
+struct MeasuredBox {
+#if defined(ENGINE_VECTOR_MEASURE)
+  __m128 center, extents;
+#endif
+  bool set = false;
+};
+
+namespace measuring {
+
+#if defined(ENGINE_VECTOR_MEASURE)
+// The vector's x, y and z in the first three lanes.
+ENGINE_INLINE __m128 lanes(const glm::vec3& v) { return _mm_setr_ps(v.x, v.y, v.z, 0.0f); }
+
+// What positionBelow works out, lane by lane (the same products and sums in
+// the same order, as the matrix times the point with a one after it gives them).
+ENGINE_INLINE __m128 positionBelow(const Transform& t, const glm::mat4& parent) {
+  const glm::vec3& p = t.localPosition();
+  const __m128 add0 = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&parent[0][0]), _mm_set1_ps(p.x)),
+                                 _mm_mul_ps(_mm_loadu_ps(&parent[1][0]), _mm_set1_ps(p.y)));
+  const __m128 add1 = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&parent[2][0]), _mm_set1_ps(p.z)),
+                                 _mm_mul_ps(_mm_loadu_ps(&parent[3][0]), _mm_set1_ps(1.0f)));
+  return _mm_add_ps(add0, add1);
+}
+
+static_assert(offsetof(WorldShape, b) == offsetof(WorldShape, a) + sizeof(glm::vec3) &&
+                  offsetof(WorldShape, bounds) == offsetof(WorldShape, b) + sizeof(glm::vec3) &&
+                  offsetof(Bounds, center) == 0 && offsetof(Bounds, extents) == sizeof(glm::vec3),
+              "a sphere's measure writes the two centres and the bounds as one run");
+
+// A sphere of that centre (lanes x, y, z) and the object's scale as absScale
+// gives it: each value as the scalar form works it out, lane by lane.
+ENGINE_INLINE void placeSphere(const SphereCollider& sphere, WorldShape& s, __m128 centre, const glm::vec3& sc,
+                               MeasuredBox* box) {
+  s.kind = ShapeKind::Sphere;
+  // A sphere has no orientation: its axes stay as a shape is made (none
+  // turned) and its half size at zero; nothing reads its box centre either.
+  // All three are in the part of the shape no sphere test reads (the step
+  // then leaves that cache line alone).
+  const float r = std::fabs(finiteOr(sphere.radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
+  s.radius = r;
+  // The box of the segment of one point: from the centre less the radius to
+  // the centre plus it (Bounds::fromMinMax).
+  const __m128 rv = _mm_set1_ps(r);
+  const __m128 mn = _mm_sub_ps(centre, rv), mx = _mm_add_ps(centre, rv);
+  const __m128 half = _mm_set1_ps(0.5f);
+  const __m128 mid = _mm_mul_ps(_mm_add_ps(mn, mx), half);
+  const __m128 ext = _mm_mul_ps(_mm_sub_ps(mx, mn), half);
+  // Four stores in the order of the fields, each one's fourth lane written
+  // over by the next; the last starts at the centre's z so as to end with the
+  // half size (its lanes: the centre's z, then the half size).
+  _mm_storeu_ps(&s.a.x, centre);
+  _mm_storeu_ps(&s.b.x, centre);
+  _mm_storeu_ps(&s.bounds.center.x, mid);
+  const __m128 zx = _mm_shuffle_ps(mid, ext, _MM_SHUFFLE(0, 0, 2, 2));  // (mid.z, mid.z, ext.x, ext.x)
+  _mm_storeu_ps(&s.bounds.center.z, _mm_shuffle_ps(zx, ext, _MM_SHUFFLE(2, 1, 2, 0)));
+  if (box) {
+    box->center = mid;
+    box->extents = ext;
+    box->set = true;
+  }
+}
+#else
+ENGINE_INLINE void placeSphere(const SphereCollider& sphere, WorldShape& s, const glm::vec3 centre,
+                               const glm::vec3& sc, MeasuredBox*) {
   s.kind = ShapeKind::Sphere;
   // Each written from the value itself: copying one field of the shape to the
   // next would read back stores not yet done, which the processor waits for.
   s.a = centre;
   s.b = centre;
-  // A sphere has no orientation: its axes stay as a shape is made (none
-  // turned) and its half size at zero; nothing reads its box centre either.
-  // All three are in the part of the shape no sphere test reads (the step
-  // then leaves that cache line alone).
-  const float r = std::fabs(measuring::finiteOr(radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
+  // (As above: a sphere leaves its box part alone.)
+  const float r = std::fabs(finiteOr(sphere.radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
   s.radius = r;
   // The segment's box for a segment of one point: the smaller and the larger
   // of the centre and itself are the centre.
   s.bounds = Bounds::fromMinMax(centre - glm::vec3(r), centre + glm::vec3(r));
 }
+ENGINE_INLINE glm::vec3 lanes(const glm::vec3& v) { return v; }
+ENGINE_INLINE glm::vec3 positionBelow(const Transform& t, const glm::mat4& parent) { return t.positionBelow(parent); }
+#endif
 
-ENGINE_INLINE void SphereCollider::measureSphere(WorldShape& s, const Transform& t) const {
+}  // namespace measuring
+
+ENGINE_INLINE void SphereCollider::measureSphere(WorldShape& s, const Transform& t, MeasuredBox* box) const {
   const glm::vec3 sc = measuring::absScale(t);
-  place(s, measuring::centrePoint(t, center, sc), sc);
+  measuring::placeSphere(*this, s, measuring::lanes(measuring::centrePoint(t, center, sc)), sc, box);
 }
 
-ENGINE_INLINE void SphereCollider::measureBelow(WorldShape& s, const Transform& t, ParentPose& pose) const {
+ENGINE_INLINE void SphereCollider::measureBelow(WorldShape& s, const Transform& t, ParentPose& pose,
+                                                MeasuredBox* box) const {
   // The world scale and, for a centre on the object's origin, the world
   // position as the transform works them out, from the parent's as read once
   // for the pass.
   const glm::vec3 sc = glm::abs(t.lossyScaleBelow(pose.scale()));
   if (center.get() == glm::vec3(0.0f) && std::isfinite(sc.x + sc.y + sc.z))
-    return place(s, t.positionBelow(pose.matrix()), sc);
-  place(s, measuring::centrePoint(t, center, sc), sc);
+    return measuring::placeSphere(*this, s, measuring::positionBelow(t, pose.matrix()), sc, box);
+  measuring::placeSphere(*this, s, measuring::lanes(measuring::centrePoint(t, center, sc)), sc, box);
 }
 
 ENGINE_INLINE bool Collider::shapeFieldsUnchanged() const {
@@ -93,7 +167,7 @@ ENGINE_INLINE bool Collider::shapeFieldsUnchanged() const {
   return true;
 }
 
-ENGINE_INLINE bool Collider::refreshShape(ParentPose* pose) {
+ENGINE_INLINE bool Collider::refreshShape(ParentPose* pose, MeasuredBox* box) {
   const Transform& t = *pose_;
   // A height field whose array still has the size it was built with reads
   // only its shape fields and its transform; a rebuild counts as a field write.
@@ -120,9 +194,9 @@ ENGINE_INLINE bool Collider::refreshShape(ParentPose* pose) {
   if (kind_ == ShapeKind::Sphere) {
     const auto& sphere = static_cast<const SphereCollider&>(*this);
     if (pose)
-      sphere.measureBelow(shape_, t, *pose);
+      sphere.measureBelow(shape_, t, *pose, box);
     else
-      sphere.measureSphere(shape_, t);
+      sphere.measureSphere(shape_, t, box);
   } else {
     measure(shape_);
   }

@@ -235,7 +235,7 @@ void Physics::forgetBodiesBelow(GameObject& root) {
   }
 }
 
-ENGINE_INLINE void Physics::place(Collider& c, Entry& e, bool layerKept) {
+ENGINE_INLINE void Physics::place(Collider& c, Entry& e, bool layerKept, [[maybe_unused]] const MeasuredBox* box) {
   const uint32_t flags = (c.isTrigger ? kTrigger : 0u) | (c.bodyLike_ ? kBody : 0u);
   const int layer = layerKept ? e.layer : c.layer();
   const bool same = (e.flags & ~kStill) == flags && e.layer == layer && e.body == c.body_;
@@ -246,6 +246,35 @@ ENGINE_INLINE void Physics::place(Collider& c, Entry& e, bool layerKept) {
   if (c.still_) return;
   if (e.version == c.shapeVersion_) return;
   e.version = c.shapeVersion_;
+#if defined(ENGINE_VECTOR_MEASURE)
+  if (box && box->set) {
+    // The same values, from the registers the measure left them in: the low
+    // and high ends of each axis side by side, then in sweep order.
+    static_assert(offsetof(Entry, hi) == offsetof(Entry, lo) + 4 && offsetof(Entry, lo1) == offsetof(Entry, lo) + 8 &&
+                      offsetof(Entry, hi1) == offsetof(Entry, lo) + 12 && offsetof(Entry, lo2) == offsetof(Entry, lo) + 16 &&
+                      offsetof(Entry, hi2) == offsetof(Entry, lo) + 20,
+                  "an entry's bounds are one run, in sweep order");
+    const __m128 mn = _mm_sub_ps(box->center, box->extents), mx = _mm_add_ps(box->center, box->extents);
+    const __m128 xy = _mm_unpacklo_ps(mn, mx);  // (min x, max x, min y, max y)
+    const __m128 z = _mm_unpackhi_ps(mn, mx);   // (min z, max z, -, -)
+    float* to = &e.lo;
+    switch (sweepAxes_[0]) {
+      case 0:
+        _mm_storeu_ps(to, xy);
+        _mm_storel_pi(reinterpret_cast<__m64*>(to + 4), z);
+        break;
+      case 1:
+        _mm_storeu_ps(to, _mm_shuffle_ps(xy, z, _MM_SHUFFLE(1, 0, 3, 2)));
+        _mm_storel_pi(reinterpret_cast<__m64*>(to + 4), xy);
+        break;
+      default:
+        _mm_storeu_ps(to, _mm_movelh_ps(z, xy));
+        _mm_storeh_pi(reinterpret_cast<__m64*>(to + 4), xy);
+        break;
+    }
+    return;
+  }
+#endif
   const Bounds& b = c.shape_.bounds;
   const glm::vec3 mn = b.min(), mx = b.max();
   // The axes in sweep order (the sweep axis, the next one, the one after),
@@ -323,11 +352,12 @@ void Physics::measureAll(bool going) {
       if (c->inSweep_) ++sweepGaps_;
       continue;
     }
+    MeasuredBox box;
     if (const Transform* p = c->pose_->parent()) {
       pose.use(*p);
-      c->refreshShape(&pose);
+      c->refreshShape(&pose, &box);
     } else {
-      c->refreshShape();
+      c->refreshShape(nullptr, &box);
     }
     // The body is known and no parent link changed anywhere since (the first
     // test bodyOf makes, without the call).
@@ -343,7 +373,7 @@ void Physics::measureAll(bool going) {
     if (!c->inSweep_)
       joining_.push_back(c);
     else
-      place(*c, sweep_[sweepPlace_[i]], layersKept);
+      place(*c, sweep_[sweepPlace_[i]], layersKept, &box);
   }
   liveCount_ = n;
   if (spread) {

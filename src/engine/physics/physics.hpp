@@ -148,8 +148,9 @@ class Physics : public System {
   static void prefetchShape(const Collider* c);
   struct Entry;
   // Writes the collider's measured bounds and flags into its sweep entry
-  // (`layerKept`: the entry's layer is the object's still).
-  void place(Collider& c, Entry& e, bool layerKept);
+  // (`layerKept`: the entry's layer is the object's still; `box`: the bounds
+  // as just measured, when the measure gave them).
+  void place(Collider& c, Entry& e, bool layerKept, const MeasuredBox* box = nullptr);
   bool queryAccepts(const Collider& c, uint32_t layerMask, TriggerQuery triggers) const;
   void findPairs(std::vector<Pair>& out);
   // Pairs in the order of their keys (room: work space kept from call to call).
