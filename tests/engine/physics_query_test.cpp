@@ -122,6 +122,46 @@ TEST_F(QueryTest, CollidersAnswerForThemselves) {
   EXPECT_NEAR(hit->distance, 7.0f, 1e-4f);
 }
 
+// A collider's bounds after a step measured it, then after each change made
+// before the next step (its object moved, its parent moved or scaled, its
+// radius written, switched off): where the shape stands now.
+TEST_F(QueryTest, ACollidersBoundsFollowEachChangeSinceTheStepMeasuredIt) {
+  struct Case {
+    const char* what;
+    void (*change)(GameObject& ball, GameObject& parent, SphereCollider& c);
+    glm::vec3 center;
+    float extent;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](GameObject&, GameObject&, SphereCollider&) {}, {1, 2, 3}, 0.5f},
+      {"the object moved", [](GameObject& b, GameObject&, SphereCollider&) { b.transform().setLocalPosition({0, 0, 1}); },
+       {1, 2, 1}, 0.5f},
+      {"the parent moved", [](GameObject&, GameObject& p, SphereCollider&) { p.transform().setPosition({2, 2, 2}); },
+       {2, 2, 5}, 0.5f},
+      {"the parent scaled", [](GameObject&, GameObject& p, SphereCollider&) { p.transform().setLocalScale(glm::vec3(2)); },
+       {1, 2, 6}, 1.0f},
+      {"the radius written", [](GameObject&, GameObject&, SphereCollider& c) { c.radius = 1.5f; }, {1, 2, 3}, 1.5f},
+      {"switched off", [](GameObject&, GameObject&, SphereCollider& c) { c.setEnabled(false); }, {1, 2, 3}, 0.5f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    GameObject* parent = world.createObject("parent");
+    parent->transform().setPosition({1, 2, 0});
+    GameObject* ball = world.createObject("ball");
+    ball->transform().setParent(&parent->transform());
+    ball->transform().setLocalPosition({0, 0, 3});
+    auto* c = ball->addComponent<SphereCollider>();
+    ball->addComponent<Rigidbody>()->isKinematic = true;
+    step();
+    k.change(*ball, *parent, *c);
+    const Bounds b = c->bounds();
+    EXPECT_TRUE(near(b.center, k.center)) << b.center.x << " " << b.center.y << " " << b.center.z;
+    EXPECT_TRUE(near(b.extents, glm::vec3(k.extent)));
+    world.destroy(parent);
+    world.flushDestroyed();
+  }
+}
+
 TEST_F(QueryTest, CharacterControllerSlidesAlongWallsAndStandsOnFloors) {
   solid<BoxCollider>("floor", {0, -0.5f, 0})->size = {100, 1, 100};  // top at y 0
   solid<BoxCollider>("wall", {0, 5, 5.5f})->size = {100, 10, 1};      // face at z 5

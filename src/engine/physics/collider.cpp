@@ -97,6 +97,11 @@ Rigidbody* Collider::attachedRigidbody() const {
 }
 
 Bounds Collider::bounds() const {
+  // Measured where it stands now, with its fields as they are (what lets the
+  // physics step keep a shape): the kept shape's bounds are the measure's.
+  if (tracked_ && measured_ && measuredFields_ == changes::shapeFields && shapeFieldsUnchanged() && pose_ &&
+      pose_->worldStamp() == measuredStamp_)
+    return shape_.bounds;
   WorldShape s;
   measure(s);
   return s.bounds;
