@@ -39,24 +39,35 @@ void ComponentIndex::remove(Component& c) {
   auto* b = static_cast<Bucket*>(c.indexBucket_);
   if (!b) return;
   c.indexBucket_ = nullptr;
+  std::vector<Entry>& entries = b->entries;
   Entry key{c.gameObject().serial(), c.indexSeq_, &c, &c.gameObject()};
-  auto it = std::lower_bound(b->entries.begin(), b->entries.end(), key);
-  if (it != b->entries.end() && it->component == &c) {
-    b->entries.erase(it);
-    --count_;
+  auto it = std::lower_bound(entries.begin(), entries.end(), key);
+  // Not where its key says (never expected): look for it.
+  if (it == entries.end() || it->component != &c)
+    it = std::find_if(entries.begin(), entries.end(), [&](const Entry& x) { return x.component == &c; });
+  if (it == entries.end()) return;
+  --count_;
+  if (it + 1 == entries.end()) {
+    // The last: it goes, and the empty entries before it.
+    entries.pop_back();
+    while (!entries.empty() && !entries.back().component) {
+      entries.pop_back();
+      --b->empty;
+    }
     return;
   }
-  // Not where its key says (never expected): look for it.
-  auto again = std::find_if(b->entries.begin(), b->entries.end(), [&](const Entry& x) { return x.component == &c; });
-  if (again != b->entries.end()) {
-    b->entries.erase(again);
-    --count_;
+  it->component = nullptr;
+  it->object = nullptr;
+  if (++b->empty * 4 > entries.size()) {
+    std::erase_if(entries, [](const Entry& e) { return !e.component; });
+    b->empty = 0;
   }
 }
 
 void ComponentIndex::clear() {
   for (Bucket* b : bucketList_)
-    for (Entry& e : b->entries) e.component->indexBucket_ = nullptr;
+    for (Entry& e : b->entries)
+      if (e.component) e.component->indexBucket_ = nullptr;
   buckets_.clear();
   byAddress_.clear();
   bucketList_.clear();
@@ -73,9 +84,10 @@ void ComponentIndex::makeQuery(size_t id, bool (*matches)(Component*)) {
   q.matches = matches;
   q.buckets.clear();
   queryOrder_.push_back(id);
-  // A type with no component now is asked when its next one comes.
+  // A type with no component now is asked when its next one comes. (The
+  // last entry of a list is never an empty one.)
   for (Bucket* b : bucketList_)
-    if (!b->entries.empty()) resolve(*b, *b->entries.front().component);
+    if (!b->entries.empty()) resolve(*b, *b->entries.back().component);
 }
 
 void ComponentIndex::resolve(Bucket& b, Component& sample) {

@@ -26,10 +26,14 @@ class ComponentIndex {
     GameObject* object;
     bool operator<(const Entry& o) const { return serial != o.serial ? serial < o.serial : seq < o.seq; }
   };
-  // The components of one dynamic type, in creation order.
+  // The components of one dynamic type, in creation order. An entry taken out
+  // from amid the list is left empty (no component, no object; its key stays,
+  // so the order holds) until a quarter of the list is empty, when the list
+  // is closed up: objects that go oldest first do not move the list up each.
   struct Bucket {
     std::vector<Entry> entries;
     size_t tested = 0;  // how many of the queries made so far know whether this type matches
+    size_t empty = 0;   // entries left empty
   };
 
   ComponentIndex() = default;

@@ -133,7 +133,7 @@ class World {
     for (const ComponentIndex::Bucket* b : typeIndex_.bucketsFor<T>())
       for (const ComponentIndex::Entry& e : b->entries) {
         if (best && !(e < *best)) break;
-        if (findable(*e.object, includeInactive)) {
+        if (e.object && findable(*e.object, includeInactive)) {
           best = &e;
           break;
         }
@@ -146,13 +146,13 @@ class World {
     const auto& buckets = typeIndex_.bucketsFor<T>();
     if (buckets.size() == 1) {
       for (const ComponentIndex::Entry& e : buckets.front()->entries)
-        if (findable(*e.object, includeInactive)) out.push_back(castFound<T>(e.component));
+        if (e.object && findable(*e.object, includeInactive)) out.push_back(castFound<T>(e.component));
       return out;
     }
     std::vector<const ComponentIndex::Entry*> found;
     for (const ComponentIndex::Bucket* b : buckets)
       for (const ComponentIndex::Entry& e : b->entries)
-        if (findable(*e.object, includeInactive)) found.push_back(&e);
+        if (e.object && findable(*e.object, includeInactive)) found.push_back(&e);
     std::sort(found.begin(), found.end(), [](const auto* a, const auto* b) { return *a < *b; });
     out.reserve(found.size());
     for (const auto* e : found) out.push_back(castFound<T>(e->component));

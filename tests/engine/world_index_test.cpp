@@ -24,6 +24,12 @@ struct Marked {
 };
 class MarkedWing : public Wing, public Marked {};
 class Plain : public Component {};
+class Fin : public Part {};
+// Asked about for the first time in one test only.
+class Keel : public Behaviour {
+ public:
+  int id = 0;
+};
 
 template <class T>
 std::vector<int> ids(const std::vector<T*>& v) {
@@ -170,6 +176,65 @@ TEST_F(EngineTest, FindsByTypeMatchAWalkOverEveryObject) {
       ASSERT_EQ(world.findObjectOfType<Tail>(inactive), all.empty() ? nullptr : all.front()) << "move " << move;
     }
   }
+}
+
+// Objects that go oldest first, newest first and from amid the list, among
+// many of one type: every find answers the ones left, in creation order,
+// while the list holds the places of those gone and after it closes up; a
+// question first asked while the oldest places are empty finds the rest.
+TEST_F(EngineTest, FindsByTypeFollowObjectsGoingOldestFirstAmongMany) {
+  std::vector<GameObject*> objects;
+  std::vector<int> left;
+  for (int i = 0; i < 40; ++i) {
+    GameObject* o = world.createObject("f" + std::to_string(i));
+    o->addComponent<Fin>()->id = i;
+    objects.push_back(o);
+    left.push_back(i);
+  }
+  auto destroy = [&](int id) {
+    world.destroy(objects[static_cast<size_t>(id)]);
+    world.flushDestroyed();
+    std::erase(left, id);
+  };
+  auto check = [&](const std::string& when) {
+    EXPECT_EQ(ids(world.findObjectsOfType<Fin>()), left) << when;
+    EXPECT_EQ(ids(world.findObjectsOfType<Part>()), left) << when;
+    Fin* first = world.findObjectOfType<Fin>();
+    EXPECT_EQ(first ? first->id : -1, left.empty() ? -1 : left.front()) << when;
+    EXPECT_EQ(world.typeIndex().size(), left.size()) << when;
+  };
+  for (int id = 0; id < 6; ++id) {
+    destroy(id);
+    check("oldest first, " + std::to_string(id));
+  }
+  EXPECT_EQ(ids(world.findObjectsOfType<Keel>()), std::vector<int>{}) << "asked first with the oldest places empty";
+  Keel* keel = objects[10]->addComponent<Keel>();
+  keel->id = 100;
+  EXPECT_EQ(ids(world.findObjectsOfType<Keel>()), std::vector<int>{100});
+  objects[10]->removeComponent(keel);
+  world.flushDestroyed();
+  EXPECT_EQ(ids(world.findObjectsOfType<Keel>()), std::vector<int>{});
+  destroy(39);
+  destroy(20);
+  destroy(38);
+  check("newest, from amid, newest again");
+  for (int id = 6; id < 30; ++id) {
+    if (id == 10 || id == 20) continue;
+    destroy(id);
+    check("oldest first again, " + std::to_string(id));
+  }
+  GameObject* late = world.createObject("late");
+  late->addComponent<Fin>()->id = 50;
+  left.push_back(50);
+  check("one made after");
+  for (int id : std::vector<int>(left)) {
+    if (id == 50) continue;
+    destroy(id);
+  }
+  world.destroy(late);
+  world.flushDestroyed();
+  left.clear();
+  check("all gone");
 }
 
 TEST_F(EngineTest, TagIndexFollowsTagChangesAndDestroysInCreationOrder) {
