@@ -48,6 +48,19 @@ std::set<std::pair<std::string, std::string>> delivered(const Journal& j) {
   return out;
 }
 
+// A sphere of the crowds below: a trigger or a solid, with a log of its
+// contacts and a body without gravity moving at `velocity`.
+Collider* movingSphere(GameObject& o, float radius, bool trigger, const glm::vec3& velocity) {
+  auto* c = o.addComponent<SphereCollider>();
+  c->radius = radius;
+  c->isTrigger = trigger;
+  o.addComponent<ContactLog>();
+  auto* rb = o.addComponent<Rigidbody>();
+  rb->useGravity = false;
+  rb->velocity = velocity;
+  return c;
+}
+
 // One step of a crowd, checked: the step keeps exactly the pairs every pair
 // test finds and delivers those; the number of them.
 size_t stepMeetsEveryPair(World& w, const std::vector<Collider*>& all, const std::string& what) {
@@ -174,15 +187,8 @@ TEST_F(PhysicsTest, ACrowdWhoseSpreadTurnsAxisMeetsExactlyThePairsEveryPairTestF
     GameObject* o = world.createObject(concat("s", i));
     const float x = static_cast<float>(i) * 0.7f - 28.0f;
     o->transform().setPosition({x, 0.0f, static_cast<float>(i % 5) * 0.3f});
-    auto* c = o->addComponent<SphereCollider>();
-    c->radius = 0.6f;
-    c->isTrigger = i % 2 == 0;
-    o->addComponent<ContactLog>();
-    auto* rb = o->addComponent<Rigidbody>();
-    rb->useGravity = false;
     // Drawn in along x, sent out along z, crossing one another on the way.
-    rb->velocity = {-x * 0.9f, 0.0f, static_cast<float>((i * 37) % 80 - 40) * 0.9f};
-    all.push_back(c);
+    all.push_back(movingSphere(*o, 0.6f, i % 2 == 0, {-x * 0.9f, 0.0f, static_cast<float>((i * 37) % 80 - 40) * 0.9f}));
   }
   size_t seen = 0;
   for (int s = 0; s < 60; ++s) {
@@ -215,14 +221,7 @@ TEST_F(PhysicsTest, ACrowdStrungOutAlongEachAxisMeetsExactlyThePairsEveryPairTes
       velocity[axis] = static_cast<float>((i * 29) % 60 - 30) * 0.5f;
       velocity[(axis + 1) % 3] = static_cast<float>(i % 7 - 3) * 0.4f;
       o->transform().setPosition(at);
-      auto* c = o->addComponent<SphereCollider>();
-      c->radius = 0.5f + static_cast<float>(i % 3) * 0.1f;
-      c->isTrigger = i % 2 == 0;
-      o->addComponent<ContactLog>();
-      auto* rb = o->addComponent<Rigidbody>();
-      rb->useGravity = false;
-      rb->velocity = velocity;
-      all.push_back(c);
+      all.push_back(movingSphere(*o, 0.5f + static_cast<float>(i % 3) * 0.1f, i % 2 == 0, velocity));
     }
     size_t seen = 0;
     for (int s = 0; s < 40; ++s) {

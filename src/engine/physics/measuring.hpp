@@ -70,6 +70,12 @@ struct MeasuredBox {
 
 namespace measuring {
 
+// A sphere's world radius: its radius grows with the largest axis of the
+// object's scale (as absScale gives it).
+ENGINE_INLINE float sphereRadius(const SphereCollider& sphere, const glm::vec3& sc) {
+  return std::fabs(finiteOr(sphere.radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
+}
+
 #if defined(ENGINE_VECTOR_MEASURE)
 // The vector's x, y and z in the first three lanes.
 ENGINE_INLINE __m128 lanes(const glm::vec3& v) { return _mm_setr_ps(v.x, v.y, v.z, 0.0f); }
@@ -99,7 +105,7 @@ ENGINE_INLINE void placeSphere(const SphereCollider& sphere, WorldShape& s, __m1
   // turned) and its half size at zero; nothing reads its box centre either.
   // All three are in the part of the shape no sphere test reads (the step
   // then leaves that cache line alone).
-  const float r = std::fabs(finiteOr(sphere.radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
+  const float r = sphereRadius(sphere, sc);
   s.radius = r;
   // The box of the segment of one point: from the centre less the radius to
   // the centre plus it (Bounds::fromMinMax).
@@ -131,7 +137,7 @@ ENGINE_INLINE void placeSphere(const SphereCollider& sphere, WorldShape& s, cons
   s.a = centre;
   s.b = centre;
   // (As above: a sphere leaves its box part alone.)
-  const float r = std::fabs(finiteOr(sphere.radius, 0.0f)) * std::max({sc.x, sc.y, sc.z});
+  const float r = sphereRadius(sphere, sc);
   s.radius = r;
   // The segment's box for a segment of one point: the smaller and the larger
   // of the centre and itself are the centre.
