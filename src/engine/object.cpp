@@ -75,15 +75,27 @@ glm::mat4 composePose(const glm::vec3& p, const glm::quat& q, const glm::vec3& s
 
 const glm::mat4& Transform::worldMatrix() const {
   if (keptValues() & kWorldMatrix) return worldMatrix_;
-  auto local = [this] { return composePose(localPosition_, localRotation_, localScale_); };
+  // The local matrix into m: with the turn and scale as they were when m was
+  // last worked out (and finite), only its last column, the position, is new.
+  auto local = [this](glm::mat4& m) {
+    const glm::vec3& p = localPosition_;
+    if (turnColumnsKept_ && std::isfinite(p.x + p.y + p.z)) {
+      m[3] = glm::vec4(p + glm::vec3(0.0f), 1.0f);
+      return;
+    }
+    m = composePose(p, localRotation_, localScale_);
+    const glm::quat& q = localRotation_;
+    const glm::vec3& s = localScale_;
+    turnColumnsKept_ = std::isfinite(p.x + p.y + p.z + s.x + s.y + s.z + q.x + q.y + q.z + q.w);
+  };
   if (parent_) {
     if (!localKept_) {
-      localMatrix_ = local();
+      local(localMatrix_);
       localKept_ = true;
     }
     worldMatrix_ = parent_->worldMatrix() * localMatrix_;
   } else {
-    worldMatrix_ = local();
+    local(worldMatrix_);
   }
   kept_ |= kWorldMatrix;
   return worldMatrix_;

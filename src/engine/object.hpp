@@ -235,6 +235,7 @@ class Transform {
     movedAt_ = ++changes::moves;
     kept_ = 0;
     localKept_ = false;
+    if (what & (kTurned | kScaled)) turnColumnsKept_ = false;
     if (what & kTurned) {
       turnedAt_ = ++changes::turns;
       rotationKept_ = false;
@@ -285,6 +286,10 @@ class Transform {
   mutable bool localKept_ = false;
   mutable bool rotationKept_ = false;
   mutable bool scaleKept_ = false;
+  // The local matrix's first three columns (in localMatrix_ below a parent,
+  // in worldMatrix_ for a root) are the turn times the scale as they stand:
+  // a move of the position alone leaves them as they are.
+  mutable bool turnColumnsKept_ = false;
   bool layoutMarked_ = true;
   bool layoutGivenKnown_ = false;
   uint64_t movedAt_ = 0;

@@ -1,6 +1,7 @@
 // World matrices are kept once worked out: after every kind of change to a
 // pose or a parent link, each transform of a chain still answers exactly the
 // product of its parents' local poses and its own, as if worked out afresh.
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -58,6 +59,21 @@ TEST_F(EngineTest, WorldMatricesFollowEveryChangeOfAPoseOrAParent) {
       {"built", [] {}},
       {"the root moved", [&] { r.setLocalPosition({5, 0, -1}); }},
       {"the root turned", [&] { r.setLocalEulerAngles({0, 90, 0}); }},
+      {"the root scaled, then moved", [&] {
+         r.setLocalScale({1, 2, 0.5f});
+         (void)r.localToWorldMatrix();
+         r.setLocalPosition({4, 0, -1});
+       }},
+      {"the root moved to a point not finite, then back", [&] {
+         r.setLocalPosition({std::nanf(""), 0, 0});
+         (void)r.localToWorldMatrix();
+         r.setLocalPosition({4, 1, -1});
+       }},
+      {"the root turned, then moved", [&] {
+         r.setLocalEulerAngles({0, 60, 0});
+         (void)r.localToWorldMatrix();
+         r.setLocalPosition({5, 0, -1});
+       }},
       {"the middle scaled", [&] { m.setLocalScale({2, 2, 2}); }},
       {"the middle placed in world space", [&] { m.setPosition({-3, 1, 4}); }},
       {"the middle turned in world space", [&] { m.setRotation(eulerToQuat({10, 20, 30})); }},
