@@ -108,18 +108,16 @@ glm::mat4 Transform::worldToLocalMatrix() const {
   return worldInverse_;
 }
 
-glm::vec3 Transform::position() const {
-  if (!parent_) return localPosition_;
+glm::vec3 Transform::positionBelowParent() const {
   if (keptValues() & kWorldPosition) return worldPosition_;
   worldPosition_ = positionBelow(parent_->worldMatrix());
   kept_ |= kWorldPosition;
   return worldPosition_;
 }
-void Transform::setPosition(const glm::vec3& p) {
-  place(localPosition_, parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
+void Transform::setPositionBelowParent(const glm::vec3& p) {
+  place(localPosition_, glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(p, 1.0f)));
 }
-glm::quat Transform::rotation() const {
-  if (!parent_) return localRotation_;
+glm::quat Transform::rotationBelowParent() const {
   if (rotationKept()) return worldRotation_;
   worldRotation_ = glm::normalize(parent_->rotation() * localRotation_);
   rotationKept_ = true;
@@ -134,8 +132,7 @@ void Transform::setRotation(const glm::quat& q) {
 }
 glm::vec3 Transform::eulerAngles() const { return quatToEuler(rotation()); }
 void Transform::setEulerAngles(const glm::vec3& d) { setRotation(eulerToQuat(d)); }
-glm::vec3 Transform::lossyScale() const {
-  if (!parent_) return localScale_;
+glm::vec3 Transform::lossyScaleBelowParent() const {
   if (scaleKept()) return worldScale_;
   worldScale_ = lossyScaleBelow(parent_->lossyScale());
   scaleKept_ = true;

@@ -131,14 +131,20 @@ class Transform {
   glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(const glm::vec3& degrees);
 
-  // World values.
-  glm::vec3 position() const;
-  void setPosition(const glm::vec3& p);
-  glm::quat rotation() const;
+  // World values (a root's are its local ones, answered here; below a parent
+  // they are kept until it or a parent changes).
+  glm::vec3 position() const { return parent_ ? positionBelowParent() : localPosition_; }
+  void setPosition(const glm::vec3& p) {
+    if (parent_)
+      setPositionBelowParent(p);
+    else
+      place(localPosition_, p);
+  }
+  glm::quat rotation() const { return parent_ ? rotationBelowParent() : localRotation_; }
   void setRotation(const glm::quat& q);
   glm::vec3 eulerAngles() const;
   void setEulerAngles(const glm::vec3& degrees);
-  glm::vec3 lossyScale() const;
+  glm::vec3 lossyScale() const { return parent_ ? lossyScaleBelowParent() : localScale_; }
 
   glm::vec3 forward() const;  // +z
   glm::vec3 up() const;       // +y
@@ -275,6 +281,10 @@ class Transform {
     }
     return kept;
   }
+  glm::vec3 positionBelowParent() const;
+  void setPositionBelowParent(const glm::vec3& p);
+  glm::quat rotationBelowParent() const;
+  glm::vec3 lossyScaleBelowParent() const;
   enum : uint8_t { kWorldMatrix = 1, kWorldInverse = 2, kWorldPosition = 8 };
   // The kept world matrix (worked out when it is not kept).
   const glm::mat4& worldMatrix() const;
