@@ -58,18 +58,24 @@ glm::vec3 Transform::localEulerAngles() const { return quatToEuler(localRotation
 void Transform::setLocalEulerAngles(const glm::vec3& d) { place(localRotation_, eulerToQuat(d)); }
 
 namespace {
-// translate(p) * mat4_cast(q) * scale(s), written out: the turn's columns
-// times the scale, the position in the last. Each entry is what the three
-// products give (their other terms are zeros added), but a zero may come out
-// with the other sign; with a value that is not finite the zeros' products
-// are not zeros, and the products are worked out in full.
-glm::mat4 composePose(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
-  if (!std::isfinite(p.x + p.y + p.z + s.x + s.y + s.z + q.x + q.y + q.z + q.w))
-    return glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(q) * glm::scale(glm::mat4(1.0f), s);
+// The position as a matrix's last column (adding zero turns a negative zero
+// into zero, as the products do).
+glm::vec4 positionColumn(const glm::vec3& p) { return glm::vec4(p + glm::vec3(0.0f), 1.0f); }
+// translate(p) * mat4_cast(q) * scale(s) into m, written out: the turn's
+// columns times the scale, the position in the last. Each entry is what the
+// three products give (their other terms are zeros added), but a zero may come
+// out with the other sign; with a value that is not finite the zeros' products
+// are not zeros, and the products are worked out in full. True when written
+// out (every value finite).
+bool composePose(const glm::vec3& p, const glm::quat& q, const glm::vec3& s, glm::mat4& m) {
+  if (!std::isfinite(p.x + p.y + p.z + s.x + s.y + s.z + q.x + q.y + q.z + q.w)) {
+    m = glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(q) * glm::scale(glm::mat4(1.0f), s);
+    return false;
+  }
   const glm::mat3 r = glm::mat3_cast(q);
-  // (Adding zero turns a negative zero into zero, as the products do.)
-  return glm::mat4(glm::vec4(r[0] * s.x, 0.0f), glm::vec4(r[1] * s.y, 0.0f), glm::vec4(r[2] * s.z, 0.0f),
-                   glm::vec4(p + glm::vec3(0.0f), 1.0f));
+  m = glm::mat4(glm::vec4(r[0] * s.x, 0.0f), glm::vec4(r[1] * s.y, 0.0f), glm::vec4(r[2] * s.z, 0.0f),
+                positionColumn(p));
+  return true;
 }
 }  // namespace
 
@@ -80,13 +86,10 @@ const glm::mat4& Transform::worldMatrix() const {
   auto local = [this](glm::mat4& m) {
     const glm::vec3& p = localPosition_;
     if (turnColumnsKept_ && std::isfinite(p.x + p.y + p.z)) {
-      m[3] = glm::vec4(p + glm::vec3(0.0f), 1.0f);
+      m[3] = positionColumn(p);
       return;
     }
-    m = composePose(p, localRotation_, localScale_);
-    const glm::quat& q = localRotation_;
-    const glm::vec3& s = localScale_;
-    turnColumnsKept_ = std::isfinite(p.x + p.y + p.z + s.x + s.y + s.z + q.x + q.y + q.z + q.w);
+    turnColumnsKept_ = composePose(p, localRotation_, localScale_, m);
   };
   if (parent_) {
     if (!localKept_) {

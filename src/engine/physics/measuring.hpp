@@ -26,7 +26,7 @@
 namespace engine {
 namespace measuring {
 
-ENGINE_INLINE glm::vec3 absScale(const Transform& t) { return glm::abs(t.parent() ? t.lossyScale() : t.localScale()); }
+ENGINE_INLINE glm::vec3 absScale(const Transform& t) { return glm::abs(t.lossyScale()); }
 
 // World point of a local point; root objects skip the matrix product.
 ENGINE_INLINE glm::vec3 worldPoint(const Transform& t, const glm::vec3& local) {
