@@ -32,6 +32,14 @@ class ExitsOnly : public Heard {
   void onTriggerExit(Collider& o) override { note("exit", o); }
 };
 class StaysByParent : public StaysOnly {};
+// Gives another object a behaviour that hears stays, on its first enter.
+class GivesStayHearer : public Heard {
+ public:
+  GameObject* to = nullptr;
+  void onTriggerEnter(Collider&) override {
+    if (to && !to->getComponent<StaysOnly>()) to->addComponent<StaysOnly>();
+  }
+};
 
 }  // namespace
 
@@ -72,4 +80,33 @@ TEST_F(PhysicsTest, EachBehaviourHearsTheKindsOfContactItsTypeOverrides) {
     heard.insert(heard.end(), Heard::journal().begin(), Heard::journal().end());
   }
   EXPECT_EQ(heard, (Journal{"enter gate-ship", "stay gate-ship", "stay ship-gate", "exit gate-ship"}));
+}
+
+TEST_F(PhysicsTest, AStayIsHeardByABehaviourAddedEarlierInTheSameStep) {
+  // Two objects in contact with no behaviour that hears it; in a later step an
+  // enter, delivered before the stays, gives the first one such a behaviour:
+  // it hears that step's stay.
+  GameObject* rock = world.createObject("rock");
+  rock->addComponent<SphereCollider>()->isTrigger = true;
+  GameObject* stone = world.createObject("stone");
+  stone->transform().setPosition({0.5f, 0, 0});
+  stone->addComponent<SphereCollider>();
+  stone->addComponent<Rigidbody>()->useGravity = false;
+  GameObject* gate = world.createObject("gate");
+  gate->transform().setPosition({10, 0, 0});
+  gate->addComponent<SphereCollider>()->isTrigger = true;
+  gate->addComponent<GivesStayHearer>()->to = rock;
+  GameObject* ship = world.createObject("ship");
+  ship->transform().setPosition({20, 0, 0});
+  ship->addComponent<SphereCollider>();
+  ship->addComponent<Rigidbody>()->useGravity = false;
+  Heard::journal().clear();
+  world.step(0.02);
+  world.step(0.02);
+  EXPECT_TRUE(Heard::journal().empty()) << "no behaviour hears the rock and the stone yet";
+  ship->transform().setPosition({10, 0, 0});
+  world.step(0.02);
+  EXPECT_EQ(Heard::journal(), (Journal{"stay rock-stone"}));
+  world.step(0.02);
+  EXPECT_EQ(Heard::journal(), (Journal{"stay rock-stone", "stay rock-stone"}));
 }

@@ -899,6 +899,15 @@ void Physics::fixedStep() {
   dropped_.clear();
   auto run = [&](const std::vector<Event>& list, Contact kind) {
     const size_t count = list.size();
+    // Most stays are of objects that have no behaviour for them (two rocks
+    // of the ground side by side): such a stay or exit comes to nothing, and
+    // is passed over on the object's hooks as they are when its turn comes (a
+    // call before may have added a behaviour). Their behaviours are asked for
+    // ahead only for enters, where nearly every contact has one.
+    const uint16_t hook = kind == Contact::Enter ? hooks::TriggerEnter
+                          : kind == Contact::Stay ? hooks::TriggerStay
+                                                  : hooks::TriggerExit;
+    const bool passable = kind != Contact::Enter;
     for (size_t k = 0; k < count; ++k) {
       // (Only for contacts whose sides are still there: an earlier call may
       // have deleted one.)
@@ -908,10 +917,13 @@ void Physics::fixedStep() {
         ask(list[at].b);
       };
       ahead(k + 8, prefetchObjectPart);
-      ahead(k + 4, prefetchBehaviourList);
-      ahead(k + 2, prefetchFirstBehaviour);
+      if (!passable) {
+        ahead(k + 4, prefetchBehaviourList);
+        ahead(k + 2, prefetchFirstBehaviour);
+      }
       const Event& e = list[k];
       if (isGone(e.a) || isGone(e.b)) continue;
+      if (passable && !((e.a->gameObject().behaviourHooks() | e.b->gameObject().behaviourHooks()) & hook)) continue;
       if (kind != Contact::Exit && (!e.a->participates() || !e.b->participates())) {
         // Switched off by an earlier contact of this step: an enter that was
         // never delivered leaves no contact behind; a stay ends next step.
