@@ -94,18 +94,15 @@ void UiSystem::componentDestroyed(Component& c) {
 
 void UiSystem::layoutAll() {
   std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
-  // A copy (the list may change under the pass), made in room kept from the last pass.
-  std::vector<Ref<Canvas>> list = std::move(layoutList_);
-  list.assign(canvases_.begin(), canvases_.end());
   // A root canvas with nothing marked below it and the same inputs of its own
-  // place and size would be laid out to what it is.
-  for (auto& r : list)
-    if (Canvas* c = r.get(); c && c->isRootCanvas()) {
+  // place and size would be laid out to what it is. (Laying out calls no
+  // behaviour, so no canvas comes or goes during the pass; the list is read
+  // by place all the same.)
+  for (size_t i = 0; i < canvases_.size(); ++i)
+    if (Canvas* c = canvases_[i].get(); c && c->isRootCanvas()) {
       const bool marked = c->transform().layoutMarked();
       if (!c->rootInputsStand(marked) || marked) layoutChanged(c->transform());
     }
-  list.clear();
-  layoutList_ = std::move(list);
 }
 
 void UiSystem::beginStep() {

@@ -129,7 +129,6 @@ class UiSystem : public System {
   GameObject* hitObject(glm::vec2 pos) const;
 
   std::vector<Ref<Canvas>> canvases_;
-  std::vector<Ref<Canvas>> layoutList_;  // room for layoutAll's copy of canvases_
   std::map<int, PointerState> pointers_;
   Ref<InputField> focused_;
   Ref<Dropdown> openDropdown_;
