@@ -89,6 +89,7 @@ const glm::mat4& Transform::worldMatrix() const {
       m[3] = positionColumn(p);
       return;
     }
+    productColumnsKept_ = false;
     turnColumnsKept_ = composePose(p, localRotation_, localScale_, m);
   };
   if (parent_) {
@@ -96,7 +97,20 @@ const glm::mat4& Transform::worldMatrix() const {
       local(localMatrix_);
       localKept_ = true;
     }
-    worldMatrix_ = parent_->worldMatrix() * localMatrix_;
+    // The parent's matrix as it was at the last product and the local turn
+    // columns as they were: the product's first three columns are what they
+    // were (each column of a product is worked out from that column alone),
+    // and the last one is worked out as the product does.
+    const glm::mat4& above = parent_->worldMatrix();
+    const uint64_t aboveAt = parent_->worldStamp();
+    if (productColumnsKept_ && aboveAt == productParentAt_) {
+      const glm::vec4& b = localMatrix_[3];
+      worldMatrix_[3] = above[0] * b[0] + above[1] * b[1] + above[2] * b[2] + above[3] * b[3];
+    } else {
+      worldMatrix_ = above * localMatrix_;
+      productColumnsKept_ = true;
+      productParentAt_ = aboveAt;
+    }
   } else {
     local(worldMatrix_);
   }

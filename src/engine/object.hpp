@@ -328,6 +328,11 @@ class Transform {
   // Below a parent, the matrix of the local pose alone, kept until this
   // transform's own pose changes (a parent's move leaves it as it is).
   mutable glm::mat4 localMatrix_{1.0f};
+  // Below a parent: the world matrix's first three columns are the product of
+  // the parent's matrix of move stamp productParentAt_ and the local turn
+  // columns as they stand (dropped when those are worked out again).
+  mutable bool productColumnsKept_ = false;
+  mutable uint64_t productParentAt_ = 0;
 };
 
 // Euler angles in degrees as the game uses them: z, then x, then y.

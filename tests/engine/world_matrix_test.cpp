@@ -103,6 +103,22 @@ TEST_F(EngineTest, WorldMatricesFollowEveryChangeOfAPoseOrAParent) {
          (void)l.localToWorldMatrix();
          m.setLocalPosition({0, -2, 0});
        }},
+      {"the leaf moved alone, then again", [&] {
+         l.setLocalPosition({1, 0, 0});
+         (void)l.localToWorldMatrix();
+         l.setLocalPosition({2, 0, 1});
+       }},
+      {"the leaf moved, then the middle turned, then the leaf moved", [&] {
+         l.setLocalPosition({0, 1, 0});
+         (void)l.localToWorldMatrix();
+         m.setLocalEulerAngles({0, 20, 0});
+         l.setLocalPosition({0, 2, 0});
+       }},
+      {"the leaf scaled, then moved", [&] {
+         l.setLocalScale({2, 1, 1});
+         (void)l.localToWorldMatrix();
+         l.setLocalPosition({1, 2, 0});
+       }},
       {"a copy of the root, placed elsewhere",
        [&] { copy = world.instantiate(*root, {2, 2, 2}, eulerToQuat({0, 180, 0})); }},
       {"the original root moved after the copy", [&] { r.setLocalPosition({-5, 0, 0}); }},
