@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include <glm/geometric.hpp>
@@ -297,19 +298,40 @@ void HeightFieldCollider::measure(WorldShape& s) const {
   s.kind = ShapeKind::HeightField;
   s.half = absScale(t);
   s.center = centrePoint(t, center, s.half);
-  s.axes = glm::mat3_cast(t.rotation());
   s.a = s.b = s.center;
   s.radius = 0.0f;
+  BoxInputs in;
+  std::memset(&in, 0, sizeof(in));
+  in.turn = t.rotation();
+  in.half = s.half;
+  in.cell = cellSize.get();
+  in.thickness = thickness.get();
+  in.minHeight = minHeight_;
+  in.maxHeight = maxHeight_;
+  in.columns = columns;
+  in.rows = rows;
+  in.valid = valid_ ? 1 : 0;
+  if (!box_.known || std::memcmp(&in, &box_.inputs, sizeof(in)) != 0) {
+    box_.known = true;
+    box_.inputs = in;
+    box_.axes = glm::mat3_cast(in.turn);
+    if (valid_) {
+      glm::vec3 lo(0.0f, (minHeight_ - std::max(0.0f, thickness.get())) * s.half.y, 0.0f);
+      glm::vec3 hi((columns - 1) * cellSize->x * s.half.x, maxHeight_ * s.half.y,
+                   (rows - 1) * cellSize->y * s.half.z);
+      glm::vec3 c = (lo + hi) * 0.5f, e = (hi - lo) * 0.5f;
+      glm::vec3 ext(0.0f);
+      for (int i = 0; i < 3; ++i) ext += glm::abs(box_.axes[i]) * e[i];
+      box_.offset = box_.axes * c;
+      box_.extents = ext;
+    }
+  }
+  s.axes = box_.axes;
   if (!valid_) {
     s.bounds = Bounds::fromCenterExtents(s.center, glm::vec3(0.0f));
     return;
   }
-  glm::vec3 lo(0.0f, (minHeight_ - std::max(0.0f, thickness.get())) * s.half.y, 0.0f);
-  glm::vec3 hi((columns - 1) * cellSize->x * s.half.x, maxHeight_ * s.half.y, (rows - 1) * cellSize->y * s.half.z);
-  glm::vec3 c = (lo + hi) * 0.5f, e = (hi - lo) * 0.5f;
-  glm::vec3 ext(0.0f);
-  for (int i = 0; i < 3; ++i) ext += glm::abs(s.axes[i]) * e[i];
-  s.bounds = Bounds::fromCenterExtents(s.center + s.axes * c, ext);
+  s.bounds = Bounds::fromCenterExtents(s.center + box_.offset, box_.extents);
 }
 
 namespace {

@@ -330,6 +330,24 @@ class HeightFieldCollider : public Collider {
   size_t builtSize_ = static_cast<size_t>(-1);
   int builtColumns_ = -1, builtRows_ = -1;
   bool warned_ = false;
+  // The field's box about its centre and its axes, worked out from the world
+  // turn and scale and the shape fields; kept while those stand, bit for bit
+  // (a field that only moves, as the terrain's tiles do, reuses them).
+  struct BoxInputs {
+    glm::quat turn;
+    glm::vec3 half;
+    glm::vec2 cell;
+    float thickness, minHeight, maxHeight;
+    int columns, rows, valid;
+  };
+  static_assert(sizeof(BoxInputs) == 60, "the inputs are compared byte for byte: no padding between them");
+  struct KeptBox {
+    bool known = false;
+    BoxInputs inputs;
+    glm::mat3 axes;
+    glm::vec3 offset, extents;
+  };
+  mutable KeptBox box_;
 };
 
 // --- Shape tests on measured shapes (the physics system and queries use them) ---
