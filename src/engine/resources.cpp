@@ -99,36 +99,98 @@ std::optional<std::string> Resources::readText(std::string_view path) {
 }
 
 namespace {
-// Parses a resource in one pass; a member given twice in one object keeps its
-// first value, with a warning that names the file and the member (the first
-// twenty such, in the order they come).
-Json parseNoDuplicates(const std::string& text, const std::string& file) {
-  // The members seen so far in the open object at each depth: a key at depth d
-  // belongs to the object started at d - 1 (the parser also reports the keys
-  // inside a member it leaves out, but not the ends of the objects there).
-  std::vector<std::vector<std::string>> keys;
+// Builds the document from the parser's events, as the parser's own builder
+// does, except that a member given twice in one object keeps its first value:
+// the second one's events are passed over (keys inside it included) and the
+// member is noted for a warning (the first twenty, in the order they come).
+class FirstMembers {
+ public:
+  explicit FirstMembers(Json& root) : root_(root) {}
   std::vector<std::string> twice;
-  Json::parser_callback_t cb = [&](int depth, Json::parse_event_t event, Json& parsed) {
-    if (depth < 0) return true;
-    const size_t d = static_cast<size_t>(depth);
-    if (event == Json::parse_event_t::object_start) {
-      if (keys.size() < d + 2) keys.resize(d + 2);
-      keys[d + 1].clear();
-    } else if (event == Json::parse_event_t::key && d < keys.size() && parsed.is_string()) {
-      const std::string& k = parsed.get_ref<const std::string&>();
-      auto& seen = keys[d];
-      if (std::find(seen.begin(), seen.end(), k) != seen.end()) {
-        if (twice.size() < 20) twice.push_back(k);
-        return false;  // the member given again is left out
-      }
-      seen.push_back(k);
+
+  bool null() { return value(nullptr); }
+  bool boolean(bool v) { return value(v); }
+  bool number_integer(Json::number_integer_t v) { return value(v); }
+  bool number_unsigned(Json::number_unsigned_t v) { return value(v); }
+  bool number_float(Json::number_float_t v, const std::string&) { return value(v); }
+  bool string(std::string& v) { return value(std::move(v)); }
+  bool binary(Json::binary_t& v) { return value(std::move(v)); }
+  bool start_object(std::size_t) { return open(Json::value_t::object); }
+  bool start_array(std::size_t) { return open(Json::value_t::array); }
+  bool end_object() { return close(); }
+  bool end_array() { return close(); }
+  bool key(std::string& k) {
+    if (skipping_) return true;
+    auto [at, fresh] = open_.back()->get_ptr<Json::object_t*>()->emplace(k, Json());
+    if (!fresh) {
+      if (twice.size() < 20) twice.push_back(k);
+      skipping_ = true;
+      skipDepth_ = 0;
+      return true;
     }
+    member_ = &at->second;
     return true;
-  };
-  Json j = Json::parse(text, cb, false, true);
-  if (!j.is_discarded())
-    for (const std::string& k : twice)
-      logWarning(file, ": member \"", k, "\" is given twice in one object; the first one is used");
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  // Where the next value goes: the root, the member just named, or the end of
+  // the open array.
+  template <class V>
+  Json* place(V&& v) {
+    if (open_.empty()) {
+      root_ = Json(std::forward<V>(v));
+      return &root_;
+    }
+    Json& inside = *open_.back();
+    if (inside.is_array()) {
+      inside.emplace_back(std::forward<V>(v));
+      return &inside.back();
+    }
+    *member_ = Json(std::forward<V>(v));
+    return member_;
+  }
+  template <class V>
+  bool value(V&& v) {
+    if (skipping_) {
+      if (skipDepth_ == 0) skipping_ = false;
+      return true;
+    }
+    place(std::forward<V>(v));
+    return true;
+  }
+  bool open(Json::value_t kind) {
+    if (skipping_) {
+      ++skipDepth_;
+      return true;
+    }
+    open_.push_back(place(kind));
+    return true;
+  }
+  bool close() {
+    if (skipping_) {
+      if (--skipDepth_ == 0) skipping_ = false;
+      return true;
+    }
+    open_.pop_back();
+    return true;
+  }
+  Json& root_;
+  std::vector<Json*> open_;
+  Json* member_ = nullptr;
+  bool skipping_ = false;
+  int skipDepth_ = 0;
+};
+
+// Parses a resource in one pass; a member given twice in one object keeps its
+// first value, with a warning that names the file and the member.
+Json parseNoDuplicates(const std::string& text, const std::string& file) {
+  Json j;
+  FirstMembers build(j);
+  if (!Json::sax_parse(text, &build, nlohmann::detail::input_format_t::json, true, true))
+    return Json(Json::value_t::discarded);
+  for (const std::string& k : build.twice)
+    logWarning(file, ": member \"", k, "\" is given twice in one object; the first one is used");
   return j;
 }
 }  // namespace
