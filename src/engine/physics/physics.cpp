@@ -812,9 +812,7 @@ void Physics::findPairs(std::vector<Pair>& out) {
 void Physics::deliver(Contact kind, Collider* self, Collider* otherCollider) {
   GameObject& o = self->gameObject();
   // No behaviour on the object has ever had this kind of trigger call.
-  const uint16_t hook = kind == Contact::Enter ? hooks::TriggerEnter
-                        : kind == Contact::Stay ? hooks::TriggerStay
-                                                : hooks::TriggerExit;
+  const uint16_t hook = hookOf(kind);
   if (!(o.behaviourHooks() & hook)) return;
   Collider& other = *otherCollider;
   World& w = o.world();
@@ -904,9 +902,7 @@ void Physics::fixedStep() {
     // is passed over on the object's hooks as they are when its turn comes (a
     // call before may have added a behaviour). Their behaviours are asked for
     // ahead only for enters, where nearly every contact has one.
-    const uint16_t hook = kind == Contact::Enter ? hooks::TriggerEnter
-                          : kind == Contact::Stay ? hooks::TriggerStay
-                                                  : hooks::TriggerExit;
+    const uint16_t hook = hookOf(kind);
     const bool passable = kind != Contact::Enter;
     for (size_t k = 0; k < count; ++k) {
       // (Only for contacts whose sides are still there: an earlier call may

@@ -143,6 +143,12 @@ class Physics : public System {
     uint32_t genA, genB;
   };
   enum class Contact { Enter, Stay, Exit };
+  // The behaviour hook a contact of that kind calls.
+  static constexpr uint16_t hookOf(Contact kind) {
+    return kind == Contact::Enter  ? hooks::TriggerEnter
+           : kind == Contact::Stay ? hooks::TriggerStay
+                                   : hooks::TriggerExit;
+  }
   // `going`: some object of the world waits to be deleted (see World::destroysPending).
   void measureAll(bool going);
   static void prefetchShape(const Collider* c);
