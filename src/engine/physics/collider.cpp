@@ -300,17 +300,8 @@ void HeightFieldCollider::measure(WorldShape& s) const {
   s.center = centrePoint(t, center, s.half);
   s.a = s.b = s.center;
   s.radius = 0.0f;
-  BoxInputs in;
-  std::memset(&in, 0, sizeof(in));
-  in.turn = t.rotation();
-  in.half = s.half;
-  in.cell = cellSize.get();
-  in.thickness = thickness.get();
-  in.minHeight = minHeight_;
-  in.maxHeight = maxHeight_;
-  in.columns = columns;
-  in.rows = rows;
-  in.valid = valid_ ? 1 : 0;
+  const BoxInputs in{t.rotation(), s.half, cellSize.get(), thickness.get(), minHeight_, maxHeight_,
+                     columns, rows, valid_ ? 1 : 0};
   if (!box_.known || std::memcmp(&in, &box_.inputs, sizeof(in)) != 0) {
     box_.known = true;
     box_.inputs = in;
