@@ -471,6 +471,52 @@ TEST(CopiasJuntas, LasEsferasPequenasSonDiscosQueSeVenIgual) {
   fs::remove_all(dir);
 }
 
+// A small lit sphere is drawn at the coarsest level of 12 segments or more whose outline
+// keeps within a third of a pixel of the circle (its light is spread between its corners,
+// so it has no disc): 4 and 18 pixels across, 12 segments around; 36 pixels across, 18;
+// 144 pixels across, the full sphere. Each shows its light at its middle, its colour out to
+// near its edge, and nothing a pixel and a half past it.
+TEST(CopiasJuntas, LasEsferasIluminadasPequenasSeDibujanConMenosTriangulos) {
+  struct Caso {
+    const char* escena;
+    float tamano;  // units across
+    long long triangulos;
+  };
+  const Caso casos[] = {
+      {"iluminadaDiminuta", 0.06f, 12 * 8 * 2},
+      {"iluminadaPequena", 0.25f, 12 * 8 * 2},
+      {"iluminadaMediana", 0.5f, 18 * 12 * 2},
+      {"iluminadaGrande", 2.0f, 24 * 16 * 2},
+  };
+  const fs::path dir = captura::carpetaNueva("esferasIluminadas");
+  captura::espejar(dir, {"scenes"});
+  for (const Caso& c : casos) {
+    Json objects = Json::array();
+    objects.push_back(camaraOrto());
+    objects.push_back({{"name", "luz"}, {"components", {{{"type", "Light"}, {"lightType", "directional"}, {"intensity", 1.0}}}}});
+    objects.push_back(suelta("esfera", "sphere", 0, 0, c.tamano, {0, 0.25, 0.5, 1}, true));
+    std::ofstream(dir / "scenes" / (std::string(c.escena) + ".json")) << Json{{"objects", objects}}.dump(1);
+  }
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.escena);
+    const fs::path png = dir / (std::string(c.escena) + ".png");
+    const captura::Resultado r = captura::tomar(dir, c.escena, 10, "--bench-frames 5", png);
+    CAPTURA_HECHA(r);
+    captura::Imagen img;
+    ASSERT_TRUE(captura::leer(png, img));
+    EXPECT_EQ(contarLlamadas(r.salida).triangulos, c.triangulos) << r.salida;
+    const float radio = c.tamano * 0.5f;
+    // (The pixel at the middle of the smallest lies half a pixel off it, where its light is less.)
+    cerca(en(img, 0, 0), {0, 82, 163}, c.tamano < 0.1f ? 10 : 6);
+    for (const glm::vec2 hacia : {glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(-0.7071f, -0.7071f)}) {
+      const glm::ivec3 dentro = en(img, hacia.x * radio * 0.6f, hacia.y * radio * 0.6f);
+      EXPECT_GT(dentro.b, 100) << dentro.r << "," << dentro.g << "," << dentro.b;
+      cerca(en(img, hacia.x * (radio + 1.5f / 72), hacia.y * (radio + 1.5f / 72)), {0, 0, 0}, 0);
+    }
+  }
+  fs::remove_all(dir);
+}
+
 namespace {
 
 // Four lit copies of the cube under a white light shining the way the camera

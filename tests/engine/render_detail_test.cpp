@@ -70,6 +70,14 @@ TEST(SphereDetail, PicksTheCoarsestLevelThatKeepsTheOutline) {
       EXPECT_GT(Mesh::sphereOutlineError(level - 1, r), Mesh::kSphereOutlinePixels);
     }
   }
+  // A lit or textured sphere, within the wider bound and at 12 segments or more: level 2
+  // (12) up to 10.27 px, 3 (18) up to 23.04, the full sphere above.
+  const Case shaded[] = {{0.0f, 2}, {2.0f, 2}, {5.9f, 2}, {10.2f, 2}, {10.4f, 3}, {23.0f, 3}, {23.1f, full}, {1e9f, full}};
+  for (const Case& c : shaded) {
+    SCOPED_TRACE(c.radiusPixels);
+    EXPECT_EQ(Mesh::shadedSphereDetailFor(c.radiusPixels), c.level);
+  }
+  EXPECT_EQ(Mesh::shadedSphereDetailFor(std::nanf("")), full);
   // A radius that is no number (a camera at the object, a broken scale) keeps the full sphere.
   EXPECT_EQ(Mesh::sphereDetailFor(std::nanf("")), full);
   EXPECT_EQ(Mesh::sphereDetailFor(-1.0f), full);

@@ -858,7 +858,10 @@ void GlRenderer::Impl::drawScene(World& world) {
       const bool lit = mat.shader == ShaderKind::Lit || mat.shader == ShaderKind::Transparent;
       inst.model = mr->transform().localToWorldMatrix();
       gl::GpuMesh* gm = nullptr;
-      if (filter->sharedMesh == fullSphere && !lit && !mat.mainTexture) {
+      // A shaded sphere (lit or textured) keeps its shading at a coarser level too, within a
+      // wider bound on its outline (see Mesh::kShadedSphereOutlinePixels).
+      const bool shaded = lit || mat.mainTexture;
+      if (filter->sharedMesh == fullSphere) {
         float radius = 0.5f * std::max({glm::length(glm::vec3(inst.model[0])), glm::length(glm::vec3(inst.model[1])),
                                         glm::length(glm::vec3(inst.model[2]))});
         float depth = cam->orthographic ? 1.0f : distance - radius;
@@ -868,7 +871,8 @@ void GlRenderer::Impl::drawScene(World& world) {
           const glm::vec3 centre(inst.model[3]);
           const glm::vec3 ray = cam->orthographic ? camFwd : centre - camPos;
           const float along = glm::length(ray);
-          std::shared_ptr<Mesh> disc = evenScale(inst.model) && along > radius ? discFor(radiusPixels) : nullptr;
+          std::shared_ptr<Mesh> disc =
+              !shaded && evenScale(inst.model) && along > radius ? discFor(radiusPixels) : nullptr;
           if (disc) {
             const glm::vec3 z = ray / along;
             glm::vec3 x = glm::cross(camUp, z);
@@ -882,7 +886,8 @@ void GlRenderer::Impl::drawScene(World& world) {
                                    glm::vec4(centre - z * radius, 1));
             gm = mesh(disc);
           } else {
-            gm = mesh(Mesh::sphereDetail(Mesh::sphereDetailFor(radiusPixels)));
+            gm = mesh(Mesh::sphereDetail(shaded ? Mesh::shadedSphereDetailFor(radiusPixels)
+                                                : Mesh::sphereDetailFor(radiusPixels)));
           }
         }
       }

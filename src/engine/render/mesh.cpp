@@ -338,12 +338,19 @@ float Mesh::sphereOutlineError(size_t level, float radiusPixels) {
   return radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(n)));
 }
 
-size_t Mesh::sphereDetailFor(float radiusPixels) {
+size_t Mesh::sphereDetailFor(float radiusPixels, float outlinePixels) {
   const size_t full = sphereDetailSegments().size() - 1;
   if (!(radiusPixels >= 0.0f)) return full;
   for (size_t i = 0; i < full; ++i)
-    if (sphereOutlineError(i, radiusPixels) <= kSphereOutlinePixels) return i;
+    if (sphereOutlineError(i, radiusPixels) <= outlinePixels) return i;
   return full;
+}
+
+size_t Mesh::shadedSphereDetailFor(float radiusPixels) {
+  const auto& segments = sphereDetailSegments();
+  const size_t fewest = static_cast<size_t>(
+      std::lower_bound(segments.begin(), segments.end(), kShadedSphereFewestSegments) - segments.begin());
+  return std::max(sphereDetailFor(radiusPixels, kShadedSphereOutlinePixels), fewest);
 }
 
 std::shared_ptr<Mesh> Mesh::sphereDetail(size_t level) {

@@ -65,11 +65,21 @@ class Mesh {
   // How far (in pixels) the outline of a sphere drawn at a detail level may stray from
   // a true circle and still leave the picture as the full sphere draws it.
   static constexpr float kSphereOutlinePixels = 0.05f;
+  // A lit or textured sphere's light and texture are spread between its corners: at a
+  // coarser level they lie further apart and its picture changes a little. Its level keeps
+  // the outline within this bound (a third of a pixel of the circle, the corners at most 8
+  // pixels apart, as the full sphere's are at 60 pixels across) and has at least
+  // kShadedSphereFewestSegments, whose corners 30 degrees apart keep the light between them
+  // within 3.4 % of the light at the corners (the full sphere's, 15 degrees apart, 0.9 %).
+  static constexpr float kShadedSphereOutlinePixels = 0.35f;
+  static constexpr int kShadedSphereFewestSegments = 12;
   // How far the outline of a level strays at this radius on screen (the sagitta of one segment).
   static float sphereOutlineError(size_t level, float radiusPixels);
-  // The coarsest level whose outline strays at most kSphereOutlinePixels at this
-  // radius on screen (the full sphere when none does, or the radius is not a number).
-  static size_t sphereDetailFor(float radiusPixels);
+  // The coarsest level whose outline strays at most `outlinePixels` at this radius on
+  // screen (the full sphere when none does, or the radius is not a number).
+  static size_t sphereDetailFor(float radiusPixels, float outlinePixels = kSphereOutlinePixels);
+  // The level for a lit or textured sphere of this radius on screen (see kShadedSphereOutlinePixels).
+  static size_t shadedSphereDetailFor(float radiusPixels);
   // A new primitive mesh of one's own.
   static std::shared_ptr<Mesh> createPrimitive(PrimitiveType t);
   // A flat grid on the x-z plane centred on the origin, facing +y:
