@@ -197,13 +197,16 @@ struct MeshDraw {
 }  // namespace gl
 
 struct GlRenderer::Impl {
-  // Lit meshes: one shader for each count of directional and point lights.
-  gl::Program litPrograms[(gl::kMaxDirLights + 1) * (gl::kMaxPointLights + 1)];
+  // Lit meshes: one shader for each count of directional and point lights, with a
+  // texture and without one (for draws of the white texture).
+  gl::Program litPrograms[2][(gl::kMaxDirLights + 1) * (gl::kMaxPointLights + 1)];
   GLuint sceneLitProgram = 0;  // the one this camera's lights pick
+  GLuint sceneUntexturedLitProgram = 0;  // and without a texture
   // Faceted meshes: unlit, then lit with 0 to kMaxDirLights directional lights (no point light).
   gl::Program facetedPrograms[gl::kMaxDirLights + 2];
   GLuint sceneFacetedLitProgram = 0;
   gl::Program unlitProgram;
+  gl::Program untexturedUnlitProgram;  // unlit draws of the white texture: no sampling
   gl::Program flatProgram;        // sprites, lines, particles: one texture a draw
   gl::Program plainFlatProgram;   // flat draws whose only texture is the white one: no sampling
   gl::Program softCompositeProgram;  // the soft clouds' layer onto the view (plus what lies under it)
@@ -273,7 +276,7 @@ struct GlRenderer::Impl {
   bool init(std::string& error);
   // The lit shader for these light counts, built when first asked for (null when it
   // does not build; the fault goes to `error` or the log).
-  gl::Program* litProgram(int dirs, int points, std::string* error = nullptr);
+  gl::Program* litProgram(int dirs, int points, std::string* error = nullptr, bool untextured = false);
   // The shader for faceted meshes, unlit or lit by this many directional lights.
   gl::Program* facetedProgram(bool lit, int dirs);
   GLuint texture(const std::shared_ptr<Texture>& t);

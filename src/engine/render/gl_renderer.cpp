@@ -34,9 +34,11 @@ namespace {
 // Lighting is worked out per vertex (the game's shapes are low-poly), which
 // keeps software GL fast at full-screen sizes.
 // Built with LIT defined for the lit shaders, without it for the others, which
-// then fetch no normals and run no light loop; and with FACETED for faceted
-// meshes without a texture, whose triangles each take their whole colour from
-// their own vertex: one flat output, worked out there.
+// then fetch no normals and run no light loop; with FACETED for faceted meshes
+// without a texture, whose triangles each take their whole colour from their own
+// vertex: one flat output, worked out there; and with UNTEXTURED for the draws whose
+// texture is the white one, which software GL would sample at every pixel for a
+// colour times one.
 const char* kMeshVs = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -62,7 +64,9 @@ uniform float uPointRange[8];
 #ifdef FACETED
 flat out vec4 vFace;
 #else
+#ifndef UNTEXTURED
 out vec2 vUv;
+#endif
 out vec4 vColor;
 out vec3 vLight;
 flat out vec4 vTint;
@@ -87,7 +91,9 @@ void main() {
   vec4 base = iColor * aColor;
   vFace = vec4(base.rgb * light + iEmission, base.a);
 #else
+#ifndef UNTEXTURED
   vUv = aUv * iTexST.xy + iTexST.zw;
+#endif
   vColor = aColor;
   vTint = iColor;
   vEmission = iEmission;
@@ -103,16 +109,23 @@ out vec4 fragColor;
 flat in vec4 vFace;
 void main() { fragColor = vFace; }
 #else
-in vec2 vUv;
 in vec4 vColor;
 in vec3 vLight;
 flat in vec4 vTint;
 flat in vec3 vEmission;
+#ifdef UNTEXTURED
+void main() {
+  vec4 base = vTint * vColor;
+  fragColor = vec4(base.rgb * vLight + vEmission, base.a);
+}
+#else
+in vec2 vUv;
 uniform sampler2D uTex;
 void main() {
   vec4 base = vTint * vColor * texture(uTex, vUv);
   fragColor = vec4(base.rgb * vLight + vEmission, base.a);
 }
+#endif
 #endif
 )";
 
@@ -291,6 +304,7 @@ bool GlRenderer::Impl::init(std::string& error) {
   // The lit shader without lights checks that lit shaders build here; the others are built when first needed.
   if (!litProgram(0, 0, &error)) return false;
   if (!gl::link(unlitProgram, gl::kMeshVs, gl::kMeshFs, error)) return false;
+  if (!gl::link(untexturedUnlitProgram, gl::kMeshVs, gl::kMeshFs, error, "#define UNTEXTURED 1\n")) return false;
   if (!gl::link(flatProgram, gl::kFlatVs, gl::kFlatFs, error)) return false;
   if (!gl::link(plainFlatProgram, gl::kFlatVs, gl::kPlainFlatFs, error)) return false;
   if (!gl::link(softCompositeProgram, gl::kFlatVs, gl::kSoftCompositeFs, error)) return false;
@@ -345,13 +359,13 @@ bool GlRenderer::Impl::init(std::string& error) {
   return true;
 }
 
-gl::Program* GlRenderer::Impl::litProgram(int dirs, int points, std::string* error) {
+gl::Program* GlRenderer::Impl::litProgram(int dirs, int points, std::string* error, bool untextured) {
   dirs = std::clamp(dirs, 0, gl::kMaxDirLights);
   points = std::clamp(points, 0, gl::kMaxPointLights);
-  gl::Program& p = litPrograms[static_cast<size_t>(dirs * (gl::kMaxPointLights + 1) + points)];
+  gl::Program& p = litPrograms[untextured][static_cast<size_t>(dirs * (gl::kMaxPointLights + 1) + points)];
   if (p.id) return &p;
-  const std::string defines = "#define LIT 1\n#define DIR_COUNT " + std::to_string(dirs) + "\n#define POINT_COUNT " +
-                              std::to_string(points) + "\n";
+  const std::string defines = std::string(untextured ? "#define UNTEXTURED 1\n" : "") + "#define LIT 1\n#define DIR_COUNT " +
+                              std::to_string(dirs) + "\n#define POINT_COUNT " + std::to_string(points) + "\n";
   std::string failure;
   if (!gl::link(p, gl::kMeshVs, gl::kMeshFs, failure, defines.c_str())) {
     if (error) *error = failure;
@@ -690,8 +704,10 @@ void GlRenderer::Impl::drawMeshes(const gl::MeshDraw& d) {
   glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, color)));
   glVertexAttribPointer(12, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, emission)));
   glVertexAttribPointer(13, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(gl::Instance, texST)));
+  const bool untextured = d.key.texture == whiteTexture;
   if (d.key.faceted) glUseProgram(d.key.lit ? sceneFacetedLitProgram : facetedPrograms[0].id);
-  else glUseProgram(d.key.lit ? sceneLitProgram : unlitProgram.id);
+  else if (d.key.lit) glUseProgram(untextured ? sceneUntexturedLitProgram : sceneLitProgram);
+  else glUseProgram(untextured ? untexturedUnlitProgram.id : unlitProgram.id);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, d.key.texture);
   glFrontFace(d.key.mirrored ? GL_CCW : GL_CW);
@@ -1191,8 +1207,10 @@ void GlRenderer::Impl::drawScene(World& world) {
       glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
       glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(gl::Instance)), instances.data(),
                    GL_STREAM_DRAW);
-      glUseProgram(unlitProgram.id);
-      glUniformMatrix4fv(unlitProgram.at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+      for (gl::Program* up : {&unlitProgram, &untexturedUnlitProgram}) {
+        glUseProgram(up->id);
+        glUniformMatrix4fv(up->at("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+      }
       // A lit shader gets this camera's lights (its own count of them).
       auto setLights = [&](gl::Program& lp, int points) {
         glUseProgram(lp.id);
@@ -1208,9 +1226,23 @@ void GlRenderer::Impl::drawScene(World& world) {
         }
       };
       gl::Program* lit = litProgram(lights.dirs, lights.points);
+      const bool litFellBack = !lit;
       if (!lit) lit = litProgram(0, 0);
       sceneLitProgram = lit->id;
       setLights(*lit, lights.points);
+      // The lit shader without a texture, built when a lit draw of the white texture first
+      // comes (where it cannot be built, the textured one draws it the same).
+      sceneUntexturedLitProgram = sceneLitProgram;
+      auto untexturedLit = [&](const gl::MeshDraw& d) { return d.key.lit && !d.key.faceted && d.key.texture == whiteTexture; };
+      if (std::any_of(opaqueDraws.begin(), opaqueDraws.end(), untexturedLit) ||
+          std::any_of(blendedDraws.begin(), blendedDraws.end(), untexturedLit)) {
+        gl::Program* bare =
+            litProgram(litFellBack ? 0 : lights.dirs, litFellBack ? 0 : lights.points, nullptr, true);
+        if (bare) {
+          sceneUntexturedLitProgram = bare->id;
+          setLights(*bare, lights.points);
+        }
+      }
       sceneFacetedLitProgram = 0;
       GLuint facetedUnlitReady = 0;
       for (gl::MeshDraw& d : opaqueDraws) {
