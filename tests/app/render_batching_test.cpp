@@ -100,6 +100,16 @@ void escena(const fs::path& dir) {
   std::ofstream(dir / "scenes" / "copiasJuntas.json") << Json{{"objects", objects}}.dump(1);
 }
 
+// The picture of scene `escena` of `dir` after 10 frames, timed (its bench line in the
+// output), kept in `dir` as <escena>.png so the other cases of a table can still run.
+captura::Resultado tomarCaso(const fs::path& dir, const std::string& escena, captura::Imagen& img) {
+  const fs::path png = dir / (escena + ".png");
+  captura::Resultado r = captura::tomar(dir, escena, 10, "--bench-frames 5", png);
+  if (r.estado == captura::Estado::Hecha && !captura::leer(png, img))
+    r.estado = captura::Estado::Fallida, r.mensaje = "the screenshot could not be read";
+  return r;
+}
+
 // The pixel of world point x, y.
 glm::ivec3 en(const captura::Imagen& img, float x, float y) {
   return img.at(static_cast<int>(640 + x * 72), static_cast<int>(360 + y * 72));
@@ -365,11 +375,9 @@ TEST(NubesSuaves, LasGrandesVanALaCapaReducidaYSeVenIgual) {
   for (const Caso& c : casos) escenaNube(dir, c.escena, c.size, c.shader, c.sheet, c.fondo);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.escena);
-    const fs::path png = dir / (std::string(c.escena) + ".png");
-    const captura::Resultado r = captura::tomar(dir, c.escena, 10, "--bench-frames 5", png);
-    CAPTURA_HECHA(r);
     captura::Imagen img;
-    ASSERT_TRUE(captura::leer(png, img));
+    const captura::Resultado r = tomarCaso(dir, c.escena, img);
+    CAPTURA_HECHA(r);
     const Llamadas cuenta = contarLlamadas(r.salida);
     EXPECT_EQ(cuenta.llamadas, c.llamadas) << r.salida;
     const float radius = c.size * 0.5f;
@@ -454,11 +462,9 @@ TEST(CopiasJuntas, LasEsferasPequenasSonDiscosQueSeVenIgual) {
   for (const Caso& c : casos) escenaEsfera(dir, c.escena);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.escena);
-    const fs::path png = dir / (std::string(c.escena) + ".png");
-    const captura::Resultado r = captura::tomar(dir, c.escena, 10, "--bench-frames 5", png);
-    CAPTURA_HECHA(r);
     captura::Imagen img;
-    ASSERT_TRUE(captura::leer(png, img));
+    const captura::Resultado r = tomarCaso(dir, c.escena, img);
+    CAPTURA_HECHA(r);
     const Llamadas cuenta = contarLlamadas(r.salida);
     EXPECT_GE(cuenta.triangulos, c.menos) << r.salida;
     EXPECT_LE(cuenta.triangulos, c.mas) << r.salida;
@@ -499,11 +505,9 @@ TEST(CopiasJuntas, LasEsferasIluminadasPequenasSeDibujanConMenosTriangulos) {
   }
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.escena);
-    const fs::path png = dir / (std::string(c.escena) + ".png");
-    const captura::Resultado r = captura::tomar(dir, c.escena, 10, "--bench-frames 5", png);
-    CAPTURA_HECHA(r);
     captura::Imagen img;
-    ASSERT_TRUE(captura::leer(png, img));
+    const captura::Resultado r = tomarCaso(dir, c.escena, img);
+    CAPTURA_HECHA(r);
     EXPECT_EQ(contarLlamadas(r.salida).triangulos, c.triangulos) << r.salida;
     const float radio = c.tamano * 0.5f;
     // (The pixel at the middle of the smallest lies half a pixel off it, where its light is less.)
