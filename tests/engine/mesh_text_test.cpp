@@ -4,6 +4,7 @@
 // way (with its messages and its answers).
 #include <cstring>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ TEST_F(MeshFileText, TextsInAndOutOfThePlainFormLoadAsTheGeneralWayLoadsThem) {
        " {\n \"triangles\" : [ 0 , 1 , 2 ] ,\r\n\t\"vertices\":[[0.1,-0.0,1e-3],[2.5E+1,0,0],[0,0,-7]] } \n", true},
       {"a whole minus zero is a plain zero", R"({"vertices":[[-0,0,0],[1,0,0],[0,0,1]],"triangles":[0,1,2]})", true},
       {"digits that round", R"({"vertices":[[0.30000000000000004,16777217,3.4028235e+38],[1e-45,-1.17549435e-38,123456789012],[0,0,1]]})", true},
+      {"digits at the edges of the quick sums",
+       R"({"vertices":[[9007199254740991.5,9007199254740993e-3,1e22],[1e23,0.1e-21,4.2e-23],[123456789012345678,1234567890123456789,-0.0]]})",
+       true},
       {"a whole number past 64 bits", R"({"vertices":[[18446744073709551616,0,0],[1,0,0],[0,0,1]]})", false},
       {"no triangles, no colours", R"({"vertices":[[0,0,0]]})", true},
       {"empty lists", R"({"vertices":[],"triangles":[],"colors":[]})", true},
@@ -123,4 +127,36 @@ TEST_F(MeshFileText, TextsInAndOutOfThePlainFormLoadAsTheGeneralWayLoadsThem) {
       EXPECT_FALSE(error.empty()) << "a refused file says why";
     }
   }
+}
+
+TEST_F(MeshFileText, NumbersOfEveryLengthAndPowerReadAsTheGeneralWayReadsThem) {
+  // Digits from one to twenty, points anywhere among them, powers of ten far
+  // past the quick sums either way: each vertex as the general reading has it.
+  std::mt19937 random(7);
+  std::string text = R"({"vertices":[)";
+  for (int v = 0; v < 3000; ++v) {
+    text += v ? ",[" : "[";
+    for (int k = 0; k < 3; ++k) {
+      std::string digits;
+      const int count = 1 + static_cast<int>(random() % 20);
+      for (int d = 0; d < count; ++d) digits += static_cast<char>('0' + (d == 0 ? 1 + random() % 9 : random() % 10));
+      const int point = static_cast<int>(random() % (digits.size() + 1));
+      std::string number = (random() % 2 ? "-" : "") + digits.substr(0, point ? point : 1);
+      if (point && point < static_cast<int>(digits.size())) number += "." + digits.substr(point);
+      // (A whole number past 64 bits is the general reading's alone: see above.)
+      const bool whole = number.size() == digits.size() + (number[0] == '-');
+      if (random() % 2 || (whole && digits.size() > 18)) number += "e" + std::to_string(static_cast<int>(random() % 61) - 30 - point);
+      text += (k ? "," : "") + number;
+    }
+    text += "]";
+  }
+  text += "]}";
+  write("meshes/numbers.json", text);
+  PlainMeshText plain;
+  ASSERT_TRUE(readPlainMeshText(text, plain));
+  std::shared_ptr<Mesh> quick = Mesh::load("meshes/numbers");
+  std::shared_ptr<Mesh> general = generalMesh("meshes/numbers");
+  ASSERT_TRUE(quick && general);
+  EXPECT_EQ(quick->vertices().size(), 3000u);
+  expectSameMesh(*quick, *general);
 }

@@ -60,7 +60,13 @@ struct Reader {
     return true;
   }
   // A number of the JSON grammar, read the way the general reading reads it
-  // (whole numbers out of its range are left to it).
+  // (whole numbers out of its range are left to it). The digits are gathered
+  // as they are passed over: a whole number of up to 18 digits is that number,
+  // and a number with a fraction or an exponent whose digits make a whole
+  // number up to 2^53 and whose power of ten is within 10^22 either way is one
+  // division or product of two doubles that hold their values exactly, which
+  // rounds once, as the closest double to the digits is rounded (what the
+  // general reading gives). Any other number is read by the library.
   bool number(Number& n) {
     space();
     const char* start = at;
@@ -68,24 +74,71 @@ struct Reader {
     const bool minus = p < end && *p == '-';
     if (minus) ++p;
     if (p == end || *p < '0' || *p > '9') return false;
+    // Below this, ten times the digits and one more stay within 2^53.
+    constexpr uint64_t kRoomForADigit = ((uint64_t{1} << 53) - 9) / 10;
+    uint64_t digits = 0;  // the digits read, while they stay within 2^53
+    bool many = false;    // more digits than that
+    int places = 0;       // digits of them after the point
+    auto gather = [&](int afterPoint) {
+      if (digits <= kRoomForADigit) {
+        digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+        places += afterPoint;
+      } else {
+        many = true;
+      }
+      ++p;
+    };
+    const char* wholeStart = p;
     if (*p == '0') {
       ++p;
     } else {
-      while (p < end && *p >= '0' && *p <= '9') ++p;
+      while (p < end && *p >= '0' && *p <= '9') gather(0);
     }
+    const auto wholeDigits = p - wholeStart;
     bool whole = true;
     if (p < end && *p == '.') {
       whole = false;
       ++p;
       if (p == end || *p < '0' || *p > '9') return false;
-      while (p < end && *p >= '0' && *p <= '9') ++p;
+      while (p < end && *p >= '0' && *p <= '9') gather(1);
     }
+    int exponent = 0;
     if (p < end && (*p == 'e' || *p == 'E')) {
       whole = false;
       ++p;
+      const bool down = p < end && *p == '-';
       if (p < end && (*p == '+' || *p == '-')) ++p;
       if (p == end || *p < '0' || *p > '9') return false;
-      while (p < end && *p >= '0' && *p <= '9') ++p;
+      while (p < end && *p >= '0' && *p <= '9') {
+        if (exponent < 1000) exponent = exponent * 10 + (*p - '0');
+        ++p;
+      }
+      if (down) exponent = -exponent;
+    }
+    if (whole && wholeDigits <= 18) {
+      // (18 digits stay below 2^63; more than 15 have gone past the gathering.)
+      uint64_t value = 0;
+      for (const char* q = wholeStart; q < p; ++q) value = value * 10 + static_cast<uint64_t>(*q - '0');
+      if (minus) {
+        n.kind = Number::Signed;
+        n.i = -static_cast<int64_t>(value);
+      } else {
+        n.kind = Number::Unsigned;
+        n.u = value;
+      }
+      at = p;
+      return true;
+    }
+    const int power = exponent - places;
+    if (!whole && !many && power >= -22 && power <= 22) {
+      static constexpr double kTens[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+      const double m = static_cast<double>(digits);
+      const double value = power < 0 ? m / kTens[-power] : m * kTens[power];
+      n.kind = Number::Real;
+      n.d = minus ? -value : value;
+      at = p;
+      return true;
     }
     std::from_chars_result r{};
     if (whole && !minus) {
