@@ -1,6 +1,8 @@
 // Textures loaded from PNG files: a texture loaded again after every copy went
 // is a fresh one with the file's pixels, whatever was done to the last one, and
-// another resource folder gives its own file.
+// another resource folder gives its own file. A material written out in an
+// object's description gives every object built from it a material of its own,
+// and holds on to no texture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +14,9 @@
 
 #include "engine/assets.hpp"
 #include "engine/log.hpp"
+#include "engine/render.hpp"
 #include "engine/resources.hpp"
+#include "engine/world.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -102,4 +106,43 @@ TEST_F(TextureLoad, MissingFileIsNullEveryTime) {
   auto t = Texture::load("img/none");
   ASSERT_TRUE(t);
   EXPECT_EQ(red(*t, 1), 2);
+}
+
+TEST_F(TextureLoad, AMaterialWrittenOutGivesEachObjectItsOwnAndHoldsNoTexture) {
+  PngFolder a("mat", 10, 200);
+  Resources::setRoot(a.dir.string());
+  Json node = Json::parse(R"({"name": "tile", "components": [
+      {"type": "MeshRenderer", "material": {"color": [1, 0, 0, 1], "shader": "unlit", "texture": "img/t"}}]})");
+  World world;
+  auto material = [&](GameObject* o) { return o->getComponent<MeshRenderer>()->sharedMaterial; };
+  GameObject* one = world.build(node);
+  GameObject* two = world.build(node);
+  ASSERT_TRUE(one && two);
+  ASSERT_TRUE(material(one) && material(two));
+  EXPECT_NE(material(one), material(two)) << "each object has a material of its own";
+  EXPECT_EQ(material(two)->color, colors::red);
+  EXPECT_EQ(material(two)->shader, ShaderKind::Unlit);
+  ASSERT_TRUE(material(two)->mainTexture);
+  EXPECT_EQ(material(one)->mainTexture, material(two)->mainTexture) << "the texture of one path is one texture";
+  material(one)->color = colors::green;
+  EXPECT_EQ(material(two)->color, colors::red);
+
+  // Once the objects went, so did their texture: the next object reads the file again.
+  std::weak_ptr<Texture> texture = material(one)->mainTexture;
+  texture.lock()->setPixel(0, 0, Color(1 / 255.0f, 0, 0, 1));
+  world.destroy(one);
+  world.destroy(two);
+  world.flushDestroyed();
+  EXPECT_TRUE(texture.expired());
+  GameObject* three = world.build(node);
+  ASSERT_TRUE(three && material(three)->mainTexture);
+  EXPECT_EQ(red(*material(three)->mainTexture, 0), 10);
+
+  // The same description written over reads as it now stands.
+  node["components"][0]["material"]["color"] = Json::array({0, 0, 1, 1});
+  node["components"][0]["material"].erase("texture");
+  GameObject* four = world.build(node);
+  ASSERT_TRUE(four);
+  EXPECT_EQ(material(four)->color, colors::blue);
+  EXPECT_FALSE(material(four)->mainTexture);
 }

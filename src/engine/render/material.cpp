@@ -1,5 +1,7 @@
 #include "engine/render/material.hpp"
 
+#include <unordered_map>
+
 #include "engine/log.hpp"
 #include "engine/render/mesh.hpp"
 #include "engine/resources.hpp"
@@ -165,9 +167,46 @@ bool Codec<std::shared_ptr<Material>>::decode(const Json& j, std::shared_ptr<Mat
     m = LiveAssetTable<Material>::get(j["$material"].get<uint64_t>());
     return true;
   }
+  // A material written out in a template is read again for every copy made of
+  // it: what each such object gave is kept (by where the object lies and what
+  // it holds) and every copy gets a material of its own made from that. The
+  // texture is taken by its path for each copy, as the reading takes it.
+  struct ReadMaterial {
+    Json text;                // the object as it was read
+    Material made;            // what it gave, but for its texture
+    std::string texturePath;  // the texture it names (none: empty)
+    std::weak_ptr<Texture> texture;
+  };
+  static std::unordered_map<const Json*, ReadMaterial> read;
+  static uint64_t readAt = 0;  // the resources' generation they were read in
+  if (readAt != Resources::generation() || read.size() > 4096) {
+    read.clear();
+    readAt = Resources::generation();
+  }
+  if (auto it = read.find(&j); it != read.end() && it->second.text == j) {
+    ReadMaterial& r = it->second;
+    auto made = std::make_shared<Material>(r.made);
+    if (!r.texturePath.empty()) {
+      std::shared_ptr<Texture> t = r.texture.lock();
+      if (!t) {
+        t = Texture::load(r.texturePath);
+        r.texture = t;
+      }
+      made->mainTexture = std::move(t);
+    }
+    m = std::move(made);
+    return true;
+  }
   std::string err;
   auto made = Material::fromJson(j, err);
   if (!made) return c.error = err, false;
+  // (A texture given as a live asset is looked up again each time.)
+  const auto texture = j.find("texture");
+  if (texture == j.end() || texture->is_null() || texture->is_string()) {
+    ReadMaterial r{j, *made, texture != j.end() && texture->is_string() ? texture->get<std::string>() : "", made->mainTexture};
+    r.made.mainTexture = nullptr;
+    read.insert_or_assign(&j, std::move(r));
+  }
   m = made;
   return true;
 }
