@@ -143,10 +143,14 @@ inline gl::ScreenCorner placeCorner(const glm::vec4& clip, const gl::ViewPixels&
     c.nearEye = true;
     return c;
   }
+  // (The sides gathered in a register and set once: a byte of the corner written
+  // bit by bit, then read with its neighbour, waits for the writes.)
+  unsigned outside = 0;
   for (int axis = 0; axis < 3; ++axis) {
-    if (clip[axis] < -clip.w) c.outside |= static_cast<uint8_t>(1u << (2 * axis));
-    if (clip[axis] > clip.w) c.outside |= static_cast<uint8_t>(2u << (2 * axis));
+    outside |= clip[axis] < -clip.w ? 1u << (2 * axis) : 0u;
+    outside |= clip[axis] > clip.w ? 2u << (2 * axis) : 0u;
   }
+  c.outside = static_cast<uint8_t>(outside);
   const float inv = 1.0f / clip.w;
   c.at = {view.x + (clip.x * inv + 1.0f) * 0.5f * view.w, view.y + (clip.y * inv + 1.0f) * 0.5f * view.h};
   return c;
@@ -239,8 +243,15 @@ void GlRenderer::Impl::mergeFacetedCopy(const gl::GpuMesh& form, const gl::Insta
   formCorners.resize(n);
   formPlaced.assign(n, kNotPlaced);
   const glm::mat4 toClip = view.viewProj * inst.model;
-  for (size_t i = 0; i < n; ++i)
-    formCorners[i] = placeCorner(toClip * glm::vec4(fv[i * 12], fv[i * 12 + 1], fv[i * 12 + 2], 1.0f), view);
+  for (size_t i = 0; i < n; ++i) {
+    // (Field by field: the corner copied whole reads its two flags back from where
+    // they were just written, one byte each, and waits for the writes.)
+    const gl::ScreenCorner c = placeCorner(toClip * glm::vec4(fv[i * 12], fv[i * 12 + 1], fv[i * 12 + 2], 1.0f), view);
+    gl::ScreenCorner& to = formCorners[i];
+    to.at = c.at;
+    to.outside = c.outside;
+    to.nearEye = c.nearEye;
+  }
   const glm::mat3 normalMat(inst.normalMat[0], inst.normalMat[1], inst.normalMat[2]);
   const glm::vec3 ambient(gl::kAmbient[0], gl::kAmbient[1], gl::kAmbient[2]);
   std::vector<float>& vs = facetedVertices;
@@ -251,10 +262,8 @@ void GlRenderer::Impl::mergeFacetedCopy(const gl::GpuMesh& form, const gl::Insta
       formPlaced[v] = static_cast<uint32_t>(vs.size() / 12);
       const float* f = &fv[static_cast<size_t>(v) * 12];
       const glm::vec3 p = glm::vec3(inst.model * glm::vec4(f[0], f[1], f[2], 1.0f));
-      const size_t at = vs.size();
-      vs.resize(at + 12);
       const float values[12] = {p.x, p.y, p.z, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-      std::memcpy(&vs[at], values, sizeof values);
+      vs.insert(vs.end(), values, values + 12);
     }
     return formPlaced[v];
   };
