@@ -4,6 +4,7 @@
 // textures kept in one atlas.
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "engine/render/gl_internal.hpp"
 
@@ -160,6 +161,11 @@ gl::GpuMesh* GlRenderer::Impl::uploadGathered(gl::GpuMesh& g, std::vector<float>
 }
 
 void GlRenderer::Impl::collectAtlas() {
+  // The cells let go are handed out again lowest first, whatever order the slots
+  // are kept in (the order of their textures' addresses, which differs from run
+  // to run): a texture then lands in the same cell in every run, and samples the
+  // same to the last bit.
+  const size_t kept = atlasFree.size();
   for (auto it = atlasSlots.begin(); it != atlasSlots.end();) {
     if (it->second.source.expired() || frame - it->second.lastUsed > 600) {
       if (it->second.cell > 0) atlasFree.push_back(it->second.cell);
@@ -168,6 +174,7 @@ void GlRenderer::Impl::collectAtlas() {
       ++it;
     }
   }
+  std::sort(atlasFree.begin() + static_cast<std::ptrdiff_t>(kept), atlasFree.end(), std::greater<>());
 }
 
 }  // namespace engine
