@@ -143,14 +143,10 @@ inline gl::ScreenCorner placeCorner(const glm::vec4& clip, const gl::ViewPixels&
     c.nearEye = true;
     return c;
   }
-  // (The sides gathered in a register and set once: a byte of the corner written
-  // bit by bit, then read with its neighbour, waits for the writes.)
-  unsigned outside = 0;
   for (int axis = 0; axis < 3; ++axis) {
-    outside |= clip[axis] < -clip.w ? 1u << (2 * axis) : 0u;
-    outside |= clip[axis] > clip.w ? 2u << (2 * axis) : 0u;
+    if (clip[axis] < -clip.w) c.outside |= static_cast<uint8_t>(1u << (2 * axis));
+    if (clip[axis] > clip.w) c.outside |= static_cast<uint8_t>(2u << (2 * axis));
   }
-  c.outside = static_cast<uint8_t>(outside);
   const float inv = 1.0f / clip.w;
   c.at = {view.x + (clip.x * inv + 1.0f) * 0.5f * view.w, view.y + (clip.y * inv + 1.0f) * 0.5f * view.h};
   return c;

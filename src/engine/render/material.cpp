@@ -170,12 +170,11 @@ bool Codec<std::shared_ptr<Material>>::decode(const Json& j, std::shared_ptr<Mat
   // A material written out in a template is read again for every copy made of
   // it: what each such object gave is kept (by where the object lies and what
   // it holds) and every copy gets a material of its own made from that. The
-  // texture is taken by its path for each copy, as the reading takes it.
+  // texture is loaded by its path for each copy, as the reading loads it.
   struct ReadMaterial {
     Json text;                // the object as it was read
     Material made;            // what it gave, but for its texture
     std::string texturePath;  // the texture it names (none: empty)
-    std::weak_ptr<Texture> texture;
   };
   static std::unordered_map<const Json*, ReadMaterial> read;
   static uint64_t readAt = 0;  // the resources' generation they were read in
@@ -186,14 +185,7 @@ bool Codec<std::shared_ptr<Material>>::decode(const Json& j, std::shared_ptr<Mat
   if (auto it = read.find(&j); it != read.end() && it->second.text == j) {
     ReadMaterial& r = it->second;
     auto made = std::make_shared<Material>(r.made);
-    if (!r.texturePath.empty()) {
-      std::shared_ptr<Texture> t = r.texture.lock();
-      if (!t) {
-        t = Texture::load(r.texturePath);
-        r.texture = t;
-      }
-      made->mainTexture = std::move(t);
-    }
+    if (!r.texturePath.empty()) made->mainTexture = Texture::load(r.texturePath);
     m = std::move(made);
     return true;
   }
@@ -203,7 +195,7 @@ bool Codec<std::shared_ptr<Material>>::decode(const Json& j, std::shared_ptr<Mat
   // (A texture given as a live asset is looked up again each time.)
   const auto texture = j.find("texture");
   if (texture == j.end() || texture->is_null() || texture->is_string()) {
-    ReadMaterial r{j, *made, texture != j.end() && texture->is_string() ? texture->get<std::string>() : "", made->mainTexture};
+    ReadMaterial r{j, *made, texture != j.end() && texture->is_string() ? texture->get<std::string>() : ""};
     r.made.mainTexture = nullptr;
     read.insert_or_assign(&j, std::move(r));
   }

@@ -61,12 +61,12 @@ struct Reader {
   }
   // A number of the JSON grammar, read the way the general reading reads it
   // (whole numbers out of its range are left to it). The digits are gathered
-  // as they are passed over: a whole number of up to 18 digits is that number,
-  // and a number with a fraction or an exponent whose digits make a whole
-  // number up to 2^53 and whose power of ten is within 10^22 either way is one
-  // division or product of two doubles that hold their values exactly, which
-  // rounds once, as the closest double to the digits is rounded (what the
-  // general reading gives). Any other number is read by the library.
+  // as they are passed over: a whole number whose digits stay within 2^53 is
+  // that number, and a number with a fraction or an exponent whose digits do
+  // and whose power of ten is within 10^22 either way is one division or
+  // product of two doubles that hold their values exactly, which rounds once,
+  // as the closest double to the digits is rounded (what the general reading
+  // gives). Any other number is read by the library.
   bool number(Number& n) {
     space();
     const char* start = at;
@@ -88,13 +88,11 @@ struct Reader {
       }
       ++p;
     };
-    const char* wholeStart = p;
     if (*p == '0') {
       ++p;
     } else {
       while (p < end && *p >= '0' && *p <= '9') gather(0);
     }
-    const auto wholeDigits = p - wholeStart;
     bool whole = true;
     if (p < end && *p == '.') {
       whole = false;
@@ -115,16 +113,13 @@ struct Reader {
       }
       if (down) exponent = -exponent;
     }
-    if (whole && wholeDigits <= 18) {
-      // (18 digits stay below 2^63; more than 15 have gone past the gathering.)
-      uint64_t value = 0;
-      for (const char* q = wholeStart; q < p; ++q) value = value * 10 + static_cast<uint64_t>(*q - '0');
+    if (whole && !many) {
       if (minus) {
         n.kind = Number::Signed;
-        n.i = -static_cast<int64_t>(value);
+        n.i = -static_cast<int64_t>(digits);
       } else {
         n.kind = Number::Unsigned;
-        n.u = value;
+        n.u = digits;
       }
       at = p;
       return true;
