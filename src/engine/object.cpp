@@ -213,7 +213,7 @@ void Transform::setParent(Transform* p, bool worldPositionStays) {
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
   }
   parent_ = p;
-  ++changes::parents;
+  linkedAt_ = ++changes::parents;
   changes::hierarchyChanged();
   markLayoutUp();
   poseChanged();

@@ -161,6 +161,13 @@ class Transform {
     for (const Transform* t = parent_; t; t = t->parent_) s = t->movedAt_ > s ? t->movedAt_ : s;
     return s;
   }
+  // Whether this transform or one above it took a new parent after the count
+  // of parent changes (changes::parents) stood at `at`.
+  bool relinkedSince(uint64_t at) const {
+    for (const Transform* t = this; t; t = t->parent_)
+      if (t->linkedAt_ > at) return true;
+    return false;
+  }
   // The same, given the parent's world stamp (for a walk that has it).
   uint64_t worldStampBelow(uint64_t parentStamp) const { return movedAt_ > parentStamp ? movedAt_ : parentStamp; }
   // The world position and scale below a parent of this world matrix and
@@ -333,6 +340,8 @@ class Transform {
   // columns as they stand (dropped when those are worked out again).
   mutable bool productColumnsKept_ = false;
   mutable uint64_t productParentAt_ = 0;
+  // changes::parents just after this transform last took a new parent.
+  uint64_t linkedAt_ = 0;
 };
 
 // Euler angles in degrees as the game uses them: z, then x, then y.

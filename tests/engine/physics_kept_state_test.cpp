@@ -142,6 +142,42 @@ TEST_F(PhysicsTest, AColliderHearsOfEveryChangeOfTheBodyThatMovesIt) {
   }
 }
 
+// A new parent far up the chain changes the body as surely as the collider's
+// own; a new parent anywhere else leaves it, while the collider moves each step.
+TEST_F(PhysicsTest, AColliderMovingEveryStepHearsOfANewParentTwoLevelsUp) {
+  World w;
+  GameObject* ship = w.createObject("ship");
+  ship->addComponent<Rigidbody>()->useGravity = false;
+  GameObject* rack = w.createObject("rack");
+  GameObject* dock = w.createObject("dock");
+  dock->transform().setParent(&rack->transform());
+  GameObject* hull = ball(w, "hull", {0, 0, 0}, 0.5f, true, false);
+  hull->transform().setParent(&dock->transform());
+  ball(w, "pickup", {0, 0, 0.5f}, 0.5f, true, false);
+  auto touching = [](const Journal& got) {
+    return std::count(got.begin(), got.end(), "stay hull-pickup") + std::count(got.begin(), got.end(), "enter hull-pickup") > 0;
+  };
+  float x = 0.0f;
+  auto nudge = [&] {
+    x = x == 0.0f ? 0.01f : 0.0f;
+    rack->transform().setPosition({x, 0, 0});
+  };
+  for (int i = 0; i < 3; ++i) {
+    nudge();
+    EXPECT_FALSE(touching(stepOnce(w))) << "no body yet, step " << i;
+  }
+  // Elsewhere: another object takes a parent.
+  w.createObject("crate")->transform().setParent(&dock->transform());
+  nudge();
+  EXPECT_FALSE(touching(stepOnce(w)));
+  rack->transform().setParent(&ship->transform());
+  nudge();
+  EXPECT_TRUE(touching(stepOnce(w)));
+  rack->transform().setParent(nullptr);
+  nudge();
+  EXPECT_FALSE(touching(stepOnce(w)));
+}
+
 // Two colliders moved by one body make no contact with each other; once one of
 // them is moved by another body they do.
 TEST_F(PhysicsTest, CollidersOfOneBodyMeetOnceTheyBelongToTwo) {

@@ -236,7 +236,6 @@ class alignas(64) Collider : public Component {
   // (Inline, in measuring.hpp: only the physics step and its queries call it.)
   inline bool refreshShape(ParentPose* pose = nullptr, MeasuredBox* box = nullptr);
   bool watched() const { return !tracked_ || kind_ == ShapeKind::HeightField; }
-  uint64_t bodyStamp_ = 0;  // the transform's world stamp when body_ was found
   uint32_t generation_ = 0;  // changes each time the collider stops taking part
   // The bits of the collider's own shape fields when measured: a write to
   // another collider's fields moves the count on, and these tell whether this

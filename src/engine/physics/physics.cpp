@@ -206,11 +206,9 @@ Rigidbody* Physics::bodyOf(const Collider& c) {
   if (!c.gameObject_) return nullptr;
   Collider& m = const_cast<Collider&>(c);
   if (c.bodyKnown_ && c.bodyLinks_ == bodyLinks) {
-    // No parent link changed anywhere, or none on the way up from this collider
-    // (a new parent moves the transform's world stamp on).
+    // No parent link changed anywhere, or none on the way up from this collider.
     if (c.bodyParents_ == changes::parents) return c.body_;
-    const uint64_t stamp = c.transform().worldStamp();
-    if (stamp == c.bodyStamp_) {
+    if (!c.transform().relinkedSince(c.bodyParents_)) {
       m.bodyParents_ = changes::parents;
       return c.body_;
     }
@@ -220,7 +218,6 @@ Rigidbody* Physics::bodyOf(const Collider& c) {
   m.bodyKnown_ = true;
   m.bodyLinks_ = bodyLinks;
   m.bodyParents_ = changes::parents;
-  m.bodyStamp_ = c.transform().worldStamp();
   return c.body_;
 }
 
