@@ -1,6 +1,7 @@
 // A whole headless voyage from the title under the voyage pilot (the same play
 // as `astrovoyage --headless --autopilot --seed N`): wall time against the game
-// time it covers, and the process's peak memory. Beside it, two minutes of the
+// time it covers, the process's peak memory and, where the system lets them be
+// counted, the instructions and cycles it took. Beside it, two minutes of the
 // practice stage under the stage pilot (`--scene practica --autopilot`). The
 // voyage also tells its wall time and its game seconds per wall second by scene.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,12 @@
 #include <map>
 #include <string>
 #include <utility>
+#if defined(__linux__)
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 #include "engine/engine.hpp"
 #include "engine/render/render_system.hpp"
@@ -31,6 +38,56 @@ long picoKiB() {
   return kib;
 }
 
+// The processor's count of instructions and cycles this thread runs in user
+// space while it is on: unlike the wall time, the instruction count does not
+// move with what else the machine is doing, so two builds compare on it at any
+// load. Nothing is counted (valid() false) where the system does not allow it.
+class Contador {
+ public:
+  explicit Contador(uint64_t cual) {
+#if defined(__linux__)
+    perf_event_attr a{};
+    a.size = sizeof a;
+    a.type = PERF_TYPE_HARDWARE;
+    a.config = cual;
+    a.disabled = 1;
+    a.exclude_kernel = 1;
+    a.exclude_hv = 1;
+    fd_ = static_cast<int>(syscall(SYS_perf_event_open, &a, 0, -1, -1, 0));
+#else
+    (void)cual;
+#endif
+  }
+  ~Contador() {
+#if defined(__linux__)
+    if (fd_ >= 0) close(fd_);
+#endif
+  }
+  Contador(const Contador&) = delete;
+  Contador& operator=(const Contador&) = delete;
+  bool valid() const { return fd_ >= 0; }
+  void iniciar() {
+#if defined(__linux__)
+    if (fd_ < 0) return;
+    ioctl(fd_, PERF_EVENT_IOC_RESET, 0);
+    ioctl(fd_, PERF_EVENT_IOC_ENABLE, 0);
+#endif
+  }
+  // The count since iniciar(); the counter stops.
+  double parar() {
+    uint64_t n = 0;
+#if defined(__linux__)
+    if (fd_ < 0) return 0.0;
+    ioctl(fd_, PERF_EVENT_IOC_DISABLE, 0);
+    if (read(fd_, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) n = 0;
+#endif
+    return static_cast<double>(n);
+  }
+
+ private:
+  int fd_ = -1;
+};
+
 // What one timed run played: its game time, its frames and how it ended.
 struct Corrida {
   double juego = 0.0;
@@ -50,7 +107,12 @@ void medir(benchmark::State& state, const std::string& nombre, F correr) {
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("astro_" + nombre + "_bench_" + std::to_string(seed) + ".json");
   Corrida c;
-  double real = 0.0;
+  double real = 0.0, instrucciones = 0.0, ciclos = 0.0;
+#if defined(__linux__)
+  Contador cuentaInstrucciones(PERF_COUNT_HW_INSTRUCTIONS), cuentaCiclos(PERF_COUNT_HW_CPU_CYCLES);
+#else
+  Contador cuentaInstrucciones(0), cuentaCiclos(0);
+#endif
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove(file);
@@ -58,7 +120,11 @@ void medir(benchmark::State& state, const std::string& nombre, F correr) {
     engine::Random::seed(seed);
     state.ResumeTiming();
     const auto t0 = std::chrono::steady_clock::now();
+    cuentaInstrucciones.iniciar();
+    cuentaCiclos.iniciar();
     c = correr(seed, state);
+    instrucciones = cuentaInstrucciones.parar();
+    ciclos = cuentaCiclos.parar();
     real = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   }
   engine::resetSettings();
@@ -69,6 +135,12 @@ void medir(benchmark::State& state, const std::string& nombre, F correr) {
   state.counters["game_per_wall"] = real > 0 ? c.juego / real : 0.0;
   state.counters["frames"] = static_cast<double>(c.frames);
   state.counters["peak_MiB"] = static_cast<double>(picoKiB()) / 1024.0;
+  // In millions, with the instructions a cycle; absent where nothing is counted.
+  if (cuentaInstrucciones.valid()) state.counters["instr_M"] = instrucciones / 1e6;
+  if (cuentaCiclos.valid() && ciclos > 0) {
+    state.counters["cycles_M"] = ciclos / 1e6;
+    state.counters["instr_per_cycle"] = instrucciones / ciclos;
+  }
   state.SetLabel("end=" + c.fin);
 }
 
