@@ -44,7 +44,14 @@ std::string validUtf8(std::string_view text) {
 }
 
 // A key for log lines: long or strange keys are cut to something readable.
-std::string shownKey(const std::string& key) { return key.size() > 80 ? key.substr(0, 80) + "..." : key; }
+std::string shownKey(const std::string& key) {
+  std::string shown = key;
+  if (shown.size() > 80) {
+    shown.resize(80);
+    shown += "...";
+  }
+  return shown;
+}
 
 bool writeAll(int fd, std::string_view text) {
   while (!text.empty()) {

@@ -216,6 +216,16 @@ TEST_F(BrokenSettings, ValuesThatCannotBeStoredAsTheyAre) {
   EXPECT_EQ(s.getInt("clave\xef\xbf\xbd"), 3);
 }
 
+TEST_F(BrokenSettings, ALongKeyIsCutInItsLogLine) {
+  Settings s(file);
+  const std::string longKey(81, 'k');
+  s.setFloat(longKey, std::numeric_limits<float>::quiet_NaN());
+  EXPECT_NE(lastLogLine().find("\"" + std::string(80, 'k') + "...\""), std::string::npos) << lastLogLine();
+  const std::string key80(80, 'q');
+  s.setFloat(key80, std::numeric_limits<float>::quiet_NaN());
+  EXPECT_NE(lastLogLine().find("\"" + key80 + "\""), std::string::npos) << "80 characters are shown whole";
+}
+
 TEST_F(BrokenSettings, ASecondRunningCopyRunsWithoutSaving) {
   Settings first(file);
   first.setInt("score", 1);
