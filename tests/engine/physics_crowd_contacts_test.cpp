@@ -266,3 +266,59 @@ TEST_F(PhysicsTest, ManyContactsComeInTheOrderOfTheCollidersCreation) {
     EXPECT_EQ(std::adjacent_find(order.begin(), order.end()), order.end());
   }
 }
+
+// Colliders switched off and on in many ways between steps: whole groups under
+// one parent going inactive and coming back (the terrain's tiles do), single
+// colliders switched, colliders removed and objects destroyed while switched
+// off or just switched on, and new ones made under a group that is off. Every
+// step still finds exactly the pairs every pair test finds.
+TEST_F(PhysicsTest, ACrowdSwitchedOffAndOnByGroupsMeetsExactlyThePairsEveryPairTestFinds) {
+  World& w = world;
+  std::vector<GameObject*> groups;
+  std::vector<Collider*> all;
+  Random::seed(9);
+  int made = 0;
+  auto member = [&](GameObject& group, bool trigger) {
+    GameObject* o = w.createObject(concat("m", made++));
+    o->transform().setParent(&group.transform(), false);
+    o->transform().setLocalPosition({Random::range(-3.0f, 3.0f), 0.0f, Random::range(-3.0f, 3.0f)});
+    all.push_back(movingSphere(*o, Random::range(0.4f, 1.1f), trigger,
+                               {Random::range(-4.0f, 4.0f), 0.0f, Random::range(-4.0f, 4.0f)}));
+  };
+  for (int g = 0; g < 8; ++g) {
+    GameObject* group = w.createObject(concat("g", g));
+    group->transform().setPosition({static_cast<float>(g % 4) * 4.0f - 6.0f, 0.0f, static_cast<float>(g / 4) * 4.0f});
+    groups.push_back(group);
+    for (int k = 0; k < 12; ++k) member(*group, k % 2 == 0);
+  }
+  auto forget = [&](Collider* c) { std::erase(all, c); };
+  size_t seen = 0;
+  for (int s = 0; s < 48; ++s) {
+    // Groups go off and come back in turn; some steps two at once.
+    groups[static_cast<size_t>(s) % groups.size()]->setActive(s % 3 != 0);
+    if (s % 4 == 1) groups[static_cast<size_t>(s + 3) % groups.size()]->setActive(false);
+    if (s % 4 == 3) groups[static_cast<size_t>(s + 1) % groups.size()]->setActive(true);
+    // A single collider switched, another switched twice (it ends as it was).
+    Collider* blink = all[static_cast<size_t>(s * 7) % all.size()];
+    blink->setEnabled(!blink->enabled());
+    Collider* twice = all[static_cast<size_t>(s * 11 + 3) % all.size()];
+    twice->setEnabled(!twice->enabled());
+    twice->setEnabled(!twice->enabled());
+    if (s % 5 == 2) {
+      // One removed right after being switched; an object destroyed whatever its state.
+      Collider* gone = all[static_cast<size_t>(s * 13) % all.size()];
+      gone->setEnabled(!gone->enabled());
+      forget(gone);
+      gone->gameObject().removeComponent(gone);
+      Collider* doomed = all[static_cast<size_t>(s * 17 + 5) % all.size()];
+      forget(doomed);
+      w.destroy(&doomed->gameObject());
+      w.flushDestroyed();
+    }
+    // New ones under a group, which may be off.
+    if (s % 6 == 4) member(*groups[static_cast<size_t>(s) % groups.size()], s % 12 == 4);
+    seen += stepMeetsEveryPair(w, all, concat("step ", s));
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(seen, 48u) << "the crowd is meant to touch";
+}

@@ -81,6 +81,12 @@ void Collider::setEnabled(bool e) {
   enabled_ = e;
   changes::placementChanged();
   if (!e) ++generation_;
+  if (physics_) physics_->noteSwitch(this);
+}
+
+void Collider::restoreEnabledFlag(bool e) {
+  enabled_ = e;
+  if (physics_) physics_->noteSwitch(this);
 }
 
 void Collider::leaveWorld() { ++generation_; }
@@ -135,6 +141,7 @@ void Collider::onActiveChanged(bool active) {
   if (active == activeInWorld_) return;
   activeInWorld_ = active;
   if (!active) leaveWorld();
+  if (physics_) physics_->noteSwitch(this);
 }
 
 void Collider::onRemoved() {

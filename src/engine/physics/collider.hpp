@@ -173,6 +173,7 @@ class alignas(64) Collider : public Component {
   bool bodyLike_ = false;  // body_ set, or the collider acts as its own body
   bool inSweep_ = false;   // its entry is in the physics step's sweep
   bool live_ = false;
+  bool switchQueued_ = false;  // in its system's switched_ list
   // Its sweep entry (bounds, flags, layer, body) is as in the last step.
   bool still_ = false;
   size_t slot_ = 0;
@@ -208,7 +209,7 @@ class alignas(64) Collider : public Component {
   void onRemoved() override;
   bool hasEnabledFlag() const override { return true; }
   bool enabledFlag() const override { return enabled_; }
-  void restoreEnabledFlag(bool e) override { enabled_ = e; }
+  void restoreEnabledFlag(bool e) override;
 
   // --- Used by the physics system -------------------------------------------
   // Enabled, on an active object and known to the physics system.

@@ -98,9 +98,44 @@ void Physics::addCollider(Collider* c) {
   c->measured_ = false;
   c->bodyKnown_ = false;
   if (c->id_ == 0) c->id_ = nextId_++;
-  colliders_.push_back(c);
+  colliders_.push_back(c);  // among the switched off until the next step looks
+  noteSwitch(c);
   if (c->watched()) watched_.push_back(c);
   changes::placementChanged();
+}
+
+void Physics::noteSwitch(Collider* c) {
+  if (c->physics_ != this || c->switchQueued_) return;
+  c->switchQueued_ = true;
+  switched_.push_back(c);
+}
+
+void Physics::swapSlots(size_t a, size_t b) {
+  if (a == b) return;
+  std::swap(colliders_[a], colliders_[b]);
+  std::swap(sweepPlace_[a], sweepPlace_[b]);
+  for (size_t s : {a, b}) {
+    Collider* c = colliders_[s];
+    c->slot_ = s;
+    if (c->inSweep_) sweep_[sweepPlace_[s]].slot = static_cast<uint32_t>(s);
+  }
+}
+
+void Physics::settleSwitches() {
+  for (Collider* c : switched_) {
+    c->switchQueued_ = false;
+    const bool on = c->enabled_ && c->activeInWorld_;
+    if (on && c->slot_ >= switchedOn_) {
+      swapSlots(c->slot_, switchedOn_++);
+    } else if (!on && c->slot_ < switchedOn_) {
+      swapSlots(c->slot_, --switchedOn_);
+      // What the pass finds of a collider switched off: it takes no part, and
+      // its entry leaves the sweep.
+      c->live_ = false;
+      if (c->inSweep_) ++sweepGaps_;
+    }
+  }
+  switched_.clear();
 }
 
 void Physics::removeCollider(Collider* c, bool notify) {
@@ -125,13 +160,18 @@ void Physics::removeCollider(Collider* c, bool notify) {
     ++sweepGaps_;
   }
   c->inSweep_ = false;
+  if (c->switchQueued_) {
+    std::erase(switched_, c);
+    c->switchQueued_ = false;
+  }
   if (known) {
-    // The last collider takes the slot, and its place in the sweep with it.
-    Collider* moved = colliders_.back();
-    colliders_[slot] = moved;
-    moved->slot_ = slot;
-    sweepPlace_[slot] = sweepPlace_.back();
-    if (moved->inSweep_) sweep_[sweepPlace_[slot]].slot = static_cast<uint32_t>(slot);
+    // The last switched-on collider takes the slot of a switched-on one, and
+    // the last collider the slot left free; each its place in the sweep with it.
+    if (slot < switchedOn_) {
+      swapSlots(slot, --switchedOn_);
+      slot = switchedOn_;
+    }
+    swapSlots(slot, colliders_.size() - 1);
     colliders_.pop_back();
     sweepPlace_.pop_back();
   }
@@ -318,7 +358,9 @@ void Physics::measureAll(bool going) {
   glm::vec3 sum(0.0f), sum2(0.0f);
   size_t n = 0;
   joining_.clear();
-  const size_t count = colliders_.size();
+  settleSwitches();
+  // (The colliders after these are switched off: none takes part.)
+  const size_t count = switchedOn_;
   const size_t sweepSize = sweep_.size();
   // No object changed its layer since the last step: the layers in the sweep
   // entries (each placed in every step it takes part in) still hold.

@@ -129,6 +129,9 @@ class Physics : public System {
   static inline uint64_t bodyLinks = 1;
   void addCollider(Collider* c);
   void removeCollider(Collider* c, bool notify);
+  // The collider's switch or its object's activity changed: the next step
+  // looks at whether it takes part (see switchedOn_).
+  void noteSwitch(Collider* c);
   void addBody(Rigidbody* b);
   void removeBody(Rigidbody* b);
   // Called as a collider is deleted: contacts still to be delivered in this
@@ -199,7 +202,17 @@ class Physics : public System {
   template <class F>
   void forCandidates(const glm::vec3& lo, const glm::vec3& hi, F&& f);
 
+  // The colliders switched on (enabled, on an active object) as the last step
+  // found them come first in colliders_, the others after them: the step
+  // measures the first switchedOn_ and does not read the others. Those whose
+  // switch or activity changed since wait in switched_ and cross the line as
+  // the next step starts (settleSwitches).
   std::vector<Collider*> colliders_;
+  size_t switchedOn_ = 0;
+  std::vector<Collider*> switched_;
+  void settleSwitches();
+  // Colliders a and b trade places in colliders_ (and their sweep places with them).
+  void swapSlots(size_t a, size_t b);
   std::vector<Collider*> watched_;  // the few whose shape may change unseen (Collider::watched)
   std::vector<Rigidbody*> bodies_;
   std::vector<Pair> pairs_;  // pairs in contact after the last step, sorted by key
