@@ -44,12 +44,13 @@ long picoKiB() {
 // load. Nothing is counted (valid() false) where the system does not allow it.
 class Contador {
  public:
-  explicit Contador(uint64_t cual) {
+  enum class Cuenta { Instrucciones, Ciclos };
+  explicit Contador(Cuenta cual) {
 #if defined(__linux__)
     perf_event_attr a{};
     a.size = sizeof a;
     a.type = PERF_TYPE_HARDWARE;
-    a.config = cual;
+    a.config = cual == Cuenta::Ciclos ? PERF_COUNT_HW_CPU_CYCLES : PERF_COUNT_HW_INSTRUCTIONS;
     a.disabled = 1;
     a.exclude_kernel = 1;
     a.exclude_hv = 1;
@@ -108,11 +109,7 @@ void medir(benchmark::State& state, const std::string& nombre, F correr) {
       std::filesystem::temp_directory_path() / ("astro_" + nombre + "_bench_" + std::to_string(seed) + ".json");
   Corrida c;
   double real = 0.0, instrucciones = 0.0, ciclos = 0.0;
-#if defined(__linux__)
-  Contador cuentaInstrucciones(PERF_COUNT_HW_INSTRUCTIONS), cuentaCiclos(PERF_COUNT_HW_CPU_CYCLES);
-#else
-  Contador cuentaInstrucciones(0), cuentaCiclos(0);
-#endif
+  Contador cuentaInstrucciones(Contador::Cuenta::Instrucciones), cuentaCiclos(Contador::Cuenta::Ciclos);
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove(file);
